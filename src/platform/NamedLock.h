@@ -1,0 +1,16 @@
+#pragma once
+#include <string>
+
+// A named lock held for the life of the process, so a second start can tell
+// that another instance runs. Per-user lock files held with flock; the kernel
+// drops them when the process ends, however it ends.
+enum class LockResult { Acquired, AlreadyHeld, Failed };
+
+class CNamedLock {
+public:
+    // Takes the lock of the name and keeps it until the process ends.
+    static LockResult Acquire(const std::string& name);
+    // Lets go of every lock this process took (tests only).
+    static void ReleaseAll();
+    static std::string LockFolder();
+};

@@ -1,0 +1,60 @@
+#include "platform/PlatformSeams.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include <wx/app.h>
+#include <wx/msgdlg.h>
+#include <wx/utils.h>
+
+namespace {
+
+int RealMessageBox(const std::string& text, const std::string& caption, long style)
+{
+    if (!wxTheApp) {
+        std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+        return IDOK;
+    }
+    long wxStyle = wxOK;
+    if ((style & 0xF) == MB_OKCANCEL) wxStyle = wxOK | wxCANCEL;
+    if ((style & 0xF) == MB_YESNO) wxStyle = wxYES_NO;
+    if ((style & 0xF0) == MB_ICONEXCLAMATION) wxStyle |= wxICON_EXCLAMATION;
+    if ((style & 0xF0) == MB_ICONINFORMATION) wxStyle |= wxICON_INFORMATION;
+    int r = wxMessageBox(wxString::FromUTF8(text), wxString::FromUTF8(caption), wxStyle);
+    switch (r) {
+    case wxYES: return IDYES;
+    case wxNO: return IDNO;
+    case wxCANCEL: return IDCANCEL;
+    default: return IDOK;
+    }
+}
+
+bool RealOpenUrl(const std::string& url)
+{
+    return wxLaunchDefaultBrowser(wxString::FromUTF8(url));
+}
+
+PlatformSeams MakeReal()
+{
+    PlatformSeams s;
+    s.messageBox = RealMessageBox;
+    s.openUrl = RealOpenUrl;
+    s.exitProcess = [](int code) { std::exit(code); };
+    return s;
+}
+
+PlatformSeams g_seams = MakeReal();
+
+}  // namespace
+
+PlatformSeams& GetPlatformSeams() { return g_seams; }
+void ResetPlatformSeams() { g_seams = MakeReal(); }
+
+int ShowMessageBox(const std::string& text, const std::string& caption, long style)
+{
+    return g_seams.messageBox(text, caption, style);
+}
+
+bool OpenWebPage(const std::string& url) { return g_seams.openUrl(url); }
+
+void ExitProcess(int code) { g_seams.exitProcess(code); }

@@ -1,0 +1,31 @@
+#pragma once
+#include <functional>
+#include <string>
+
+// Message-box styles and results, as the dialogs of the program use them.
+enum : long {
+    MB_OK = 0x0,
+    MB_OKCANCEL = 0x1,
+    MB_YESNO = 0x4,
+    MB_ICONEXCLAMATION = 0x30,
+    MB_ICONINFORMATION = 0x40,
+};
+enum : int { IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7 };
+
+// Services that leave the process (a box on the screen, a browser, the end of
+// the process) go through these seams so that tests can record them.
+struct PlatformSeams {
+    std::function<int(const std::string& text, const std::string& caption, long style)> messageBox;
+    std::function<bool(const std::string& url)> openUrl;
+    std::function<void(int code)> exitProcess;
+};
+
+PlatformSeams& GetPlatformSeams();
+// Restores the real services.
+void ResetPlatformSeams();
+
+int ShowMessageBox(const std::string& text, const std::string& caption = "", long style = MB_OK);
+// Opens the page in the user's browser; never through a shell.
+bool OpenWebPage(const std::string& url);
+// Ends the process with the code. When a test's seam returns instead, so does this.
+void ExitProcess(int code);

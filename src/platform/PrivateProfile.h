@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+
+// INI files in the private-profile form the settings file uses: "[section]"
+// lines, "key=value" lines below them. Section and key names compare without
+// regard to letter case. Every call names the file by its full path.
+//
+// A write changes the key in place, appends a missing key at the end of its
+// section and a missing section at the end of the file. Writes go to a
+// temporary file that replaces the old one, so the file is never half written.
+// Returns false (and says why on stderr) when the file cannot be written or a
+// text cannot be stored safely: a line break in any text, a key with "=" or
+// starting with "[" or ";", a section with "]".
+bool WritePrivateProfileString(const std::string& section, const std::string& key,
+                               const std::string& value, const std::string& path);
+
+// The value of the key, or the default when the file, section or key is missing.
+// Values come back exactly as written: blanks around them and quotes are kept.
+std::string GetPrivateProfileString(const std::string& section, const std::string& key,
+                                    const std::string& defaultValue, const std::string& path);
+
+// The leading decimal number of the value, read as atoi reads it ("0x00BB00"
+// gives 0); the default when the key is missing.
+int GetPrivateProfileInt(const std::string& section, const std::string& key, int defaultValue,
+                         const std::string& path);

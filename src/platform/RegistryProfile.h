@@ -1,0 +1,9 @@
+#pragma once
+#include <string>
+
+// The application's own profile, a per-user file ($XDG_CONFIG_HOME/pelagora/
+// pelagora.conf, else ~/.config/...) in the private-profile form. The program
+// only reads it; values are put there from outside.
+int GetProfileInt(const std::string& section, const std::string& entry, int defaultValue);
+
+std::string RegistryProfilePath();

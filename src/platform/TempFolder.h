@@ -1,0 +1,14 @@
+#pragma once
+#include <string>
+
+// The program's per-user working folder ($XDG_CACHE_HOME/pelagora/, else
+// ~/.cache/pelagora/), created private to the user (mode 0700). Returned with
+// a trailing "/". When it cannot be had: the box "Error Find TempPath." captioned
+// "ERROR", and an empty string.
+std::string GetTempFolder();
+
+// The same folder without the box: empty when it cannot be had.
+std::string FindTempFolder();
+
+// Creates each missing folder of the path with the mode; true when it exists as a folder.
+bool MakeFolders(const std::string& path, unsigned mode);

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include "common/TestEnvironment.h"
+#include "platform/PrivateProfile.h"
+
+class PrivateProfileTest : public TestEnvironment {
+protected:
+    std::string Path() const { return Root() + "/p.ini"; }
+    void Write(const std::string& content) const
+    {
+        FILE* f = fopen(Path().c_str(), "wb");
+        fputs(content.c_str(), f);
+        fclose(f);
+    }
+};
+
+TEST_F(PrivateProfileTest, WritesUpdateInPlaceAppendKeysAndSections)
+{
+    Write("[One]\na=1\nb=2\n\n[Two]\nc=3\n");
+    EXPECT_TRUE(WritePrivateProfileString("one", "B", "20", Path()));   // in place, any case
+    EXPECT_TRUE(WritePrivateProfileString("ONE", "d", "4", Path()));    // end of its section
+    EXPECT_TRUE(WritePrivateProfileString("Three", "e", "5", Path()));  // new section at the end
+    EXPECT_EQ(ReadFile(Path()), "[One]\na=1\nb=20\nd=4\n\n[Two]\nc=3\n[Three]\ne=5\n");
+}
+
+TEST_F(PrivateProfileTest, CreatesAMissingFile)
+{
+    EXPECT_TRUE(WritePrivateProfileString("S", "k", "v", Path()));
+    EXPECT_EQ(ReadFile(Path()), "[S]\nk=v\n");
+}
+
+TEST_F(PrivateProfileTest, ReadsIgnoreCaseAndFallBackToDefaults)
+{
+    Write("[Aquarium Settings]\nBACKCOLOR=0x00BB00\nVolume = -12abc\nEmpty=\n");
+    struct Case {
+        const char *section, *key;
+        int def, expected;
+    } cases[] = {
+        {"aquarium settings", "backcolor", 9, 0},  // atoi stops at the "x"
+        {"Aquarium Settings", "volume", 9, -12},
+        {"Aquarium Settings", "Empty", 9, 0},      // present but empty: atoi of ""
+        {"Aquarium Settings", "missing", 9, 9},
+        {"Other", "BACKCOLOR", 7, 7},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(GetPrivateProfileInt(c.section, c.key, c.def, Path()), c.expected) << c.key;
+    EXPECT_EQ(GetPrivateProfileString("x", "y", "dflt", Root() + "/absent.ini"), "dflt");
+}
+
+TEST_F(PrivateProfileTest, ValuesRoundTripExactly)
+{
+    const std::string values[] = {
+        "",
+        "  leading and trailing blanks  ",
+        "\"quoted\"",
+        "\"",
+        "a=b=c",
+        "; not a comment",
+        "[not a section]",
+        "Grüße / 魚 / 🐟",
+        "/home/user/Pictures/" + std::string(140, 'x') + ".png",
+    };
+    int i = 0;
+    for (const std::string& v : values) {
+        std::string key = "Path" + std::to_string(i++);
+        ASSERT_TRUE(WritePrivateProfileString("Custom Images", key, v, Path()));
+        EXPECT_EQ(GetPrivateProfileString("Custom Images", key, "?", Path()), v);
+    }
+    // Writing every value again leaves them all intact.
+    i = 0;
+    for (const std::string& v : values)
+        EXPECT_EQ(GetPrivateProfileString("custom images", "path" + std::to_string(i++), "?", Path()), v);
+}
+
+TEST_F(PrivateProfileTest, RefusesTextsThatWouldInjectKeysOrSections)
+{
+    Write("[S]\nk=v\n");
+    EXPECT_FALSE(WritePrivateProfileString("S", "k", "x\n[Evil]\nk=1", Path()));
+    EXPECT_FALSE(WritePrivateProfileString("S", "k", "x\r\ny=1", Path()));
+    EXPECT_FALSE(WritePrivateProfileString("S", "a=b", "1", Path()));
+    EXPECT_FALSE(WritePrivateProfileString("S", "[T]", "1", Path()));
+    EXPECT_FALSE(WritePrivateProfileString("S]x", "k", "1", Path()));
+    EXPECT_FALSE(WritePrivateProfileString("S\n", "k", "1", Path()));
+    EXPECT_EQ(ReadFile(Path()), "[S]\nk=v\n");
+}
+
+TEST_F(PrivateProfileTest, AFailedWriteIsReportedAndLeavesTheFileAlone)
+{
+    EXPECT_FALSE(WritePrivateProfileString("S", "k", "v", Root() + "/no/such/folder/p.ini"));
+    Write("[S]\nk=v\n");
+    chmod(Root().c_str(), 0500);
+    bool ok = WritePrivateProfileString("S", "k", "w", Path());
+    chmod(Root().c_str(), 0700);
+    if (geteuid() != 0) {
+        EXPECT_FALSE(ok);  // root may write anywhere
+    }
+    if (!ok) {
+        EXPECT_EQ(ReadFile(Path()), "[S]\nk=v\n");
+    }
+}

@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <vector>
+
+#include "common/TestEnvironment.h"
+#include "platform/PrivateProfile.h"
+#include "platform/RuntimeRand.h"
+#include "settings/AquariumSettings.h"
+
+class AquariumSettingsTest : public TestEnvironment {
+protected:
+    void SetUp() override
+    {
+        TestEnvironment::SetUp();
+        g_settings = AquariumSettings{};
+    }
+    // Key names of a section, in file order.
+    std::vector<std::string> Keys(const std::string& section)
+    {
+        std::istringstream in(ReadFile(SettingsFilePath()));
+        std::vector<std::string> keys;
+        std::string line;
+        bool inside = false;
+        while (std::getline(in, line)) {
+            if (!line.empty() && line[0] == '[') {
+                inside = line == "[" + section + "]";
+                continue;
+            }
+            if (inside && line.find('=') != std::string::npos) keys.push_back(line.substr(0, line.find('=')));
+        }
+        return keys;
+    }
+};
+
+TEST_F(AquariumSettingsTest, DefaultsWriteTheTextsAndHoldTheStartValues)
+{
+    WriteDefaultSettingsRecord();
+    const std::string path = SettingsFilePath();
+    ASSERT_EQ(path, Root() + "/cache/pelagora/Pelagora.ini");
+    const std::vector<std::pair<std::string, std::string>> texts = {
+        {"Show Water", "0"},          {"Show Light", "0"},          {"Show Terra", "1"},
+        {"FRONT GUDING", "1"},        {"FRONTCOLOR", "16777215"},   {"FRONT MANJIANBIAN", "0"},
+        {"FRONT COLOR1", "16777215"}, {"FRONT COLOR2", "16777215"}, {"FRONT AUTOJIANBIAN", "0"},
+        {"CHECK LOCKFORE", "0"},      {"LOCKFORE ROT", "0"},        {"BACK GUDING", "0"},
+        {"BACKCOLOR", "0x00BB00"},    {"BACK MANJIANBIAN", "0"},    {"BACK COLOR1", "65280"},
+        {"BACK COLOR2", "255"},       {"BACK AUTOJIANBIAN", "1"},   {"CHECK LOCKBACK", "0"},
+        {"LOCKBACK ROT", "0"},        {"YINLIANG", "32767"},        {"QIPAONUM", "190"},
+        {"BACKGROUND", "0"},          {"FOGNONGDU", "0"},           {"LIGHTQIANGDU", "1"},
+    };
+    std::vector<std::string> order;
+    for (const auto& [key, text] : texts) {
+        order.push_back(key);
+        EXPECT_EQ(GetPrivateProfileString("Aquarium Settings", key, "?", path), text) << key;
+    }
+    EXPECT_EQ(Keys("Aquarium Settings"), order);
+
+    // The six keys whose held value differs from the text.
+    const AquariumSettings& g = g_settings;
+    EXPECT_EQ(g.showWater, 1);
+    EXPECT_EQ(g.showLight, 1);
+    EXPECT_EQ(g.backFixed, 1);
+    EXPECT_EQ(g.backColor1, 0u);
+    EXPECT_EQ(g.backColor2, 0u);
+    EXPECT_EQ(g.backAutoGradient, 0);
+    // And the rest.
+    EXPECT_EQ(g.showTerra, 1);
+    EXPECT_EQ(g.frontFixed, 1);
+    EXPECT_EQ(g.frontColor, 0xFFFFFFu);
+    EXPECT_EQ(g.backColor, 0x00BB00u);
+    EXPECT_EQ(g.volume, 32767);
+    EXPECT_EQ(g.bubbleNum, 190);
+    EXPECT_EQ(g.fogDensity, 0);
+    EXPECT_EQ(g.lightIntensity, 1);
+}
+
+TEST_F(AquariumSettingsTest, FishNumberComesFromTwentyFourDrawsWithForcedPredators)
+{
+    WriteDefaultSettingsRecord();
+    EXPECT_EQ(CRuntimeRand::DrawCount(), 24u);
+
+    CRuntimeRand::Reset();
+    std::vector<std::string> expectedKeys;
+    for (int i = 0; i < 24; ++i) {
+        int v = rt_rand() % 2;
+        if (i == 8 || i == 10) v = 1;
+        if (i == 14 || i == 17 || i == 20 || i == 22) v = 0;
+        std::string key = "Fish" + std::to_string(i);
+        expectedKeys.push_back(key);
+        EXPECT_EQ(GetPrivateProfileString("Fish Number", key, "?", SettingsFilePath()), std::to_string(v)) << key;
+        EXPECT_EQ(g_settings.fishCounts[i], v) << key;
+    }
+    EXPECT_EQ(Keys("Fish Number"), expectedKeys);  // slot 24 is not written here
+}
+
+TEST_F(AquariumSettingsTest, ApplyFishCountsFlagsChangesAndClamps)
+{
+    g_settings.fishCounts[0] = 50;
+    g_settings.fishCounts[1] = 3;
+    g_settings.fishCounts[2] = 0;
+    g_settings.fishChanged[3] = 1;  // set earlier, not yet consumed
+    int counts[kFishKinds] = {};
+    counts[0] = 60;   // above the cap: stored as 50, still a change
+    counts[1] = 3;    // unchanged
+    counts[2] = -4;   // below zero: stored as 0, still a change
+    counts[24] = 1;
+    ApplyFishCounts(counts);
+    struct Row {
+        int slot, count, flag;
+    } rows[] = {{0, 50, 1}, {1, 3, 0}, {2, 0, 1}, {3, 0, 1}, {4, 0, 0}, {24, 1, 1}};
+    for (const Row& r : rows) {
+        EXPECT_EQ(g_settings.fishCounts[r.slot], r.count) << r.slot;
+        EXPECT_EQ(g_settings.fishChanged[r.slot], r.flag) << r.slot;
+    }
+}
+
+TEST_F(AquariumSettingsTest, ApplyPlantCountsBehavesTheSame)
+{
+    int counts[kPlantKinds] = {};
+    counts[5] = 99;
+    counts[6] = -1;
+    ApplyPlantCounts(counts);
+    EXPECT_EQ(g_settings.plantCounts[5], 50);
+    EXPECT_EQ(g_settings.plantChanged[5], 1);
+    EXPECT_EQ(g_settings.plantCounts[6], 0);
+    EXPECT_EQ(g_settings.plantChanged[6], 1);
+    EXPECT_EQ(g_settings.plantChanged[7], 0);
+}
+
+TEST_F(AquariumSettingsTest, ApplyAquariumSettingsLeavesCountsAndFlags)
+{
+    g_settings.fishCounts[4] = 2;
+    g_settings.plantCounts[12] = 1;
+    AquariumSettings s{};
+    s.showWater = 1;
+    s.backColor = 0x123456;
+    s.background = 3;
+    s.fogDensity = 7;
+    s.lightIntensity = 4;
+    s.lockBackRot = 1.5f;
+    for (int& c : s.fishCounts) c = 9;
+    for (int& c : s.plantCounts) c = 9;
+    for (auto& f : s.fishChanged) f = 1;
+    ApplyAquariumSettings(s);
+    EXPECT_EQ(g_settings.showWater, 1);
+    EXPECT_EQ(g_settings.backColor, 0x123456u);
+    EXPECT_EQ(g_settings.background, 3);
+    EXPECT_EQ(g_settings.fogDensity, 7);
+    EXPECT_EQ(g_settings.lightIntensity, 4);
+    EXPECT_FLOAT_EQ(g_settings.lockBackRot, 1.5f);
+    EXPECT_EQ(g_settings.fishCounts[4], 2);
+    EXPECT_EQ(g_settings.fishCounts[0], 0);
+    EXPECT_EQ(g_settings.plantCounts[12], 1);
+    EXPECT_EQ(g_settings.fishChanged[0], 0);
+}
