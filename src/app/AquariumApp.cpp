@@ -1,0 +1,29 @@
+#include "app/AquariumApp.h"
+
+#include "app/MainFrame.h"
+#include "platform/NamedLock.h"
+#include "platform/PlatformSeams.h"
+#include "view/EffectSoundPlayer.h"
+
+bool CAquariumApp::OnInit()
+{
+    SetAppName("Pelagora");
+    // Another instance runs: leave at once, silently, before any window exists.
+    if (CNamedLock::Acquire("RerovIdUreduzi") == LockResult::AlreadyHeld) ExitProcess(0);
+    if (CNamedLock::Acquire("Pelagora") == LockResult::AlreadyHeld) return false;
+
+    m_pFrame = new CMainFrame();
+    SetTopWindow(m_pFrame);
+    if (!m_pFrame->CreateView()) {
+        m_pFrame->Destroy();
+        m_pFrame = nullptr;
+        return false;
+    }
+    return true;
+}
+
+int CAquariumApp::OnExit()
+{
+    CEffectSoundPlayer::Shutdown();
+    return wxApp::OnExit();
+}
