@@ -7,6 +7,7 @@ class CAquariumApp : public wxApp {
 public:
     bool OnInit() override;
     int OnExit() override;
+    int FilterEvent(wxEvent& event) override;
 
     CMainFrame* Frame() { return m_pFrame; }
 

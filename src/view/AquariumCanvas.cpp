@@ -2,6 +2,11 @@
 
 #include <wx/dcclient.h>
 #include <wx/display.h>
+#include <wx/settings.h>
+
+#include <algorithm>
+
+#include "platform/KeyStateTable.h"
 
 #include "platform/PlatformSeams.h"
 #include "view/AquariumView.h"
@@ -24,13 +29,23 @@ const wxGLAttributes& CAquariumCanvas::PixelFormat()
 CAquariumCanvas::CAquariumCanvas(wxWindow* parent, CAquariumView& view)
     : wxGLCanvas(parent, PixelFormat(), wxID_ANY, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS | wxBORDER_NONE),
       m_view(view),
-      m_timer(this)
+      m_timer(this),
+      m_clicks(wxSystemSettings::GetMetric(wxSYS_DCLICK_MSEC) > 0 ? wxSystemSettings::GetMetric(wxSYS_DCLICK_MSEC)
+                                                                     : 400,
+               std::max(wxSystemSettings::GetMetric(wxSYS_DCLICK_X), 4),
+               std::max(wxSystemSettings::GetMetric(wxSYS_DCLICK_Y), 4))
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     Bind(wxEVT_PAINT, &CAquariumCanvas::OnPaint, this);
     Bind(wxEVT_SIZE, &CAquariumCanvas::OnSize, this);
     Bind(wxEVT_TIMER, &CAquariumCanvas::OnTimer, this);
     Bind(wxEVT_ERASE_BACKGROUND, &CAquariumCanvas::OnEraseBackground, this);
+    Bind(wxEVT_MOTION, &CAquariumCanvas::OnMouse, this);
+    Bind(wxEVT_LEFT_DOWN, &CAquariumCanvas::OnMouse, this);
+    Bind(wxEVT_LEFT_UP, &CAquariumCanvas::OnMouse, this);
+    Bind(wxEVT_LEFT_DCLICK, &CAquariumCanvas::OnMouse, this);
+    Bind(wxEVT_MIDDLE_UP, &CAquariumCanvas::OnMouse, this);
+    Bind(wxEVT_KILL_FOCUS, &CAquariumCanvas::OnFocusLost, this);
 }
 
 CAquariumCanvas::~CAquariumCanvas()
@@ -111,4 +126,50 @@ void CAquariumCanvas::OnTimer(wxTimerEvent&)
     if (!m_pContext) return;
     SetCurrent(*m_pContext);
     m_view.OnTimer(1);
+}
+
+void CAquariumCanvas::SetToolCursor(int cursorId)
+{
+    if (cursorId < 0) SetCursor(wxCursor(wxCURSOR_BLANK));
+    else SetCursor(wxCursor(wxCURSOR_ARROW));
+}
+
+void CAquariumCanvas::PreTranslateKey(const wxKeyEvent& event)
+{
+    const bool down = event.GetEventType() == wxEVT_KEY_DOWN;
+    if (down || event.GetEventType() == wxEVT_KEY_UP) CKeyStateTable::SetDown(event.GetKeyCode(), down);
+    if (down) m_view.PreTranslateKey(event.GetKeyCode());
+    else m_view.SampleArrowKeys();
+}
+
+void CAquariumCanvas::OnFocusLost(wxFocusEvent& event)
+{
+    CKeyStateTable::Clear();
+    event.Skip();
+}
+
+void CAquariumCanvas::OnMouse(wxMouseEvent& event)
+{
+    event.Skip();
+    const int x = event.GetX(), y = event.GetY();
+    const wxEventType type = event.GetEventType();
+    m_view.SampleArrowKeys();
+    if (type == wxEVT_MOTION) {
+        m_view.OnMouseMove(x, y);
+    } else if (type == wxEVT_LEFT_DOWN) {
+        // The second press of a double click belongs to the double click.
+        if (m_clicks.IsSecondPress(static_cast<uint32_t>(event.GetTimestamp()), x, y)) {
+            m_bSkipNextDClick = true;
+            m_view.OnLButtonDblClk(x, y);
+        } else {
+            m_view.OnLButtonDown(x, y);
+        }
+    } else if (type == wxEVT_LEFT_DCLICK) {
+        if (!m_bSkipNextDClick) m_view.OnLButtonDblClk(x, y);
+        m_bSkipNextDClick = false;
+    } else if (type == wxEVT_LEFT_UP) {
+        m_view.OnLButtonUp(x, y);
+    } else if (type == wxEVT_MIDDLE_UP) {
+        m_view.OnMButtonUp(x, y);
+    }
 }

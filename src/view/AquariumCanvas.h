@@ -2,6 +2,7 @@
 #include <wx/glcanvas.h>
 #include <wx/timer.h>
 
+#include "view/ClickClassifier.h"
 #include "view/ViewHost.h"
 
 class CAquariumView;
@@ -21,7 +22,11 @@ public:
     void WarpPointer(int x, int y) override;
     void StartFrameTimer(int milliseconds) override;
     void StopFrameTimer() override;
+    void SetToolCursor(int cursorId) override;
     wxWindow* Window() override { return this; }
+
+    // Key events of every window of the aquarium pass through here.
+    void PreTranslateKey(const wxKeyEvent& event);
 
     // Runs the view's destroy handling once, whichever way the window goes.
     void DestroyView();
@@ -32,9 +37,13 @@ private:
     void OnSize(wxSizeEvent& event);
     void OnTimer(wxTimerEvent& event);
     void OnEraseBackground(wxEraseEvent&) {}
+    void OnMouse(wxMouseEvent& event);
+    void OnFocusLost(wxFocusEvent& event);
 
     CAquariumView& m_view;
     wxGLContext* m_pContext = nullptr;
     wxTimer m_timer;
     bool m_bDestroyed = false;
+    CClickClassifier m_clicks;
+    bool m_bSkipNextDClick = false;
 };

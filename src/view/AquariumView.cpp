@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/KeyStateTable.h"
 #include "platform/PlatformSeams.h"
 #include "platform/TempFolder.h"
 #include "platform/TickCount.h"
@@ -15,6 +16,8 @@
 int g_windowSize[2] = {1024, 768};
 int g_shadowTexSize[2] = {1024, 768};
 int g_maxTextureSize = 0;
+
+const char* const kMakerWebPage = "https://www.pelagora.example/";
 
 namespace {
 
@@ -194,9 +197,11 @@ void CAquariumView::RenderFrame()
 void CAquariumView::OnTimer(int /*timerId*/)
 {
     if (!m_bSetUp) return;
+    SampleArrowKeys();
     if ((m_nToolMode == 1048 || m_nToolMode == 1049) && m_bLButtonDown) StepZoom();
     RenderFrame();
     EffectSoundSwitch();
+    m_nToolMode = m_toolPopup.m_nTool;
 }
 
 void CAquariumView::StepZoom()
@@ -232,3 +237,125 @@ void CAquariumView::EffectSoundSwitch()
 void CAquariumView::CreateOutlineFont() { COutlineFont::Create(); }
 
 void CAquariumView::PrintText3D(const char* format, int value) { COutlineFont::Print(format, value); }
+
+void CAquariumView::PreTranslateKey(int keyCode)
+{
+    switch (keyCode) {
+    case WXK_RETURN:
+    case WXK_NUMPAD_ENTER:
+    case WXK_SPACE:
+        if (++m_nEnterCount == 3) m_nEnterCount = 0;
+        break;
+    case WXK_F1:
+        m_bWebToggle = !m_bWebToggle;
+        OpenWebPage(kMakerWebPage);
+        break;
+    case WXK_F2:
+        ShowAllFish();
+        break;
+    default:
+        break;
+    }
+    SampleArrowKeys();
+}
+
+void CAquariumView::SampleArrowKeys()
+{
+    if (CKeyStateTable::IsDown(WXK_LEFT)) m_bPlayerFacesLeft = 1;
+    if (CKeyStateTable::IsDown(WXK_RIGHT)) m_bPlayerFacesLeft = 0;
+}
+
+void CAquariumView::OnMouseMove(int x, int y)
+{
+    UpdateToolCursor();
+    m_nMouseX = x;
+    m_nMouseY = y;
+    m_bMouseMoved = 1;
+    if (!m_bHaveFacingReference) {
+        m_bHaveFacingReference = true;
+        m_nFacingReferenceX = x;
+    }
+    if (x > m_nFacingReferenceX + 2) {
+        m_bPlayerFacesLeft = 0;
+        m_nFacingReferenceX = x;
+    }
+    if (x < m_nFacingReferenceX - 2) {
+        m_bPlayerFacesLeft = 1;
+        m_nFacingReferenceX = x;
+    }
+}
+
+void CAquariumView::OnLButtonDown(int x, int y)
+{
+    m_nMouseX = x;
+    m_nMouseY = y;
+    m_bLButtonDown = 1;
+    if (m_nToolMode == 1036) m_bFeedClick = 1;
+    if (m_nToolMode == 1046) m_bClick1046 = 1;
+    if (m_nToolMode == 1047) m_bPlayerClick = 1;
+    if (m_nToolMode == 1045) AddRippleDrop(x, m_nScreenHeight - y);
+    UpdateToolCursor();
+}
+
+void CAquariumView::OnLButtonUp(int /*x*/, int /*y*/)
+{
+    switch (m_nToolMode) {
+    case 1036:
+    case 1037:
+    case 1038:
+    case 1048:
+    case 1049:
+        m_bLButtonDown = 0;
+        break;
+    default:
+        break;
+    }
+    UpdateToolCursor();
+}
+
+void CAquariumView::OnLButtonDblClk(int /*x*/, int /*y*/) { UpdateToolCursor(); }
+
+void CAquariumView::OnMButtonUp(int /*x*/, int /*y*/) { m_bLButtonDown = 0; }
+
+int CAquariumView::CursorForTool(int tool, bool down)
+{
+    switch (tool) {
+    case 1047: return down ? 380 : 379;
+    case 1035: return down ? 159 : 158;
+    case 1036: return down ? 164 : 163;
+    case 1037: return down ? 177 : 167;
+    case 1038: return down ? 178 : 169;
+    case 1039: return down ? 176 : 170;
+    case 1045: return 234;
+    case 1048: return down ? 249 : 252;
+    case 1049: return down ? 251 : 250;
+    case 1043: return -1;
+    default: return 0;
+    }
+}
+
+void CAquariumView::UpdateToolCursor()
+{
+    if (m_pHost) m_pHost->SetToolCursor(CursorForTool(m_nToolMode, m_bLButtonDown != 0));
+}
+
+void CAquariumView::OnCommand(int id)
+{
+    m_nToolMode = id;
+    const bool opensDialog = id == 1034 || id == 1040 || id == 1050 || id == 1052 || id == 1053;
+    if (!opensDialog) m_toolPopup.m_nTool = id;
+    if (id == 1042) {
+        OnDestroy();
+        ExitProcess(0);
+        return;
+    }
+    if (id == 1034 || id == 1040 || id == 1050 || id == 1052) {
+        m_nToolMode = 1047;
+        m_toolPopup.m_nTool = 1047;
+        UpdateToolCursor();
+    }
+}
+
+void CAquariumView::ShowAllFish() {}
+
+void CAquariumView::AddRippleDrop(int /*x*/, int /*y*/) {}

@@ -1,9 +1,11 @@
 #pragma once
 #include <GL/gl.h>
+#include <wx/defs.h>
 
 #include <cstdint>
 #include <string>
 
+#include "view/ToolPopupDlg.h"
 #include "view/ViewHost.h"
 
 using BYTE = uint8_t;
@@ -69,6 +71,23 @@ public:
     void CreateOutlineFont();
     void PrintText3D(const char* format, int value);
 
+    // Input. Every key event of the view's windows passes through
+    // PreTranslateKey, and the arrow keys are sampled on every event and tick.
+    void PreTranslateKey(int keyCode);
+    void SampleArrowKeys();
+    void OnMouseMove(int x, int y);
+    void OnLButtonDown(int x, int y);
+    void OnLButtonUp(int x, int y);
+    void OnLButtonDblClk(int x, int y);
+    void OnMButtonUp(int x, int y);
+    void UpdateToolCursor();
+    void OnCommand(int id);
+    void ShowAllFish();
+    void AddRippleDrop(int x, int y);
+    // The cursor resource of a tool, button up or down: 0 for the plain
+    // arrow, -1 for no cursor.
+    static int CursorForTool(int tool, bool buttonDown);
+
     bool IsSetUp() const { return m_bSetUp; }
 
     // ---- members in declared order ----
@@ -80,6 +99,7 @@ public:
     DWORD m_dwStartTick = 0;
     DWORD m_dwNowTick = 0;
     BYTE m_bNoPow2Shadow = 0;
+    CToolPopupDlg m_toolPopup;
     BYTE m_bWebToggle = 1;
     std::string m_strGLVersion;
     BYTE m_bNoFishDrawn = 0;
@@ -105,4 +125,9 @@ private:
     IViewHost* m_pHost = nullptr;
     bool m_bSetUp = false;
     bool m_bContext = false;
+    bool m_bHaveFacingReference = false;
+    int m_nFacingReferenceX = 0;
 };
+
+// The maker's web page, opened by F1 and the links.
+extern const char* const kMakerWebPage;

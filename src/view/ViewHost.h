@@ -17,6 +17,8 @@ public:
     virtual void WarpPointer(int x, int y) = 0;
     virtual void StartFrameTimer(int milliseconds) = 0;
     virtual void StopFrameTimer() = 0;
+    // 0: the arrow; -1: no cursor; else a cursor resource.
+    virtual void SetToolCursor(int cursorId) = 0;
     // The window that owns the view's child windows (status strip, popup bar).
     virtual wxWindow* Window() = 0;
 };

@@ -127,7 +127,7 @@ TEST_F(AquariumViewGl, ZoomToolsMoveTheCameraWithinTheirLimits)
     COffscreenViewHost host(64, 64);
     CAquariumView view;
     ASSERT_TRUE(view.OnCreate(&host));
-    view.m_nToolMode = 1048;
+    view.OnCommand(1048);
     view.m_bLButtonDown = 1;
     for (int i = 0; i < 150; ++i) view.OnTimer(1);
     EXPECT_NEAR(view.m_fZoom, -20.0f, 0.11f);
@@ -135,7 +135,7 @@ TEST_F(AquariumViewGl, ZoomToolsMoveTheCameraWithinTheirLimits)
     for (int i = 0; i < 10; ++i) view.OnTimer(1);
     EXPECT_FLOAT_EQ(view.m_fZoom, bottom);
     view.m_bLButtonDown = 0;  // released: the zoom stays
-    view.m_nToolMode = 1049;
+    view.OnCommand(1049);
     view.OnTimer(1);
     EXPECT_FLOAT_EQ(view.m_fZoom, bottom);
     view.m_bLButtonDown = 1;

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "egl/OffscreenContext.h"
 #include "view/ViewHost.h"
 
@@ -21,7 +23,9 @@ public:
     }
     void StartFrameTimer(int ms) override { m_timerMs = ms; }
     void StopFrameTimer() override { m_timerMs = 0; }
+    void SetToolCursor(int cursorId) override { m_cursors.push_back(cursorId); }
     wxWindow* Window() override { return nullptr; }
+    std::vector<int> m_cursors;
 
     COffscreenContext m_context;
     int m_width, m_height;
