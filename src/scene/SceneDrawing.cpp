@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "plants/SceneLayout.h"
 #include "scene/MatrixHelpers.h"
 #include "scene/TankFloor.h"
 #include "settings/AquariumSettings.h"
@@ -84,16 +85,18 @@ void CSceneDrawing::DrawScene(bool full)
 
 void CSceneDrawing::DrawSceneryKinds()
 {
+    if (!m_src.layout) return;
+    const GLuint* lists = m_src.layout->m_sceneLists;
     EachUnit(14, [&] {
         glBindTexture(GL_TEXTURE_2D, m_src.texPlant[0]);
         glTranslatef(49.5f, 0.0f, 0.0f);
-        glCallList(m_src.sceneLists[0]);
+        glCallList(lists[0]);
         glTranslatef(24.0f, 1.0f, -8.0f);
-        glCallList(m_src.sceneLists[0]);
+        glCallList(lists[0]);
     });
     EachUnit(15, [&] {
         glBindTexture(GL_TEXTURE_2D, m_src.texPlant[3]);
-        glCallList(m_src.sceneLists[3]);
+        glCallList(lists[3]);
     });
     EachUnit(16, [&] {
         glBindTexture(GL_TEXTURE_2D, 0);
@@ -253,6 +256,8 @@ void CSceneDrawing::DrawOwnBackground()
 
 void CSceneDrawing::DrawPlantKinds()
 {
+    if (!m_src.layout) return;
+    const CSceneLayout& L = *m_src.layout;
     const float B = *m_src.tankBottom;
     const float K = *m_src.tankBack;
     const GLuint* tex = m_src.texPlant;
@@ -260,26 +265,26 @@ void CSceneDrawing::DrawPlantKinds()
     auto bind = [](GLuint t) { glBindTexture(GL_TEXTURE_2D, t); };
 
     EachUnit(0, [&] {
-        const ScenePoint& P = m_src.syagaPos[0];
+        const PlantPos& P = L.m_syagaPos[0];
         bind(tex[0]);
         glTranslatef(P.x + 10.0f, B + 1.0f + P.y - 1.0f, K + P.z - 3.0f + 20.0f);
         if (plants) plants->DrawSyaga(0);
     });
     EachUnit(1, [&] {
-        const ScenePoint& P = *m_src.ajisaiPos;
+        const PlantPos& P = L.m_ajisaiPos;
         bind(tex[4]);
         glTranslatef(P.x + 17.0f, B + 6.0f + P.y - 1.0f, K + P.z - 5.5f + 20.0f);
         if (plants) plants->DrawAjisai();
     });
     EachUnit(2, [&] {
-        const ScenePoint& P = *m_src.hasuPos;
+        const PlantPos& P = L.m_hasuPos;
         bind(tex[5]);
         glTranslatef(P.x + 20.0f, B - 2.0f + P.y - 1.0f, K + P.z - 3.0f + 20.0f);
         glRotatef(180.0f, 1.0f, 0.0f, 0.0f);
         if (plants) plants->DrawHasu();
     });
     auto callaPlace = [&] {
-        const ScenePoint& P = *m_src.callaPos;
+        const PlantPos& P = L.m_callaPos;
         bind(tex[16]);
         glTranslatef(P.x + 27.0f, B + 6.0f + P.y - 2.0f, K + P.z - 11.0f);
     };
@@ -288,13 +293,13 @@ void CSceneDrawing::DrawPlantKinds()
         if (plants) plants->DrawCalla(1);
     });
     EachUnit(4, [&] {
-        const ScenePoint& P = *m_src.hoteiATPos;
+        const PlantPos& P = L.m_hoteiATPos;
         bind(tex[4]);
         glTranslatef(P.x + 40.42f + 1.0f, B + 6.0f + P.y - 8.0f, K + P.z - 4.3f - 7.0f);
         if (plants) plants->DrawHoteiAT(1);
     });
     EachUnit(5, [&] {
-        const ScenePoint& P = *m_src.cattleyaPos;
+        const PlantPos& P = L.m_cattleyaPos;
         bind(tex[8]);
         glTranslatef(P.x + 47.0f, B + 6.0f + P.y, K + P.z);
         if (plants) plants->DrawCattleya(1);
@@ -315,7 +320,7 @@ void CSceneDrawing::DrawPlantKinds()
         if (plants) plants->DrawPlantGroup(1, tex[12], tex[15], tex[17]);
     });
     EachUnit(9, [&] {
-        const ScenePoint& P = *m_src.decorQuadPos;
+        const PlantPos& P = L.m_decorQuadPos;
         bind(tex[9]);
         glTranslatef(P.x + 5.0f, B - 2.0f + P.y, K + P.z);
         if (plants) plants->DrawDecorQuadList();
@@ -325,19 +330,19 @@ void CSceneDrawing::DrawPlantKinds()
         if (plants) plants->DrawPlantGroup(2, tex[12], tex[15], tex[17]);
     });
     EachUnit(11, [&] {
-        const ScenePoint& P = *m_src.plantBedPos;
+        const PlantPos& P = L.m_plantBedPos;
         bind(tex[0]);
         glTranslatef(P.x + 20.0f, B - 2.0f + P.y, K + P.z - 5.0f);
         if (plants) plants->DrawPlantBed(0);
     });
     EachUnit(12, [&] {
-        const ScenePoint& P = *m_src.leafClusterPos;
+        const PlantPos& P = L.m_leafClusterPos;
         bind(m_src.texFish[9]);
         glTranslatef(P.x - 23.0f + 12.2f, B - 2.0f + P.y, K + P.z + 18.0f - 21.0f);
         if (plants) plants->DrawLeafClusterList();
     });
     EachUnit(13, [&] {
-        const ScenePoint& P = *m_src.grassPos;
+        const PlantPos& P = L.m_grassPos;
         bind(tex[13]);
         glTranslatef(P.x + 60.2f, B - 2.0f + P.y + 5.0f, K + P.z + 18.0f + 10.0f);
         if (plants) plants->DrawGrass();

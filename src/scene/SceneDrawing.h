@@ -5,6 +5,7 @@
 
 #include "scene/ScenePoint.h"
 
+class CSceneLayout;
 class CTankFloor;
 
 // Front and back colour-cycle phases as last advanced; the aquarium dialog saves them.
@@ -46,18 +47,10 @@ struct SceneSources {
     const GLuint* texBackground = nullptr;  // 4
     const GLuint* texPlant = nullptr;       // 18
     const GLuint* texFish = nullptr;        // 25
-    const GLuint* sceneLists = nullptr;     // 10
     CTankFloor* floor = nullptr;
-    const ScenePoint* syagaPos = nullptr;   // entry 0 is used
-    const ScenePoint* ajisaiPos = nullptr;
-    const ScenePoint* hasuPos = nullptr;
-    const ScenePoint* callaPos = nullptr;
-    const ScenePoint* hoteiATPos = nullptr;
-    const ScenePoint* cattleyaPos = nullptr;
-    const ScenePoint* decorQuadPos = nullptr;
-    const ScenePoint* plantBedPos = nullptr;
-    const ScenePoint* leafClusterPos = nullptr;
-    const ScenePoint* grassPos = nullptr;
+    // The plants' places and the scenery lists.
+    const CSceneLayout* layout = nullptr;
+    // The plants' live draws (CLayoutPlants over the same layout).
     IScenePlants* plants = nullptr;
     std::function<void(bool full)> drawFishPass;
     std::function<void()> drawScorePopups;

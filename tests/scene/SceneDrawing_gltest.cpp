@@ -7,6 +7,7 @@
 
 #include "common/TestEnvironment.h"
 #include "egl/OffscreenContext.h"
+#include "plants/SceneLayout.h"
 #include "scene/GlFeedback.h"
 #include "scene/SceneDrawing.h"
 #include "scene/TankFloor.h"
@@ -65,20 +66,21 @@ protected:
         for (int i = 0; i < 4; ++i) m_texBackground[i] = 300 + i;
         for (int i = 0; i < 18; ++i) m_texPlant[i] = 100 + i;
         for (int i = 0; i < 25; ++i) m_texFish[i] = 200 + i;
-        m_sceneLists[0] = glGenLists(10);
-        for (int i = 1; i < 10; ++i) m_sceneLists[i] = m_sceneLists[0] + i;
+        GLuint* lists = m_layout.m_sceneLists;
+        lists[0] = glGenLists(10);
+        for (int i = 1; i < 10; ++i) lists[i] = lists[0] + i;
         for (int i = 0; i < 10; ++i) {
-            glNewList(m_sceneLists[i], GL_COMPILE);
+            glNewList(lists[i], GL_COMPILE);
             glEndList();
         }
-        m_syaga[0] = {-40.0f, 1.640289f, -35.0f};
-        m_ajisai = {-17.0f, 0.715f, -30.0f};
-        m_hasu = {10.0f, 0.935f, -35.0f};
-        m_calla = m_cattleya = m_hoteiAT = {-17.0f, 3.355f, -30.0f};
-        m_decorQuad = {-55.0f, 5.0f, -40.0f};
-        m_plantBed = {-25.0f, 9.0f, -50.0f};
-        m_leafCluster = {37.0f, 8.0f, -25.0f};
-        m_grass = {-60.0f, 2.0f, -20.0f};
+        m_layout.m_syagaPos[0] = {-40.0f, 1.640289f, -35.0f};
+        m_layout.m_ajisaiPos = {-17.0f, 0.715f, -30.0f};
+        m_layout.m_hasuPos = {10.0f, 0.935f, -35.0f};
+        m_layout.m_callaPos = m_layout.m_cattleyaPos = m_layout.m_hoteiATPos = {-17.0f, 3.355f, -30.0f};
+        m_layout.m_decorQuadPos = {-55.0f, 5.0f, -40.0f};
+        m_layout.m_plantBedPos = {-25.0f, 9.0f, -50.0f};
+        m_layout.m_leafClusterPos = {37.0f, 8.0f, -25.0f};
+        m_layout.m_grassPos = {-60.0f, 2.0f, -20.0f};
         m_floor.Setup(100, 50, 1);
 
         SceneSources& s = m_scene.Sources();
@@ -90,18 +92,8 @@ protected:
         s.texBackground = m_texBackground;
         s.texPlant = m_texPlant;
         s.texFish = m_texFish;
-        s.sceneLists = m_sceneLists;
         s.floor = &m_floor;
-        s.syagaPos = m_syaga;
-        s.ajisaiPos = &m_ajisai;
-        s.hasuPos = &m_hasu;
-        s.callaPos = &m_calla;
-        s.hoteiATPos = &m_hoteiAT;
-        s.cattleyaPos = &m_cattleya;
-        s.decorQuadPos = &m_decorQuad;
-        s.plantBedPos = &m_plantBed;
-        s.leafClusterPos = &m_leafCluster;
-        s.grassPos = &m_grass;
+        s.layout = &m_layout;
         s.plants = &m_plants;
         s.drawFishPass = [this](bool full) { m_steps.push_back(full ? "fish full" : "fish"); };
         s.drawScorePopups = [this] { m_steps.push_back("popups"); };
@@ -148,10 +140,8 @@ protected:
     COffscreenContext m_ctx{64, 64};
     AquariumSettings m_saved{};
     float m_left = -50, m_right = 50, m_top = 25, m_bottom = -20, m_back = -50;
-    GLuint m_texBackground[4] = {}, m_texPlant[18] = {}, m_texFish[25] = {}, m_sceneLists[10] = {};
-    ScenePoint m_syaga[10] = {};
-    ScenePoint m_ajisai{}, m_hasu{}, m_calla{}, m_cattleya{}, m_hoteiAT{}, m_decorQuad{}, m_plantBed{},
-        m_leafCluster{}, m_grass{};
+    GLuint m_texBackground[4] = {}, m_texPlant[18] = {}, m_texFish[25] = {};
+    CSceneLayout m_layout;
     CTankFloor m_floor;
     RecordingPlants m_plants;
     CSceneDrawing m_scene;

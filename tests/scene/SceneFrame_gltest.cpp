@@ -63,7 +63,7 @@ TEST_F(TestEnvironment, SceneFrameAtStart)
     g_settings.lightIntensity = 1;
 
     float left = -50, right = 50, top = 25, bottom = -20, back = -50;
-    GLuint texBackground[4] = {}, texPlant[18] = {}, texFish[25] = {}, lists[10] = {};
+    GLuint texBackground[4] = {}, texPlant[18] = {}, texFish[25] = {};
     CTankFloor floor;
     floor.Setup(100, 50, 1);
     CBubbleEmitter bubbles;
@@ -82,7 +82,6 @@ TEST_F(TestEnvironment, SceneFrameAtStart)
     s.texBackground = texBackground;
     s.texPlant = texPlant;
     s.texFish = texFish;
-    s.sceneLists = lists;
     s.floor = &floor;
     s.drawFishPass = [&](bool) {
         // The bubble step of the fish pass.
