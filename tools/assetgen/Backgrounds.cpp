@@ -91,7 +91,7 @@ void Rock(Canvas& c, const Mood& m, float cx, float baseY, float rx, float ry, u
             float diffuse = std::max(0.0f, (n.r * sunDir.r + n.g * sunDir.g + n.b * sunDir.b) / nl);
             float crack = RidgedNoise(x / 22.0f, y / 14.0f, 4, seed + 2);
             Rgb col = Mix(m.rockNear, m.rockLight, diffuse * 0.85f);
-            col = col * (1 - 0.35f * SmoothStep(0.6f, 0.95f, crack));
+            col = col * (1 - 0.22f * SmoothStep(0.75f, 0.97f, crack));
             col = col * (0.85f + 0.3f * FractalNoise(x / 4.0f, y / 4.0f, 2, seed + 3));
             // Moss or coral growth on the upward faces.
             float up = Clamp01(-v / r);
@@ -195,14 +195,20 @@ Canvas PaintBackground(int index)
         return cur + m.light * (shaft * fall * spread * m.shafts);
     });
 
-    // Boulders at the sides of the near floor.
+    // Boulders at the sides of the near floor; each scene has its own arrangement.
     uint32_t rs = m.seed + 80;
-    Rock(c, m, W * 0.10f, H * 0.99f, W * 0.17f, H * 0.20f, rs, 0.05f);
-    Rock(c, m, W * 0.27f, H * 0.93f, W * 0.07f, H * 0.07f, rs + 1, 0.12f);
-    Rock(c, m, W * 0.88f, H * 1.0f, W * 0.15f, H * 0.26f, rs + 2, 0.04f);
-    Rock(c, m, W * 0.70f, H * 0.84f, W * 0.06f, H * 0.05f, rs + 3, 0.3f);
-    if (index % 2 == 1) Rock(c, m, W * 0.52f, H * 0.80f, W * 0.09f, H * 0.08f, rs + 4, 0.4f);
-
+    auto at = [&](float fx) { return (index % 2 ? 1 - fx : fx) * W; };
+    if (index < 2) {
+        Rock(c, m, at(0.10f), H * 0.99f, W * 0.17f, H * 0.20f, rs, 0.05f);
+        Rock(c, m, at(0.29f), H * 0.95f, W * 0.06f, H * 0.06f, rs + 1, 0.12f);
+        Rock(c, m, at(0.88f), H * 1.0f, W * 0.15f, H * 0.26f, rs + 2, 0.04f);
+        Rock(c, m, at(0.68f), H * 0.84f, W * 0.05f, H * 0.045f, rs + 3, 0.3f);
+    } else {
+        Rock(c, m, at(0.84f), H * 1.0f, W * 0.20f, H * 0.30f, rs, 0.04f);
+        Rock(c, m, at(0.62f), H * 0.97f, W * 0.08f, H * 0.08f, rs + 1, 0.1f);
+        Rock(c, m, at(0.06f), H * 0.98f, W * 0.10f, H * 0.13f, rs + 2, 0.06f);
+        Rock(c, m, at(0.36f), H * 0.83f, W * 0.06f, H * 0.05f, rs + 3, 0.35f);
+    }
     // Depth haze and the bright underside of the surface.
     c.Shade([&](int x, int y, Rgb cur) {
         float t = static_cast<float>(y) / H;

@@ -126,8 +126,10 @@ Canvas Angel(uint32_t seed)
 
 Canvas RedDevil(uint32_t seed)
 {
-    Canvas c = Body(Hex(0xB8400E), Hex(0xF07C2C), Hex(0xFFB878), 14, 0.18f, seed);
-    Patches(c, Hex(0xFFD8A0), 24, 0.64f, seed + 1, 0.45f);
+    // A heavy cichlid of one warm colour, rosy on the flanks, paler at the throat.
+    Canvas c = Body(Hex(0xC8502A), Hex(0xF08A5C), Hex(0xFFC8A8), 10, 0.14f, seed);
+    NoiseTint(c, Hex(0xE8607A), 40, 3, seed + 1, 0.35f, 1.6f);
+    LengthFade(c, 0.3f, 0.0f, Hex(0xFFD0B0), 0.25f);
     return c;
 }
 
@@ -136,12 +138,15 @@ Canvas BlueTang(uint32_t seed)
     Canvas c = Body(Hex(0x10307E), Hex(0x1E54CC), Hex(0x4A84E6), 0, 0.2f, seed);
     // The dark "palette": a sweep from behind the eye along the upper flank and back
     // down to the tail, enclosing a blue oval.
-    SoftPolygon(c,
-                {{0.14f * kSize, 0.30f * kSize}, {0.40f * kSize, 0.12f * kSize}, {0.70f * kSize, 0.14f * kSize},
-                 {0.86f * kSize, 0.32f * kSize}, {0.90f * kSize, 0.52f * kSize}, {0.78f * kSize, 0.42f * kSize},
-                 {0.62f * kSize, 0.58f * kSize}, {0.40f * kSize, 0.62f * kSize}, {0.24f * kSize, 0.52f * kSize}},
-                Hex(0x0E0E1C), 0.95f);
-    SoftEllipse(c, 0.48f * kSize, 0.36f * kSize, 0.18f * kSize, 0.09f * kSize, -6, Hex(0x2A60D8), 1, 3);
+    c.Shade([&](int x, int y, Rgb cur) {
+        float fx = (x + 0.5f) / kSize, fy = (y + 0.5f) / kSize;
+        // An arc from behind the eye rising over the back and sweeping down to the tail.
+        float centreY = 0.36f - 0.16f * std::sin(3.14159f * SmoothStep(0.12f, 0.9f, fx)) + 0.1f * SmoothStep(0.7f, 0.92f, fx);
+        float halfWidth = 0.16f * std::sin(3.14159f * Clamp01((fx - 0.12f) / 0.8f));
+        float k = 1 - SmoothStep(halfWidth - 0.015f, halfWidth + 0.015f, std::fabs(fy - centreY));
+        return Mix(cur, Hex(0x0E0E1C), k * 0.95f);
+    });
+    SoftEllipse(c, 0.50f * kSize, 0.26f * kSize, 0.16f * kSize, 0.05f * kSize, 0, Hex(0x2A60D8), 1, 3);
     LengthFade(c, 0.86f, 0.95f, Hex(0xF8D028), 1);
     Stripes(c, 90, 9, 1.5f, 1, Hex(0x3A70E0), 0.15f);
     return c;
