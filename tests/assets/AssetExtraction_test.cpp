@@ -101,6 +101,11 @@ TEST_F(AssetExtractionTest, HoldsExactlyTheListedResources)
     EXPECT_EQ(held, expected);
     for (int absent : {164, 165, 262, 2001, 2007}) EXPECT_EQ(FindResource("RCAD", absent), nullptr) << absent;
     EXPECT_EQ(FindResource("ICON", 154), nullptr);
+    // The other pictures are held as they are: the application icon is a plain PNG.
+    const CResourceBlob* icon = FindResource("ICON", 128);
+    ASSERT_NE(icon, nullptr);
+    ASSERT_GT(icon->size, 8u);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(icon->data) + 1, 3), "PNG");
     EXPECT_EQ(FindResource(nullptr, 154), nullptr);
 }
 
