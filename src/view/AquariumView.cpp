@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "assets/ProgramTextures.h"
+#include "assets/TextureImage.h"
 #include "platform/KeyStateTable.h"
+#include "plants/PlantTextureLoader.h"
 #include "platform/PlatformSeams.h"
 #include "platform/TempFolder.h"
 #include "platform/TickCount.h"
@@ -84,6 +87,10 @@ bool CAquariumView::SetupGL()
     const std::string folder = GetTempFolder();
     InitScreenBounds();
     if (folder.empty()) return false;  // the box has been shown
+    m_strTempFolder = folder;
+    LoadProgramTextures(folder, m_texBackground, m_texFish, m_texPlant);
+    LoadHakuMokurenTextures([this](const char* name, GLuint* texture) { LoadPicture(name, texture); },
+                            &m_texHakuMokuren3, &m_texHakuMokuren);
 
     GLint maxTexture = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTexture);
@@ -93,6 +100,9 @@ bool CAquariumView::SetupGL()
     WriteDefaultSettings();
     m_floor.Setup(static_cast<int>(m_fTankRight - m_fTankLeft), -static_cast<int>(m_fTankBack), 1);
     BuildScene();
+    m_texScreenCopy = CreateBlankTexture();
+    glBindTexture(GL_TEXTURE_2D, m_texScreenCopy);
+    glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 0, 0, m_nScreenWidth, m_nScreenHeight, 0);
     m_pRipple = new CRippleEffect;
     m_pRipple->Resize(m_nScreenWidth, m_nScreenHeight);
     for (CFoodDrop& food : m_foodDrops) food.Init();
@@ -159,10 +169,10 @@ void CAquariumView::ConnectScene()
     src.ownBackgroundTexture = []() -> const GLuint* { return nullptr; };
 }
 
-GLuint CAquariumView::LoadAssetTexture(int /*id*/, const char* /*name*/)
+GLuint CAquariumView::LoadAssetTexture(int id, const char* name)
 {
     GLuint texture = 0;
-    glGenTextures(1, &texture);
+    ::LoadAssetTexture(id, m_strTempFolder, name, AssetTextureKind::Bmp, &texture);
     return texture;
 }
 
@@ -191,9 +201,11 @@ void CAquariumView::InitPlayerFish(float, float, float) {}
 
 GLuint CAquariumView::PlantTexture(int index) const { return index >= 0 && index < 18 ? m_texPlant[index] : 0; }
 
-void CAquariumView::LoadPicture(const char* name, GLuint* texture)
+void CAquariumView::LoadPicture(const char* /*name*/, GLuint* texture)
 {
-    *texture = LoadAssetTexture(0, name);
+    // These decoration pictures are not among the program's resources: the
+    // texture keeps a name and no image, as for any absent resource.
+    glGenTextures(1, texture);
     glBindTexture(GL_TEXTURE_2D, *texture);
 }
 

@@ -157,6 +157,7 @@ private:
     void ConnectScene();
 
     IViewHost* m_pHost = nullptr;
+    std::string m_strTempFolder;
     bool m_bSetUp = false;
     bool m_bContext = false;
     bool m_bHaveFacingReference = false;
