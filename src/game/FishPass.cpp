@@ -29,8 +29,7 @@ void CAquariumView::DrawOneFish(int slot, CFishBase& fish)
     glPushMatrix();
     glTranslatef(fish.m_fPosX, fish.m_fPosY, fish.m_fPosZ);
     if (info.scaled) glScalef(info.scale[0], info.scale[1], info.scale[2]);
-    if (info.args == SlotDrawArgs::Mouse) fish.DrawAtMouse(m_nMouseX, m_nMouseY);
-    else fish.Draw(0);
+    fish.Draw(0);
     glPopMatrix();
 }
 

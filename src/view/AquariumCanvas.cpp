@@ -2,6 +2,7 @@
 
 #include <wx/dcclient.h>
 #include <wx/display.h>
+#include <wx/msgdlg.h>
 #include <wx/settings.h>
 
 #include <algorithm>
@@ -172,4 +173,14 @@ void CAquariumCanvas::OnMouse(wxMouseEvent& event)
     } else if (type == wxEVT_MIDDLE_UP) {
         m_view.OnMButtonUp(x, y);
     }
+}
+
+void CAquariumCanvas::CallAfterTick(std::function<void()> work) { CallAfter(std::move(work)); }
+
+int CAquariumCanvas::RunGameOverDialog(bool won, const std::string& time)
+{
+    wxMessageDialog dialog(nullptr, wxString::FromUTF8((won ? "You won!\n" : "Game over.\n") + time), "Pelagora",
+                           wxYES_NO);
+    dialog.SetYesNoLabels("&Restart", "&Exit");
+    return dialog.ShowModal() == wxID_YES ? IDOK : IDCANCEL;
 }

@@ -130,6 +130,7 @@ void CAquariumView::InitScreenBounds()
     if (m_pHost) m_pHost->WarpPointer(width / 2, height / 2);
     m_nScreenWidth = width;
     m_nScreenHeight = height;
+    m_playerFish.SetScreenSize(width, height);
     m_fTankLeft = -50.0f;
     m_fTankRight = 50.0f;
     m_fTankTop = 25.0f;
@@ -144,7 +145,6 @@ void CAquariumView::WriteDefaultSettings()
     SetupLevel(0);
 }
 
-void CAquariumView::SetupLevel(int /*level*/) {}
 
 void CAquariumView::ConnectScene()
 {
@@ -195,9 +195,12 @@ void CAquariumView::InitBubbles()
     for (int i = 0; i < 200; ++i) m_bubbles.Draw(200 - g_settings.bubbleNum, false, g_settings.lightIntensity);
 }
 
-void CAquariumView::SizeFishArrays() {}
+void CAquariumView::SizeFishArrays()
+{
+    for (int k = 0; k < kFishKindsUsed; ++k) SetSpeciesCount(k, g_settings.fishCounts[k]);
+}
 
-void CAquariumView::InitPlayerFish(float, float, float) {}
+void CAquariumView::InitPlayerFish(float x, float y, float z) { m_playerFish.Init(x, y, z); }
 
 GLuint CAquariumView::PlantTexture(int index) const { return index >= 0 && index < 18 ? m_texPlant[index] : 0; }
 
@@ -211,9 +214,6 @@ void CAquariumView::LoadPicture(const char* /*name*/, GLuint* texture)
 
 void CAquariumView::DrawScene(bool drawFish) { m_scene.DrawScene(drawFish); }
 
-void CAquariumView::DrawFishPass(bool /*full*/) {}
-
-void CAquariumView::DrawScorePopups() {}
 
 void CAquariumView::RenderShadowMap()
 {
@@ -440,7 +440,25 @@ void CAquariumView::OnCommand(int id)
     }
 }
 
-void CAquariumView::ShowAllFish() {}
+void CAquariumView::ShowAllFish()
+{
+    CSceneDrawing::ShowAllFish([this](int slot) { return FishInKind(slot); },
+                               [this](int slot, int index) { m_fishArrays[slot][index]->m_bHidden = 0; });
+}
+
+// The status strip is a window of its own; until it exists the view keeps
+// the strip's lives itself, so the clock and the score behave the same.
+int CAquariumView::StripLives() const { return m_nStripLives; }
+
+void CAquariumView::SetStripLives(int lives) { m_nStripLives = lives; }
+
+void CAquariumView::SetStripScore(int) {}
+
+void CAquariumView::SetStripLevel(int) {}
+
+void CAquariumView::StripShowLives() {}
+
+void CAquariumView::StripShowTime(int, int, int) {}
 
 void CAquariumView::AddRippleDrop(int x, int y)
 {
