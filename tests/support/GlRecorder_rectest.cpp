@@ -6,6 +6,8 @@
 #include <cmath>
 #include <vector>
 
+#include <SOIL/SOIL.h>
+
 #include "glrec/GlRecorder.h"
 #include "glrec/RecorderTest.h"
 
@@ -452,6 +454,24 @@ TEST_F(RecorderTest, SharedLibrariesDrawThroughTheRecorder)
     ASSERT_FALSE(CGlRecorder::Vertices().empty());
     for (const GlVertex& v : CGlRecorder::Vertices())
         EXPECT_NEAR(std::hypot(v.position[0], v.position[1], v.position[2]), 2.0, 1e-5);
+}
+
+// SOIL's uploads land in the texture model, as the asset tests need.
+TEST_F(RecorderTest, SoilUploadsIntoTheTextureModel)
+{
+    std::vector<unsigned char> rgba(6 * 4 * 4, 0);
+    for (size_t i = 0; i < rgba.size(); i += 4)
+        rgba[i] = 255, rgba[i + 3] = 255;
+    const GLuint id = SOIL_create_OGL_texture(rgba.data(), 6, 4, 4, SOIL_CREATE_NEW_ID, 0);
+    ASSERT_NE(id, 0u);
+    const GlTexture* t = CGlRecorder::Texture(id);
+    ASSERT_NE(t, nullptr);
+    ASSERT_FALSE(t->levels.empty());
+    EXPECT_EQ(t->levels[0].width, 6) << "non-power-of-two sizes are kept, as on Mesa";
+    EXPECT_EQ(t->levels[0].height, 4);
+    ASSERT_EQ(t->levels[0].pixels.size(), rgba.size());
+    EXPECT_EQ(t->levels[0].pixels[0], 255);
+    EXPECT_EQ(t->levels[0].pixels[1], 0);
 }
 
 TEST_F(RecorderTest, VertexOutsideBeginEndIsAProblem)
