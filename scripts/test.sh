@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds and runs every test twice: on an optimised
+# build, and on a build with AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+jobs=$(nproc)
+
+run_suite() {
+  local dir=$1; shift
+  echo "=== building $dir ($*)"
+  cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
+  ninja -C "$dir"
+  echo "=== testing $dir"
+  (cd "$dir" && ctest --output-on-failure -j "$jobs")
+}
+
+run_suite build -DCMAKE_BUILD_TYPE=Release -DPELAGORA_BENCH=ON
+run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DPELAGORA_SANITIZE=ON
+echo "=== all tests passed on both builds"

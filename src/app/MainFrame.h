@@ -1,0 +1,33 @@
+#pragma once
+#include <wx/frame.h>
+
+#include "view/AquariumView.h"
+
+class CAquariumCanvas;
+
+// The one top-level window: borderless, covering the screen, with the
+// aquarium view as its only child.
+class CMainFrame : public wxFrame {
+public:
+    CMainFrame();
+    ~CMainFrame() override;
+
+    // Creates the view's window and sets up the scene. False after the reason
+    // has been shown; the program must then end with a failure status.
+    bool CreateView();
+
+    // The frame while it is alive and not yet being torn down, else null.
+    static CMainFrame* Live() { return s_pLive; }
+
+    CAquariumView& View() { return m_view; }
+    CAquariumCanvas* Canvas() { return m_pCanvas; }
+
+private:
+    void OnCharHook(wxKeyEvent& event);
+    void OnClose(wxCloseEvent& event);
+    void OnSetFocus(wxFocusEvent& event);
+
+    static CMainFrame* s_pLive;
+    CAquariumView m_view;
+    CAquariumCanvas* m_pCanvas = nullptr;
+};
