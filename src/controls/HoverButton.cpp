@@ -19,7 +19,7 @@ constexpr int kEdgeX = 2, kEdgeY = 2;
 
 }  // namespace
 
-CHoverButton::CHoverButton() : m_hoverTimer(this) {}
+CHoverButton::CHoverButton() = default;
 
 CHoverButton::CHoverButton(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& pos, const wxSize& size)
     : CHoverButton()
@@ -42,7 +42,8 @@ bool CHoverButton::Create(wxWindow* parent, wxWindowID id, const wxString& label
     Bind(wxEVT_KEY_DOWN, &CHoverButton::OnKey, this);
     Bind(wxEVT_KEY_UP, &CHoverButton::OnKey, this);
     Bind(wxEVT_MOUSE_CAPTURE_LOST, &CHoverButton::OnCaptureLost, this);
-    Bind(wxEVT_TIMER, &CHoverButton::OnHoverTimer, this, m_hoverTimer.GetId());
+    m_hoverTimer = std::make_unique<wxTimer>(this);
+    Bind(wxEVT_TIMER, &CHoverButton::OnHoverTimer, this, m_hoverTimer->GetId());
     Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& e) { Refresh(); e.Skip(); });
     Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& e) {
         m_bPressed = false;
@@ -171,7 +172,7 @@ void CHoverButton::OnMouse(wxMouseEvent& event)
         if (!m_bLeaveArmed) {
             // Hover is reported once the mouse has rested a millisecond.
             m_bLeaveArmed = true;
-            m_hoverTimer.StartOnce(1);
+            m_hoverTimer->StartOnce(1);
         }
         if (m_bTracking) {
             bool inside = GetClientRect().Contains(event.GetPosition());
@@ -182,7 +183,7 @@ void CHoverButton::OnMouse(wxMouseEvent& event)
         }
     } else if (type == wxEVT_LEAVE_WINDOW) {
         if (!m_bTracking) {
-            m_hoverTimer.Stop();
+            m_hoverTimer->Stop();
             m_bLeaveArmed = false;
             SetMouseOn(false);
         }

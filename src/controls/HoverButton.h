@@ -3,6 +3,8 @@
 #include <wx/control.h>
 #include <wx/timer.h>
 
+#include <memory>
+
 // The push button of the dialogs: a rounded light-grey button with a vertical
 // 64-step gradient, an orange frame while the mouse rests on it, a blue frame
 // while it has the focus, an optional icon and tooltip. A click, Space, or the
@@ -64,5 +66,5 @@ private:
     int m_nIconWidth = 0;
     bool m_bPressed = false;    // held down with the mouse or Space
     bool m_bTracking = false;   // mouse captured after a press
-    wxTimer m_hoverTimer;
+    std::unique_ptr<wxTimer> m_hoverTimer;  // made with the window
 };

@@ -44,6 +44,7 @@ public:
           m_dc(m_gc)
     {
         m_gc->SetAntialiasMode(wxANTIALIAS_NONE);
+        m_gc->EnableOffset(true);
     }
 
     wxDC& Dc() { return m_dc; }
