@@ -9,17 +9,17 @@ namespace {
 wxPoint Du(int x, int y) { return CSkinnedCaption::ClientOrigin() + wxPoint(x * 2, y * 2); }
 
 struct Line {
-    int x, y;
+    int x, y, w;
     const char* text;
 };
 const Line kLines[] = {
-    {32, 11, "Pelagora   Version 1.0"},
-    {12, 24, "Copyright (C) 2026 The Pelagora developers."},
-    {12, 37, "All rights reserved."},
-    {11, 49, "This program is provided \"as is\", without"},
-    {11, 59, "warranty of any kind, express or implied."},
-    {11, 69, "Unauthorised copying or distribution of this"},
-    {11, 80, "program, in whole or in part, is prohibited."},
+    {32, 11, 156, "Pelagora   Version 1.0"},
+    {12, 24, 190, "Copyright (C) 2026 The Pelagora developers."},
+    {12, 37, 190, "All rights reserved."},
+    {11, 49, 190, "This program is provided \"as is\", without"},
+    {11, 59, 190, "warranty of any kind, express or implied."},
+    {11, 69, 190, "Unauthorised copying or distribution of this"},
+    {11, 80, 190, "program, in whole or in part, is prohibited."},
 };
 }  // namespace
 
@@ -29,7 +29,8 @@ CAboutDlg::CAboutDlg(wxWindow* parent)
 {
     SetFont(DialogFont());
     SetBackgroundColour(wxColour(222, 238, 246));
-    for (const Line& l : kLines) new wxStaticText(this, wxID_ANY, l.text, Du(l.x, l.y));
+    for (const Line& l : kLines)
+        new wxStaticText(this, wxID_ANY, l.text, Du(l.x, l.y), wxSize(l.w * 2, 24), wxST_NO_AUTORESIZE);
     m_caption.Attach(this, [this] { EndModal(IDCANCEL); });
     Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& e) {
         if (e.GetKeyCode() == WXK_ESCAPE) EndModal(IDCANCEL);
