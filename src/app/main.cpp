@@ -1,1 +1,3 @@
-int main() { return 0; }
+#include "app/AquariumApp.h"
+
+wxIMPLEMENT_APP(CAquariumApp);

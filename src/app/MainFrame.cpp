@@ -1,0 +1,58 @@
+#include "app/MainFrame.h"
+
+#include <wx/display.h>
+
+#include "platform/PlatformSeams.h"
+#include "platform/TempFolder.h"
+#include "view/AquariumCanvas.h"
+
+CMainFrame::CMainFrame()
+    : wxFrame(nullptr, wxID_ANY, "Pelagora", wxDefaultPosition, wxDefaultSize, wxBORDER_NONE | wxWANTS_CHARS)
+{
+    Bind(wxEVT_CHAR_HOOK, &CMainFrame::OnCharHook, this);
+    Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
+    Bind(wxEVT_SET_FOCUS, &CMainFrame::OnSetFocus, this);
+}
+
+CMainFrame::~CMainFrame() = default;
+
+bool CMainFrame::CreateView()
+{
+    if (FindTempFolder().empty()) {
+        ShowMessageBox("Error Find TempPath.", "ERROR", MB_OK);
+        return false;
+    }
+    const wxRect screen = wxDisplay(0u).GetGeometry();
+    SetSize(screen);
+    m_pCanvas = new CAquariumCanvas(this, m_view);
+    ShowFullScreen(true, wxFULLSCREEN_ALL);
+    // The context needs the window on the screen.
+    Update();
+    m_pCanvas->SetFocus();
+    if (!m_view.OnCreate(m_pCanvas)) return false;
+    const wxSize size = m_pCanvas->GetClientSize();
+    m_view.OnSize(size.x, size.y);
+    return true;
+}
+
+void CMainFrame::OnCharHook(wxKeyEvent& event)
+{
+    if (event.GetKeyCode() == WXK_ESCAPE) {
+        Close(true);
+        return;
+    }
+    event.Skip();
+}
+
+void CMainFrame::OnClose(wxCloseEvent& event)
+{
+    // The view lets go of its context and timer before any window goes.
+    if (m_pCanvas) m_pCanvas->DestroyView();
+    event.Skip();
+}
+
+void CMainFrame::OnSetFocus(wxFocusEvent& event)
+{
+    if (m_pCanvas) m_pCanvas->SetFocus();
+    event.Skip();
+}

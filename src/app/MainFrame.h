@@ -1,0 +1,29 @@
+#pragma once
+#include <wx/frame.h>
+
+#include "view/AquariumView.h"
+
+class CAquariumCanvas;
+
+// The one top-level window: borderless, covering the screen, with the
+// aquarium view as its only child.
+class CMainFrame : public wxFrame {
+public:
+    CMainFrame();
+    ~CMainFrame() override;
+
+    // Creates the view's window and sets up the scene. False after the reason
+    // has been shown; the program must then end with a failure status.
+    bool CreateView();
+
+    CAquariumView& View() { return m_view; }
+    CAquariumCanvas* Canvas() { return m_pCanvas; }
+
+private:
+    void OnCharHook(wxKeyEvent& event);
+    void OnClose(wxCloseEvent& event);
+    void OnSetFocus(wxFocusEvent& event);
+
+    CAquariumView m_view;
+    CAquariumCanvas* m_pCanvas = nullptr;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+// The constants that set one fish class apart in the common model: a species
+// fills one of these and hands it to CFishBase.
+struct FishClassInfo {
+    int size = 4;               // 9 for the predators
+    float speed = 0.21f;
+    float targetPitch = 0.0f;
+    int segments = 15;          // N of the heading follower
+    int leadingDraws = 0;       // draws taken (and dropped) before the heading's
+    bool drawHeading = true;    // the first draw picks heading 0 or 180
+    bool pitchFrame = true;     // Draw eases and applies the pitch (one class leaves it out)
+    bool clearsWallHitInSetSwimRange = false;
+    bool hasJitter = false;
+    float jitterLimit = 0.008f;
+    float jitterStep = 0.002f;
+
+    // InitBoundingBox seeds (model units of a size-1 fish).
+    float boxExtent[3] = {1.0f, 0.34605f, 0.2778f};
+    float box[6] = {0.5f, -0.5f, 0.1389f, -0.1389f, 0.173025f, -0.173025f};
+    float boxOuter[6] = {-0.173025f, 0, 0, 0, 0, 0};
+    int boxOuterSeeds = 1;      // how many of boxOuter InitBoundingBox stores
+    float headPoint[3] = {0.5f, -0.00025f, -0.0117898f};
+    float tailPoint[3] = {-0.5f, 0.0f, -0.0176491f};
+    float sidePoints[2][3] = {{-0.0763215f, 0.1389f, -0.0055011f}, {-0.0763215f, -0.1389f, -0.0055011f}};
+
+    // Heading follower variant: degrees per step; the slow follower of one class
+    // lags at most 1 degree per segment and steps its segments by a drawn amount.
+    float followStep = 45.0f;
+    bool slowFollower = false;
+};

@@ -1,0 +1,22 @@
+#pragma once
+#include "fish/FishBase.h"
+#include "fish/MeshSpec.h"
+
+// A fish made from descriptions only: the review model of the fish viewer and
+// the tests, built the way a species is (class constants, wave records, mesh
+// descriptions, a Draw body of wave calls). It has no species slot.
+class CFishSample : public CFishBase {
+public:
+    CFishSample();
+
+    // The meshes in drawing order and their descriptions (for the validator).
+    static int MeshCount();
+    static const PartMesh& Mesh(int i);
+    static const MeshSpec& Spec(int i);
+
+    FishWave m_tailWave, m_mouth, m_dorsalWave, m_pectoralWave, m_analWave, m_caudalWave;
+
+protected:
+    void Animate(FishFrame& f) override;
+    void DrawParts(const FishFrame& f) override;
+};

@@ -1,0 +1,198 @@
+#include "fish/MeshGenerator.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+struct P3 {
+    double x = 0, y = 0, z = 0;
+};
+
+P3 Sub(const P3& a, const P3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+P3 Cross(const P3& a, const P3& b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
+double Dot(const P3& a, const P3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+double Len(const P3& a) { return std::sqrt(Dot(a, a)); }
+
+double& Coord(P3& p, Axis a) { return a == Axis::X ? p.x : (a == Axis::Y ? p.y : p.z); }
+
+double Frac(int i, int n) { return n > 1 ? static_cast<double>(i) / (n - 1) : 0.0; }
+
+// Thickness of a body along its length: full over the front half, thin at the tail.
+double BodyProfile(double u, int taper)
+{
+    switch (taper) {
+    case 1: return 0.35 + 0.65 * std::pow(u, 0.6);
+    case 2: return 1.0;
+    default: return 0.25 + 0.75 * std::pow(std::sin(kPi * std::min(1.0, (u + 0.15) / 1.15)), 0.8);
+    }
+}
+
+double Outline(FinOutline o, double u)
+{
+    switch (o) {
+    case FinOutline::Rising: return 0.2 + 0.8 * u;
+    case FinOutline::Falling: return 1.0 - 0.8 * u;
+    case FinOutline::Forked: return 0.35 + 0.65 * std::pow(std::fabs(std::cos(kPi * u)), 0.8);
+    default: return 0.15 + 0.85 * std::pow(std::sin(kPi * u), 0.7);
+    }
+}
+
+// Stretches one coordinate of every point so that it fills [lo, hi] exactly.
+void Fit(std::vector<P3>& pts, double P3::*c, double lo, double hi)
+{
+    double mn = 1e300, mx = -1e300;
+    for (const P3& p : pts) {
+        mn = std::min(mn, p.*c);
+        mx = std::max(mx, p.*c);
+    }
+    for (P3& p : pts) {
+        if (mx - mn < 1e-12) p.*c = (lo + hi) * 0.5;
+        else p.*c = lo + (p.*c - mn) / (mx - mn) * (hi - lo);
+    }
+}
+
+} // namespace
+
+std::vector<PartVertex> GeneratePartTable(const MeshSpec& spec)
+{
+    const int R = std::max(spec.rows, 1), K = std::max(spec.cols, 1);
+    std::vector<P3> pts(static_cast<size_t>(R) * K);
+    std::vector<P3> refs(pts.size());  // points the normals face away from
+    auto at = [&](int r, int k) -> P3& { return pts[static_cast<size_t>(r) * K + k]; };
+
+    for (int r = 0; r < R; ++r) {
+        const double v = Frac(r, R);
+        for (int k = 0; k < K; ++k) {
+            const double u = Frac(k, K);
+            P3 p;
+            switch (spec.shape) {
+            case MeshShape::HalfShell: {
+                const double th = kPi * (spec.arc0 + (spec.arc1 - spec.arc0) * v);
+                const double prof = BodyProfile(u, spec.taper);
+                p = {u, -prof * std::sin(th), prof * std::cos(th)};
+                break;
+            }
+            case MeshShape::Fin: {
+                const double o = Outline(spec.outline, u) * v;
+                double along = u;
+                if (spec.along == Axis::X && spec.out != Axis::X) along += 0.25 * o;  // swept back
+                Axis flat = Axis::Y;
+                for (Axis a : {Axis::X, Axis::Y, Axis::Z})
+                    if (a != spec.along && a != spec.out) flat = a;
+                Coord(p, spec.along) = along;
+                Coord(p, spec.out) = spec.outNegative ? -o : o;
+                Coord(p, flat) = -v * (0.5 + 0.5 * std::sin(kPi * u));
+                break;
+            }
+            case MeshShape::Dome: {
+                const double ring = spec.centreFirst ? 1.0 - v : v;
+                const double rho = std::cos(ring * kPi * 0.5);
+                const double h = std::sin(ring * kPi * 0.5);
+                const double phi = 2.0 * kPi * u;
+                p = {rho * std::cos(phi), spec.yMin >= 0.0f ? h : -h, rho * std::sin(phi)};
+                break;
+            }
+            case MeshShape::Tube: {
+                const double along = spec.ringsAlongRows ? v : u;
+                const double round = spec.ringsAlongRows ? u : v;
+                const double rho = 1.0 - 0.7 * along;
+                const double phi = 2.0 * kPi * round;
+                p = {along, rho * std::cos(phi), rho * std::sin(phi)};
+                break;
+            }
+            }
+            at(r, k) = p;
+        }
+    }
+
+    // Closed rings: the last column (or row) is the first again, exactly.
+    const bool ringCols = spec.shape == MeshShape::Dome || (spec.shape == MeshShape::Tube && spec.ringsAlongRows);
+    const bool ringRows = spec.shape == MeshShape::Tube && !spec.ringsAlongRows;
+    if (ringCols && K > 1)
+        for (int r = 0; r < R; ++r) at(r, K - 1) = at(r, 0);
+    if (ringRows && R > 1)
+        for (int k = 0; k < K; ++k) at(R - 1, k) = at(0, k);
+
+    Fit(pts, &P3::x, spec.xMin, spec.xMax);
+    const bool half = spec.shape == MeshShape::HalfShell;
+    Fit(pts, &P3::y, spec.yMin, half ? std::min(spec.yMax, 0.0f) : spec.yMax);
+    Fit(pts, &P3::z, spec.zMin, spec.zMax);
+    if (half)  // the top and bottom lines lie on the mid-plane
+        for (P3& p : pts)
+            if (std::fabs(p.y) < 1e-9) p.y = 0.0;
+
+    for (int r = 0; r < R; ++r) {
+        if (!(spec.pointRows & (1u << r)) || r >= 32) continue;
+        P3 mean;
+        for (int k = 0; k < K; ++k) {
+            mean.x += at(r, k).x / K;
+            mean.y += at(r, k).y / K;
+            mean.z += at(r, k).z / K;
+        }
+        for (int k = 0; k < K; ++k) at(r, k) = mean;
+    }
+
+    // Reference points: normals face away from them.
+    P3 centre;
+    for (const P3& p : pts) {
+        centre.x += p.x / pts.size();
+        centre.y += p.y / pts.size();
+        centre.z += p.z / pts.size();
+    }
+    for (int r = 0; r < R; ++r)
+        for (int k = 0; k < K; ++k) {
+            P3 ref = centre;
+            if (spec.shape == MeshShape::HalfShell || spec.shape == MeshShape::Tube) {
+                ref.x = at(r, k).x;
+                ref.y = spec.shape == MeshShape::HalfShell ? 0.0 : (spec.yMin + spec.yMax) * 0.5;
+                ref.z = (spec.zMin + spec.zMax) * 0.5;
+            } else if (spec.shape == MeshShape::Dome) {
+                ref.y = spec.yMin >= 0.0f ? spec.yMin - 1.0 : spec.yMax + 1.0;
+            } else {
+                ref = at(r, k);
+                ref.y += 1.0;  // fins face the left side (-y)
+            }
+            refs[static_cast<size_t>(r) * K + k] = ref;
+        }
+
+    std::vector<PartVertex> table(pts.size());
+    for (int r = 0; r < R; ++r)
+        for (int k = 0; k < K; ++k) {
+            const P3& p = at(r, k);
+            const P3 du = Sub(at(r, std::min(k + 1, K - 1)), at(r, std::max(k - 1, 0)));
+            const P3 dv = Sub(at(std::min(r + 1, R - 1), k), at(std::max(r - 1, 0), k));
+            P3 n = Cross(du, dv);
+            const P3 out = Sub(p, refs[static_cast<size_t>(r) * K + k]);
+            if (Len(n) < 1e-12) n = out;
+            if (Len(n) < 1e-12) n = {0.0, -1.0, 0.0};
+            if (Dot(n, out) < 0.0) n = {-n.x, -n.y, -n.z};
+            const double len = Len(n);
+            PartVertex& t = table[static_cast<size_t>(r) * K + k];
+            t.x = static_cast<float>(p.x);
+            t.y = static_cast<float>(p.y);
+            t.z = static_cast<float>(p.z);
+            t.nx = static_cast<float>(n.x / len);
+            t.ny = static_cast<float>(n.y / len);
+            t.nz = static_cast<float>(n.z / len);
+            double su = Frac(k, K), tv = Frac(r, R);
+            if (spec.sAlongRows) std::swap(su, tv);
+            if (spec.shape == MeshShape::Dome) {
+                // A disc in the picture: the eye's face projected along y.
+                su = spec.xMax > spec.xMin ? (p.x - spec.xMin) / (spec.xMax - spec.xMin) : 0.5;
+                tv = spec.zMax > spec.zMin ? 1.0 - (p.z - spec.zMin) / (spec.zMax - spec.zMin) : 0.5;
+            }
+            t.s = static_cast<float>(spec.sMin + (spec.sMax - spec.sMin) * su);
+            t.t = static_cast<float>(spec.tMax - (spec.tMax - spec.tMin) * tv);
+        }
+
+    for (int i = 0; i < spec.sampleCount; ++i) {
+        const SamplePoint& sp = spec.samples[i];
+        if (sp.row >= 0 && sp.row < R && sp.col >= 0 && sp.col < K) table[static_cast<size_t>(sp.row) * K + sp.col] = sp.v;
+    }
+    if (spec.zeroRow >= 0 && spec.zeroRow < R)
+        for (int k = 0; k < K; ++k) table[static_cast<size_t>(spec.zeroRow) * K + k] = PartVertex{};
+    return table;
+}

@@ -1,0 +1,73 @@
+#pragma once
+#include <cstdint>
+
+#include "fish/PartMesh.h"
+
+// What a species says of a part's table: its grid, what its rows and columns
+// are, the box its points fill, its texture region and any exact points. The
+// generator turns it into a table; the validator checks a table against it.
+
+enum class MeshShape : uint8_t {
+    // Half of a closed cross-section (y <= 0): rows from the top line (y = 0)
+    // round the flank to the bottom line (y = 0), or the arc [arc0, arc1] of it
+    // (fractions of the half turn: 0 top, 1 bottom); columns from head to tail.
+    HalfShell,
+    // A fin: row 0 the root, the last row the free edge; columns along the root.
+    Fin,
+    // An eye dome: rings round an axis parallel to y, rows from the outer ring
+    // (on the head) to the centre point; the last column repeats the first.
+    Dome,
+    // A tube: rings round the x axis; ringsAlongRows: each row is a ring (columns
+    // go round), else each column is a ring (rows go round, the last repeats the first).
+    Tube,
+};
+
+enum class Axis : uint8_t { X, Y, Z };
+
+enum class FinOutline : uint8_t {
+    Round,    // rises and falls again (dorsal, anal, paddle fins)
+    Rising,   // grows toward the last column
+    Falling,  // largest at column 0
+    Forked,   // a tail fin: two lobes with a notch between
+};
+
+struct SamplePoint {
+    int8_t row, col;
+    PartVertex v;
+};
+
+struct MeshSpec {
+    const char* name = "";
+    MeshShape shape = MeshShape::HalfShell;
+    int rows = 2, cols = 2;
+    float xMin = 0, xMax = 0, yMin = 0, yMax = 0, zMin = 0, zMax = 0;
+    float sMin = 0, sMax = 1, tMin = 1, tMax = 2;
+
+    // HalfShell: the arc that the rows cover; taper: 0 = a body (thin at both
+    // ends), 1 = a snout (thin at column 0), 2 = even.
+    float arc0 = 0.0f, arc1 = 1.0f;
+    int taper = 0;
+
+    // Fin: the axis along the root, the axis the fin grows out along (and which
+    // way), and the outline of its free edge.
+    Axis along = Axis::X;
+    Axis out = Axis::Z;
+    bool outNegative = false;
+    FinOutline outline = FinOutline::Round;
+
+    // Dome: rows run from the centre point outward instead.
+    bool centreFirst = false;
+    // Tube.
+    bool ringsAlongRows = false;
+
+    // Rows stored as one point repeated in every column (a fin's root point).
+    uint32_t pointRows = 0;
+    // A row stored all zero (collapses onto the frame's origin).
+    int8_t zeroRow = -1;
+    // Texture coordinates: s along the columns (default) or along the rows.
+    bool sAlongRows = false;
+
+    // Exact points the table must hold (they replace generated ones).
+    const SamplePoint* samples = nullptr;
+    int sampleCount = 0;
+};

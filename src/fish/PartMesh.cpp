@@ -1,0 +1,175 @@
+#include "fish/PartMesh.h"
+
+#include <GL/gl.h>
+
+static const float* ArrayOf(ValueSrc src, const PartInputs& in)
+{
+    switch (src) {
+    case ValueSrc::Seg: return in.seg;
+    case ValueSrc::Tail: return in.tail;
+    case ValueSrc::Wave: return in.wave;
+    default: return nullptr;
+    }
+}
+
+float EvalPick(const Pick& pick, const PartInputs& in)
+{
+    switch (pick.src) {
+    case ValueSrc::Zero: return 0.0f;
+    case ValueSrc::Jitter: return in.jitter;
+    case ValueSrc::Const: return pick.c;
+    default: break;
+    }
+    const float* a = ArrayOf(pick.src, in);
+    if (!a) return 0.0f;
+    if (pick.j < 0) return a[pick.i];
+    return (a[pick.i] + a[pick.j]) * 0.5f;
+}
+
+float EvalRule(const ColumnRule& rule, int k, const PartInputs& in)
+{
+    switch (rule.kind) {
+    case RuleKind::Fixed: return EvalPick(rule.a, in);
+    case RuleKind::Column: {
+        const float* a = ArrayOf(rule.a.src, in);
+        if (rule.a.src == ValueSrc::Jitter) return in.jitter;
+        if (!a) return 0.0f;
+        return a[rule.a.i + (rule.mul * k) / rule.div];
+    }
+    case RuleKind::Map: return EvalPick(rule.map[k], in);
+    case RuleKind::Lerp: {
+        const float a = EvalPick(rule.a, in);
+        return a + (static_cast<float>(k) * rule.w) * (EvalPick(rule.b, in) - a);
+    }
+    case RuleKind::Blend: {
+        const float t = static_cast<float>(k) * rule.w;
+        return (1.0f - t) * EvalPick(rule.a, in) + t * EvalPick(rule.b, in);
+    }
+    case RuleKind::Delta:
+        return EvalPick(rule.a, in) +
+               (static_cast<float>(k) * rule.w) * (EvalPick(rule.b, in) - EvalPick(rule.c, in));
+    }
+    return 0.0f;
+}
+
+void PartPoint(const PartMesh& mesh, const PartInputs& in, int row, int col, bool mirrored, float out[3])
+{
+    const PartVertex& v = mesh.table[row * mesh.cols + col];
+    const float size = in.size;
+    float dx = 0.0f, dy = 0.0f, dz = 0.0f;
+    for (int d = 0; d < mesh.dispCount; ++d) {
+        const DispRule& rule = mesh.disps[d];
+        if (row >= 32 || !(rule.rows & (1u << row))) continue;
+        const int last = rule.col1 < 0 ? mesh.cols - 1 : rule.col1;
+        if (col < rule.col0 || col > last) continue;
+        float value = EvalRule(rule.value, col, in);
+        if (rule.bySize) value *= size;
+        dx += rule.fx * value;
+        dy += (mirrored && rule.negateOnMirror ? -rule.fy : rule.fy) * value;
+        dz += rule.fz * value;
+    }
+    out[0] = size * v.x + dx;
+    out[1] = (mirrored ? -(size * v.y) : size * v.y) + dy;
+    out[2] = size * v.z + dz;
+}
+
+namespace {
+
+struct Emitter {
+    CPartFrame& frame;
+    const PartMesh& mesh;
+    const PartInputs& in;
+
+    void SetFrame(float angle) { frame.SetPartFrame(angle, 0.0f, 0.0f, 1.0f); }
+
+    void Vertex(int row, int col, bool mirrored, const PartVertex* texFrom = nullptr)
+    {
+        if (mesh.frame.mode == FrameMode::PerVertex) SetFrame(EvalRule(mesh.frame.rowRules[row], col, in));
+        float p[3];
+        PartPoint(mesh, in, row, col, mirrored, p);
+        const PartVertex& v = mesh.table[row * mesh.cols + col];
+        const PartVertex& tex = texFrom ? *texFrom : v;
+        frame.EmitPartVertex(p[0], p[1], p[2], v.nx, v.ny, v.nz, tex.s, tex.t);
+    }
+
+    void Strip(int r, bool mirrored)
+    {
+        if (mesh.primitive == Primitive::Quads) {
+            glBegin(GL_QUADS);
+            for (int k = 0; k + 1 < mesh.cols; ++k) {
+                if (mesh.frame.mode == FrameMode::PerColumn) SetFrame(EvalRule(mesh.frame.rule, k, in));
+                Vertex(r, k, mirrored);
+                Vertex(r + 1, k, mirrored);
+                if (mesh.frame.mode == FrameMode::PerColumn) SetFrame(EvalRule(mesh.frame.rule, k + 1, in));
+                Vertex(r + 1, k + 1, mirrored);
+                Vertex(r, k + 1, mirrored);
+            }
+            glEnd();
+            return;
+        }
+        glBegin(GL_QUAD_STRIP);
+        for (int k = 0; k < mesh.cols; ++k) {
+            if (mesh.frame.mode == FrameMode::PerColumn) SetFrame(EvalRule(mesh.frame.rule, k, in));
+            Vertex(r, k, mirrored);
+            Vertex(r + 1, k, mirrored);
+        }
+        glEnd();
+    }
+
+    void Cap(bool mirrored)
+    {
+        const QuadCap& cap = mesh.cap;
+        if (cap.row < 0) return;
+        const PartVertex* first = &mesh.table[cap.row * mesh.cols + cap.cols[0]];
+        glBegin(GL_QUADS);
+        for (int c = 0; c < 4; ++c) {
+            if (mesh.frame.mode == FrameMode::PerColumn) SetFrame(EvalRule(mesh.frame.rule, cap.cols[c], in));
+            Vertex(cap.row, cap.cols[c], mirrored, cap.firstTexCoord ? first : nullptr);
+        }
+        glEnd();
+    }
+};
+
+} // namespace
+
+void DrawPartMesh(CPartFrame& frame, const PartMesh& mesh, const PartInputs& in)
+{
+    if (mesh.gatedByScaleParts && !in.scaleParts) return;
+    if (!mesh.table || mesh.rows < 1 || mesh.cols < 1) return;
+    Emitter e{frame, mesh, in};
+    if (mesh.frame.mode == FrameMode::Once) e.SetFrame(EvalRule(mesh.frame.rule, 0, in));
+    const int pairs = mesh.rows - 1;
+    switch (mesh.mirror) {
+    case Mirror::None:
+        for (int r = 0; r < pairs; ++r) e.Strip(r, false);
+        e.Cap(false);
+        break;
+    case Mirror::MirroredOnly:
+        for (int r = 0; r < pairs; ++r) e.Strip(r, true);
+        e.Cap(true);
+        break;
+    case Mirror::StripByStrip:
+        for (int r = 0; r < pairs; ++r) {
+            e.Strip(r, false);
+            e.Strip(r, true);
+        }
+        e.Cap(false);
+        e.Cap(true);
+        break;
+    case Mirror::AllThenMirrored:
+        for (int r = 0; r < pairs; ++r) e.Strip(r, false);
+        e.Cap(false);
+        for (int r = 0; r < pairs; ++r) e.Strip(r, true);
+        e.Cap(true);
+        break;
+    }
+}
+
+int PartVertexCount(const PartMesh& mesh)
+{
+    const int pairs = mesh.rows > 0 ? mesh.rows - 1 : 0;
+    const int perStrip = mesh.primitive == Primitive::Quads ? 4 * (mesh.cols - 1) : 2 * mesh.cols;
+    int count = pairs * perStrip + (mesh.cap.row >= 0 ? 4 : 0);
+    if (mesh.mirror == Mirror::StripByStrip || mesh.mirror == Mirror::AllThenMirrored) count *= 2;
+    return count;
+}

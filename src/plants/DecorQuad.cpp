@@ -1,0 +1,59 @@
+#include "plants/DecorQuad.h"
+
+// Its tables have only ever held zeros, every face collapsing on the origin;
+// an empty mesh shows the same nothing without compiling dead triangles.
+const IndexedMeshTables CDecorQuad::s_mesh = {nullptr, 0, nullptr, nullptr, nullptr};
+
+void CDecorQuad::Init(float sx, float sy, float sz, float rx, float ry, float rz)
+{
+    m_scale[0] = sx;
+    m_scale[1] = sy;
+    m_scale[2] = sz;
+    m_rotation[0] = rx;
+    m_rotation[1] = ry;
+    m_rotation[2] = rz;
+    m_lists[0] = BuildQuadList();
+}
+
+void CDecorQuad::DrawQuadMesh() { CIndexedMesh::Draw(s_mesh, m_scale, m_rotation); }
+
+GLuint CDecorQuad::BuildQuadList()
+{
+    const GLuint id = glGenLists(1);
+    glNewList(id, GL_COMPILE);
+
+    glPushMatrix();
+    glTranslatef(0, 5, 0);
+    glScalef(1, 2, 1);
+    glRotatef(-92, 1, 0, 0);
+    glRotatef(62, 0, 0, 1);
+    DrawQuadMesh();
+    glPopMatrix();
+
+    glPushMatrix();
+    glTranslatef(5, 0, 0);
+    glScalef(1.5f, 1, 1);
+    glRotatef(-92, 1, 0, 0);
+    glRotatef(-62, 0, 0, 1);
+    DrawQuadMesh();
+    glPopMatrix();
+
+    glPushMatrix();
+    glTranslatef(10, 4, 1);
+    glScalef(1.1f, 2.2f, 1.3f);
+    glRotatef(-92, 1, 0, 0);
+    glRotatef(-45, 0, 0, 1);
+    DrawQuadMesh();
+    glPopMatrix();
+
+    glPushMatrix();
+    glTranslatef(3, -1, 1);
+    glRotatef(-45, 1, 0, 0);
+    glRotatef(45, 0, 0, 1);
+    glRotatef(45, 0, 0, 1);
+    DrawQuadMesh();
+    glPopMatrix();
+
+    glEndList();
+    return id;
+}

@@ -1,0 +1,45 @@
+#pragma once
+#include <GL/gl.h>
+
+#include "fish/PartFrame.h"
+
+// Bed of slender stems ending in bulbs, each twisting to and fro on its own
+// (plant kind 11).
+class CPlantBed : public CPartFrame {
+public:
+    struct PlantStem {
+        float ringAngles[31];
+        float ringSpare[31];
+        float sway;
+        float swaySpare;
+        float swayStep;
+        float stepSpare;
+        float heightOffset;
+        float scaleSpare[3];
+        bool swayUp;
+        int countSpareA;
+        bool flagSpare;
+        int countSpareB;
+        float swayLimit;
+        float sizeSpare;
+    };
+
+    CPlantBed() = default;
+    virtual ~CPlantBed() = default;
+
+    // Stores the layout, compiles the layer lists and sets up the 100 stems
+    // (nine draws each, stem 0 first).
+    void Init(float sx, float sy, float sz, float rx, float ry, float rz);
+    void Draw(int mode);
+    void StepSway();
+    void DrawStemMesh(const float* ringAngles, const float* lift);
+    void DrawBulbMesh();
+
+    float m_scale[3] = {10.0f, 10.0f, 10.0f};
+    float m_rotation[3] = {10.0f, 10.0f, 10.0f};
+    GLuint m_lists[4] = {};
+    int m_meshScale[3] = {10, 10, 10};
+    PlantStem m_stems[100] = {};
+    float m_layoutScale[3] = {};
+    float m_layoutRotation[3] = {};
+};

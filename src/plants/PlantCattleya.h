@@ -1,0 +1,40 @@
+#pragma once
+#include "fish/PartFrame.h"
+
+// Strap-leaved plant with a side shoot; its leaves bend with one sway that
+// every object of the class shares.
+class CPlantCattleya : public CPartFrame {
+public:
+    CPlantCattleya();
+    virtual ~CPlantCattleya() = default;
+
+    int Init() { return 1; }
+    void Draw(int variant);
+    void StepWave(float* values, int n);
+    void SpreadBend(float* values, int n, float total);
+    void DrawFullPlant(const float* bend, const float* wave);
+    void DrawSimplePlant(const float* bend, const float* wave);
+    void DrawStem(const float* bend, const float* wave);
+    void DrawLongLeaf(const float* bend, const float* wave);
+    void DrawShortLeaf(const float* bend, const float* wave);
+
+    float m_fSpare6[6] = {};
+    float m_fSpare3[3] = {5.0f, 5.0f, 5.0f};
+    int m_nMeshScale = 5;
+    float m_fSway;
+    unsigned char m_bSwayUp = 1;
+    float m_fWaveFreq;
+    float m_fWavePhase = 5.0f;
+    float m_fSpareBend[2];
+    float m_fSpareBendSmall;
+    float m_fSpareValue;
+    float m_fWaveStep;
+    float m_fWaveStepCopy;
+    float m_fWaveStepSpare;
+    int m_nWaveCount = 0;
+    int m_nSpare = 0;
+    float m_plantScale[3];
+
+    static float s_fSway;
+    static bool s_bSwayUp;
+};

@@ -1,0 +1,65 @@
+#include "plants/PlantGrass.h"
+
+#include <cmath>
+
+#include "platform/RuntimeRand.h"
+#include "plants/PlantLayerLists.h"
+
+float CPlantGrass::s_fWavePhase = 0.0f;
+int CPlantGrass::s_nWaveCount = 0;
+
+CPlantGrass::CPlantGrass()
+{
+    for (float& h : m_heights) h = static_cast<float>((rt_rand() % 100) * 0.001);
+}
+
+void CPlantGrass::Init(float sx, float sy, float sz, float rx, float ry, float rz)
+{
+    m_scale[0] = sx;
+    m_scale[1] = sy;
+    m_scale[2] = sz;
+    m_rotation[0] = rx;
+    m_rotation[1] = ry;
+    m_rotation[2] = rz;
+    m_lists[0] = 0;
+    CPlantLayerLists::BuildLayerLists(m_lists);
+}
+
+void CPlantGrass::StepWave(float* out, int)
+{
+    if (s_nWaveCount > 2) {
+        s_fWavePhase += 0.52359873f;
+        s_nWaveCount = 0;
+    } else {
+        ++s_nWaveCount;
+    }
+    if (s_fWavePhase > 6.283185f) s_fWavePhase = 0.0f;
+    for (int i = 0; i < 4; ++i)
+        out[i] = static_cast<float>(std::sin(i * 0.7853981f + s_fWavePhase) * (3 - i) * 0.01 * m_meshScale[0]);
+}
+
+void CPlantGrass::Draw()
+{
+    float wave[4] = {};
+    const float frameAngles[4] = {};
+    StepWave(wave, 4);
+    for (int crown = 0; crown < 3; ++crown) {
+        glPushMatrix();
+        for (int i = 0; i < 360; i += 2) {
+            glPushMatrix();
+            if (crown == 1) glRotatef(45, 0, 0, 1);
+            if (crown == 2) glRotatef(-45, 0, 0, 1);
+            glRotatef(static_cast<float>(i), 0, 1, 0);
+            glRotatef(130, 0, 0, 1);
+            glScalef(0.01f, 5.0f * m_heights[i], 0.01f);
+            glTranslatef(m_meshScale[0] * m_scale[0] * 0.0484923f, m_meshScale[1] * m_scale[1] * 0.0177504f,
+                         m_meshScale[2] * m_scale[2] * -0.352539f);
+            DrawBladeMesh(wave, frameAngles, i);
+            glPopMatrix();
+        }
+        glPopMatrix();
+    }
+}
+
+// The blade mesh arrives with the plant meshes; until then a blade emits nothing.
+void CPlantGrass::DrawBladeMesh(const float*, const float*, int) {}

@@ -1,0 +1,17 @@
+#pragma once
+#include <GL/gl.h>
+
+// Three magnolia model lists compiled at layout. Their tables carry no
+// data, so the lists hold only degenerate triangles, and nothing calls them.
+class CPlantHakuMokuren {
+public:
+    virtual ~CPlantHakuMokuren() = default;
+
+    // The tank bounds it is handed are not used.
+    void BuildLists(float left, float right, float top, float bottom, float back, float front);
+    GLuint BuildList1();
+    GLuint BuildList2();
+    GLuint BuildList3();
+
+    GLuint m_lists[3] = {};
+};

@@ -1,0 +1,86 @@
+#include "plants/PlantHoteiAT.h"
+
+#include <GL/gl.h>
+
+#include <cmath>
+
+#include "platform/RuntimeRand.h"
+#include "plants/PlantConstants.h"
+
+float g_fHoteiATSway = 0.0f;
+unsigned char g_bHoteiATSwayUp = 1;
+
+CPlantHoteiAT::CPlantHoteiAT()
+{
+    m_fDrift = static_cast<float>(rt_rand() % 100);
+    m_fWaveFreq = PlantPiOver(10 + rt_rand() % 5);
+    m_fSpareBend[0] = m_fSpareBend[1] = static_cast<float>((1 + rt_rand() % 5) * 0.025);
+    m_fSpareBendSmall = static_cast<float>((1 + rt_rand() % 5) * 0.005);
+    m_fSpareValue = static_cast<float>(rt_rand() % 10);
+    m_fWaveStep = PlantPiOver(15 + rt_rand() % 5);
+    m_fWaveStepCopy = m_fWaveStep;
+    m_fWaveStepSpare = static_cast<float>(m_fWaveStep * 0.2);
+    for (float& s : m_plantScale) s = static_cast<float>(rt_rand() % 10 * 0.1 + 10.5);
+}
+
+void CPlantHoteiAT::StepWave(float* out, int n)
+{
+    if (m_nWaveCount++ > 1) {
+        m_fWavePhase += m_fWaveStep;
+        m_nWaveCount = 0;
+    }
+    if (m_fWavePhase > 6.283185f) m_fWavePhase = 0.0f;
+    for (int i = 0; i < n; ++i) out[i] = static_cast<float>(std::sin(i * m_fWaveFreq + m_fWavePhase) * 0.02);
+}
+
+void CPlantHoteiAT::FillSway(float* out, int n, float value)
+{
+    for (int i = 0; i < n; ++i) out[i] = (n - i) * (value / static_cast<float>(n));
+    if (n == 7) out[5] = out[6] = 0.0f;
+}
+
+void CPlantHoteiAT::Draw(int mode)
+{
+    glRotatef(-90, 1, 0, 0);
+    float sway[7] = {}, wave[7] = {}, sway2[17] = {}, wave2[7] = {};
+    g_fHoteiATSway += g_bHoteiATSwayUp ? 0.08f : -0.08f;
+    if (g_fHoteiATSway > 5.0f) g_bHoteiATSwayUp = 0;
+    if (g_fHoteiATSway < -5.0f) g_bHoteiATSwayUp = 1;
+    FillSway(sway, 7, g_fHoteiATSway);
+    StepWave(wave, 7);
+    FillSway(sway2, 17, g_fHoteiATSway);
+    StepWave(wave2, 7);
+    if (mode == 1) {
+        glPushMatrix();
+        glScalef(15, 15, 15);
+        DrawGroup1(sway, wave);
+        glPopMatrix();
+    } else if (mode == 2) {
+        glPushMatrix();
+        glTranslatef(62.356f, 11.8f, -1.2f);
+        glScalef(10, 10, 10);
+        DrawGroup2(sway, wave);
+        glPopMatrix();
+    } else if (mode == 0) {
+        glPushMatrix();
+        glTranslatef(62.356f, 11.8f, 10.2f);
+        DrawGroup0(sway, wave);
+        glPopMatrix();
+    }
+}
+
+void CPlantHoteiAT::DrawGroup0(const float* sway, const float* wave)
+{
+    for (int i = 0; i < 10; ++i) DrawEmptyPart(sway, wave);
+}
+
+void CPlantHoteiAT::DrawGroup1(const float* sway, const float* wave)
+{
+    for (int i = 0; i < 4; ++i) DrawEmptyPiece(3);
+    for (int i = 0; i < 16; ++i) DrawEmptyPart(sway, wave);
+}
+
+void CPlantHoteiAT::DrawGroup2(const float* sway, const float* wave)
+{
+    for (int i = 0; i < 2; ++i) DrawEmptyPart(sway, wave);
+}

@@ -1,0 +1,60 @@
+#include "plants/PlantHoteiATMesh.h"
+
+#include "plants/PlantLayerLists.h"
+
+// The mesh arrives with the plant meshes; until then the copies are empty.
+const IndexedMeshTables CPlantHoteiATMesh::s_mesh = {nullptr, 0, nullptr, nullptr, nullptr};
+
+void CPlantHoteiATMesh::Init(float sx, float sy, float sz, float rx, float ry, float rz)
+{
+    m_scale[0] = sx;
+    m_scale[1] = sy;
+    m_scale[2] = sz;
+    m_rotation[0] = rx;
+    m_rotation[1] = ry;
+    m_rotation[2] = rz;
+    m_lists[0] = BuildMeshList();
+    CPlantLayerLists::BuildLayerLists(m_lists);
+}
+
+void CPlantHoteiATMesh::DrawMesh() { CIndexedMesh::Draw(s_mesh, m_scale, m_rotation); }
+
+GLuint CPlantHoteiATMesh::BuildMeshList()
+{
+    const GLuint id = glGenLists(1);
+    glNewList(id, GL_COMPILE);
+    glRotatef(-930, 0, 1, 0);
+
+    glPushMatrix();
+    glScalef(0.5f, 1, 0.5f);
+    glRotatef(-90, 1, 0, 0);
+    glRotatef(-90, 0, 0, 1);
+    DrawMesh();
+    glPopMatrix();
+
+    glPushMatrix();
+    glScalef(0.5f, 1, 0.5f);
+    glTranslatef(0.5f, 0, 0);
+    glRotatef(-86, 1, 0, 0);
+    DrawMesh();
+    glPopMatrix();
+
+    glPushMatrix();
+    glRotatef(-15, 1, 0, 0);
+    glScalef(0.8f, 0.8f, 0.8f);
+    glTranslatef(1.5f, 1, 1);
+    glRotatef(-90, 1, 0, 0);
+    DrawMesh();
+    glPopMatrix();
+
+    glPushMatrix();
+    glRotatef(-15, 1, 0, 0);
+    glScalef(0.2f, 0.8f, 0.2f);
+    glTranslatef(-1.5f, 1, 1);
+    glRotatef(45, 1, 0, 0);
+    DrawMesh();
+    glPopMatrix();
+
+    glEndList();
+    return id;
+}

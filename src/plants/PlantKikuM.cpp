@@ -1,0 +1,127 @@
+#include "plants/PlantKikuM.h"
+
+#include <cmath>
+
+#include "platform/RuntimeRand.h"
+#include "plants/PlantConstants.h"
+
+CPlantKikuM::ModelMaterial CPlantKikuM::s_materials[1] = {
+    {{1, 1, 1}, {1, 1, 1}, {1, 1, 1}, {1, 1, 1}, 1.0f, 24.2515f, 0}};
+CPlantKikuM::ModelTexture CPlantKikuM::s_textures[1] = {{"KikuM0", 0}};
+bool CPlantKikuM::s_bBendUp = true;
+
+CPlantKikuM::CPlantKikuM()
+{
+    m_fSway = static_cast<float>(rt_rand() % 100);
+    m_fWaveFreq = PlantPiOver(rt_rand() % 5 + 4);
+    m_fBendStep = static_cast<float>((rt_rand() % 5 + 1) * 0.05);
+    m_fBendValue = static_cast<float>(rt_rand() % 10);
+    m_fWaveStep = PlantPiOver(rt_rand() % 5 + 16);
+    for (float& s : m_plantScale) s = static_cast<float>(2 * (0.05 + 0.1 * (rt_rand() % 10)));
+}
+
+int CPlantKikuM::LoadTexture(const PlantTextureLoader& load)
+{
+    ModelTexture& tex = s_textures[0];
+    if (load)
+        load(tex.name, &tex.id);
+    else
+        MakeEmptyPlantTexture(&tex.id);
+    return 1;
+}
+
+void CPlantKikuM::SetMaterialColor(GLenum pname, const float* rgb, float alpha)
+{
+    const float c[4] = {rgb[0], rgb[1], rgb[2], alpha};
+    glMaterialfv(GL_FRONT_AND_BACK, pname, c);
+}
+
+void CPlantKikuM::SetMaterial(int index)
+{
+    const ModelMaterial& r = s_materials[index];
+    SetMaterialColor(GL_AMBIENT, r.ambient, r.alpha);
+    SetMaterialColor(GL_DIFFUSE, r.diffuse, r.alpha);
+    SetMaterialColor(GL_SPECULAR, r.specular, r.alpha);
+    SetMaterialColor(GL_EMISSION, r.emission, r.alpha);
+    glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, r.shininess);
+    if (r.texture >= 0) {
+        glEnable(GL_TEXTURE_2D);
+        glBindTexture(GL_TEXTURE_2D, s_textures[r.texture].id);
+    } else {
+        glDisable(GL_TEXTURE_2D);
+    }
+}
+
+void CPlantKikuM::StepWave(float* values, int n)
+{
+    if (m_nWaveCount++ > 1) {
+        m_fWavePhase += m_fWaveStep;
+        m_nWaveCount = 0;
+    }
+    if (m_fWavePhase > 6.283185f) m_fWavePhase = 0.0f;
+    for (int i = 0; i < n; ++i) values[i] = static_cast<float>(std::sin(i * m_fWaveFreq + m_fWavePhase) * 0.05);
+    if (n > 0) values[0] = 0.0f;
+}
+
+void CPlantKikuM::StepBend(float* values, int n, float limit)
+{
+    if (m_nBendCount++ > 1) {
+        m_nBendCount = 0;
+        if (s_bBendUp) {
+            m_fBendValue += m_fBendStep;
+            if (m_fBendValue > limit) {
+                m_fBendValue = limit;
+                s_bBendUp = false;
+            }
+        }
+        if (!s_bBendUp) {
+            m_fBendValue -= m_fBendStep;
+            if (m_fBendValue < -limit) {
+                m_fBendValue = -limit;
+                s_bBendUp = true;
+            }
+        }
+    }
+    for (int i = 0; i < n; ++i) values[i] = 2.0f * i * (m_fBendValue / static_cast<float>(n));
+}
+
+void CPlantKikuM::Draw()
+{
+    glPushMatrix();
+    glScalef(m_plantScale[0], m_plantScale[1], m_plantScale[2]);
+    float wave[13] = {};
+    float bend[13] = {};
+    StepWave(wave, 13);
+    StepBend(bend, 13, 10);
+    for (int a = 0; a <= 360; a += 36) {
+        glPushMatrix();
+        glRotatef(static_cast<float>(a), 0, 1, 0);
+        DrawStalks(bend, wave);
+        glPopMatrix();
+    }
+    glPopMatrix();
+}
+
+void CPlantKikuM::DrawStalks(const float* bend, const float* wave)
+{
+    static const float kScale[3][3] = {{10, 10, 25}, {10, 10, 20}, {10, 10, 10}};
+    static const float kTurn[3] = {0, 45, -45};
+    for (int i = 0; i < 3; ++i) {
+        glPushMatrix();
+        glTranslatef(0, 2.0f * i, 0);
+        glRotatef(m_fTiltX - 120.0f, 1, 0, 0);
+        SetPartScale(kScale[i][0], kScale[i][1], kScale[i][2]);
+        if (i > 0) glRotatef(kTurn[i], 0, 1, 0);
+        glRotatef(m_fTiltZ - 160.0f, 0, 0, 1);
+        glTranslatef(m_partScale[0] * -0.00855551f, m_partScale[1] * 0.466179f, m_partScale[2] * 0.260047f);
+        DrawStem(bend, wave);
+        SetPartScale(5, 10, 10);
+        DrawBlade(bend, wave);
+        glPopMatrix();
+    }
+}
+
+// The stem and blade meshes arrive with the plant meshes; until then they emit nothing.
+void CPlantKikuM::DrawStem(const float*, const float*) {}
+
+void CPlantKikuM::DrawBlade(const float*, const float*) {}

@@ -1,0 +1,51 @@
+#include "plants/PlantLeafCluster.h"
+
+#include "plants/PlantLayerLists.h"
+
+// The leaf mesh arrives with the plant meshes; until then the copies are empty.
+const IndexedMeshTables CPlantLeafCluster::s_mesh = {nullptr, 0, nullptr, nullptr, nullptr};
+
+void CPlantLeafCluster::Init(float sx, float sy, float sz, float rx, float ry, float rz)
+{
+    m_scale[0] = sx;
+    m_scale[1] = sy;
+    m_scale[2] = sz;
+    m_rotation[0] = rx;
+    m_rotation[1] = ry;
+    m_rotation[2] = rz;
+    m_lists[0] = BuildClusterList();
+    CPlantLayerLists::BuildLayerLists(m_lists);
+}
+
+void CPlantLeafCluster::DrawClusterMesh() { CIndexedMesh::Draw(s_mesh, m_scale, m_rotation); }
+
+GLuint CPlantLeafCluster::BuildClusterList()
+{
+    struct Copy {
+        bool placed;
+        float tx, ty, tz, yaw, sx, sy, sz;
+    };
+    static const Copy kCopies[5] = {
+        {false, 0, 0, 0, 0, 1, 1, 1},
+        {true, -2.5f, 0, 0.5f, 270, 0.6f, 0.7f, 1},
+        {true, -2.1f, 2, 0.5f, -45, 0.6f, 0.7f, 1},
+        {true, 3, 3, 0.5f, 45, 0.6f, 0.7f, 1},
+        {true, 5.5f, -1, 0.5f, 135, 0.6f, 0.5f, 1},
+    };
+    const GLuint id = glGenLists(1);
+    glNewList(id, GL_COMPILE);
+    // Turns all five copies, and stays on the caller's matrix until it pops.
+    glRotatef(-15, 0, 0, 1);
+    for (const Copy& c : kCopies) {
+        glPushMatrix();
+        if (c.placed) {
+            glTranslatef(c.tx, c.ty, c.tz);
+            glRotatef(c.yaw, 0, 1, 0);
+            glScalef(c.sx, c.sy, c.sz);
+        }
+        DrawClusterMesh();
+        glPopMatrix();
+    }
+    glEndList();
+    return id;
+}

@@ -1,0 +1,126 @@
+#include "plants/PlantSyaga.h"
+
+#include <GL/gl.h>
+
+#include <cmath>
+
+#include "platform/RuntimeRand.h"
+#include "plants/PlantConstants.h"
+
+CPlantSyaga::CPlantSyaga()
+{
+    m_fDrift = static_cast<float>(rt_rand() % 100);
+    m_fWaveFreq = PlantPiOver(4 + rt_rand() % 5);
+    m_fBendStep = static_cast<float>((1 + rt_rand() % 5) * 0.01);
+    m_fBendStepCopy = m_fBendStep;
+    m_fBendSpare = static_cast<float>(rt_rand() % 5);
+    m_fBendValue = static_cast<float>(rt_rand() % 10);
+    m_fWaveStep = PlantPiOver(15 + rt_rand() % 5);
+}
+
+void CPlantSyaga::StepWave(float* out, int n)
+{
+    const int k = m_nWaveCount++;
+    if (k > 1) {
+        m_fWavePhase += m_fWaveStep;
+        m_nWaveCount = 0;
+    }
+    if (m_fWavePhase > 6.283185f) m_fWavePhase = 0.0f;
+    for (int i = 0; i < n; ++i)
+        out[i] = static_cast<float>(std::sin(i * m_fWaveFreq + m_fWavePhase) * 0.01);
+    // The base of every leaf stays still, whatever the ripple.
+    out[0] = 0.0f;
+}
+
+void CPlantSyaga::StepBend(float* out, int n, float limit)
+{
+    const int k = m_nBendCount++;
+    if (k > 1) {
+        m_nBendCount = 0;
+        if (m_bBendUp) {
+            m_fBendValue += m_fBendStep;
+            if (m_fBendValue > limit) {
+                m_bBendUp = 0;
+                m_fBendValue = limit;
+            }
+        }
+        if (!m_bBendUp) {
+            m_fBendValue -= m_fBendStep;
+            if (m_fBendValue < -limit) {
+                m_bBendUp = 1;
+                m_fBendValue = -limit;
+            }
+        }
+    }
+    const float d = m_fBendValue / static_cast<float>(n);
+    for (int i = 0; i < n; ++i) out[i] = static_cast<float>(i) * d;
+}
+
+namespace {
+struct Ring {
+    float limit, sx, sy, sz;
+};
+constexpr Ring kRings[3] = {{10, 10, 10, 10}, {20, 1, 8, 20}, {45, 1, 5, 30}};
+
+void PlaceLeaf(float tiltX, float angle, float tiltZ, const float* s)
+{
+    glRotatef(tiltX - 90.0f, 1, 0, 0);
+    glRotatef(angle, 0, 0, 1);
+    glRotatef(tiltZ - 160.0f, 0, 0, 1);
+    glTranslatef(0.492957f * s[0], -0.403705f * s[1], 0.379808f * s[2]);
+}
+}  // namespace
+
+void CPlantSyaga::Draw(int mode)
+{
+    glPushMatrix();
+    glScalef(m_plantScale[0] * 0.5f, m_plantScale[1] * 0.5f, m_plantScale[2] * 0.5f);
+    float bend[13] = {};
+    float wave[13] = {};
+    StepWave(wave, 13);
+    if (mode == 0) {
+        for (const Ring& ring : kRings) {
+            StepBend(bend, 13, ring.limit);
+            for (int a = 0; a < 360; a += 45) {
+                SetPartScale(ring.sx, ring.sy, ring.sz);
+                glPushMatrix();
+                PlaceLeaf(m_fTiltX, static_cast<float>(a), m_fTiltZ, m_partScale);
+                DrawLeaf(bend, wave);
+                glPopMatrix();
+            }
+        }
+    } else if (mode == 2) {
+        for (int a = 0; a <= 350; a += 35) {
+            SetPartScale(5, 5, 5);
+            glPushMatrix();
+            PlaceLeaf(m_fTiltX, static_cast<float>(a), m_fTiltZ, m_partScale);
+            DrawLeaf(bend, wave);
+            glPopMatrix();
+        }
+    }
+    glPopMatrix();
+}
+
+void CPlantSyaga::DrawStatic()
+{
+    glPushMatrix();
+    glScalef(m_plantScale[0], m_plantScale[1], m_plantScale[2]);
+    float bend[13] = {};
+    for (int ring = 0; ring < 3; ++ring) {
+        // The still draw only advances the bend state of the outer rings.
+        if (ring > 0) StepBend(bend, 13, kRings[ring].limit);
+        for (int a = 0; a < 360; a += 45) {
+            SetPartScale(kRings[ring].sx, kRings[ring].sy, kRings[ring].sz);
+            glPushMatrix();
+            PlaceLeaf(m_fTiltX, static_cast<float>(a), m_fTiltZ, m_partScale);
+            DrawLeafStatic();
+            glPopMatrix();
+        }
+    }
+    glPopMatrix();
+}
+
+// The leaf mesh arrives with the plant meshes; until then a leaf emits nothing.
+void CPlantSyaga::DrawLeaf(const float*, const float*) {}
+
+void CPlantSyaga::DrawLeafStatic() {}

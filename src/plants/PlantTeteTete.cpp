@@ -1,0 +1,110 @@
+#include "plants/PlantTeteTete.h"
+
+#include <GL/gl.h>
+
+#include <cmath>
+
+#include "platform/RuntimeRand.h"
+#include "plants/PlantConstants.h"
+
+CPlantTeteTete::CPlantTeteTete()
+{
+    m_fDrift = static_cast<float>(rt_rand() % 100);
+    m_fWaveFreq = PlantPiOver(4 + rt_rand() % 5);
+    m_fBendStep = static_cast<float>((1 + rt_rand() % 5) * 0.1);
+    m_fBendValue = static_cast<float>(rt_rand() % 10);
+    m_fWaveStep = PlantPiOver(5 + rt_rand() % 4) * 0.5f;
+    for (float& s : m_plantScale) s = static_cast<float>((rt_rand() % 10 * 0.1 + 0.05) * 2);
+}
+
+void CPlantTeteTete::StepWave(float* out, int n)
+{
+    const int k = m_nWaveCount++;
+    if (k > 1) {
+        m_fWavePhase += m_fWaveStep;
+        m_nWaveCount = 0;
+    }
+    if (m_fWavePhase > 6.283185f) m_fWavePhase = 0.0f;
+    for (int i = 0; i < n; ++i)
+        out[i] = static_cast<float>(std::sin(i * m_fWaveFreq + m_fWavePhase) * i * 0.00075);
+    for (int i = 0; i < 3 && i < n; ++i) out[i] = 0.0f;
+}
+
+void CPlantTeteTete::StepBend(float* out, int n, float limit)
+{
+    const int k = m_nBendCount++;
+    if (k > 1) {
+        m_nBendCount = 0;
+        if (m_bBendUp) {
+            m_fBendValue += m_fBendStep;
+            if (m_fBendValue > limit) {
+                m_bBendUp = 0;
+                m_fBendValue = limit;
+            }
+        }
+        if (!m_bBendUp) {
+            m_fBendValue -= m_fBendStep;
+            if (m_fBendValue < -limit) {
+                m_bBendUp = 1;
+                m_fBendValue = -limit;
+            }
+        }
+    }
+    const float d = m_fBendValue / static_cast<float>(n);
+    for (int i = 0; i < n; ++i) out[i] = static_cast<float>(i) * d;
+}
+
+namespace {
+void PlaceLeaf(const CPlantTeteTete& p, float angle)
+{
+    glTranslatef(p.m_offset[0], 0, 0);
+    glTranslatef(0, p.m_offset[1], 0);
+    glTranslatef(0, 0, p.m_offset[2]);
+    glRotatef(p.m_fTiltX + 90.0f, 1, 0, 0);
+    glRotatef(angle, 0, 0, 1);
+    glRotatef(p.m_fTiltZ, 0, 0, 1);
+    glTranslatef(-0.0980393f * p.m_partScale[0], -0.0957351f * p.m_partScale[1], -0.497306f * p.m_partScale[2]);
+}
+}  // namespace
+
+void CPlantTeteTete::Draw()
+{
+    glPushMatrix();
+    glScalef(m_plantScale[0], m_plantScale[1], m_plantScale[2]);
+    float bend[14] = {};
+    float wave[14] = {};
+    StepWave(wave, 14);
+    StepBend(bend, 14, 10);
+    for (int a = -150; a >= -450; a -= 60) {
+        SetPartScale(10, 10, 20);
+        glPushMatrix();
+        PlaceLeaf(*this, static_cast<float>(a));
+        DrawLeaf(bend, wave);
+        glPopMatrix();
+    }
+    glPopMatrix();
+}
+
+void CPlantTeteTete::DrawSmall()
+{
+    float bend[14] = {};
+    float wave[14] = {};
+    StepWave(wave, 14);
+    StepBend(bend, 14, 10);
+    glPushMatrix();
+    glRotatef(45, 1, 0, 0);
+    for (int a = -150; a >= -470; a -= 40) {
+        SetPartScale(2, 2, 0.6f);
+        glPushMatrix();
+        PlaceLeaf(*this, static_cast<float>(a));
+        DrawLeaf(bend, wave);
+        glPopMatrix();
+    }
+    glPopMatrix();
+}
+
+void CPlantTeteTete::DrawLeaf(const float*, const float*)
+{
+    SetPartFrame(0, 0, 0, 1);
+    // The leaf mesh arrives with the plant meshes; until then a leaf emits nothing.
+}

@@ -1,0 +1,21 @@
+#pragma once
+#include <GL/gl.h>
+#include <string>
+
+// The first of 256 display lists: list g_fontListBase + k draws character code k
+// as a solid glyph 0.2 deep along -z, one unit per em, and moves the current
+// position along +x by the glyph's advance. Code 255 is empty.
+extern GLuint g_fontListBase;
+
+class COutlineFont {
+public:
+    // Builds the 256 lists from a bold TrueType face of the installed fonts.
+    // Needs a current rendering context. False when no face could be loaded
+    // (the lists then exist and are empty).
+    static bool Create();
+    // Draws the formatted text at the current position; longer texts are cut
+    // at 255 characters.
+    static void Print(const char* format, ...) __attribute__((format(printf, 1, 2)));
+    // The face file that Create uses.
+    static std::string FacePath();
+};

@@ -1,0 +1,175 @@
+#include "view/AquariumCanvas.h"
+
+#include <wx/dcclient.h>
+#include <wx/display.h>
+#include <wx/settings.h>
+
+#include <algorithm>
+
+#include "platform/KeyStateTable.h"
+
+#include "platform/PlatformSeams.h"
+#include "view/AquariumView.h"
+
+const wxGLAttributes& CAquariumCanvas::PixelFormat()
+{
+    // RGBA, double buffered, a 32-bit depth buffer where the display has one, else 24.
+    static wxGLAttributes attrs = [] {
+        wxGLAttributes a;
+        a.PlatformDefaults().RGBA().DoubleBuffer().MinRGBA(8, 8, 8, 0).Depth(32).EndList();
+        if (!wxGLCanvas::IsDisplaySupported(a)) {
+            a.Reset();
+            a.PlatformDefaults().RGBA().DoubleBuffer().MinRGBA(8, 8, 8, 0).Depth(24).EndList();
+        }
+        return a;
+    }();
+    return attrs;
+}
+
+CAquariumCanvas::CAquariumCanvas(wxWindow* parent, CAquariumView& view)
+    : wxGLCanvas(parent, PixelFormat(), wxID_ANY, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS | wxBORDER_NONE),
+      m_view(view),
+      m_timer(this),
+      m_clicks(wxSystemSettings::GetMetric(wxSYS_DCLICK_MSEC) > 0 ? wxSystemSettings::GetMetric(wxSYS_DCLICK_MSEC)
+                                                                     : 400,
+               std::max(wxSystemSettings::GetMetric(wxSYS_DCLICK_X), 4),
+               std::max(wxSystemSettings::GetMetric(wxSYS_DCLICK_Y), 4))
+{
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    Bind(wxEVT_PAINT, &CAquariumCanvas::OnPaint, this);
+    Bind(wxEVT_SIZE, &CAquariumCanvas::OnSize, this);
+    Bind(wxEVT_TIMER, &CAquariumCanvas::OnTimer, this);
+    Bind(wxEVT_ERASE_BACKGROUND, &CAquariumCanvas::OnEraseBackground, this);
+    Bind(wxEVT_MOTION, &CAquariumCanvas::OnMouse, this);
+    Bind(wxEVT_LEFT_DOWN, &CAquariumCanvas::OnMouse, this);
+    Bind(wxEVT_LEFT_UP, &CAquariumCanvas::OnMouse, this);
+    Bind(wxEVT_LEFT_DCLICK, &CAquariumCanvas::OnMouse, this);
+    Bind(wxEVT_MIDDLE_UP, &CAquariumCanvas::OnMouse, this);
+    Bind(wxEVT_KILL_FOCUS, &CAquariumCanvas::OnFocusLost, this);
+}
+
+CAquariumCanvas::~CAquariumCanvas()
+{
+    DestroyView();
+    delete m_pContext;
+}
+
+void CAquariumCanvas::DestroyView()
+{
+    if (m_bDestroyed) return;
+    m_bDestroyed = true;
+    m_view.OnDestroy();
+}
+
+bool CAquariumCanvas::CreateContext()
+{
+    if (!wxGLCanvas::IsDisplaySupported(PixelFormat())) {
+        ShowMessageBox("ChoosePixelFormat failed", "", MB_OK);
+        return false;
+    }
+    wxGLContextAttrs ctxAttrs;
+    ctxAttrs.PlatformDefaults().CompatibilityProfile().EndList();
+    m_pContext = new wxGLContext(this, nullptr, &ctxAttrs);
+    if (!m_pContext->IsOK() || !SetCurrent(*m_pContext)) {
+        delete m_pContext;
+        m_pContext = nullptr;
+        ShowMessageBox("SetPixelFormat failed", "", MB_OK);
+        return false;
+    }
+    return true;
+}
+
+void CAquariumCanvas::ReleaseContext()
+{
+    delete m_pContext;
+    m_pContext = nullptr;
+}
+
+void CAquariumCanvas::PresentFrame() { SwapBuffers(); }
+
+void CAquariumCanvas::ScreenSize(int& width, int& height) const
+{
+    wxDisplay display(wxDisplay::GetFromWindow(this) == wxNOT_FOUND ? 0u
+                                                                    : static_cast<unsigned>(wxDisplay::GetFromWindow(this)));
+    const wxRect r = display.GetGeometry();
+    width = r.width;
+    height = r.height;
+}
+
+void CAquariumCanvas::WarpPointer(int x, int y) { wxGLCanvas::WarpPointer(x, y); }
+
+void CAquariumCanvas::StartFrameTimer(int milliseconds) { m_timer.Start(milliseconds); }
+
+void CAquariumCanvas::StopFrameTimer() { m_timer.Stop(); }
+
+void CAquariumCanvas::OnPaint(wxPaintEvent&)
+{
+    wxPaintDC dc(this);
+    if (m_pContext) {
+        SetCurrent(*m_pContext);
+        m_view.OnPaint();
+    }
+}
+
+void CAquariumCanvas::OnSize(wxSizeEvent& event)
+{
+    event.Skip();
+    if (m_pContext && IsShownOnScreen()) {
+        SetCurrent(*m_pContext);
+        const wxSize size = GetClientSize();
+        m_view.OnSize(size.x, size.y);
+    }
+}
+
+void CAquariumCanvas::OnTimer(wxTimerEvent&)
+{
+    if (!m_pContext) return;
+    SetCurrent(*m_pContext);
+    m_view.OnTimer(1);
+}
+
+void CAquariumCanvas::SetToolCursor(int cursorId)
+{
+    if (cursorId < 0) SetCursor(wxCursor(wxCURSOR_BLANK));
+    else SetCursor(wxCursor(wxCURSOR_ARROW));
+}
+
+void CAquariumCanvas::PreTranslateKey(const wxKeyEvent& event)
+{
+    const bool down = event.GetEventType() == wxEVT_KEY_DOWN;
+    if (down || event.GetEventType() == wxEVT_KEY_UP) CKeyStateTable::SetDown(event.GetKeyCode(), down);
+    if (down) m_view.PreTranslateKey(event.GetKeyCode());
+    else m_view.SampleArrowKeys();
+}
+
+void CAquariumCanvas::OnFocusLost(wxFocusEvent& event)
+{
+    CKeyStateTable::Clear();
+    event.Skip();
+}
+
+void CAquariumCanvas::OnMouse(wxMouseEvent& event)
+{
+    event.Skip();
+    const int x = event.GetX(), y = event.GetY();
+    const wxEventType type = event.GetEventType();
+    m_view.SampleArrowKeys();
+    if (type == wxEVT_MOTION) {
+        m_view.OnMouseMove(x, y);
+    } else if (type == wxEVT_LEFT_DOWN) {
+        // The second press of a double click belongs to the double click.
+        if (m_clicks.IsSecondPress(static_cast<uint32_t>(event.GetTimestamp()), x, y)) {
+            m_bSkipNextDClick = true;
+            m_view.OnLButtonDblClk(x, y);
+        } else {
+            m_view.OnLButtonDown(x, y);
+        }
+    } else if (type == wxEVT_LEFT_DCLICK) {
+        if (!m_bSkipNextDClick) m_view.OnLButtonDblClk(x, y);
+        m_bSkipNextDClick = false;
+    } else if (type == wxEVT_LEFT_UP) {
+        m_view.OnLButtonUp(x, y);
+    } else if (type == wxEVT_MIDDLE_UP) {
+        m_view.OnMButtonUp(x, y);
+    }
+}

@@ -1,0 +1,49 @@
+#pragma once
+#include <wx/glcanvas.h>
+#include <wx/timer.h>
+
+#include "view/ClickClassifier.h"
+#include "view/ViewHost.h"
+
+class CAquariumView;
+
+// The window that shows the aquarium: an OpenGL canvas that hands its events
+// to the view and gives the view its context, buffer swap and frame timer.
+class CAquariumCanvas : public wxGLCanvas, public IViewHost {
+public:
+    CAquariumCanvas(wxWindow* parent, CAquariumView& view);
+    ~CAquariumCanvas() override;
+
+    // IViewHost
+    bool CreateContext() override;
+    void ReleaseContext() override;
+    void PresentFrame() override;
+    void ScreenSize(int& width, int& height) const override;
+    void WarpPointer(int x, int y) override;
+    void StartFrameTimer(int milliseconds) override;
+    void StopFrameTimer() override;
+    void SetToolCursor(int cursorId) override;
+    wxWindow* Window() override { return this; }
+
+    // Key events of every window of the aquarium pass through here.
+    void PreTranslateKey(const wxKeyEvent& event);
+
+    // Runs the view's destroy handling once, whichever way the window goes.
+    void DestroyView();
+
+private:
+    static const wxGLAttributes& PixelFormat();
+    void OnPaint(wxPaintEvent& event);
+    void OnSize(wxSizeEvent& event);
+    void OnTimer(wxTimerEvent& event);
+    void OnEraseBackground(wxEraseEvent&) {}
+    void OnMouse(wxMouseEvent& event);
+    void OnFocusLost(wxFocusEvent& event);
+
+    CAquariumView& m_view;
+    wxGLContext* m_pContext = nullptr;
+    wxTimer m_timer;
+    bool m_bDestroyed = false;
+    CClickClassifier m_clicks;
+    bool m_bSkipNextDClick = false;
+};

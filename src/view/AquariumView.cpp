@@ -1,0 +1,361 @@
+#include "view/AquariumView.h"
+
+#include <GL/glu.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/KeyStateTable.h"
+#include "platform/PlatformSeams.h"
+#include "platform/TempFolder.h"
+#include "platform/TickCount.h"
+#include "scene/OutlineFont.h"
+#include "settings/AquariumSettings.h"
+#include "view/EffectSoundPlayer.h"
+
+int g_windowSize[2] = {1024, 768};
+int g_shadowTexSize[2] = {1024, 768};
+int g_maxTextureSize = 0;
+
+const char* const kMakerWebPage = "https://www.pelagora.example/";
+
+namespace {
+
+constexpr int kFrameTimer = 1;
+constexpr int kFramePeriodMs = 10;
+
+// The largest power of two not above n; 0 stays 0.
+int FloorPowerOfTwo(int n)
+{
+    if (n <= 0) return 0;
+    int p = 1;
+    while (p <= n / 2) p *= 2;
+    return p;
+}
+
+}  // namespace
+
+CAquariumView::CAquariumView() = default;
+
+CAquariumView::~CAquariumView() = default;
+
+bool CAquariumView::OnCreate(IViewHost* host)
+{
+    m_pHost = host;
+    if (!SetupGL()) return false;
+    m_pHost->StartFrameTimer(kFramePeriodMs);
+    return true;
+}
+
+bool CAquariumView::SetupPixelFormat() { return m_pHost && m_pHost->CreateContext(); }
+
+bool CAquariumView::SetupGL()
+{
+    if (!SetupPixelFormat()) return false;
+    m_bContext = true;
+    CreateOutlineFont();
+
+    // Fixed state: every pass relies on it.
+    glEnable(GL_TEXTURE_2D);
+    glShadeModel(GL_SMOOTH);
+    glClearColor(0.0f, 0.0f, 0.0f, 0.5f);
+    glClearDepth(1.0);
+    glEnable(GL_DEPTH_TEST);
+    glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
+    const GLfloat ambient[] = {0.6f, 0.6f, 1.0f, 1.0f};
+    const GLfloat diffuse[] = {0.8f, 0.8f, 0.8f, 1.0f};
+    const GLfloat specular[] = {0.2f, 0.2f, 0.2f, 1.0f};
+    const GLfloat position[] = {0.0f, 100.0f, 0.0f, 1.0f};
+    glLightfv(GL_LIGHT0, GL_AMBIENT, ambient);
+    glLightfv(GL_LIGHT0, GL_DIFFUSE, diffuse);
+    glLightfv(GL_LIGHT0, GL_SPECULAR, specular);
+    glLightfv(GL_LIGHT0, GL_POSITION, position);
+    glMaterialfv(GL_FRONT, GL_AMBIENT, ambient);
+    glMaterialfv(GL_FRONT, GL_DIFFUSE, diffuse);
+    glMaterialfv(GL_FRONT, GL_SPECULAR, specular);
+    glMaterialf(GL_FRONT, GL_SHININESS, 0.0f);
+    glColorMaterial(GL_FRONT, GL_AMBIENT_AND_DIFFUSE);
+    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_BLEND);
+    glEnable(GL_POLYGON_SMOOTH);
+    glHint(GL_POLYGON_SMOOTH_HINT, GL_NICEST);
+
+    const std::string folder = GetTempFolder();
+    InitScreenBounds();
+    if (folder.empty()) return false;  // the box has been shown
+
+    GLint maxTexture = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTexture);
+    g_maxTextureSize = maxTexture;
+
+    WriteDefaultSettings();
+    BuildScene();
+
+    const GLubyte* version = glGetString(GL_VERSION);
+    m_strGLVersion = std::string("Opengl Version: ") + (version ? reinterpret_cast<const char*>(version) : "");
+
+    glFogi(GL_FOG_MODE, GL_EXP);
+    const GLfloat fogColor[] = {0.0f, 0.0f, 0.0f, 1.0f};
+    glFogfv(GL_FOG_COLOR, fogColor);
+    glFogf(GL_FOG_DENSITY, 0.5f);
+    glHint(GL_FOG_HINT, GL_DONT_CARE);
+    glFogf(GL_FOG_START, -10.0f);
+    glFogf(GL_FOG_END, 100.0f);
+
+    m_dwStartTick = GetTickCount();
+    m_bSetUp = true;
+    return true;
+}
+
+void CAquariumView::InitScreenBounds()
+{
+    int width = m_nScreenWidth, height = m_nScreenHeight;
+    if (m_pHost) m_pHost->ScreenSize(width, height);
+    if (m_pHost) m_pHost->WarpPointer(width / 2, height / 2);
+    m_nScreenWidth = width;
+    m_nScreenHeight = height;
+    m_fTankLeft = -50.0f;
+    m_fTankRight = 50.0f;
+    m_fTankTop = 25.0f;
+    m_fTankBottom = -20.0f;
+    m_fTankBack = -50.0f;
+    m_fTankFront = 0.0f;
+}
+
+void CAquariumView::WriteDefaultSettings()
+{
+    WriteDefaultSettingsRecord();
+    SetupLevel(0);
+}
+
+void CAquariumView::SetupLevel(int /*level*/) {}
+
+void CAquariumView::BuildScene() {}
+
+void CAquariumView::DrawScene(bool /*drawFish*/) {}
+
+void CAquariumView::RenderShadowMap() {}
+
+void CAquariumView::OnDestroy()
+{
+    if (!m_pHost) return;
+    if (m_bContext) m_pHost->ReleaseContext();
+    m_bContext = false;
+    m_pHost->StopFrameTimer();
+    m_bSetUp = false;
+    m_pHost = nullptr;
+}
+
+void CAquariumView::OnSize(int cx, int cy)
+{
+    if (!m_bContext) return;
+    if (cy == 0) cy = 1;
+    glViewport(0, 0, cx, cy);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    gluPerspective(45.0, static_cast<double>(cx) / cy, 0.1, 400.0);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+
+    const int oldShadow[2] = {g_shadowTexSize[0], g_shadowTexSize[1]};
+    g_windowSize[0] = g_shadowTexSize[0] = std::max(cx, 0);
+    g_windowSize[1] = g_shadowTexSize[1] = std::max(cy, 0);
+    for (int side = 0; side < 2; ++side) {
+        if (!m_bNoPow2Shadow) g_shadowTexSize[side] = FloorPowerOfTwo(g_shadowTexSize[side]);
+        if (g_shadowTexSize[side] > g_maxTextureSize) g_shadowTexSize[side] = g_maxTextureSize;
+    }
+    if (g_shadowTexSize[0] != oldShadow[0] || g_shadowTexSize[1] != oldShadow[1]) RenderShadowMap();
+}
+
+void CAquariumView::OnPaint()
+{
+    if (m_bSetUp) RenderFrame();
+}
+
+void CAquariumView::RenderFrame()
+{
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    if (m_nScreenWidth > m_nScreenHeight) {
+        const double a = static_cast<double>(m_nScreenWidth) / m_nScreenHeight;
+        glFrustum(-0.4 * a, 0.4 * a, -0.4, 0.4, 1.0, 1000.0);
+    } else {
+        const double a = static_cast<double>(m_nScreenHeight) / std::max(m_nScreenWidth, 1);
+        glFrustum(-0.4, 0.4, -0.4 * a, 0.4 * a, 1.0, 1000.0);
+    }
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    gluLookAt(0.0, 0.0, m_fZoom, 0.0, 0.0, -500.0, 0.0, 1.0, 0.0);
+    glViewport(0, 0, m_nScreenWidth, m_nScreenHeight);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    DrawScene(true);
+    glFinish();
+    if (m_pHost) m_pHost->PresentFrame();
+}
+
+void CAquariumView::OnTimer(int /*timerId*/)
+{
+    if (!m_bSetUp) return;
+    SampleArrowKeys();
+    if ((m_nToolMode == 1048 || m_nToolMode == 1049) && m_bLButtonDown) StepZoom();
+    RenderFrame();
+    EffectSoundSwitch();
+    m_nToolMode = m_toolPopup.m_nTool;
+}
+
+void CAquariumView::StepZoom()
+{
+    if (m_nToolMode == 1048) {
+        if (m_fZoom > -20.0f) m_fZoom -= 0.1f;
+    } else if (m_nToolMode == 1049) {
+        if (m_fZoom < 0.0f) m_fZoom += 0.1f;
+    }
+}
+
+void CAquariumView::PlayEffectSound()
+{
+    const std::string folder = FindTempFolder();
+    if (folder.empty()) return;
+    // The wave-out level the volume setting stands for: 0xFFFF minus the setting.
+    const long level = std::clamp(0xFFFFL - g_settings.volume, 0L, 0xFFFFL);
+    CEffectSoundPlayer::Play(folder + "Music.wav", static_cast<uint32_t>(level));
+}
+
+void CAquariumView::EffectSoundSwitch()
+{
+    if (g_ownMusicOn) {
+        g_effectSoundStopped = 1;
+        CEffectSoundPlayer::Stop();
+    }
+    if (!g_ownMusicOn && g_effectSoundStopped) {
+        PlayEffectSound();
+        g_effectSoundStopped = 0;
+    }
+}
+
+void CAquariumView::CreateOutlineFont() { COutlineFont::Create(); }
+
+void CAquariumView::PrintText3D(const char* format, int value) { COutlineFont::Print(format, value); }
+
+void CAquariumView::PreTranslateKey(int keyCode)
+{
+    switch (keyCode) {
+    case WXK_RETURN:
+    case WXK_NUMPAD_ENTER:
+    case WXK_SPACE:
+        if (++m_nEnterCount == 3) m_nEnterCount = 0;
+        break;
+    case WXK_F1:
+        m_bWebToggle = !m_bWebToggle;
+        OpenWebPage(kMakerWebPage);
+        break;
+    case WXK_F2:
+        ShowAllFish();
+        break;
+    default:
+        break;
+    }
+    SampleArrowKeys();
+}
+
+void CAquariumView::SampleArrowKeys()
+{
+    if (CKeyStateTable::IsDown(WXK_LEFT)) m_bPlayerFacesLeft = 1;
+    if (CKeyStateTable::IsDown(WXK_RIGHT)) m_bPlayerFacesLeft = 0;
+}
+
+void CAquariumView::OnMouseMove(int x, int y)
+{
+    UpdateToolCursor();
+    m_nMouseX = x;
+    m_nMouseY = y;
+    m_bMouseMoved = 1;
+    if (!m_bHaveFacingReference) {
+        m_bHaveFacingReference = true;
+        m_nFacingReferenceX = x;
+    }
+    if (x > m_nFacingReferenceX + 2) {
+        m_bPlayerFacesLeft = 0;
+        m_nFacingReferenceX = x;
+    }
+    if (x < m_nFacingReferenceX - 2) {
+        m_bPlayerFacesLeft = 1;
+        m_nFacingReferenceX = x;
+    }
+}
+
+void CAquariumView::OnLButtonDown(int x, int y)
+{
+    m_nMouseX = x;
+    m_nMouseY = y;
+    m_bLButtonDown = 1;
+    if (m_nToolMode == 1036) m_bFeedClick = 1;
+    if (m_nToolMode == 1046) m_bClick1046 = 1;
+    if (m_nToolMode == 1047) m_bPlayerClick = 1;
+    if (m_nToolMode == 1045) AddRippleDrop(x, m_nScreenHeight - y);
+    UpdateToolCursor();
+}
+
+void CAquariumView::OnLButtonUp(int /*x*/, int /*y*/)
+{
+    switch (m_nToolMode) {
+    case 1036:
+    case 1037:
+    case 1038:
+    case 1048:
+    case 1049:
+        m_bLButtonDown = 0;
+        break;
+    default:
+        break;
+    }
+    UpdateToolCursor();
+}
+
+void CAquariumView::OnLButtonDblClk(int /*x*/, int /*y*/) { UpdateToolCursor(); }
+
+void CAquariumView::OnMButtonUp(int /*x*/, int /*y*/) { m_bLButtonDown = 0; }
+
+int CAquariumView::CursorForTool(int tool, bool down)
+{
+    switch (tool) {
+    case 1047: return down ? 380 : 379;
+    case 1035: return down ? 159 : 158;
+    case 1036: return down ? 164 : 163;
+    case 1037: return down ? 177 : 167;
+    case 1038: return down ? 178 : 169;
+    case 1039: return down ? 176 : 170;
+    case 1045: return 234;
+    case 1048: return down ? 249 : 252;
+    case 1049: return down ? 251 : 250;
+    case 1043: return -1;
+    default: return 0;
+    }
+}
+
+void CAquariumView::UpdateToolCursor()
+{
+    if (m_pHost) m_pHost->SetToolCursor(CursorForTool(m_nToolMode, m_bLButtonDown != 0));
+}
+
+void CAquariumView::OnCommand(int id)
+{
+    m_nToolMode = id;
+    const bool opensDialog = id == 1034 || id == 1040 || id == 1050 || id == 1052 || id == 1053;
+    if (!opensDialog) m_toolPopup.m_nTool = id;
+    if (id == 1042) {
+        OnDestroy();
+        ExitProcess(0);
+        return;
+    }
+    if (id == 1034 || id == 1040 || id == 1050 || id == 1052) {
+        m_nToolMode = 1047;
+        m_toolPopup.m_nTool = 1047;
+        UpdateToolCursor();
+    }
+}
+
+void CAquariumView::ShowAllFish() {}
+
+void CAquariumView::AddRippleDrop(int /*x*/, int /*y*/) {}

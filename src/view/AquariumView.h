@@ -1,0 +1,133 @@
+#pragma once
+#include <GL/gl.h>
+#include <wx/defs.h>
+
+#include <cstdint>
+#include <string>
+
+#include "view/ToolPopupDlg.h"
+#include "view/ViewHost.h"
+
+using BYTE = uint8_t;
+using DWORD = uint32_t;
+
+struct Vec3f {
+    float x, y, z;
+};
+
+// A floating score text over an eaten fish.
+struct ScorePopup {
+    float x, y, z;
+    int points;
+    int life;
+};
+
+// One fish as the fish pass last drew it.
+struct DrawnFish {
+    float x, y, z;
+    int species;
+    BYTE flag;
+};
+
+// Size of the view's window at the last size change, and of the shadow texture.
+extern int g_windowSize[2];
+extern int g_shadowTexSize[2];
+// Largest side the shadow texture may have; taken from the driver at set-up.
+extern int g_maxTextureSize;
+
+// The aquarium: it owns the scene, the game state and the textures, and runs
+// one frame per tick of its window's 10 ms timer. Members are declared in the
+// order their constructors must run, since several of them draw random numbers.
+class CAquariumView {
+public:
+    CAquariumView();
+    virtual ~CAquariumView();
+    CAquariumView(const CAquariumView&) = delete;
+    CAquariumView& operator=(const CAquariumView&) = delete;
+
+    // Window creation: sets up the scene and starts the frame timer. False
+    // when set-up stopped early (the reason has been shown); the timer is then
+    // not started and the program must end.
+    bool OnCreate(IViewHost* host);
+    void OnDestroy();
+    void OnSize(int cx, int cy);
+    void OnPaint();
+    // One tick of the frame timer.
+    void OnTimer(int timerId = 1);
+
+    bool SetupGL();
+    bool SetupPixelFormat();
+    void InitScreenBounds();
+    void RenderFrame();
+    void StepZoom();
+    void WriteDefaultSettings();
+    void SetupLevel(int level);
+    void BuildScene();
+    void DrawScene(bool drawFish);
+    void RenderShadowMap();
+    void PlayEffectSound();
+    // Keeps the effect sound silent while the user's own music plays.
+    void EffectSoundSwitch();
+    void CreateOutlineFont();
+    void PrintText3D(const char* format, int value);
+
+    // Input. Every key event of the view's windows passes through
+    // PreTranslateKey, and the arrow keys are sampled on every event and tick.
+    void PreTranslateKey(int keyCode);
+    void SampleArrowKeys();
+    void OnMouseMove(int x, int y);
+    void OnLButtonDown(int x, int y);
+    void OnLButtonUp(int x, int y);
+    void OnLButtonDblClk(int x, int y);
+    void OnMButtonUp(int x, int y);
+    void UpdateToolCursor();
+    void OnCommand(int id);
+    void ShowAllFish();
+    void AddRippleDrop(int x, int y);
+    // The cursor resource of a tool, button up or down: 0 for the plain
+    // arrow, -1 for no cursor.
+    static int CursorForTool(int tool, bool buttonDown);
+
+    bool IsSetUp() const { return m_bSetUp; }
+
+    // ---- members in declared order ----
+    BYTE m_bPlayerFacesLeft = 1;
+    ScorePopup m_scorePopups[5] = {};
+    int m_nScore = 0;
+    int m_nLevel = 0;
+    int m_nLives = 3;
+    DWORD m_dwStartTick = 0;
+    DWORD m_dwNowTick = 0;
+    BYTE m_bNoPow2Shadow = 0;
+    CToolPopupDlg m_toolPopup;
+    BYTE m_bWebToggle = 1;
+    std::string m_strGLVersion;
+    BYTE m_bNoFishDrawn = 0;
+    float m_fTankLeft = 0, m_fTankRight = 0, m_fTankTop = 0, m_fTankBottom = 0, m_fTankBack = 0,
+          m_fTankFront = 0;
+    GLuint m_texBackground[4] = {};
+    GLuint m_texFish[25] = {};
+    GLuint m_texPlant[18] = {};
+    GLuint m_texHakuMokuren3 = 0, m_texHakuMokuren = 0;
+    int m_nMouseX = 0, m_nMouseY = 0;
+    BYTE m_bMouseMoved = 0;
+    BYTE m_bLButtonDown = 0;
+    BYTE m_bFeedClick = 0, m_bClick1046 = 0, m_bPlayerClick = 1;
+    int m_nToolMode = 1047;
+    GLuint m_texScreenCopy = 0;
+    int m_nScreenWidth = 1680, m_nScreenHeight = 1050;
+    float m_fZoom = -5.0f;
+    Vec3f m_bubbleEmitterPos = {};
+    DrawnFish m_drawnFish[3668] = {};
+    int m_nEnterCount = 0;
+
+private:
+    IViewHost* m_pHost = nullptr;
+    bool m_bSetUp = false;
+    bool m_bContext = false;
+    bool m_bHaveFacingReference = false;
+    int m_nFacingReferenceX = 0;
+};
+
+// The maker's web page, opened by F1 and the links.
+extern const char* const kMakerWebPage;

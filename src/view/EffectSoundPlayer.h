@@ -1,0 +1,30 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+
+// BYTE flags shared with the music dialog and the frame tick.
+extern uint8_t g_ownMusicOn;
+extern uint8_t g_effectSoundStopped;
+
+// The effect sound on a mixer channel of its own. A new play cuts the one that
+// plays; a missing file or no audio device gives silence.
+class CEffectSoundPlayer {
+public:
+    // level: the wave-out value 0 (silent) .. 0xFFFF (full), applied to our
+    // channel only, both sides alike; the system mixer is never touched.
+    static void Play(const std::string& path, uint32_t level);
+    static void Stop();
+    // Closes the audio device (at the end of the process).
+    static void Shutdown();
+
+    // Tests record plays and stops here instead of sounding them.
+    struct Seam {
+        std::function<void(const std::string& path, uint32_t level)> play;
+        std::function<void()> stop;
+    };
+    static void SetSeam(Seam seam);
+    static void ClearSeam();
+    // The mixer volume (0..128) a wave-out level gives.
+    static int MixerVolume(uint32_t level);
+};

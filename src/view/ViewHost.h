@@ -1,0 +1,24 @@
+#pragma once
+
+class wxWindow;
+
+// What the aquarium view needs of the window that shows it: the rendering
+// context, the buffer swap, the pointer and the frame timer. The real window
+// is CAquariumCanvas; tests drive the view through an offscreen host.
+class IViewHost {
+public:
+    virtual ~IViewHost() = default;
+    // Gives the window its pixel format and a current rendering context.
+    // False after the failure has been shown to the user.
+    virtual bool CreateContext() = 0;
+    virtual void ReleaseContext() = 0;
+    virtual void PresentFrame() = 0;
+    virtual void ScreenSize(int& width, int& height) const = 0;
+    virtual void WarpPointer(int x, int y) = 0;
+    virtual void StartFrameTimer(int milliseconds) = 0;
+    virtual void StopFrameTimer() = 0;
+    // 0: the arrow; -1: no cursor; else a cursor resource.
+    virtual void SetToolCursor(int cursorId) = 0;
+    // The window that owns the view's child windows (status strip, popup bar).
+    virtual wxWindow* Window() = 0;
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+// The music volume's start value from the application's own profile.
+class CVolumeSetting {
+public:
+    virtual ~CVolumeSetting() = default;
+    // Section "Settings", entry "Volume", 1000 when absent.
+    int GetVolume() const;
+};

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Starts the program as a user would, under the X server that xvfb-run gives:
+# one full-screen window, a second start that leaves at once with 0, frames
+# being drawn, and Escape ending the program with 0.
+set -u
+program=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export XDG_CACHE_HOME=$work/cache XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/run
+mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+fail() { echo "FAIL: $*"; kill "$pid" 2>/dev/null; exit 1; }
+
+"$program" & pid=$!
+win=$(timeout 60 xdotool search --sync --onlyvisible --name '^Pelagora$' | head -n 1)
+[ -n "$win" ] || fail "no window titled Pelagora"
+screen=$(xdpyinfo | awk '/dimensions:/ {print $2}')
+read -r w h < <(xwininfo -id "$win" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}')
+[ "$w" -ge "${screen%x*}" ] && [ "$h" -ge "${screen#*x}" ] || fail "window ${w}x${h} does not cover $screen"
+
+start=$(date +%s)
+timeout 30 "$program"; second=$?
+[ "$second" -eq 0 ] || fail "second start exited $second"
+[ $(( $(date +%s) - start )) -le 10 ] || fail "second start took too long"
+kill -0 "$pid" 2>/dev/null || fail "first instance ended"
+
+sleep 1
+[ -f "$XDG_CACHE_HOME/pelagora/Pelagora.ini" ] || fail "no settings file"
+
+xdotool key --window "$win" Escape
+for _ in $(seq 1 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$pid" 2>/dev/null && fail "Escape did not end the program"
+wait "$pid"; code=$?
+[ "$code" -eq 0 ] || fail "exit code $code after Escape"
+echo "PASS: start-up, single instance and Escape"
+
+# No working folder: the error box, then the program ends with a failure status.
+touch "$work/notafolder"
+mkdir -p "$work/run2" && chmod 700 "$work/run2"
+XDG_CACHE_HOME=$work/notafolder XDG_RUNTIME_DIR=$work/run2 "$program" & pid=$!
+box=$(timeout 60 xdotool search --sync --onlyvisible --name '^ERROR$' | head -n 1)
+[ -n "$box" ] || fail "no ERROR box without a working folder"
+xdotool windowfocus --sync "$box"
+xdotool key Return
+for _ in $(seq 1 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$pid" 2>/dev/null && fail "program still runs after the ERROR box"
+wait "$pid"; code=$?
+[ "$code" -ne 0 ] || fail "exit code 0 without a working folder"
+echo "PASS: no working folder ends start-up with status $code"

@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "common/TestEnvironment.h"
+#include "view/AquariumView.h"
+#include "view/OffscreenViewHost.h"
+
+using AquariumViewGl = TestEnvironment;
+
+namespace {
+void ExpectVec4(GLenum light, GLenum pname, const float (&expected)[4], bool material = false)
+{
+    float v[4] = {};
+    if (material) glGetMaterialfv(light, pname, v);
+    else glGetLightfv(light, pname, v);
+    for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(v[i], expected[i]) << "pname " << pname << " [" << i << "]";
+}
+}  // namespace
+
+TEST_F(AquariumViewGl, SetupInstallsTheFixedStateAndFog)
+{
+    COffscreenViewHost host(320, 200);
+    auto view = std::make_unique<CAquariumView>();
+    ASSERT_TRUE(view->OnCreate(&host));
+    EXPECT_EQ(host.m_timerMs, 10);
+    EXPECT_EQ(host.m_pointerX, 160);
+    EXPECT_EQ(host.m_pointerY, 100);
+    EXPECT_EQ(view->m_nScreenWidth, 320);
+    EXPECT_EQ(view->m_nScreenHeight, 200);
+    EXPECT_TRUE(m_boxes.empty());
+
+    EXPECT_TRUE(glIsEnabled(GL_TEXTURE_2D));
+    EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST));
+    EXPECT_TRUE(glIsEnabled(GL_BLEND));
+    EXPECT_TRUE(glIsEnabled(GL_POLYGON_SMOOTH));
+    EXPECT_FALSE(glIsEnabled(GL_LIGHTING));  // the passes switch it
+    float clear[4];
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, clear);
+    EXPECT_FLOAT_EQ(clear[3], 0.5f);
+    EXPECT_FLOAT_EQ(clear[0] + clear[1] + clear[2], 0.0f);
+    GLint src = 0, dst = 0, shade = 0;
+    glGetIntegerv(GL_BLEND_SRC, &src);
+    glGetIntegerv(GL_BLEND_DST, &dst);
+    glGetIntegerv(GL_SHADE_MODEL, &shade);
+    EXPECT_EQ(src, GL_SRC_ALPHA);
+    EXPECT_EQ(dst, GL_ONE_MINUS_SRC_ALPHA);
+    EXPECT_EQ(shade, GL_SMOOTH);
+
+    const float ambient[4] = {0.6f, 0.6f, 1.0f, 1.0f};
+    const float diffuse[4] = {0.8f, 0.8f, 0.8f, 1.0f};
+    const float specular[4] = {0.2f, 0.2f, 0.2f, 1.0f};
+    ExpectVec4(GL_LIGHT0, GL_AMBIENT, ambient);
+    ExpectVec4(GL_LIGHT0, GL_DIFFUSE, diffuse);
+    ExpectVec4(GL_LIGHT0, GL_SPECULAR, specular);
+    ExpectVec4(GL_FRONT, GL_AMBIENT, ambient, true);
+    ExpectVec4(GL_FRONT, GL_DIFFUSE, diffuse, true);
+    ExpectVec4(GL_FRONT, GL_SPECULAR, specular, true);
+    float shininess = -1;
+    glGetMaterialfv(GL_FRONT, GL_SHININESS, &shininess);
+    EXPECT_FLOAT_EQ(shininess, 0.0f);
+    GLint cmFace = 0, cmMode = 0;
+    glGetIntegerv(GL_COLOR_MATERIAL_FACE, &cmFace);
+    glGetIntegerv(GL_COLOR_MATERIAL_PARAMETER, &cmMode);
+    EXPECT_EQ(cmFace, GL_FRONT);
+    EXPECT_EQ(cmMode, GL_AMBIENT_AND_DIFFUSE);
+
+    GLint fogMode = 0;
+    float density = 0, start = 0, end = 0, fogColor[4] = {};
+    glGetIntegerv(GL_FOG_MODE, &fogMode);
+    glGetFloatv(GL_FOG_DENSITY, &density);
+    glGetFloatv(GL_FOG_START, &start);
+    glGetFloatv(GL_FOG_END, &end);
+    glGetFloatv(GL_FOG_COLOR, fogColor);
+    EXPECT_EQ(fogMode, GL_EXP);
+    EXPECT_FLOAT_EQ(density, 0.5f);
+    EXPECT_FLOAT_EQ(start, -10.0f);
+    EXPECT_FLOAT_EQ(end, 100.0f);
+    EXPECT_FLOAT_EQ(fogColor[3], 1.0f);
+    EXPECT_EQ(view->m_strGLVersion.rfind("Opengl Version: ", 0), 0u);
+
+    view->OnDestroy();
+    EXPECT_EQ(host.m_releases, 1);
+    EXPECT_EQ(host.m_timerMs, 0);
+}
+
+TEST_F(AquariumViewGl, FrameCameraFollowsTheScreenShape)
+{
+    struct Case {
+        int width, height;
+        float m0, m5;
+    } cases[] = {
+        {320, 180, 2.0f / (0.8f * 320 / 180), 2.5f},  // landscape: ±0.4 vertically
+        {180, 320, 2.5f, 2.0f / (0.8f * 320 / 180)},  // portrait: ±0.4 across
+        {200, 200, 2.5f, 2.5f},
+    };
+    for (const Case& c : cases) {
+        COffscreenViewHost host(c.width, c.height);
+        CAquariumView view;
+        ASSERT_TRUE(view.OnCreate(&host));
+        view.OnTimer(1);
+        float p[16];
+        glGetFloatv(GL_PROJECTION_MATRIX, p);
+        EXPECT_NEAR(p[0], c.m0, 1e-5) << c.width << "x" << c.height;
+        EXPECT_NEAR(p[5], c.m5, 1e-5);
+        EXPECT_NEAR(p[10], -1001.0f / 999.0f, 1e-5);
+        EXPECT_NEAR(p[14], -2000.0f / 999.0f, 1e-5);
+        EXPECT_FLOAT_EQ(p[11], -1.0f);
+        float mv[16];
+        glGetFloatv(GL_MODELVIEW_MATRIX, mv);
+        // The eye at (0, 0, -5) looking toward -z: a translation of +5 along z.
+        EXPECT_NEAR(mv[14], 5.0f, 1e-5);
+        EXPECT_NEAR(mv[0], 1.0f, 1e-6);
+        GLint viewport[4];
+        glGetIntegerv(GL_VIEWPORT, viewport);
+        EXPECT_EQ(viewport[2], c.width);
+        EXPECT_EQ(viewport[3], c.height);
+        EXPECT_EQ(host.m_frames, 1);
+        // The tick clears to the clear colour.
+        EXPECT_EQ(Alpha(host.m_context.Pixel(c.width / 2, c.height / 2)), 128);
+        view.OnDestroy();
+    }
+}
+
+TEST_F(AquariumViewGl, ZoomToolsMoveTheCameraWithinTheirLimits)
+{
+    COffscreenViewHost host(64, 64);
+    CAquariumView view;
+    ASSERT_TRUE(view.OnCreate(&host));
+    view.OnCommand(1048);
+    view.m_bLButtonDown = 1;
+    for (int i = 0; i < 150; ++i) view.OnTimer(1);
+    EXPECT_NEAR(view.m_fZoom, -20.0f, 0.11f);
+    const float bottom = view.m_fZoom;
+    for (int i = 0; i < 10; ++i) view.OnTimer(1);
+    EXPECT_FLOAT_EQ(view.m_fZoom, bottom);
+    view.m_bLButtonDown = 0;  // released: the zoom stays
+    view.OnCommand(1049);
+    view.OnTimer(1);
+    EXPECT_FLOAT_EQ(view.m_fZoom, bottom);
+    view.m_bLButtonDown = 1;
+    for (int i = 0; i < 250; ++i) view.OnTimer(1);
+    EXPECT_NEAR(view.m_fZoom, 0.0f, 0.11f);
+    EXPECT_GE(view.m_fZoom, 0.0f);
+    view.OnDestroy();
+}
+
+TEST_F(AquariumViewGl, ShadowSizeFollowsTheWindow)
+{
+    COffscreenViewHost host(64, 64);
+    CAquariumView view;
+    ASSERT_TRUE(view.OnCreate(&host));
+    struct Case {
+        int cx, cy, w, h;
+    } cases[] = {{1680, 1050, 1024, 1024}, {1920, 0, 1024, 1}, {0, 768, 0, 512}, {1, 1, 1, 1}};
+    for (const Case& c : cases) {
+        view.OnSize(c.cx, c.cy);
+        EXPECT_EQ(g_shadowTexSize[0], std::min(c.w, g_maxTextureSize)) << c.cx;
+        EXPECT_EQ(g_shadowTexSize[1], std::min(c.h, g_maxTextureSize)) << c.cy;
+        EXPECT_EQ(g_windowSize[1], c.cy == 0 ? 1 : c.cy);
+    }
+    view.OnDestroy();
+}

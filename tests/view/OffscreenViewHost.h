@@ -1,0 +1,33 @@
+#pragma once
+#include <vector>
+
+#include "egl/OffscreenContext.h"
+#include "view/ViewHost.h"
+
+// Runs the view on an offscreen context of the screen's size, with no window.
+class COffscreenViewHost : public IViewHost {
+public:
+    COffscreenViewHost(int width, int height) : m_context(width, height), m_width(width), m_height(height) {}
+    bool CreateContext() override { return m_context.Ok(); }
+    void ReleaseContext() override { ++m_releases; }
+    void PresentFrame() override { ++m_frames; }
+    void ScreenSize(int& width, int& height) const override
+    {
+        width = m_width;
+        height = m_height;
+    }
+    void WarpPointer(int x, int y) override
+    {
+        m_pointerX = x;
+        m_pointerY = y;
+    }
+    void StartFrameTimer(int ms) override { m_timerMs = ms; }
+    void StopFrameTimer() override { m_timerMs = 0; }
+    void SetToolCursor(int cursorId) override { m_cursors.push_back(cursorId); }
+    wxWindow* Window() override { return nullptr; }
+    std::vector<int> m_cursors;
+
+    COffscreenContext m_context;
+    int m_width, m_height;
+    int m_frames = 0, m_releases = 0, m_timerMs = 0, m_pointerX = -1, m_pointerY = -1;
+};
