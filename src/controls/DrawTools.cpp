@@ -8,7 +8,12 @@
 
 namespace {
 
-bool HaveGui() { return wxTheApp && wxTheApp->IsGUI(); }
+bool HaveGui()
+{
+    // Not wxTheApp: that casts a console application object to wxApp.
+    wxAppConsole* app = wxAppConsole::GetInstance();
+    return app && app->IsGUI();
+}
 
 void FillRect(wxDC& dc, const wxColour& c, int x, int y, int w, int h)
 {
