@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "assets/ProgramTextures.h"
+#include "assets/TextureImage.h"
 #include "platform/KeyStateTable.h"
+#include "plants/PlantTextureLoader.h"
 #include "platform/PlatformSeams.h"
 #include "platform/TempFolder.h"
 #include "platform/TickCount.h"
@@ -84,13 +87,25 @@ bool CAquariumView::SetupGL()
     const std::string folder = GetTempFolder();
     InitScreenBounds();
     if (folder.empty()) return false;  // the box has been shown
+    m_strTempFolder = folder;
+    LoadProgramTextures(folder, m_texBackground, m_texFish, m_texPlant);
+    LoadHakuMokurenTextures([this](const char* name, GLuint* texture) { LoadPicture(name, texture); },
+                            &m_texHakuMokuren3, &m_texHakuMokuren);
 
     GLint maxTexture = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTexture);
     g_maxTextureSize = maxTexture;
 
+    ConnectScene();
     WriteDefaultSettings();
+    m_floor.Setup(static_cast<int>(m_fTankRight - m_fTankLeft), -static_cast<int>(m_fTankBack), 1);
     BuildScene();
+    m_texScreenCopy = CreateBlankTexture();
+    glBindTexture(GL_TEXTURE_2D, m_texScreenCopy);
+    glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 0, 0, m_nScreenWidth, m_nScreenHeight, 0);
+    m_pRipple = new CRippleEffect;
+    m_pRipple->Resize(m_nScreenWidth, m_nScreenHeight);
+    for (CFoodDrop& food : m_foodDrops) food.Init();
 
     const GLubyte* version = glGetString(GL_VERSION);
     m_strGLVersion = std::string("Opengl Version: ") + (version ? reinterpret_cast<const char*>(version) : "");
@@ -131,11 +146,79 @@ void CAquariumView::WriteDefaultSettings()
 
 void CAquariumView::SetupLevel(int /*level*/) {}
 
-void CAquariumView::BuildScene() {}
+void CAquariumView::ConnectScene()
+{
+    auto loader = [this](int id, const char* name) { return LoadAssetTexture(id, name); };
+    m_floor.SetTextureLoader(loader);
+    m_bubbles.SetTextureLoader(loader);
+    SceneSources& src = m_scene.Sources();
+    src.tankLeft = &m_fTankLeft;
+    src.tankRight = &m_fTankRight;
+    src.tankTop = &m_fTankTop;
+    src.tankBottom = &m_fTankBottom;
+    src.tankBack = &m_fTankBack;
+    src.texBackground = m_texBackground;
+    src.texPlant = m_texPlant;
+    src.texFish = m_texFish;
+    src.floor = &m_floor;
+    src.layout = &m_layout;
+    src.plants = &m_layoutPlants;
+    src.drawFishPass = [this](bool full) { DrawFishPass(full); };
+    src.drawScorePopups = [this] { DrawScorePopups(); };
+    src.ownBackgroundsOn = [] { return false; };
+    src.ownBackgroundTexture = []() -> const GLuint* { return nullptr; };
+}
 
-void CAquariumView::DrawScene(bool /*drawFish*/) {}
+GLuint CAquariumView::LoadAssetTexture(int id, const char* name)
+{
+    GLuint texture = 0;
+    ::LoadAssetTexture(id, m_strTempFolder, name, AssetTextureKind::Bmp, &texture);
+    return texture;
+}
 
-void CAquariumView::RenderShadowMap() {}
+void CAquariumView::BuildScene()
+{
+    const SceneTank tank = {m_fTankLeft, m_fTankRight, m_fTankTop, m_fTankBottom, m_fTankBack, m_fTankFront};
+    m_layout.BuildScene(*this, tank, m_tankBoundsCopy);
+}
+
+FloorGridPoint CAquariumView::FloorPoint(int row, int col) const
+{
+    const ScenePoint& p = g_floorGrid[row][col];
+    return {p.x, p.y, p.z};
+}
+
+void CAquariumView::InitBubbles()
+{
+    m_bubbles.Init(200);
+    m_bubbles.SetHidden(false);
+    for (int i = 0; i < 200; ++i) m_bubbles.Draw(200 - g_settings.bubbleNum, false, g_settings.lightIntensity);
+}
+
+void CAquariumView::SizeFishArrays() {}
+
+void CAquariumView::InitPlayerFish(float, float, float) {}
+
+GLuint CAquariumView::PlantTexture(int index) const { return index >= 0 && index < 18 ? m_texPlant[index] : 0; }
+
+void CAquariumView::LoadPicture(const char* /*name*/, GLuint* texture)
+{
+    // These decoration pictures are not among the program's resources: the
+    // texture keeps a name and no image, as for any absent resource.
+    glGenTextures(1, texture);
+    glBindTexture(GL_TEXTURE_2D, *texture);
+}
+
+void CAquariumView::DrawScene(bool drawFish) { m_scene.DrawScene(drawFish); }
+
+void CAquariumView::DrawFishPass(bool /*full*/) {}
+
+void CAquariumView::DrawScorePopups() {}
+
+void CAquariumView::RenderShadowMap()
+{
+    m_scene.RenderShadowMap(g_windowSize[0], g_windowSize[1], g_shadowTexSize[0], g_shadowTexSize[1]);
+}
 
 void CAquariumView::OnDestroy()
 {
@@ -157,6 +240,7 @@ void CAquariumView::OnSize(int cx, int cy)
     gluPerspective(45.0, static_cast<double>(cx) / cy, 0.1, 400.0);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
+    if (m_pRipple) m_pRipple->Resize(cx, cy);
 
     const int oldShadow[2] = {g_shadowTexSize[0], g_shadowTexSize[1]};
     g_windowSize[0] = g_shadowTexSize[0] = std::max(cx, 0);
@@ -358,4 +442,7 @@ void CAquariumView::OnCommand(int id)
 
 void CAquariumView::ShowAllFish() {}
 
-void CAquariumView::AddRippleDrop(int /*x*/, int /*y*/) {}
+void CAquariumView::AddRippleDrop(int x, int y)
+{
+    if (m_pRipple) m_pRipple->AddDrop(x, y);
+}

@@ -5,6 +5,15 @@
 #include <cstdint>
 #include <string>
 
+#include "plants/SceneLayout.h"
+#include "plants/TankBounds.h"
+#include "plants/ViewParams.h"
+#include "scene/BubbleEmitter.h"
+#include "scene/FoodDrop.h"
+#include "scene/LayoutPlants.h"
+#include "scene/RippleEffect.h"
+#include "scene/SceneDrawing.h"
+#include "scene/TankFloor.h"
 #include "view/ToolPopupDlg.h"
 #include "view/ViewHost.h"
 
@@ -38,7 +47,7 @@ extern int g_maxTextureSize;
 // The aquarium: it owns the scene, the game state and the textures, and runs
 // one frame per tick of its window's 10 ms timer. Members are declared in the
 // order their constructors must run, since several of them draw random numbers.
-class CAquariumView {
+class CAquariumView : private ISceneLayoutHost {
 public:
     CAquariumView();
     virtual ~CAquariumView();
@@ -64,6 +73,8 @@ public:
     void SetupLevel(int level);
     void BuildScene();
     void DrawScene(bool drawFish);
+    void DrawFishPass(bool full);
+    void DrawScorePopups();
     void RenderShadowMap();
     void PlayEffectSound();
     // Keeps the effect sound silent while the user's own music plays.
@@ -84,6 +95,8 @@ public:
     void OnCommand(int id);
     void ShowAllFish();
     void AddRippleDrop(int x, int y);
+    void BuildStripListX() override;
+    void BuildStripListY() override;
     // The cursor resource of a tool, button up or down: 0 for the plain
     // arrow, -1 for no cursor.
     static int CursorForTool(int tool, bool buttonDown);
@@ -91,6 +104,10 @@ public:
     bool IsSetUp() const { return m_bSetUp; }
 
     // ---- members in declared order ----
+    // The plants and decorations come first: their constructors draw.
+    CSceneLayout m_layout;
+    CBubbleEmitter m_bubbles;
+    CTankFloor m_floor;
     BYTE m_bPlayerFacesLeft = 1;
     ScorePopup m_scorePopups[5] = {};
     int m_nScore = 0;
@@ -99,6 +116,9 @@ public:
     DWORD m_dwStartTick = 0;
     DWORD m_dwNowTick = 0;
     BYTE m_bNoPow2Shadow = 0;
+    CTankBounds m_tankBoundsCopy;
+    CViewParams m_viewParams;
+    CFoodDrop m_foodDrops[10];
     CToolPopupDlg m_toolPopup;
     BYTE m_bWebToggle = 1;
     std::string m_strGLVersion;
@@ -114,15 +134,30 @@ public:
     BYTE m_bLButtonDown = 0;
     BYTE m_bFeedClick = 0, m_bClick1046 = 0, m_bPlayerClick = 1;
     int m_nToolMode = 1047;
+    CRippleEffect* m_pRipple = nullptr;
     GLuint m_texScreenCopy = 0;
     int m_nScreenWidth = 1680, m_nScreenHeight = 1050;
     float m_fZoom = -5.0f;
-    Vec3f m_bubbleEmitterPos = {};
     DrawnFish m_drawnFish[3668] = {};
     int m_nEnterCount = 0;
 
+    CLayoutPlants m_layoutPlants{m_layout};
+    CSceneDrawing m_scene;
+
 private:
+    // Laying out the scene.
+    FloorGridPoint FloorPoint(int row, int col) const override;
+    void InitBubbles() override;
+    void SizeFishArrays() override;
+    void InitPlayerFish(float x, float y, float z) override;
+    GLuint PlantTexture(int index) const override;
+    void LoadPicture(const char* name, GLuint* texture) override;
+    // A texture from the program's own pictures (resource id and base name).
+    GLuint LoadAssetTexture(int id, const char* name);
+    void ConnectScene();
+
     IViewHost* m_pHost = nullptr;
+    std::string m_strTempFolder;
     bool m_bSetUp = false;
     bool m_bContext = false;
     bool m_bHaveFacingReference = false;
