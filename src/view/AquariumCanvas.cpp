@@ -2,7 +2,7 @@
 
 #include <wx/dcclient.h>
 #include <wx/display.h>
-#include <wx/msgdlg.h>
+#include "game/GameOverDlg.h"
 #include <wx/settings.h>
 
 #include <algorithm>
@@ -179,8 +179,8 @@ void CAquariumCanvas::CallAfterTick(std::function<void()> work) { CallAfter(std:
 
 int CAquariumCanvas::RunGameOverDialog(bool won, const std::string& time)
 {
-    wxMessageDialog dialog(nullptr, wxString::FromUTF8((won ? "You won!\n" : "Game over.\n") + time), "Pelagora",
-                           wxYES_NO);
-    dialog.SetYesNoLabels("&Restart", "&Exit");
-    return dialog.ShowModal() == wxID_YES ? IDOK : IDCANCEL;
+    CGameOverDlg dialog(nullptr);
+    dialog.m_bWon = won ? 1 : 0;
+    dialog.m_strTime = wxString::FromUTF8(time);
+    return dialog.ShowModal();
 }

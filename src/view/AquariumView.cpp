@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "assets/ProgramTextures.h"
+#include "game/StatusStripDlg.h"
 #include "assets/TextureImage.h"
 #include "platform/KeyStateTable.h"
 #include "plants/PlantTextureLoader.h"
@@ -117,6 +118,12 @@ bool CAquariumView::SetupGL()
     glHint(GL_FOG_HINT, GL_DONT_CARE);
     glFogf(GL_FOG_START, -10.0f);
     glFogf(GL_FOG_END, 100.0f);
+
+    if (wxWindow* window = m_pHost->Window()) {
+        m_pStatusStrip = new CStatusStripDlg(window);
+        m_pStatusStrip->Show();
+        m_pStatusStrip->Move(0, 0);
+    }
 
     m_dwStartTick = GetTickCount();
     m_bSetUp = true;
@@ -446,19 +453,35 @@ void CAquariumView::ShowAllFish()
                                [this](int slot, int index) { m_fishArrays[slot][index]->m_bHidden = 0; });
 }
 
-// The status strip is a window of its own; until it exists the view keeps
-// the strip's lives itself, so the clock and the score behave the same.
-int CAquariumView::StripLives() const { return m_nStripLives; }
+// Without a status strip (no window to put it on) the view keeps the strip's
+// lives itself, so the clock and the score behave the same.
+int CAquariumView::StripLives() const { return m_pStatusStrip ? m_pStatusStrip->m_nLives : m_nStripLives; }
 
-void CAquariumView::SetStripLives(int lives) { m_nStripLives = lives; }
+void CAquariumView::SetStripLives(int lives)
+{
+    m_nStripLives = lives;
+    if (m_pStatusStrip) m_pStatusStrip->m_nLives = lives;
+}
 
-void CAquariumView::SetStripScore(int) {}
+void CAquariumView::SetStripScore(int score)
+{
+    if (m_pStatusStrip) m_pStatusStrip->m_nScore = score;
+}
 
-void CAquariumView::SetStripLevel(int) {}
+void CAquariumView::SetStripLevel(int level)
+{
+    if (m_pStatusStrip) m_pStatusStrip->m_nLevel = level;
+}
 
-void CAquariumView::StripShowLives() {}
+void CAquariumView::StripShowLives()
+{
+    if (m_pStatusStrip) m_pStatusStrip->ShowLives();
+}
 
-void CAquariumView::StripShowTime(int, int, int) {}
+void CAquariumView::StripShowTime(int h, int m, int s)
+{
+    if (m_pStatusStrip) m_pStatusStrip->ShowTime(h, m, s);
+}
 
 void CAquariumView::AddRippleDrop(int x, int y)
 {

@@ -26,6 +26,8 @@
 using BYTE = uint8_t;
 using DWORD = uint32_t;
 
+class CStatusStripDlg;
+
 struct Vec3f {
     float x, y, z;
 };
@@ -154,6 +156,8 @@ public:
     BYTE m_bWebToggle = 1;
     std::string m_strGLVersion;
     BYTE m_bNoFishDrawn = 0;
+    // Lives until the end of the process with its window.
+    CStatusStripDlg* m_pStatusStrip = nullptr;
     float m_fTankLeft = 0, m_fTankRight = 0, m_fTankTop = 0, m_fTankBottom = 0, m_fTankBack = 0,
           m_fTankFront = 0;
     GLuint m_texBackground[4] = {};

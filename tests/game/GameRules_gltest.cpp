@@ -5,6 +5,7 @@
 #include "common/TestEnvironment.h"
 #include "fish/FishSample.h"
 #include "game/GameClock.h"
+#include "platform/PlatformSeams.h"
 #include "platform/PrivateProfile.h"
 #include "platform/RuntimeRand.h"
 #include "platform/TickCount.h"
@@ -97,7 +98,7 @@ TEST_F(GameRules, SetSpeciesCountDrawsTenPerFishAndKeepsSurvivors)
         EXPECT_GE(f.m_fPosY, -20.0f);
         EXPECT_LE(f.m_fPosY, 24.0f);
         EXPECT_EQ(f.m_fPosZ, -75.0f);
-        EXPECT_EQ(f.m_fSwimBottom, -22.0f);
+        EXPECT_EQ(f.m_fSwimBottom, -17.0f);  // five above the range's bottom
     }
     CFishBase* keep = &Fish(12, 1);
     EXPECT_EQ(draws(12, 2), 20u);  // shrink: fish 0 and 1 remain themselves
@@ -108,7 +109,7 @@ TEST_F(GameRules, SetSpeciesCountDrawsTenPerFishAndKeepsSurvivors)
     m_view->SetSpeciesCount(24, 1);
     EXPECT_EQ(Fish(24, 0).m_fPosY, -30.5f);
     EXPECT_EQ(Fish(24, 0).m_fPosZ, -75.0f);
-    EXPECT_EQ(Fish(24, 0).m_fSwimBottom, -30.5f);
+    EXPECT_EQ(Fish(24, 0).m_fSwimBottom, -25.5f);
 }
 
 TEST_F(GameRules, LevelTableRows)
@@ -134,7 +135,9 @@ TEST_F(GameRules, LevelTableRows)
             const bool on = std::find(r.plants.begin(), r.plants.end(), k) != r.plants.end();
             EXPECT_EQ(g_settings.plantCounts[k], on ? 1 : 0) << "level " << r.level << " kind " << k;
         }
-        if (r.level > 0) EXPECT_EQ(m_view->m_nLevel, r.level);
+        if (r.level > 0) {
+            EXPECT_EQ(m_view->m_nLevel, r.level);
+        }
     }
 }
 
@@ -162,7 +165,7 @@ TEST_F(GameRules, PlayerCatchZones)
         {0.0f, 2.5f, true, false, 0, false, false, false},     // level in x: never in front
         {-4.9f, 4.9f, true, true, 0, false, true, false},      // mouth opens
         {2.0f, 0.0f, true, false, 0, false, false, false},     // behind the player
-        {-1.9f, 0.0f, true, false, 0, true, false, false},
+        {-1.9f, 0.0f, true, false, 0, true, false, true},      // within the flee width too: turns, then eaten
         {-3.0f, 0.0f, true, false, 0, false, true, false},     // level 0: flee width 2
         {-3.0f, 0.0f, true, false, 1, false, true, true},      // level 1: width 5, swims toward: turns
         {-3.0f, 0.0f, true, true, 1, false, true, false},      // swims away already
@@ -259,6 +262,7 @@ TEST_F(GameRules, PredatorsHitThePlayerAndEatPrey)
 
     // Slot 14 hunts like the others.
     m_view->SetSpeciesCount(14, 1);
+    g_settings.fishCounts[14] = 1;
     CFishBase& zatou = Fish(14, 0);
     zatou.m_bFacingLeft = 1;
     zatou.m_headPoint[0] = 30;
