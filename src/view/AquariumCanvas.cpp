@@ -3,6 +3,9 @@
 #include <wx/dcclient.h>
 #include <wx/display.h>
 #include "game/GameOverDlg.h"
+#include "res/UiArt.h"
+
+#include <wx/menu.h>
 #include <wx/settings.h>
 
 #include <algorithm>
@@ -47,6 +50,8 @@ CAquariumCanvas::CAquariumCanvas(wxWindow* parent, CAquariumView& view)
     Bind(wxEVT_LEFT_DCLICK, &CAquariumCanvas::OnMouse, this);
     Bind(wxEVT_MIDDLE_UP, &CAquariumCanvas::OnMouse, this);
     Bind(wxEVT_KILL_FOCUS, &CAquariumCanvas::OnFocusLost, this);
+    Bind(wxEVT_RIGHT_DOWN, &CAquariumCanvas::OnRightDown, this);
+    Bind(wxEVT_CONTEXT_MENU, &CAquariumCanvas::OnContextMenu, this);
 }
 
 CAquariumCanvas::~CAquariumCanvas()
@@ -86,7 +91,11 @@ void CAquariumCanvas::ReleaseContext()
     m_pContext = nullptr;
 }
 
-void CAquariumCanvas::PresentFrame() { SwapBuffers(); }
+void CAquariumCanvas::PresentFrame()
+{
+    SwapBuffers();
+    ++m_nFrames;
+}
 
 void CAquariumCanvas::ScreenSize(int& width, int& height) const
 {
@@ -131,8 +140,42 @@ void CAquariumCanvas::OnTimer(wxTimerEvent&)
 
 void CAquariumCanvas::SetToolCursor(int cursorId)
 {
-    if (cursorId < 0) SetCursor(wxCursor(wxCURSOR_BLANK));
-    else SetCursor(wxCursor(wxCURSOR_ARROW));
+    if (cursorId < 0) {
+        SetCursor(wxCursor(wxCURSOR_BLANK));
+        return;
+    }
+    // A tool whose cursor the program does not have shows none.
+    const wxCursor cursor = cursorId > 0 ? LoadUiCursor(cursorId) : wxCursor(wxCURSOR_ARROW);
+    SetCursor(cursor.IsOk() ? cursor : wxCursor(wxCURSOR_BLANK));
+}
+
+void CAquariumCanvas::OnRightDown(wxMouseEvent& event)
+{
+    // Not skipped: the click is ours, and no second menu follows it.
+    if (event.ControlDown()) ShowCommandMenu(event.GetPosition());
+    else m_view.m_toolPopup.Popup(this);
+}
+
+void CAquariumCanvas::OnContextMenu(wxContextMenuEvent& event)
+{
+    wxPoint at = event.GetPosition();
+    at = at == wxDefaultPosition ? wxPoint(GetClientSize().x / 2, GetClientSize().y / 2) : ScreenToClient(at);
+    ShowCommandMenu(at);
+}
+
+void CAquariumCanvas::ShowCommandMenu(const wxPoint& at)
+{
+    // Every command of the aquarium that the tool bar does not carry.
+    wxMenu menu;
+    menu.Append(1034, "Add/Delete Fish...");
+    menu.Append(1053, "Plants...");
+    menu.Append(1040, "Aquarium Settings...");
+    menu.Append(1052, "Background Pictures...");
+    menu.Append(1050, "Music...");
+    menu.AppendSeparator();
+    menu.Append(1042, "Exit");
+    const int id = GetPopupMenuSelectionFromUser(menu, at);
+    if (id != wxID_NONE) m_view.OnCommand(id);
 }
 
 void CAquariumCanvas::PreTranslateKey(const wxKeyEvent& event)

@@ -32,6 +32,8 @@ public:
 
     // Runs the view's destroy handling once, whichever way the window goes.
     void DestroyView();
+    // Frames shown since the window was made.
+    long FramesPresented() const { return m_nFrames; }
 
 private:
     static const wxGLAttributes& PixelFormat();
@@ -41,11 +43,15 @@ private:
     void OnEraseBackground(wxEraseEvent&) {}
     void OnMouse(wxMouseEvent& event);
     void OnFocusLost(wxFocusEvent& event);
+    void OnRightDown(wxMouseEvent& event);
+    void OnContextMenu(wxContextMenuEvent& event);
+    void ShowCommandMenu(const wxPoint& at);
 
     CAquariumView& m_view;
     wxGLContext* m_pContext = nullptr;
     wxTimer m_timer;
     bool m_bDestroyed = false;
+    long m_nFrames = 0;
     CClickClassifier m_clicks;
     bool m_bSkipNextDClick = false;
 };

@@ -1,8 +1,40 @@
 #pragma once
+#include <functional>
 
-// The tool popup bar. It keeps the tool chosen in it, which every frame tick
-// copies into the view's current tool.
+class CHoverButton;
+class wxFrame;
+class wxWindow;
+class wxCommandEvent;
+
+// The tool popup bar: a captionless row of eight buttons that opens at the
+// mouse cursor and closes when one is chosen. It keeps the tool chosen in it,
+// which every frame tick copies into the view's current tool. The object
+// exists with the view; its window is made when it is first shown.
 class CToolPopupDlg {
 public:
+    CToolPopupDlg() = default;
+    ~CToolPopupDlg();
+    CToolPopupDlg(const CToolPopupDlg&) = delete;
+    CToolPopupDlg& operator=(const CToolPopupDlg&) = delete;
+
+    // Opens the bar at the pointer's screen position, 405 x 40 pixels.
+    void Popup(wxWindow* owner);
+    // Closes the bar; the choice made stays in m_nTool.
+    void OnOK();
+    bool IsOpen() const;
+    // The action of a button (its control id 1000..1007).
+    void OnButton(int controlId);
+    wxFrame* Window() const { return m_pWindow; }
+
+    // The settings dialogs the bar runs itself (fish: control 1002; aquarium: 1003).
+    std::function<void()> m_runFishSettings;
+    std::function<void()> m_runAquariumSettings;
+
     int m_nTool = 1047;
+
+private:
+    void OnInitDialog();
+
+    wxFrame* m_pWindow = nullptr;
+    CHoverButton* m_buttons[8] = {};
 };

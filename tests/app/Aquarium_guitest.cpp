@@ -1,0 +1,88 @@
+#include <wx/timer.h>
+#include <wx/toplevel.h>
+
+#include "common/TestEnvironment.h"
+#include "app/MainFrame.h"
+#include "controls/HoverButton.h"
+#include "platform/PlatformSeams.h"
+#include "view/AquariumCanvas.h"
+#include "wx/GuiTest.h"
+
+// The aquarium as the user sees it, under the X server of the test run.
+class AquariumWindow : public TestEnvironment {
+protected:
+    void SetUp() override
+    {
+        TestEnvironment::SetUp();
+        CGuiDriver::CloseAllTopLevels();
+        m_frame = new CMainFrame();
+        ASSERT_TRUE(m_frame->CreateView());
+        ASSERT_TRUE(CGuiDriver::WaitShown(m_frame));
+    }
+    void TearDown() override
+    {
+        CGuiDriver::CloseAllTopLevels();
+        TestEnvironment::TearDown();
+    }
+    CAquariumView& View() { return m_frame->View(); }
+    CAquariumCanvas& Canvas() { return *m_frame->Canvas(); }
+
+    CMainFrame* m_frame = nullptr;
+};
+
+TEST_F(AquariumWindow, FramesRunOnTheTimerAndBehindTheGameOverDialog)
+{
+    const long start = Canvas().FramesPresented();
+    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return Canvas().FramesPresented() >= start + 10; }, 5000));
+
+    // The third hit: the fish pass ends the game inside a tick. The dialog is
+    // modal, so what happens while it is up is watched from a timer that runs
+    // inside its loop.
+    long behind = -1, after = -1;
+    wxString title;
+    wxTimer watch;
+    int step = 0;
+    watch.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        wxTopLevelWindow* dialog = CGuiDriver::FindTopLevel("Game Over");
+        if (!dialog || !dialog->IsShown()) return;
+        if (step == 0) {
+            behind = Canvas().FramesPresented();
+            title = dialog->GetTitle();
+        } else if (step == 6) {
+            after = Canvas().FramesPresented();
+            if (wxWindow* restart = dialog->FindWindow(IDOK)) CGuiDriver::SendCommand(restart, wxEVT_BUTTON);
+        }
+        ++step;
+    });
+    watch.Start(50);
+    View().m_nLives = 1;
+    View().m_playerFish.m_fish.m_bHidden = 1;
+    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return step > 6; }, 20000));
+    watch.Stop();
+    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return CGuiDriver::FindTopLevel("Game Over") == nullptr; }));
+    EXPECT_EQ(title, "Game Over");
+    EXPECT_GE(after, behind + 5) << "frames stood still behind the dialog";
+    EXPECT_EQ(View().m_nLives, 3);
+    EXPECT_EQ(View().m_playerFish.m_fish.m_bHidden, 0);
+    EXPECT_TRUE(m_exits.empty());
+}
+
+TEST_F(AquariumWindow, RightClickOpensTheToolBarAtTheCursor)
+{
+    const wxPoint at(700, 500);
+    CGuiDriver::MoveMouse(at);
+    CGuiDriver::Click(at, 3);
+    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return View().m_toolPopup.IsOpen(); }));
+    wxWindow* bar = View().m_toolPopup.Window();
+    ASSERT_TRUE(CGuiDriver::WaitShown(bar));
+    EXPECT_EQ(bar->GetScreenPosition(), at);
+    EXPECT_EQ(bar->GetSize(), wxSize(405, 40));
+
+    // "Feed Fish" sets the tool and closes the bar; the next tick makes it the view's.
+    wxWindow* feed = bar->FindWindow(1001);
+    ASSERT_NE(feed, nullptr);
+    CGuiDriver::Click(feed, 1);
+    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return !View().m_toolPopup.IsOpen(); }));
+    EXPECT_EQ(View().m_toolPopup.m_nTool, 1036);
+    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return View().m_nToolMode == 1036; }));
+}
