@@ -1,7 +1,456 @@
 #include "fish/FishBenizake.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <vector>
+
+#include "fish/MeshGenerator.h"
+#include "fish/PartTableTools.h"
+
 namespace {
-const FishClassInfo kInfo = [] { FishClassInfo c; return c; }();
+
+enum {
+    kLowerJawValues,
+    kUpperJawValues,
+    kDorsalValues,
+    kAdiposeValues,
+    kPectoralValues,
+    kPelvicValues,
+    kAnalValues,
+    kTailFinValues,
+    kSpareValues
+};
+
+const FishClassInfo kInfo = [] {
+    FishClassInfo c;
+    c.size = 6;
+    c.speed = 0.1f;
+    c.segments = 12;
+    c.drawHeading = false;  // its heading is the facing it is drawn with
+    const float extent[3] = {1.0f, 0.36675f, 0.331898f};
+    const float box[6] = {0.5f, -0.5f, 0.165949f, -0.165949f, 0.183375f, -0.183375f};
+    const float head[3] = {0.5f, -0.0002503f, -0.0913785f};
+    const float tail[3] = {-0.5f, 0.0f, -0.0032454f};
+    for (int i = 0; i < 3; ++i) {
+        c.boxExtent[i] = extent[i];
+        c.headPoint[i] = head[i];
+        c.tailPoint[i] = tail[i];
+    }
+    for (int i = 0; i < 6; ++i) c.box[i] = box[i];
+    c.boxOuter[0] = -0.183375f;
+    c.boxOuterSeeds = 1;
+    c.sidePoints[0][0] = c.sidePoints[1][0] = -0.229587f;
+    c.sidePoints[0][1] = 0.165949f;
+    c.sidePoints[1][1] = -0.165949f;
+    c.sidePoints[0][2] = c.sidePoints[1][2] = -0.0275428f;
+    return c;
+}();
+
+// Every wave of this fish scales with its size; the meshes add them as they are.
+SineShape Fin(int threshold)
+{
+    SineShape s;
+    s.threshold = threshold;
+    s.bySize = true;
+    return s;
 }
-CFishBenizake::CFishBenizake() : CFishBase(kInfo) {}
-void CFishBenizake::Draw(uint8_t) { CFishBase::Draw(0); }
+const SineShape kFinWave = Fin(5);     // every 7th call
+const SineShape kPelvicWave = Fin(2);  // every 4th call
+const TailShape kTailShape{3, 7, 0.01f, true};  // every 5th call; segments 8 to 11 bend
+const JawShape kJaws = [] {
+    JawShape j;
+    j.ramp = JawRamp::Falling;  // widest at the tip of the snout
+    j.bySize = true;
+    return j;
+}();
+
+enum {
+    kBody,
+    kUpperJaw,
+    kLowerJaw,
+    kDorsalFin,
+    kAdiposeFin,
+    kPectoralFins,
+    kPelvicFins,
+    kAnalFin,
+    kTailFin,
+    kEyes,
+    kMeshes
+};
+
+MeshSpec Box(const char* name, MeshShape shape, int rows, int cols, float x0, float x1, float y0, float y1, float z0,
+             float z1, float s0, float s1, float t0, float t1)
+{
+    MeshSpec s;
+    s.name = name;
+    s.shape = shape;
+    s.rows = rows;
+    s.cols = cols;
+    s.xMin = x0, s.xMax = x1, s.yMin = y0, s.yMax = y1, s.zMin = z0, s.zMax = z1;
+    s.sMin = s0, s.sMax = s1, s.tMin = t0, s.tMax = t1;
+    return s;
+}
+
+// Column 0 of the body, belly line to back line, as the fish has always had it;
+// the jaws end on it.
+const PartVertex kBelly = {-0.422f, 0.0f, -0.081f, -0.512f, 0.0f, -0.859f, 0.090f, 1.502f};
+const PartVertex kLowerFlank = {-0.413f, -0.018f, -0.083f, -0.469f, -0.408f, -0.783f, 0.100f, 1.499f};
+const PartVertex kMiddleFlank = {-0.394f, -0.040f, -0.080f, 0.343f, -0.857f, 0.384f, 0.120f, 1.503f};
+const PartVertex kUpperFlank = {-0.392f, -0.047f, -0.012f, -0.347f, -0.747f, -0.568f, 0.122f, 1.576f};
+const PartVertex kBackLine = {-0.388f, 0.0f, 0.028f, -0.217f, 0.0f, 0.976f, 0.127f, 1.619f};
+
+const SamplePoint kBodyHead[] = {
+    {0, 0, kBelly}, {1, 0, kLowerFlank}, {2, 0, kMiddleFlank}, {3, 0, kUpperFlank}, {4, 0, kBackLine},
+};
+const SamplePoint kUpperJawEnd[] = {{0, 9, kMiddleFlank}, {1, 9, kUpperFlank}, {2, 9, kBackLine}};
+const SamplePoint kLowerJawEnd[] = {{0, 6, kBelly}, {1, 6, kLowerFlank}, {2, 6, kMiddleFlank}};
+
+MeshSpec SpecOf(int i)
+{
+    switch (i) {
+    case kBody: {
+        MeshSpec s = Box("body", MeshShape::HalfShell, 5, 12, -0.422f, 0.416f, -0.070f, 0.070f, -0.149f, 0.121f,
+                         0.090f, 0.994f, 1.428f, 1.719f);
+        s.arc0 = 1.0f, s.arc1 = 0.0f;  // from the belly line up to the back line
+        s.samples = kBodyHead;
+        s.sampleCount = static_cast<int>(std::size(kBodyHead));
+        return s;
+    }
+    case kUpperJaw: {
+        MeshSpec s = Box("upper jaw", MeshShape::HalfShell, 3, 10, -0.5f, -0.388f, -0.047f, 0.047f, -0.080f, 0.028f,
+                         0.006f, 0.127f, 1.503f, 1.619f);
+        s.taper = 1;
+        s.arc0 = 0.5f, s.arc1 = 0.0f;
+        s.samples = kUpperJawEnd;
+        s.sampleCount = static_cast<int>(std::size(kUpperJawEnd));
+        return s;
+    }
+    case kLowerJaw: {
+        MeshSpec s = Box("lower jaw", MeshShape::HalfShell, 3, 7, -0.495f, -0.394f, -0.040f, 0.040f, -0.083f, -0.008f,
+                         0.014f, 0.120f, 1.499f, 1.575f);
+        s.taper = 1;
+        s.arc0 = 1.0f, s.arc1 = 0.5f;
+        s.samples = kLowerJawEnd;
+        s.sampleCount = static_cast<int>(std::size(kLowerJawEnd));
+        return s;
+    }
+    case kDorsalFin: {
+        MeshSpec s = Box("dorsal fin", MeshShape::Fin, 2, 4, -0.026f, 0.111f, -0.003f, 0.0f, 0.082f, 0.197f, 0.006f,
+                         0.319f, 1.732f, 1.994f);
+        s.outline = FinOutline::Falling;
+        return s;
+    }
+    case kAdiposeFin:
+        return Box("adipose fin", MeshShape::Fin, 2, 5, 0.241f, 0.316f, -0.001f, 0.0f, 0.026f, 0.051f, 0.447f, 0.731f,
+                   1.022f, 1.116f);
+    case kPectoralFins:
+        return Box("pectoral fins", MeshShape::Fin, 2, 5, -0.261f, -0.173f, -0.172f, 0.172f, -0.121f, -0.104f, 0.330f,
+                   0.609f, 1.735f, 1.994f);
+    case kPelvicFins:
+        return Box("pelvic fins", MeshShape::Fin, 2, 3, -0.002f, 0.071f, -0.089f, 0.089f, -0.197f, -0.132f, 0.623f,
+                   0.831f, 1.737f, 1.994f);
+    case kAnalFin: {
+        MeshSpec s = Box("anal fin", MeshShape::Fin, 2, 5, 0.163f, 0.293f, 0.0f, 0.002f, -0.180f, -0.056f, 0.006f,
+                         0.434f, 1.007f, 1.416f);
+        s.out = Axis::Z;
+        s.outNegative = true;
+        s.outline = FinOutline::Falling;
+        return s;
+    }
+    case kTailFin:
+        return Box("tail fin", MeshShape::Fin, 2, 11, 0.341f, 0.5f, -0.004f, 0.001f, -0.150f, 0.106f, 0.744f, 0.994f,
+                   1.009f, 1.412f);
+    default:
+        return Box("eyes", MeshShape::Dome, 3, 5, -0.409f, -0.374f, -0.050f, -0.043f, -0.049f, -0.013f, 0.458f,
+                   0.734f, 1.131f, 1.417f);
+    }
+}
+
+// The body's side view: the picture's flank region, head at its left.
+SideProjection BodyView(const MeshSpec& body) { return ProjectionOf(body); }
+
+// A paired fin spread out sideways from the lower flank: row 0 its free edge,
+// row 1 its root; seen from above or below, so its picture lies on the grid.
+std::vector<PartVertex> PairedFin(const MeshSpec& spec, float rootY, float edgeBack)
+{
+    std::vector<PartVertex> t = BuildPartTable(
+        spec,
+        [&](int r, int k, float p[3]) {
+            const float u = static_cast<float>(k) / static_cast<float>(spec.cols - 1);
+            if (r == 1) {
+                p[0] = spec.xMin + (spec.xMax - spec.xMin) * 0.45f * u;
+                p[1] = rootY;
+                p[2] = spec.zMax;
+            } else {
+                p[0] = spec.xMin + (spec.xMax - spec.xMin) * (edgeBack + (1.0f - edgeBack) * u);
+                p[1] = spec.yMin + (rootY - spec.yMin) * 0.45f * u * u;
+                p[2] = spec.zMin + (spec.zMax - spec.zMin) * 0.4f * u;
+            }
+        },
+        [](const PartVertex& p, float in[3]) {
+            in[0] = p.x;
+            in[1] = p.y;
+            in[2] = p.z + 1.0f;  // the underside faces down
+        });
+    GridTexture(t, spec);
+    return t;
+}
+
+// The tail fin: row 0 the forked trailing edge, row 1 the root on the body's end.
+std::vector<PartVertex> TailFinTable(const MeshSpec& spec, float rootLow, float rootHigh)
+{
+    return BuildPartTable(
+        spec,
+        [&](int r, int k, float p[3]) {
+            const float u = static_cast<float>(k) / static_cast<float>(spec.cols - 1);
+            const float across = std::fabs(2.0f * u - 1.0f);
+            if (r == 1) {
+                p[0] = spec.xMin + 0.006f * across;
+                p[1] = spec.yMax;
+                p[2] = rootLow + (rootHigh - rootLow) * u;
+            } else {
+                p[0] = 0.455f + (spec.xMax - 0.455f) * std::pow(across, 1.4f);
+                p[1] = spec.yMin * (0.5f + 0.5f * std::sin(3.1415927f * u));
+                p[2] = spec.zMin + (spec.zMax - spec.zMin) * u;
+            }
+        },
+        LeftOf);
+}
+
+const Pick kAdiposeFrame[5] = {SegAt(8), SegAt(8, 9), SegAt(8, 9), SegAt(9), SegAt(9)};
+const Pick kAnalFrame[5] = {SegAt(7), SegAt(7, 8), SegAt(7, 8), SegAt(8), SegAt(8)};
+const Pick kAnalTail[5] = {TailAt(7), TailAt(7, 8), TailAt(7, 8), TailAt(8), TailAt(8)};
+const Pick kTailFinFrame[11] = {SegAt(10), SegAt(10), SegAt(11), SegAt(11), SegAt(11), SegAt(11),
+                                SegAt(11), SegAt(11), SegAt(11), SegAt(10), SegAt(10)};
+const Pick kTailFinTail[11] = {TailAt(10), TailAt(10), TailAt(11), TailAt(11), TailAt(11), TailAt(11),
+                               TailAt(11), TailAt(11), TailAt(11), TailAt(10), TailAt(10)};
+
+// The waves of this fish already hold its size: displacements are added as they are.
+const DispRule kBodyDisp[] = {{kAllRows, 0, -1, ColumnOf(ValueSrc::Tail, 0), 0, 1, 0, false, false}};
+const DispRule kUpperJawDisp[] = {{kAllRows, 0, -1, ColumnOf(ValueSrc::Wave, 0), 0, 0, 1, false, false}};
+const DispRule kLowerJawDisp[] = {{kAllRows, 0, -1, ColumnOf(ValueSrc::Wave, 0), 0, 0, -1, false, false}};
+const DispRule kDorsalDisp[] = {{Row(1), 0, -1, ColumnOf(ValueSrc::Wave, 0), 1, 1, 0, false, false}};
+const DispRule kAdiposeDisp[] = {
+    {kAllRows, 0, -1, Fixed(TailAt(7)), 0, 1, 0, false, false},
+    {Row(1), 0, -1, ColumnOf(ValueSrc::Wave, 0), 0, 1, 0, false, false},
+};
+const DispRule kPectoralDisp[] = {{Row(0), 0, -1, ColumnOf(ValueSrc::Wave, 0), 0, 1, 1, false, true}};
+const DispRule kPelvicDisp[] = {{Row(0), 0, -1, ColumnOf(ValueSrc::Wave, 0), 0, 1, 0, false, true}};
+const DispRule kAnalDisp[] = {
+    {kAllRows, 0, -1, MapOf(kAnalTail), 0, 1, 0, false, false},
+    {Row(1), 0, -1, ColumnOf(ValueSrc::Wave, 0), 0, 1, 0, false, false},
+};
+const DispRule kTailFinDisp[] = {
+    {kAllRows, 0, -1, MapOf(kTailFinTail), 0, 1, 0, false, false},
+    {Row(0), 0, -1, ColumnOf(ValueSrc::Wave, 0), 0, 1, 0, false, false},
+};
+
+template <std::size_t N>
+constexpr int Count(const DispRule (&)[N])
+{
+    return static_cast<int>(N);
+}
+
+struct Model {
+    MeshSpec specs[kMeshes];
+    std::vector<PartVertex> tables[kMeshes];
+    PartMesh meshes[kMeshes];
+    PartArrayLengths lengths[kMeshes];
+
+    Model()
+    {
+        for (int i = 0; i < kMeshes; ++i) specs[i] = SpecOf(i);
+        const SideProjection body = BodyView(specs[kBody]);
+        // Body and jaws share the side view, so the head reads as one picture.
+        for (int i : {kBody, kUpperJaw, kLowerJaw}) {
+            tables[i] = GeneratePartTable(specs[i]);
+            ProjectFromSide(tables[i], body, specs[i]);
+            ApplySamples(tables[i], specs[i]);
+        }
+        for (int i : {kDorsalFin, kAdiposeFin, kAnalFin, kEyes}) {
+            tables[i] = GeneratePartTable(specs[i]);
+            ProjectFromSide(tables[i], ProjectionOf(specs[i]), specs[i]);
+        }
+        tables[kPectoralFins] = PairedFin(specs[kPectoralFins], -0.050f, 0.25f);
+        tables[kPelvicFins] = PairedFin(specs[kPelvicFins], -0.030f, 0.35f);
+        float low = 1.0f, high = -1.0f;
+        const int last = specs[kBody].cols - 1;
+        for (int r = 0; r < specs[kBody].rows; ++r) {
+            const PartVertex& v = tables[kBody][static_cast<size_t>(r) * specs[kBody].cols + last];
+            low = std::min(low, v.z);
+            high = std::max(high, v.z);
+        }
+        tables[kTailFin] = TailFinTable(specs[kTailFin], low, high);
+
+        auto mesh = [&](int i, FrameRule frame, const DispRule* d, int n, Mirror mirror, int wave) {
+            PartMesh& m = meshes[i];
+            m.name = specs[i].name;
+            m.rows = specs[i].rows;
+            m.cols = specs[i].cols;
+            m.table = tables[i].data();
+            m.frame = frame;
+            m.disps = d;
+            m.dispCount = n;
+            m.mirror = mirror;
+            lengths[i] = {12, 12, wave};
+        };
+        const FrameRule seg0{FrameMode::Once, Fixed(SegAt(0)), nullptr};
+        mesh(kBody, {FrameMode::PerColumn, ColumnOf(ValueSrc::Seg, 0), nullptr}, kBodyDisp, Count(kBodyDisp),
+             Mirror::StripByStrip, 0);
+        mesh(kUpperJaw, seg0, kUpperJawDisp, Count(kUpperJawDisp), Mirror::StripByStrip, 10);
+        mesh(kLowerJaw, seg0, kLowerJawDisp, Count(kLowerJawDisp), Mirror::StripByStrip, 7);
+        mesh(kDorsalFin, {FrameMode::Once, Fixed(SegAt(6)), nullptr}, kDorsalDisp, Count(kDorsalDisp), Mirror::None,
+             4);
+        mesh(kAdiposeFin, {FrameMode::PerColumn, MapOf(kAdiposeFrame), nullptr}, kAdiposeDisp, Count(kAdiposeDisp),
+             Mirror::None, 5);
+        mesh(kPectoralFins, {FrameMode::Once, Fixed(SegAt(4)), nullptr}, kPectoralDisp, Count(kPectoralDisp),
+             Mirror::StripByStrip, 5);
+        mesh(kPelvicFins, {FrameMode::Once, Fixed(SegAt(5)), nullptr}, kPelvicDisp, Count(kPelvicDisp),
+             Mirror::StripByStrip, 3);
+        mesh(kAnalFin, {FrameMode::PerColumn, MapOf(kAnalFrame), nullptr}, kAnalDisp, Count(kAnalDisp), Mirror::None,
+             5);
+        mesh(kTailFin, {FrameMode::PerColumn, MapOf(kTailFinFrame), nullptr}, kTailFinDisp, Count(kTailFinDisp),
+             Mirror::None, 11);
+        mesh(kEyes, seg0, nullptr, 0, Mirror::StripByStrip, 0);
+    }
+};
+
+const Model& TheModel()
+{
+    static const Model model;
+    return model;
+}
+
+bool InFacingLeftHalf(float a)
+{
+    return (a >= 0.0f && a <= 90.0f) || (a >= 270.0f && a <= 360.0f) || (a >= -90.0f && a <= 0.0f) ||
+           (a >= -360.0f && a <= -270.0f);
+}
+
+bool InUpperHalf(float a) { return (a >= 0.0f && a <= 180.0f) || (a >= -360.0f && a <= -180.0f); }
+
+} // namespace
+
+int CFishBenizake::MeshCount() { return kMeshes; }
+const PartMesh& CFishBenizake::Mesh(int i) { return TheModel().meshes[i]; }
+const MeshSpec& CFishBenizake::Spec(int i) { return TheModel().specs[i]; }
+PartArrayLengths CFishBenizake::Lengths(int i) { return TheModel().lengths[i]; }
+
+CFishBenizake::CFishBenizake() : CFishBase(kInfo)
+{
+    m_fSize = 6.0f;
+    m_nGraceFrames = 200;
+    m_nScore = 0;
+    m_bFacingLeft = 0;
+    m_tailWave = {0.0f, 0, FishPiOver(12), 0.1f, FishPiOver(4)};
+    m_mouthLower.counter = RandomCounter();
+    m_mouthLower.amp = 0.01f;
+    m_mouthUpper.counter = RandomCounter();
+    m_mouthUpper.amp = 0.01f;
+    m_dorsalWave = {0.0f, 0, FishPiOver(16), 0.005f, FishPiOver(6)};
+    m_pectoralWave = {0.0f, 0, FishPiOver(16), 0.05f, FishPiOver(6)};
+    m_pelvicWave = {0.0f, 0, FishPiOver(16), 0.03f, FishPiOver(6)};
+    m_analWave = {0.0f, 0, FishPiOver(16), 0.01f, FishPiOver(6)};
+    m_tailFinWave = {0.0f, 0, FishPiOver(10), 0.02f, FishPiOver(4)};
+    m_spareWave = {0.0f, 0, FishPiOver(10), 0.02f, FishPiOver(4)};
+    FinishConstruction();
+}
+
+float CFishBenizake::SizeFor(int graceFrames, int score)
+{
+    // The remainder keeps the score's sign; the sum is formed wide and stored once.
+    const long double size = static_cast<long double>(200 - graceFrames) * static_cast<long double>(0.03f) +
+                             static_cast<long double>(score % 100) * static_cast<long double>(0.02f);
+    return static_cast<float>(size);
+}
+
+void CFishBenizake::Draw(int facingLeft)
+{
+    m_fSize = SizeFor(m_nGraceFrames, m_nScore);
+    m_nHeading = facingLeft ? 0 : 180;
+    RunFrame();
+}
+
+void CFishBenizake::Animate(FishFrame& f)
+{
+    const float size = m_fSize;
+    SpreadJaws(m_mouthLower, m_bMouthClosed, f.wave[kLowerJawValues], 7, kJaws, size);
+    SpreadJaws(m_mouthUpper, m_bMouthClosed, f.wave[kUpperJawValues], 10, kJaws, size);
+    FillValues(f.seg, 12, static_cast<float>(m_nHeading));
+    StepTailWave(m_tailWave, f.tail, 12, kTailShape, size);
+    StepWave(m_dorsalWave, f.wave[kDorsalValues], 4, kFinWave, size);
+    StepWave(m_dorsalWave, f.wave[kAdiposeValues], 5, kFinWave, size);
+    StepWave(m_pectoralWave, f.wave[kPectoralValues], 5, kFinWave, size);
+    StepWave(m_pelvicWave, f.wave[kPelvicValues], 3, kPelvicWave, size);
+    StepWave(m_analWave, f.wave[kAnalValues], 5, kFinWave, size);
+    StepWave(m_tailFinWave, f.wave[kTailFinValues], 11, kFinWave, size);
+    StepWave(m_spareWave, f.wave[kSpareValues], 5, kFinWave, size);
+}
+
+void CFishBenizake::DrawParts(const FishFrame& f)
+{
+    const Model& m = TheModel();
+    DrawPart(m.meshes[kBody], f.seg, f.tail);
+    DrawPart(m.meshes[kUpperJaw], f.seg, f.tail, f.wave[kUpperJawValues]);
+    DrawPart(m.meshes[kLowerJaw], f.seg, f.tail, f.wave[kLowerJawValues]);
+    DrawPart(m.meshes[kDorsalFin], f.seg, f.tail, f.wave[kDorsalValues]);
+    DrawPart(m.meshes[kAdiposeFin], f.seg, f.tail, f.wave[kAdiposeValues]);
+    DrawPart(m.meshes[kPectoralFins], f.seg, f.tail, f.wave[kPectoralValues]);
+    DrawPart(m.meshes[kPelvicFins], f.seg, f.tail, f.wave[kPelvicValues]);
+    DrawPart(m.meshes[kAnalFin], f.seg, f.tail, f.wave[kAnalValues]);
+    DrawPart(m.meshes[kTailFin], f.seg, f.tail, f.wave[kTailFinValues]);
+    DrawPart(m.meshes[kEyes], f.seg, f.tail);
+}
+
+void CFishBenizake::Move()
+{
+    if (m_fSwimAngle > 360.0f) m_fSwimAngle = 180.0f;
+    else if (m_fSwimAngle < -360.0f) m_fSwimAngle = -180.0f;
+    UpdateDirectionFlags();
+    const float a = m_fSwimAngle * kFishDegToRad;
+    const float p = m_fTargetPitch * kFishDegToRad;
+    const float dx = std::fabs(std::cos(a) * m_fSpeed);
+    if (m_bFacingLeft) {
+        if (m_nWallHit != 1) m_fPosX -= dx;
+    } else {
+        if (m_nWallHit != 2) m_fPosX += dx;
+    }
+    const float dz = std::fabs(std::sin(a) * m_fSpeed);
+    if (m_bSwimZPlus) m_fPosZ += dz;
+    else m_fPosZ -= dz;
+    m_fPosY += std::sin(p) * m_fSpeed;
+    CheckWalls();
+}
+
+void CFishBenizake::CheckWalls()
+{
+    m_nWallHit = 0;
+    m_fPosZ = -75.0f;
+}
+
+void CFishBenizake::UpdateDirectionFlags()
+{
+    m_bFacingLeft = m_bFacingRight = 0;
+    m_bBoxFlipY = m_bPitchDown = 0;
+    m_bBoxFlipZ = m_bSwimZPlus = 0;
+    m_bFacingLeft2 = m_bFacingRight2 = 0;
+    m_bTargetPitchUp = m_bTargetPitchDown = 0;
+    m_bHeadingZMinus = m_bHeadingZPlus = 0;
+
+    // The facing follows the heading the fish is drawn with, so that its head
+    // point lies at its mouth whichever way it faces (its swim angle never turns).
+    const float heading = static_cast<float>(m_nHeading);
+    if (InFacingLeftHalf(heading)) m_bFacingLeft = 1;
+    else m_bFacingRight = 1;
+    if (InUpperHalf(m_fSwimAngle)) m_bSwimZPlus = 1;
+    else m_bBoxFlipZ = 1;
+    if (InFacingLeftHalf(heading)) m_bFacingLeft2 = 1;
+    else m_bFacingRight2 = 1;
+    if (InUpperHalf(heading)) m_bHeadingZPlus = 1;
+    else m_bHeadingZMinus = 1;
+    if (m_fPitch > 0.0f) m_bBoxFlipY = 1;
+    if (m_fPitch < 0.0f) m_bPitchDown = 1;
+    if (m_fTargetPitch > 0.0f) m_bTargetPitchUp = 1;
+    if (m_fTargetPitch < 0.0f) m_bTargetPitchDown = 1;
+}

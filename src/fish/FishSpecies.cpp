@@ -2,6 +2,9 @@
 
 #include <cstring>
 
+#include "fish/FishAmago.h"
+#include "fish/FishAngel.h"
+#include "fish/FishBenizake.h"
 #include "fish/FishSample.h"
 
 namespace {
@@ -12,8 +15,21 @@ std::unique_ptr<CFishBase> Make()
     return std::make_unique<T>();
 }
 
+// The player's fish with its grace run out, at its full size of 6 (for review:
+// a new one is drawn at size 0 until predators have used up its grace).
+std::unique_ptr<CFishBase> MakeGrownPlayerFish()
+{
+    auto fish = std::make_unique<CFishBenizake>();
+    fish->m_nGraceFrames = 0;
+    return fish;
+}
+
 const FishSpeciesEntry kSpecies[] = {
     {-1, "sample", &Make<CFishSample>},
+    {3, "angel", &Make<CFishAngel>},
+    {23, "amago", &Make<CFishAmago>},
+    {24, "benizake", &Make<CFishBenizake>},
+    {-1, "benizake-grown", &MakeGrownPlayerFish},
 };
 
 } // namespace

@@ -116,14 +116,6 @@ Canvas Guppy(uint32_t seed)
     return c;
 }
 
-Canvas Angel(uint32_t seed)
-{
-    Canvas c = Body(Hex(0xA89C70), Hex(0xD6DAD2), Hex(0xF4F4EE), 0, 0.28f, seed);
-    Bars(c, {0.10f, 0.34f, 0.60f, 0.88f}, 0.075f, Hex(0x1C1C22), 0.92f, 0, 1, 0.05f, seed);
-    Bars(c, {0.47f, 0.74f}, 0.025f, Hex(0x3C3C40), 0.45f, 0.2f, 0.85f, 0.05f, seed + 1);
-    return c;
-}
-
 Canvas RedDevil(uint32_t seed)
 {
     // A heavy cichlid of one warm colour, rosy on the flanks, paler at the throat.
@@ -335,37 +327,6 @@ Canvas Sculpin(uint32_t seed)
     return c;
 }
 
-Canvas Amago(uint32_t seed)
-{
-    Canvas c = Body(Hex(0x4A5436), Hex(0xB6B296), Hex(0xF2F0EA), 9, 0.22f, seed);
-    // Parr marks along the lateral line.
-    for (int i = 0; i < 9; ++i) {
-        float x = (0.12f + i * 0.095f) * kSize;
-        SoftEllipse(c, x, 0.48f * kSize, 0.028f * kSize, 0.10f * kSize, 0, Hex(0x4C5038), 0.7f, 5);
-    }
-    Rng r(seed + 1);
-    Spots(c, r, 40, {1.8f, 3.2f, 1, 1.2f, 1.2f, 0.95f}, Hex(0xE8461E),
-          [](float, float y) { return InRows(y, 0.32f, 0.62f); });
-    Spots(c, r, 70, {0.8f, 1.8f, 1, 1.3f, 0.8f, 0.8f}, Hex(0x1E2214),
-          [](float, float y) { return InRows(y, 0.05f, 0.35f); });
-    return c;
-}
-
-Canvas Sockeye(uint32_t seed)
-{
-    Canvas c = Body(Hex(0x9C1414), Hex(0xD42020), Hex(0xE85A4A), 8, 0.12f, seed);
-    // The green head of a spawning fish.
-    c.Shade([&](int x, int y, Rgb cur) {
-        float fx = (x + 0.5f) / kSize, fy = (y + 0.5f) / kSize;
-        float k = 1 - SmoothStep(0.17f, 0.26f, fx + 0.04f * std::sin(fy * 6.0f));
-        Rgb head = Mix(Hex(0x3E5A30), Hex(0x8CA070), SmoothStep(0.5f, 1.0f, fy));
-        head = head * (0.9f + 0.2f * FractalNoise(x / 8.0f, y / 8.0f, 2, seed + 1));
-        return Mix(cur, head, k);
-    });
-    LengthBand(c, 0.82f, 1.0f, Hex(0xF0E4D8), 0.6f, 0, 0.22f, 0, 1, 4);
-    return c;
-}
-
 } // namespace
 
 Canvas PaintFishTexture(int slot)
@@ -375,7 +336,7 @@ Canvas PaintFishTexture(int slot)
     case 0: return Goldfish(seed);
     case 1: return Discus(seed);
     case 2: return Guppy(seed);
-    case 3: return Angel(seed);
+    case 3: return PaintAngelPicture(seed);
     case 4: return RedDevil(seed);
     case 5: return BlueTang(seed);
     case 6: return Arowana(seed);
@@ -395,8 +356,8 @@ Canvas PaintFishTexture(int slot)
     case 20: return Manta(seed);
     case 21: return Tuna(seed);
     case 22: return Sculpin(seed);
-    case 23: return Amago(seed);
-    default: return Sockeye(seed);
+    case 23: return PaintAmagoPicture(seed);
+    default: return PaintRedSalmonPicture(seed);
     }
 }
 

@@ -16,6 +16,11 @@ paint::Canvas PaintPlantTexture(int index);
 // First texture of species slot k (24: the player's fish), 256 x 256. Picture
 // columns run from head (left) to tail, rows from the back (top) to the belly.
 paint::Canvas PaintFishTexture(int slot);
+// The pictures of the amago (23), the angelfish (3) and the player's red salmon
+// (24), painted part by part into the regions their models sample.
+paint::Canvas PaintAmagoPicture(uint32_t seed);
+paint::Canvas PaintAngelPicture(uint32_t seed);
+paint::Canvas PaintRedSalmonPicture(uint32_t seed);
 // The effect sound: a short water gulp, mono 16-bit samples at the rate.
 std::vector<int16_t> SynthesizeGulp(int sampleRate);
 // The application icon, 32 x 32 with alpha.

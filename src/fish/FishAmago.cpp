@@ -1,0 +1,378 @@
+#include "fish/FishAmago.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <vector>
+
+#include "fish/MeshGenerator.h"
+#include "fish/PartTableTools.h"
+
+namespace {
+
+// Arrays of Draw beyond the segment angles and the tail wave: f.wave[k].
+enum { kLowerJawValues, kUpperJawValues, kTailFinValues, kDorsalValues, kAnalValues, kPelvicValues, kPectoralValues };
+
+const FishClassInfo kInfo = [] {
+    FishClassInfo c;  // the defaults are this fish's box and head point
+    c.size = 4;
+    c.speed = 0.21f;
+    c.segments = 15;
+    c.hasJitter = true;
+    return c;
+}();
+
+const SineShape kFinWave{};                     // every 7th call, amp as stored
+const TailShape kTailShape{3, 5, 0.01f, false};  // every 5th call, swing from segment 5
+const JawShape kJaws{};                         // i x amp
+const MouthTimer kMouthTimer{50, 0, nullptr};   // inverts every 52nd call
+
+constexpr float kStep14 = 0.0714285746f;  // k / 14 as k x this
+constexpr float kStep9 = 0.11111111f;     // k / 9
+
+enum {
+    kBody,
+    kUpperJaw,
+    kLowerJaw,
+    kDorsalFin,
+    kAdiposeFin,
+    kLeftPectoral,
+    kRightPectoral,
+    kLeftPelvic,
+    kRightPelvic,
+    kAnalFin,
+    kTailFin,
+    kLeftEye,
+    kRightEye,
+    kMeshes
+};
+
+// --- descriptions -----------------------------------------------------------
+
+MeshSpec Box(const char* name, MeshShape shape, int rows, int cols, float x0, float x1, float y0, float y1, float z0,
+             float z1, float s0, float s1, float t0, float t1)
+{
+    MeshSpec s;
+    s.name = name;
+    s.shape = shape;
+    s.rows = rows;
+    s.cols = cols;
+    s.xMin = x0, s.xMax = x1, s.yMin = y0, s.yMax = y1, s.zMin = z0, s.zMax = z1;
+    s.sMin = s0, s.sMax = s1, s.tMin = t0, s.tMax = t1;
+    return s;
+}
+
+MeshSpec FinBox(const char* name, int cols, Axis out, bool outNegative, FinOutline outline, float x0, float x1,
+                float y0, float y1, float z0, float z1, float s0, float s1, float t0, float t1)
+{
+    MeshSpec s = Box(name, MeshShape::Fin, 2, cols, x0, x1, y0, y1, z0, z1, s0, s1, t0, t1);
+    s.along = Axis::X;
+    s.out = out;
+    s.outNegative = outNegative;
+    s.outline = outline;
+    return s;
+}
+
+// The left pectoral fin as the fish has always had it: a root of two points
+// and the fan of its free edge.
+const SamplePoint kPectoralRows[] = {
+    {0, 0, {-0.327f, -0.020f, -0.067f, -0.721f, -0.560f, -0.408f, 0.322f, 1.241f}},
+    {0, 1, {-0.327f, -0.020f, -0.067f, -0.721f, -0.560f, -0.408f, 0.322f, 1.241f}},
+    {0, 2, {-0.327f, -0.020f, -0.067f, -0.721f, -0.560f, -0.408f, 0.322f, 1.241f}},
+    {0, 3, {-0.315f, -0.025f, -0.070f, 0.158f, 0.619f, -0.769f, 0.349f, 1.230f}},
+    {0, 4, {-0.315f, -0.025f, -0.070f, 0.158f, 0.619f, -0.769f, 0.349f, 1.230f}},
+    {0, 5, {-0.315f, -0.025f, -0.070f, 0.158f, 0.619f, -0.769f, 0.349f, 1.230f}},
+    {1, 0, {-0.241f, -0.164f, -0.021f, -0.461f, -0.503f, -0.731f, 0.656f, 1.379f}},
+    {1, 1, {-0.217f, -0.157f, -0.042f, -0.456f, -0.512f, -0.728f, 0.683f, 1.316f}},
+    {1, 2, {-0.207f, -0.135f, -0.063f, -0.441f, -0.514f, -0.736f, 0.666f, 1.253f}},
+    {1, 3, {-0.206f, -0.118f, -0.076f, -0.439f, -0.502f, -0.745f, 0.645f, 1.214f}},
+    {1, 4, {-0.207f, -0.099f, -0.088f, -0.449f, -0.499f, -0.741f, 0.617f, 1.177f}},
+    {1, 5, {-0.216f, -0.083f, -0.093f, -0.455f, -0.495f, -0.740f, 0.581f, 1.162f}},
+};
+
+MeshSpec SpecOf(int i)
+{
+    switch (i) {
+    case kBody: {
+        MeshSpec s = Box("body", MeshShape::HalfShell, 9, 14, -0.458f, 0.368f, -0.068f, 0.068f, -0.088f, 0.098f, 0.053f,
+                         0.994f, 1.393f, 1.717f);
+        return s;
+    }
+    case kUpperJaw: {
+        MeshSpec s = Box("upper jaw", MeshShape::HalfShell, 7, 4, -0.5f, -0.430f, -0.046f, 0.046f, -0.054f, 0.034f,
+                         0.006f, 0.085f, 1.476f, 1.604f);
+        s.taper = 1;
+        s.arc0 = 0.0f, s.arc1 = 0.5f;
+        return s;
+    }
+    case kLowerJaw: {
+        MeshSpec s = Box("lower jaw", MeshShape::HalfShell, 4, 4, -0.499f, -0.422f, -0.036f, 0.036f, -0.065f, -0.019f,
+                         0.007f, 0.093f, 1.433f, 1.513f);
+        s.taper = 1;
+        s.arc0 = 0.5f, s.arc1 = 1.0f;
+        s.zeroRow = 3;
+        return s;
+    }
+    case kDorsalFin:
+        return FinBox("dorsal fin", 14, Axis::Z, false, FinOutline::Round, -0.108f, 0.096f, -0.004f, 0.0f, 0.080f,
+                      0.183f, 0.006f, 0.530f, 1.729f, 1.994f);
+    case kAdiposeFin:
+        return FinBox("adipose fin", 9, Axis::Z, false, FinOutline::Round, 0.177f, 0.260f, -0.002f, 0.0f, 0.05f,
+                      0.083f, 0.478f, 0.686f, 1.068f, 1.150f);
+    case kLeftPectoral:
+    case kRightPectoral: {
+        MeshSpec s = FinBox(i == kLeftPectoral ? "left pectoral fin" : "right pectoral fin", 6, Axis::Y, true,
+                            FinOutline::Falling, -0.327f, -0.206f, -0.164f, -0.020f, -0.093f, -0.021f, 0.322f, 0.683f,
+                            1.162f, 1.379f);
+        s.samples = kPectoralRows;
+        s.sampleCount = static_cast<int>(std::size(kPectoralRows));
+        return s;
+    }
+    case kLeftPelvic:
+    case kRightPelvic:
+        return FinBox(i == kLeftPelvic ? "left pelvic fin" : "right pelvic fin", 8, Axis::Z, true,
+                      FinOutline::Falling, -0.044f, 0.048f, -0.061f, -0.019f, -0.183f, -0.071f, 0.006f, 0.311f, 1.006f,
+                      1.382f);
+    case kAnalFin:
+        return FinBox("anal fin", 14, Axis::Z, true, FinOutline::Falling, 0.115f, 0.259f, 0.0f, 0.003f, -0.114f,
+                      -0.030f, 0.541f, 0.991f, 1.730f, 1.994f);
+    case kTailFin: {
+        MeshSpec s = FinBox("tail fin", 20, Axis::X, false, FinOutline::Forked, 0.304f, 0.5f, -0.004f, 0.0f, -0.111f,
+                            0.136f, 0.696f, 0.994f, 1.006f, 1.382f);
+        s.along = Axis::Z;
+        return s;
+    }
+    default: {
+        MeshSpec s = Box(i == kLeftEye ? "left eye" : "right eye", MeshShape::Dome, 3, 9, -0.448f, -0.401f, -0.051f,
+                         -0.024f, -0.025f, 0.024f, 0.322f, 0.461f, 1.006f, 1.15f);
+        if (i == kRightEye) s.yMin = 0.024f, s.yMax = 0.051f;
+        s.centreFirst = true;
+        return s;
+    }
+    }
+}
+
+// The tail fin: a root across the end of the body, the forked edge behind it.
+std::vector<PartVertex> TailFinTable(const MeshSpec& spec, float rootLow, float rootHigh)
+{
+    return BuildPartTable(
+        spec,
+        [&](int r, int k, float p[3]) {
+            const float u = static_cast<float>(k) / static_cast<float>(spec.cols - 1);
+            const float across = std::fabs(2.0f * u - 1.0f);
+            if (r == 0) {
+                p[0] = spec.xMin + 0.006f * across;
+                p[1] = 0.0f;
+                p[2] = rootLow + (rootHigh - rootLow) * u;
+            } else {
+                p[0] = 0.440f + (spec.xMax - 0.440f) * std::pow(across, 1.3f);
+                p[1] = spec.yMin * (0.5f + 0.5f * std::sin(3.1415927f * u));
+                p[2] = spec.zMin + (spec.zMax - spec.zMin) * u;
+            }
+        },
+        LeftOf);
+}
+
+// The eye's centre: three points close round the middle, closing on column 0.
+void ShapeEyeCentre(std::vector<PartVertex>& eye, const MeshSpec& spec)
+{
+    const PartVertex c = eye[0];
+    const float r = 0.0025f;
+    const float dx[3] = {0.0f, 0.866f * r, -0.866f * r};
+    const float dz[3] = {r, -0.5f * r, -0.5f * r};
+    for (int k = 0; k < spec.cols; ++k) {
+        const int which = k == spec.cols - 1 ? 0 : k / 3;
+        PartVertex& v = eye[static_cast<size_t>(k)];
+        v = c;
+        v.x = c.x + dx[which];
+        v.z = c.z + dz[which];
+    }
+}
+
+const Pick kTailFinFrame[20] = {SegAt(12), SegAt(12), SegAt(12), SegAt(12), SegAt(12), SegAt(13), SegAt(13),
+                                SegAt(13), SegAt(13), SegAt(13), SegAt(13), SegAt(13), SegAt(13), SegAt(13),
+                                SegAt(13), SegAt(12), SegAt(12), SegAt(12), SegAt(12), SegAt(12)};
+const Pick kTailFinRoot[20] = {TailAt(12), TailAt(12), TailAt(12), TailAt(12), TailAt(12), TailAt(13), TailAt(13),
+                               TailAt(13), TailAt(13), TailAt(13), TailAt(13), TailAt(13), TailAt(13), TailAt(13),
+                               TailAt(13), TailAt(12), TailAt(12), TailAt(12), TailAt(12), TailAt(12)};
+const ColumnRule kTailFinRows[2] = {MapOf(kTailFinFrame), Fixed(SegAt(14))};
+
+const DispRule kBodyDisp[] = {{kAllRows, 0, -1, ColumnOf(ValueSrc::Tail, 0), 0, 1, 0, true, false}};
+const DispRule kUpperJawDisp[] = {{kAllRows, 0, -1, ColumnOf(ValueSrc::Wave, 0), 0, 0, 1, true, false}};
+const DispRule kLowerJawDisp[] = {{kAllRows, 0, -1, ColumnOf(ValueSrc::Wave, 0), 0, 0, -1, true, false}};
+const DispRule kDorsalDisp[] = {
+    {Row(0), 0, -1, LerpOf(TailAt(6), TailAt(8), kStep14), 0, 1, 0, true, false},
+    {Row(1), 0, -1, ColumnOf(ValueSrc::Wave, 0), 0, 1, 0, true, false},
+};
+const DispRule kAdiposeDisp[] = {
+    {kAllRows, 0, -1, BlendOf(TailAt(9, 10), TailAt(11, 12), kStep9), 0, 1, 0, true, false}};
+const DispRule kPectoralDisp[] = {
+    {kAllRows, 0, -1, Fixed(TailAt(2)), 0, 1, 0, true, false},
+    {Row(1), 0, -1, ColumnOf(ValueSrc::Wave, 0), 4, 1, 2, true, false},
+};
+const DispRule kLeftPelvicDisp[] = {
+    {kAllRows, 0, -1, Fixed(TailAt(7)), 0, 1, 0, true, false},
+    {Row(1), 0, -1, ColumnOf(ValueSrc::Wave, 0), 0, 1, 0, true, false},
+};
+const DispRule kRightPelvicDisp[] = {
+    {kAllRows, 0, -1, Fixed(TailAt(7)), 0, 1, 0, true, false},
+    {Row(1), 0, -1, ColumnOf(ValueSrc::Wave, 0), 0, -1, 0, true, false},
+};
+const DispRule kAnalDisp[] = {
+    {kAllRows, 0, -1, LerpOf(TailAt(9), TailAt(10), kStep14), 0, 1, 0, true, false},
+    {Row(1), 0, -1, ColumnOf(ValueSrc::Wave, 0), 0, 1, 0, true, false},
+};
+const DispRule kTailFinDisp[] = {
+    {Row(0), 0, -1, MapOf(kTailFinRoot), 0, 1, 0, true, false},
+    {Row(1), 0, -1, Fixed(TailAt(14)), 0, 1, 0, true, false},
+    {Row(1), 0, -1, ColumnOf(ValueSrc::Wave, 0), 0, 1, 1, true, false},
+};
+const DispRule kEyeDisp[] = {
+    {kAllRows, 0, -1, Fixed(TailAt(0)), 0, 1, 0, true, false},
+    {kAllRows, 0, -1, Fixed(JitterValue()), 1, 0, 1, true, false},
+};
+
+template <std::size_t N>
+constexpr int Count(const DispRule (&)[N])
+{
+    return static_cast<int>(N);
+}
+
+struct Model {
+    MeshSpec specs[kMeshes];
+    std::vector<PartVertex> tables[kMeshes];
+    PartMesh meshes[kMeshes];
+    PartArrayLengths lengths[kMeshes];
+
+    Model()
+    {
+        for (int i = 0; i < kMeshes; ++i) specs[i] = SpecOf(i);
+        for (int i = 0; i < kMeshes; ++i) {
+            tables[i] = GeneratePartTable(specs[i]);
+            if (specs[i].sampleCount == 0) ProjectFromSide(tables[i], ProjectionOf(specs[i]), specs[i]);
+        }
+        // Both jaws run from the body to the tip of the snout, where they open most.
+        for (int i : {kUpperJaw, kLowerJaw}) {
+            ReverseColumns(tables[i], specs[i].rows, specs[i].cols);
+            if (specs[i].zeroRow >= 0)
+                for (int k = 0; k < specs[i].cols; ++k)
+                    tables[i][static_cast<size_t>(specs[i].zeroRow) * specs[i].cols + k] = PartVertex{};
+        }
+        // The tail fin's root spans the end of the body.
+        float low = 1.0f, high = -1.0f;
+        for (int r = 0; r < specs[kBody].rows; ++r) {
+            const PartVertex& v = tables[kBody][static_cast<size_t>(r) * specs[kBody].cols + specs[kBody].cols - 1];
+            low = std::min(low, v.z);
+            high = std::max(high, v.z);
+        }
+        tables[kTailFin] = TailFinTable(specs[kTailFin], low, high);
+        ShapeEyeCentre(tables[kLeftEye], specs[kLeftEye]);
+        ProjectFromSide(tables[kLeftEye], ProjectionOf(specs[kLeftEye]), specs[kLeftEye]);
+        // The right-hand fins draw the left ones' tables mirrored; the right eye
+        // is the left one mirrored, its centre facing its own side.
+        tables[kRightPectoral] = tables[kLeftPectoral];
+        tables[kRightPelvic] = tables[kLeftPelvic];
+        tables[kRightEye] = tables[kLeftEye];
+        for (size_t p = 0; p < tables[kRightEye].size(); ++p) {
+            PartVertex& v = tables[kRightEye][p];
+            v.y = -v.y;
+            if (p < static_cast<size_t>(specs[kRightEye].cols)) v.ny = -v.ny;
+        }
+
+        auto mesh = [&](int i, FrameRule frame, const DispRule* d, int n, Mirror mirror, int wave) {
+            PartMesh& m = meshes[i];
+            m.name = specs[i].name;
+            m.rows = specs[i].rows;
+            m.cols = specs[i].cols;
+            m.table = tables[i].data();
+            m.frame = frame;
+            m.disps = d;
+            m.dispCount = n;
+            m.mirror = mirror;
+            lengths[i] = {15, 15, wave};
+        };
+        const FrameRule seg0{FrameMode::Once, Fixed(SegAt(0)), nullptr};
+        mesh(kBody, {FrameMode::PerColumn, ColumnOf(ValueSrc::Seg, 0), nullptr}, kBodyDisp, Count(kBodyDisp),
+             Mirror::StripByStrip, 0);
+        mesh(kUpperJaw, seg0, kUpperJawDisp, Count(kUpperJawDisp), Mirror::StripByStrip, 4);
+        mesh(kLowerJaw, seg0, kLowerJawDisp, Count(kLowerJawDisp), Mirror::StripByStrip, 4);
+        mesh(kDorsalFin, {FrameMode::PerColumn, DeltaOf(SegAt(8), TailAt(8), TailAt(6), kStep14), nullptr},
+             kDorsalDisp, Count(kDorsalDisp), Mirror::None, 14);
+        mesh(kAdiposeFin, {FrameMode::PerColumn, BlendOf(SegAt(9, 10), SegAt(11, 12), kStep9), nullptr}, kAdiposeDisp,
+             Count(kAdiposeDisp), Mirror::None, 0);
+        const FrameRule seg2{FrameMode::Once, Fixed(SegAt(2)), nullptr};
+        mesh(kLeftPectoral, seg2, kPectoralDisp, Count(kPectoralDisp), Mirror::None, 6);
+        mesh(kRightPectoral, seg2, kPectoralDisp, Count(kPectoralDisp), Mirror::MirroredOnly, 6);
+        const FrameRule seg7{FrameMode::Once, Fixed(SegAt(7)), nullptr};
+        mesh(kLeftPelvic, seg7, kLeftPelvicDisp, Count(kLeftPelvicDisp), Mirror::None, 8);
+        mesh(kRightPelvic, seg7, kRightPelvicDisp, Count(kRightPelvicDisp), Mirror::MirroredOnly, 8);
+        mesh(kAnalFin, {FrameMode::PerColumn, LerpOf(SegAt(9), SegAt(10), kStep14), nullptr}, kAnalDisp,
+             Count(kAnalDisp), Mirror::None, 14);
+        mesh(kTailFin, {FrameMode::PerVertex, {}, kTailFinRows}, kTailFinDisp, Count(kTailFinDisp), Mirror::None, 20);
+        mesh(kLeftEye, seg0, kEyeDisp, Count(kEyeDisp), Mirror::None, 0);
+        mesh(kRightEye, seg0, kEyeDisp, Count(kEyeDisp), Mirror::None, 0);
+    }
+};
+
+const Model& TheModel()
+{
+    static const Model model;
+    return model;
+}
+
+} // namespace
+
+int CFishAmago::MeshCount() { return kMeshes; }
+const PartMesh& CFishAmago::Mesh(int i) { return TheModel().meshes[i]; }
+const MeshSpec& CFishAmago::Spec(int i) { return TheModel().specs[i]; }
+PartArrayLengths CFishAmago::Lengths(int i) { return TheModel().lengths[i]; }
+
+CFishAmago::CFishAmago() : CFishBase(kInfo)
+{
+    m_tailWave = {0.0f, 0, FishPiOver(12), 0.1f, FishPiOver(4)};
+    m_mouth.counter = RandomCounter();
+    m_mouth.amp = 0.003f;
+    m_mouth2.counter = RandomCounter();
+    m_mouth2.amp = 0.003f;
+    m_dorsalWave = {0.0f, 0, FishPiOver(16), 0.01f, FishPiOver(6)};
+    m_pectoralWave = {0.0f, 0, FishPiOver(16), 0.01f, FishPiOver(6)};
+    m_pelvicWave = {0.0f, 0, FishPiOver(16), 0.03f, FishPiOver(6)};
+    m_analWave = {0.0f, 0, FishPiOver(16), 0.01f, FishPiOver(6)};
+    m_caudalWave = {0.0f, 0, FishPiOver(10), 0.02f, FishPiOver(4)};
+    FinishConstruction();
+}
+
+void CFishAmago::Animate(FishFrame& f)
+{
+    SpreadJaws(m_mouth, m_bMouthClosed, f.wave[kLowerJawValues], 4, kJaws);
+    FlipJaws(m_mouth, m_bMouthClosed, f.wave[kUpperJawValues], 4, kJaws, kMouthTimer);
+    FollowHeading(f.seg, 15, static_cast<float>(m_nHeading));
+    StepTailWave(m_tailWave, f.tail, 15, kTailShape);
+    StepWave(m_caudalWave, f.wave[kTailFinValues], 20, kFinWave);
+    StepWave(m_dorsalWave, f.wave[kDorsalValues], 14, kFinWave);
+    StepWave(m_analWave, f.wave[kAnalValues], 14, kFinWave);
+    StepWave(m_pelvicWave, f.wave[kPelvicValues], 8, kFinWave);
+    StepWave(m_pectoralWave, f.wave[kPectoralValues], 6, kFinWave);
+    // Both jaws show the mouth as FlipJaws left it.
+    SpreadJaws(m_mouth, m_bMouthClosed, f.wave[kLowerJawValues], 4, kJaws);
+    SpreadJaws(m_mouth, m_bMouthClosed, f.wave[kUpperJawValues], 4, kJaws);
+    StepJitter();
+}
+
+void CFishAmago::DrawParts(const FishFrame& f)
+{
+    const Model& m = TheModel();
+    DrawPart(m.meshes[kBody], f.seg, f.tail);
+    DrawPart(m.meshes[kUpperJaw], f.seg, f.tail, f.wave[kUpperJawValues]);
+    DrawPart(m.meshes[kLowerJaw], f.seg, f.tail, f.wave[kLowerJawValues]);
+    DrawPart(m.meshes[kDorsalFin], f.seg, f.tail, f.wave[kDorsalValues]);
+    DrawPart(m.meshes[kAdiposeFin], f.seg, f.tail);
+    DrawPart(m.meshes[kLeftPectoral], f.seg, f.tail, f.wave[kPectoralValues]);
+    DrawPart(m.meshes[kRightPectoral], f.seg, f.tail, f.wave[kPectoralValues]);
+    DrawPart(m.meshes[kLeftPelvic], f.seg, f.tail, f.wave[kPelvicValues]);
+    DrawPart(m.meshes[kRightPelvic], f.seg, f.tail, f.wave[kPelvicValues]);
+    DrawPart(m.meshes[kAnalFin], f.seg, f.tail, f.wave[kAnalValues]);
+    DrawPart(m.meshes[kTailFin], f.seg, f.tail, f.wave[kTailFinValues]);
+    DrawPart(m.meshes[kLeftEye], f.seg, f.tail);
+    DrawPart(m.meshes[kRightEye], f.seg, f.tail);
+}

@@ -1,0 +1,32 @@
+#pragma once
+#include "fish/FishBase.h"
+#include "fish/MeshSpec.h"
+#include "fish/MeshValidator.h"
+
+// The amago of slot 23: a slender trout of thirteen parts (bending body, two
+// jaws, dorsal and adipose fins, paired pectoral and pelvic fins, anal fin,
+// forked tail and two twitching eyes).
+class CFishAmago : public CFishBase {
+public:
+    CFishAmago();
+
+    // The parts in drawing order, their descriptions and the lengths of the
+    // arrays Draw gives them.
+    static int MeshCount();
+    static const PartMesh& Mesh(int i);
+    static const MeshSpec& Spec(int i);
+    static PartArrayLengths Lengths(int i);
+
+    FishWave m_tailWave;
+    FishWave m_mouth;
+    FishWave m_mouth2;  // seeded like the mouth; nothing reads it
+    FishWave m_dorsalWave;
+    FishWave m_pectoralWave;
+    FishWave m_pelvicWave;
+    FishWave m_analWave;
+    FishWave m_caudalWave;
+
+protected:
+    void Animate(FishFrame& f) override;
+    void DrawParts(const FishFrame& f) override;
+};

@@ -1,0 +1,358 @@
+#include "fish/FishAngel.h"
+
+#include <GL/gl.h>
+
+#include <cmath>
+#include <cstddef>
+#include <vector>
+
+#include "fish/PartTableTools.h"
+
+namespace {
+
+enum { kLowerJawValues, kUpperJawValues, kPectoralValues, kTailFinValues };
+
+const FishClassInfo kInfo = [] {
+    FishClassInfo c;
+    c.size = 4;
+    c.speed = 0.21f;
+    c.segments = 16;
+    c.leadingDraws = 1;  // the pitch sign test: the pitch is 0, so it only takes its draw
+    c.clearsWallHitInSetSwimRange = true;
+    c.hasJitter = true;
+    const float extent[3] = {0.64383f, 1.0f, 0.181513f};
+    const float box[6] = {0.321915f, -0.321915f, 0.0907566f, -0.0907566f, 0.5f, -0.5f};
+    const float head[3] = {0.321915f, -0.000149923f, 0.153061f};
+    const float tail[3] = {-0.321915f, 0.0f, 0.0558026f};
+    for (int i = 0; i < 3; ++i) {
+        c.boxExtent[i] = extent[i];
+        c.headPoint[i] = head[i];
+        c.tailPoint[i] = tail[i];
+    }
+    for (int i = 0; i < 6; ++i) c.box[i] = c.boxOuter[i] = box[i];
+    c.boxOuterSeeds = 6;
+    c.sidePoints[0][0] = c.sidePoints[1][0] = -0.081601f;
+    c.sidePoints[0][1] = 0.0907566f;
+    c.sidePoints[1][1] = -0.0907566f;
+    c.sidePoints[0][2] = c.sidePoints[1][2] = 0.0106835f;
+    return c;
+}();
+
+const TailShape kTailShape{5, 13, 0.01f, false};  // every 7th call; only the last two columns swing
+const SineShape kPectoralShape{2};                // every 4th call
+const SineShape kTailFinShape = [] {
+    SineShape s;
+    s.threshold = 1;  // every 3rd call
+    s.factor = 0.1f;
+    return s;
+}();
+const JawShape kJaws{JawRamp::Falling};      // (n - i) x amp: widest in the middle of the lips
+const MouthTimer kMouthTimer{15, 0, nullptr};  // inverts every 17th call
+
+enum { kBody, kLowerJaw, kUpperJaw, kLeftPectoral, kRightPectoral, kTailFin, kLeftEye, kRightEye, kMeshes };
+
+constexpr int kBodyRows = 10, kBodyCols = 16;
+
+// The back line (row 0) as the fish has always had it, (x, z) per column.
+const float kBackLine[kBodyCols][2] = {
+    {-0.3024f, 0.0766f}, {-0.2614f, 0.1053f}, {-0.2383f, 0.1299f}, {-0.2054f, 0.1559f},
+    {-0.1734f, 0.1733f}, {-0.1344f, 0.1865f}, {-0.0959f, 0.1956f}, {-0.0586f, 0.1945f},
+    {-0.0226f, 0.1823f}, {-0.0086f, 0.1745f}, {0.0185f, 0.1505f},  {0.0453f, 0.1239f},
+    {0.0641f, 0.0931f},  {0.0821f, 0.0594f},  {0.1111f, 0.0480f},  {0.1428f, 0.0532f},
+};
+// The belly line (row 9): from the chin down the belly fin's lobe and back up to the tail.
+const float kBellyLine[kBodyCols][2] = {
+    {-0.3165f, 0.0405f},  {-0.2900f, 0.0120f},  {-0.2600f, -0.0180f}, {-0.2250f, -0.0500f},
+    {-0.1900f, -0.0820f}, {-0.1500f, -0.1180f}, {-0.1100f, -0.1560f}, {-0.0665f, -0.1902f},
+    {-0.0300f, -0.1840f}, {-0.0080f, -0.1700f}, {0.0180f, -0.1420f},  {0.0430f, -0.1100f},
+    {0.0640f, -0.0800f},  {0.0850f, -0.0560f},  {0.1100f, -0.0470f},  {0.1328f, -0.0508f},
+};
+// Half the thickness of each column.
+const float kHalfWidth[kBodyCols] = {0.0150f, 0.0260f, 0.0300f, 0.0325f, 0.0335f, 0.0335f, 0.0330f, 0.0320f,
+                                     0.0300f, 0.0280f, 0.0250f, 0.0220f, 0.0190f, 0.0160f, 0.0140f, 0.0120f};
+// Column 0 closes the mouth end: an upper lip line and a lower one, the jaws between.
+const float kMouthColumn[kBodyRows][3] = {
+    {-0.3024f, 0.0f, 0.0766f},     {-0.3040f, -0.0060f, 0.0766f}, {-0.3060f, -0.0110f, 0.0766f},
+    {-0.3080f, -0.0140f, 0.0766f}, {-0.3100f, -0.0150f, 0.0766f}, {-0.3120f, -0.0150f, 0.0469f},
+    {-0.3135f, -0.0130f, 0.0430f}, {-0.3150f, -0.0100f, 0.0390f}, {-0.3160f, -0.0060f, 0.0365f},
+    {-0.3165f, 0.0f, 0.0405f},
+};
+// Where the upper jaw meets the forehead (row 2 of the second column).
+const float kForehead[3] = {-0.2761f, -0.0200f, 0.0771f};
+
+void BodyPoint(int r, int k, float p[3])
+{
+    if (k == 0) {
+        for (int i = 0; i < 3; ++i) p[i] = kMouthColumn[r][i];
+        return;
+    }
+    if (k == 1 && r == 2) {
+        for (int i = 0; i < 3; ++i) p[i] = kForehead[i];
+        return;
+    }
+    const float v = static_cast<float>(r) / (kBodyRows - 1);
+    const float round = std::sin(3.1415927f * v);
+    p[0] = kBackLine[k][0] + (kBellyLine[k][0] - kBackLine[k][0]) * v;
+    if (k == kBodyCols - 1) p[0] += 0.0045f * round;  // the root of the tail
+    p[1] = r == 0 || r == kBodyRows - 1 ? 0.0f : -kHalfWidth[k] * std::pow(round, 0.8f);
+    p[2] = kBackLine[k][1] + (kBellyLine[k][1] - kBackLine[k][1]) * v;
+}
+
+MeshSpec Box(const char* name, MeshShape shape, int rows, int cols, float x0, float x1, float y0, float y1, float z0,
+             float z1, float s0, float s1, float t0, float t1)
+{
+    MeshSpec s;
+    s.name = name;
+    s.shape = shape;
+    s.rows = rows;
+    s.cols = cols;
+    s.xMin = x0, s.xMax = x1, s.yMin = y0, s.yMax = y1, s.zMin = z0, s.zMax = z1;
+    s.sMin = s0, s.sMax = s1, s.tMin = t0, s.tMax = t1;
+    return s;
+}
+
+const PartVertex kPectoralRoot = {-0.1748f, -0.0225f, -0.0222f, -0.7008f, -0.7063f, 0.1000f, 0.6230f, 1.0786f};
+const SamplePoint kPectoralRows[] = {
+    {0, 0, kPectoralRoot},
+    {0, 1, kPectoralRoot},
+    {0, 2, kPectoralRoot},
+    {0, 3, kPectoralRoot},
+    {0, 4, kPectoralRoot},
+    {0, 5, kPectoralRoot},
+    {0, 6, kPectoralRoot},
+    {1, 0, {-0.0976f, -0.0771f, 0.0360f, -0.5811f, -0.8110f, 0.0684f, 0.7622f, 1.1836f}},
+    {1, 1, {-0.0815f, -0.0891f, 0.0315f, -0.5795f, -0.8119f, 0.0702f, 0.7942f, 1.1794f}},
+    {1, 2, {-0.0828f, -0.0905f, 0.0037f, -0.5736f, -0.8164f, 0.0669f, 0.7979f, 1.1359f}},
+    {1, 3, {-0.0892f, -0.0882f, -0.0234f, -0.5679f, -0.8207f, 0.0626f, 0.7917f, 1.0924f}},
+    {1, 4, {-0.0969f, -0.0843f, -0.0427f, -0.5691f, -0.8201f, 0.0600f, 0.7813f, 1.0609f}},
+    {1, 5, {-0.1105f, -0.0766f, -0.0671f, -0.5787f, -0.8129f, 0.0662f, 0.7607f, 1.0203f}},
+    {1, 6, {-0.1308f, -0.0626f, -0.0734f, -0.5811f, -0.8110f, 0.0684f, 0.7232f, 1.0068f}},
+};
+
+MeshSpec SpecOf(int i)
+{
+    switch (i) {
+    case kBody: {
+        MeshSpec s = Box("body", MeshShape::HalfShell, kBodyRows, kBodyCols, -0.3165f, 0.1473f, -0.0335f, 0.0335f,
+                         -0.1902f, 0.1956f, 0.0149f, 0.6046f, 1.0059f, 1.4938f);
+        return s;
+    }
+    case kLowerJaw:
+        return Box("lower jaw", MeshShape::HalfShell, 3, 5, -0.3219f, -0.3002f, -0.0198f, 0.0198f, 0.0365f, 0.0634f,
+                   0.0059f, 0.0346f, 1.2573f, 1.2894f);
+    case kUpperJaw:
+        return Box("upper jaw", MeshShape::HalfShell, 3, 6, -0.3121f, -0.2761f, -0.0250f, 0.0250f, 0.0381f, 0.0771f,
+                   0.0164f, 0.0606f, 1.2616f, 1.3129f);
+    case kLeftPectoral:
+    case kRightPectoral: {
+        // The right fin is drawn from the left one's table: one description serves both.
+        MeshSpec s = Box(i == kLeftPectoral ? "left pectoral fin" : "right pectoral fin", MeshShape::Fin, 2, 7,
+                         -0.1748f, -0.0815f, -0.0905f, -0.0225f, -0.0734f, 0.0360f, 0.6230f, 0.7979f, 1.0068f,
+                         1.1836f);
+        s.samples = kPectoralRows;
+        s.sampleCount = static_cast<int>(std::size(kPectoralRows));
+        return s;
+    }
+    case kTailFin:
+        // The root row is stored 0.01 ahead of the body's end; the draw shifts it back.
+        return Box("tail fin", MeshShape::Fin, 2, 15, 0.1253f, 0.3219f, -0.0026f, 0.0001f, -0.1872f, 0.1531f, 0.7450f,
+                   0.9941f, 1.5059f, 1.9941f);
+    default: {
+        // Both eyes from the left one's table, as the fins.
+        return Box(i == kLeftEye ? "left eye" : "right eye", MeshShape::Dome, 3, 5, -0.2765f, -0.2310f, -0.0369f,
+                   -0.0274f, 0.0234f, 0.0692f, 0.8285f, 0.9719f, 1.0238f, 1.1672f);
+    }
+    }
+}
+
+// A jaw: its row 2 on the body's mouth column, row 0 the lip edge ahead of it.
+std::vector<PartVertex> JawTable(const MeshSpec& spec, const std::vector<PartVertex>& body, bool upper)
+{
+    auto bodyAt = [&](int r, int k) -> const PartVertex& { return body[static_cast<size_t>(r) * kBodyCols + k]; };
+    return BuildPartTable(
+        spec,
+        [&](int r, int k, float p[3]) {
+            const PartVertex& b = upper ? (k < 5 ? bodyAt(k, 0) : bodyAt(2, 1)) : bodyAt(9 - k, 0);
+            const float out = static_cast<float>(k) / static_cast<float>(spec.cols - 1);
+            // The lip edge: round in front, its corners drawn back toward the body.
+            const float lipX = spec.xMin + (b.x - spec.xMin) * 0.6f * out * out;
+            const float lipY = spec.yMin * out;
+            const float lipZ = upper ? spec.zMin + 0.006f * out : spec.zMax - 0.008f * out;
+            const float w = static_cast<float>(r) / 2.0f;
+            p[0] = lipX + (b.x - lipX) * w;
+            p[1] = lipY + (b.y - lipY) * w;
+            p[2] = lipZ + (b.z - lipZ) * w;
+        },
+        [&](const PartVertex& p, float in[3]) {
+            in[0] = p.x + 0.02f;
+            in[1] = 0.0f;
+            in[2] = upper ? p.z - 0.01f : p.z + 0.01f;
+        });
+}
+
+std::vector<PartVertex> TailFinTable(const MeshSpec& spec, const std::vector<PartVertex>& body)
+{
+    const PartVertex& top = body[kBodyCols - 1];
+    const PartVertex& bottom = body[static_cast<size_t>(kBodyRows - 1) * kBodyCols + kBodyCols - 1];
+    return BuildPartTable(
+        spec,
+        [&](int r, int k, float p[3]) {
+            const float u = static_cast<float>(k) / static_cast<float>(spec.cols - 1);
+            if (r == 0) {
+                p[0] = spec.xMin;
+                p[1] = spec.yMax;
+                p[2] = bottom.z + (top.z - bottom.z) * u + 0.004f;
+            } else {
+                // A lyre: long streamers top and bottom, a shallow curve between.
+                const float across = std::fabs(2.0f * u - 1.0f);
+                p[0] = 0.245f + (spec.xMax - 0.245f) * std::pow(across, 2.5f);
+                p[1] = spec.yMin * (0.4f + 0.6f * std::sin(3.1415927f * u));
+                p[2] = spec.zMin + (spec.zMax - spec.zMin) * u;
+            }
+        },
+        LeftOf);
+}
+
+// Three rings of four points round the eye, innermost first; the middle open.
+std::vector<PartVertex> EyeTable(const MeshSpec& spec)
+{
+    const float cx = (spec.xMin + spec.xMax) * 0.5f, cz = (spec.zMin + spec.zMax) * 0.5f;
+    const float rx = (spec.xMax - spec.xMin) * 0.5f, rz = (spec.zMax - spec.zMin) * 0.5f;
+    const float radius[3] = {0.35f, 0.7f, 1.0f};
+    return BuildPartTable(
+        spec,
+        [&](int r, int k, float p[3]) {
+            const float a = 1.5707964f * static_cast<float>(k % 4);
+            const float rho = radius[r];
+            p[0] = cx + rx * rho * std::cos(a);
+            p[2] = cz + rz * rho * std::sin(a);
+            const float bulge = (1.0f - rho) / (1.0f - radius[0]);
+            p[1] = spec.yMax + (spec.yMin - spec.yMax) * bulge;
+        },
+        [&](const PartVertex&, float in[3]) {
+            in[0] = cx;
+            in[1] = 0.0f;
+            in[2] = cz;
+        });
+}
+
+const DispRule kBodyDisp[] = {{kAllRows, 0, -1, ColumnOf(ValueSrc::Tail, 0), 0, 1, 0, true, true}};
+const DispRule kLowerJawDisp[] = {{kAllRows, 0, -1, ColumnOf(ValueSrc::Wave, 0), 0, 0, -1, true, false}};
+const DispRule kUpperJawDisp[] = {{kAllRows, 0, -1, ColumnOf(ValueSrc::Wave, 0), 0, 0, 1, true, false}};
+const DispRule kPectoralDisp[] = {{Row(1), 0, -1, ColumnOf(ValueSrc::Wave, 0), 1, 1, 0, true, false}};
+const DispRule kTailFinDisp[] = {
+    {kAllRows, 0, -1, Fixed(TailAt(15)), 0, 1, 0, true, false},
+    {Row(0), 0, -1, Fixed(ConstValue(0.01f)), 1, 0, 0, true, false},
+    {Row(1), 0, -1, ColumnOf(ValueSrc::Wave, 0), 0, 1, 0, true, false},
+};
+const DispRule kEyeDisp[] = {{kAllRows, 0, -1, Fixed(JitterValue()), 1, 0, 1, true, false}};
+
+template <std::size_t N>
+constexpr int Count(const DispRule (&)[N])
+{
+    return static_cast<int>(N);
+}
+
+struct Model {
+    MeshSpec specs[kMeshes];
+    std::vector<PartVertex> tables[kMeshes];
+    PartMesh meshes[kMeshes];
+    PartArrayLengths lengths[kMeshes];
+
+    Model()
+    {
+        for (int i = 0; i < kMeshes; ++i) specs[i] = SpecOf(i);
+        tables[kBody] = BuildPartTable(specs[kBody], BodyPoint, LeftOf);
+        tables[kLowerJaw] = JawTable(specs[kLowerJaw], tables[kBody], false);
+        tables[kUpperJaw] = JawTable(specs[kUpperJaw], tables[kBody], true);
+        tables[kLeftPectoral].resize(14);
+        ApplySamples(tables[kLeftPectoral], specs[kLeftPectoral]);
+        tables[kTailFin] = TailFinTable(specs[kTailFin], tables[kBody]);
+        tables[kLeftEye] = EyeTable(specs[kLeftEye]);
+        // The right fin and eye draw the left ones' tables with y negated.
+        tables[kRightPectoral] = tables[kLeftPectoral];
+        tables[kRightEye] = tables[kLeftEye];
+
+        auto mesh = [&](int i, FrameRule frame, const DispRule* d, int n, Mirror mirror, int wave) {
+            PartMesh& m = meshes[i];
+            m.name = specs[i].name;
+            m.rows = specs[i].rows;
+            m.cols = specs[i].cols;
+            m.table = tables[i].data();
+            m.frame = frame;
+            m.disps = d;
+            m.dispCount = n;
+            m.mirror = mirror;
+            lengths[i] = {16, 16, wave};
+        };
+        const FrameRule seg0{FrameMode::Once, Fixed(SegAt(0)), nullptr};
+        const FrameRule seg4{FrameMode::Once, Fixed(SegAt(4)), nullptr};
+        const FrameRule eye{FrameMode::Once, Fixed(SegAt(1, 2)), nullptr};
+        mesh(kBody, {FrameMode::PerColumn, ColumnOf(ValueSrc::Seg, 0), nullptr}, kBodyDisp, Count(kBodyDisp),
+             Mirror::StripByStrip, 0);
+        mesh(kLowerJaw, seg0, kLowerJawDisp, Count(kLowerJawDisp), Mirror::StripByStrip, 5);
+        mesh(kUpperJaw, seg0, kUpperJawDisp, Count(kUpperJawDisp), Mirror::StripByStrip, 6);
+        mesh(kLeftPectoral, seg4, kPectoralDisp, Count(kPectoralDisp), Mirror::None, 7);
+        mesh(kRightPectoral, seg4, kPectoralDisp, Count(kPectoralDisp), Mirror::MirroredOnly, 7);
+        mesh(kTailFin, {FrameMode::Once, Fixed(SegAt(15)), nullptr}, kTailFinDisp, Count(kTailFinDisp), Mirror::None,
+             15);
+        mesh(kLeftEye, eye, kEyeDisp, Count(kEyeDisp), Mirror::None, 0);
+        mesh(kRightEye, eye, kEyeDisp, Count(kEyeDisp), Mirror::MirroredOnly, 0);
+    }
+};
+
+const Model& TheModel()
+{
+    static const Model model;
+    return model;
+}
+
+} // namespace
+
+int CFishAngel::MeshCount() { return kMeshes; }
+const PartMesh& CFishAngel::Mesh(int i) { return TheModel().meshes[i]; }
+const MeshSpec& CFishAngel::Spec(int i) { return TheModel().specs[i]; }
+PartArrayLengths CFishAngel::Lengths(int i) { return TheModel().lengths[i]; }
+
+CFishAngel::CFishAngel() : CFishBase(kInfo)
+{
+    m_fSpareValue = 0.1f;
+    m_tailWave = {0.0f, 0, FishPiOver(16), 0.01f, FishPiOver(6)};
+    m_mouth.counter = RandomCounter();
+    m_mouth.amp = 0.003f;
+    m_mouth2.counter = RandomCounter();
+    m_mouth2.amp = 0.003f;
+    m_pectoralWave = {0.0f, 0, FishPiOver(24), 0.05f, FishPiOver(8)};
+    m_caudalWave = {0.0f, 0, FishPiOver(4), 0.05f, FishPiOver(6)};
+    FinishConstruction();
+}
+
+void CFishAngel::Animate(FishFrame& f)
+{
+    SpreadJaws(m_mouth2, m_bMouthClosed, f.wave[kLowerJawValues], 5, kJaws);
+    FlipJaws(m_mouth, m_bMouthClosed, f.wave[kUpperJawValues], 6, kJaws, kMouthTimer);
+    FollowHeading(f.seg, 16, static_cast<float>(m_nHeading));
+    StepTailWave(m_tailWave, f.tail, 16, kTailShape);
+    StepWave(m_pectoralWave, f.wave[kPectoralValues], 7, kPectoralShape);
+    StepWave(m_caudalWave, f.wave[kTailFinValues], 15, kTailFinShape);
+    StepJitter();
+}
+
+void CFishAngel::OnFramePushed()
+{
+    const float g = m_bRedTint ? 0.0f : 1.0f;
+    glColor3f(1.0f, g, g);
+}
+
+void CFishAngel::DrawParts(const FishFrame& f)
+{
+    const Model& m = TheModel();
+    DrawPart(m.meshes[kBody], f.seg, f.tail);
+    DrawPart(m.meshes[kLowerJaw], f.seg, f.tail, f.wave[kLowerJawValues]);
+    DrawPart(m.meshes[kUpperJaw], f.seg, f.tail, f.wave[kUpperJawValues]);
+    DrawPart(m.meshes[kLeftPectoral], f.seg, f.tail, f.wave[kPectoralValues]);
+    DrawPart(m.meshes[kRightPectoral], f.seg, f.tail, f.wave[kPectoralValues]);
+    DrawPart(m.meshes[kTailFin], f.seg, f.tail, f.wave[kTailFinValues]);
+    DrawPart(m.meshes[kLeftEye], f.seg, f.tail);
+    DrawPart(m.meshes[kRightEye], f.seg, f.tail);
+}

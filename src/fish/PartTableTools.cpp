@@ -1,0 +1,102 @@
+#include "fish/PartTableTools.h"
+
+#include <algorithm>
+#include <cmath>
+
+SideProjection ProjectionOf(const MeshSpec& spec)
+{
+    return {spec.xMin, spec.xMax, spec.sMin, spec.sMax, spec.zMin, spec.zMax, spec.tMin, spec.tMax};
+}
+
+static float MapRange(float v, float a0, float a1, float b0, float b1)
+{
+    if (a1 - a0 == 0.0f) return (b0 + b1) * 0.5f;
+    return b0 + (v - a0) / (a1 - a0) * (b1 - b0);
+}
+
+void ProjectFromSide(std::vector<PartVertex>& table, const SideProjection& map, const MeshSpec& region)
+{
+    for (PartVertex& v : table) {
+        v.s = std::clamp(MapRange(v.x, map.xMin, map.xMax, map.sMin, map.sMax), region.sMin, region.sMax);
+        v.t = std::clamp(MapRange(v.z, map.zMin, map.zMax, map.tMin, map.tMax), region.tMin, region.tMax);
+    }
+}
+
+void GridNormals(std::vector<PartVertex>& table, int rows, int cols, const InsidePoint& inside)
+{
+    auto at = [&](int r, int k) -> const PartVertex& {
+        return table[static_cast<size_t>(std::clamp(r, 0, rows - 1)) * cols + std::clamp(k, 0, cols - 1)];
+    };
+    std::vector<PartVertex> out = table;
+    for (int r = 0; r < rows; ++r)
+        for (int k = 0; k < cols; ++k) {
+            const PartVertex& p = at(r, k);
+            const double du[3] = {at(r, k + 1).x - at(r, k - 1).x, at(r, k + 1).y - at(r, k - 1).y,
+                                  at(r, k + 1).z - at(r, k - 1).z};
+            const double dv[3] = {at(r + 1, k).x - at(r - 1, k).x, at(r + 1, k).y - at(r - 1, k).y,
+                                  at(r + 1, k).z - at(r - 1, k).z};
+            double n[3] = {du[1] * dv[2] - du[2] * dv[1], du[2] * dv[0] - du[0] * dv[2], du[0] * dv[1] - du[1] * dv[0]};
+            float in[3];
+            inside(p, in);
+            const double away[3] = {p.x - in[0], p.y - in[1], p.z - in[2]};
+            double len = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+            if (len < 1e-12) {
+                for (int i = 0; i < 3; ++i) n[i] = away[i];
+                len = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+            }
+            if (len < 1e-12) {
+                n[0] = 0.0, n[1] = -1.0, n[2] = 0.0;
+                len = 1.0;
+            }
+            if (n[0] * away[0] + n[1] * away[1] + n[2] * away[2] < 0.0) len = -len;
+            PartVertex& o = out[static_cast<size_t>(r) * cols + k];
+            o.nx = static_cast<float>(n[0] / len);
+            o.ny = static_cast<float>(n[1] / len);
+            o.nz = static_cast<float>(n[2] / len);
+        }
+    table = out;
+}
+
+std::vector<PartVertex> BuildPartTable(const MeshSpec& region, const std::function<void(int r, int k, float p[3])>& at,
+                                       const InsidePoint& inside)
+{
+    std::vector<PartVertex> table(static_cast<size_t>(region.rows) * region.cols);
+    for (int r = 0; r < region.rows; ++r)
+        for (int k = 0; k < region.cols; ++k) {
+            float p[3];
+            at(r, k, p);
+            PartVertex& v = table[static_cast<size_t>(r) * region.cols + k];
+            v.x = p[0], v.y = p[1], v.z = p[2];
+        }
+    GridNormals(table, region.rows, region.cols, inside);
+    ProjectFromSide(table, ProjectionOf(region), region);
+    return table;
+}
+
+void GridTexture(std::vector<PartVertex>& table, const MeshSpec& region)
+{
+    const int R = region.rows, K = region.cols;
+    for (int r = 0; r < R; ++r)
+        for (int k = 0; k < K; ++k) {
+            PartVertex& v = table[static_cast<size_t>(r) * K + k];
+            const float u = K > 1 ? static_cast<float>(k) / static_cast<float>(K - 1) : 0.0f;
+            const float w = R > 1 ? static_cast<float>(r) / static_cast<float>(R - 1) : 0.0f;
+            v.s = region.sMin + (region.sMax - region.sMin) * u;
+            v.t = region.tMax - (region.tMax - region.tMin) * w;
+        }
+}
+
+void ReverseColumns(std::vector<PartVertex>& table, int rows, int cols)
+{
+    for (int r = 0; r < rows; ++r)
+        std::reverse(table.begin() + static_cast<long>(r) * cols, table.begin() + static_cast<long>(r + 1) * cols);
+}
+
+void ApplySamples(std::vector<PartVertex>& table, const MeshSpec& spec)
+{
+    for (int i = 0; i < spec.sampleCount; ++i) {
+        const SamplePoint& sp = spec.samples[i];
+        if (sp.row >= 0 && sp.row < spec.rows && sp.col >= 0 && sp.col < spec.cols)
+            table[static_cast<size_t>(sp.row) * spec.cols + sp.col] = sp.v;
+    }
+}

@@ -1,0 +1,46 @@
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "fish/MeshSpec.h"
+
+// Small edits of generated part tables that several species need: texture
+// coordinates projected from the side, tables built from a per-point shape
+// with normals from the grid, and column order turned round.
+
+// s from x and t from z, each range mapped linearly onto the other and the
+// result kept inside the part's region: the part's picture is then a side
+// view of it, as a painter draws a fish.
+struct SideProjection {
+    float xMin, xMax, sMin, sMax;
+    float zMin, zMax, tMin, tMax;
+};
+SideProjection ProjectionOf(const MeshSpec& spec);
+void ProjectFromSide(std::vector<PartVertex>& table, const SideProjection& map, const MeshSpec& region);
+
+// Unit normals from the grid's neighbours, turned to face away from the
+// point that 'inside' gives for each point.
+using InsidePoint = std::function<void(const PartVertex& p, float inside[3])>;
+void GridNormals(std::vector<PartVertex>& table, int rows, int cols, const InsidePoint& inside);
+// A flat part seen from the fish's left: its normals face -y.
+inline void LeftOf(const PartVertex& p, float in[3])
+{
+    in[0] = p.x;
+    in[1] = p.y + 1.0f;
+    in[2] = p.z;
+}
+
+// A table of rows x cols from a position per point; normals from the grid
+// (facing away from 'inside'), texture by side projection into the region.
+std::vector<PartVertex> BuildPartTable(const MeshSpec& region, const std::function<void(int r, int k, float p[3])>& at,
+                                       const InsidePoint& inside);
+
+// s along the columns and t down the rows (row 0 at tMax): a part seen from
+// above or below, which a side view would squeeze to a line.
+void GridTexture(std::vector<PartVertex>& table, const MeshSpec& region);
+
+// Columns in the opposite order (a part whose columns run toward its tip).
+void ReverseColumns(std::vector<PartVertex>& table, int rows, int cols);
+
+// The exact sample points of a description written over a table.
+void ApplySamples(std::vector<PartVertex>& table, const MeshSpec& spec);

@@ -1,0 +1,393 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <type_traits>
+#include <vector>
+
+#include "fish/FishAmago.h"
+#include "fish/FishAngel.h"
+#include "fish/FishBenizake.h"
+#include "glrec/RecorderTest.h"
+#include "platform/RuntimeRand.h"
+
+namespace {
+
+class FishModelsRec : public RecorderTest {
+protected:
+    void TearDown() override
+    {
+        CRuntimeRand::Reset();
+        RecorderTest::TearDown();
+    }
+};
+
+// A fish facing -x from its construction on: its segment angles stay 0, so
+// recorded positions are the parts' own.
+template <class T>
+std::unique_ptr<T> FacingLeft()
+{
+    CRuntimeRand::Reset();
+    if (std::is_same_v<T, CFishAngel>) CRuntimeRand::Script({0, 1});
+    else CRuntimeRand::Script({1});
+    auto fish = std::make_unique<T>();
+    fish->SetSwimRange(-50, 50, 3, -22, -75, -75);
+    return fish;
+}
+
+void Frame(CFishBase& fish)
+{
+    fish.Draw(0);
+    fish.m_fPosX = 0.0f;  // kept clear of the walls
+}
+
+std::vector<uint32_t> PrimitiveSizes()
+{
+    std::vector<uint32_t> sizes;
+    for (const GlPrimitive& p : CGlRecorder::Primitives()) {
+        EXPECT_EQ(p.mode, static_cast<GLenum>(GL_QUAD_STRIP));
+        sizes.push_back(p.vertexCount);
+    }
+    return sizes;
+}
+
+std::vector<uint32_t> Repeat(std::initializer_list<std::pair<int, uint32_t>> runs)
+{
+    std::vector<uint32_t> out;
+    for (const auto& [n, size] : runs)
+        for (int i = 0; i < n; ++i) out.push_back(size);
+    return out;
+}
+
+uint32_t Sum(const std::vector<uint32_t>& v)
+{
+    uint32_t s = 0;
+    for (uint32_t x : v) s += x;
+    return s;
+}
+
+// The positions of the vertices of primitives [first, first + count).
+std::vector<std::array<float, 3>> Positions(size_t first, size_t count)
+{
+    std::vector<std::array<float, 3>> out;
+    const auto& prims = CGlRecorder::Primitives();
+    for (size_t i = first; i < first + count && i < prims.size(); ++i)
+        for (const GlVertex& v : CGlRecorder::VerticesOf(prims[i]))
+            out.push_back({v.position[0], v.position[1], v.position[2]});
+    return out;
+}
+
+} // namespace
+
+TEST_F(FishModelsRec, StripsPerDrawInPartOrder)
+{
+    // Amago: body 16 strips of 28, upper jaw 12 of 8, lower jaw 6 of 8, dorsal
+    // 28, adipose 18, pectorals 12 and 12, pelvics 16 and 16, anal 28, tail 40,
+    // eyes two strips of 18 each.
+    const std::vector<uint32_t> amago = Repeat({{16, 28}, {12, 8}, {6, 8}, {1, 28}, {1, 18}, {2, 12}, {2, 16},
+                                                {1, 28}, {1, 40}, {4, 18}});
+    // Angel: body 18 of 32, lower jaw 4 of 10, upper jaw 4 of 12, pectorals 14
+    // and 14, tail 30, eyes two strips of 10 each.
+    const std::vector<uint32_t> angel = Repeat({{18, 32}, {4, 10}, {4, 12}, {2, 14}, {1, 30}, {4, 10}});
+    // The player's fish: body 8 of 24, upper jaw 4 of 20, lower jaw 4 of 14,
+    // dorsal 8, adipose 10, pectorals 2 of 10, pelvics 2 of 6, anal 10, tail 22, eyes 4 of 10.
+    const std::vector<uint32_t> player =
+        Repeat({{8, 24}, {4, 20}, {4, 14}, {1, 8}, {1, 10}, {2, 10}, {2, 6}, {1, 10}, {1, 22}, {4, 10}});
+    EXPECT_EQ(Sum(amago), 834u);
+    EXPECT_EQ(Sum(player), 450u);
+
+    auto a = FacingLeft<CFishAmago>();
+    Frame(*a);
+    EXPECT_EQ(PrimitiveSizes(), amago);
+    CGlRecorder::ClearRecording();
+    auto b = FacingLeft<CFishAngel>();
+    Frame(*b);
+    EXPECT_EQ(PrimitiveSizes(), angel);
+    EXPECT_EQ(Sum(PrimitiveSizes()), 762u);
+    CGlRecorder::ClearRecording();
+    CFishBenizake c;
+    c.Draw(1);
+    EXPECT_EQ(PrimitiveSizes(), player);
+    EXPECT_EQ(CGlRecorder::StackDepth(GL_MODELVIEW), 1);
+}
+
+TEST_F(FishModelsRec, MouthTogglePeriods)
+{
+    CGlRecorder::SetKeepCalls(false);
+    CGlRecorder::SetKeepVertices(false);
+    struct Case {
+        std::unique_ptr<CFishBase> fish;
+        FishWave* mouth;
+        int period;
+    };
+    auto amago = FacingLeft<CFishAmago>();
+    auto angel = FacingLeft<CFishAngel>();
+    FishWave* amagoMouth = &amago->m_mouth;
+    FishWave* angelMouth = &angel->m_mouth;
+    std::vector<Case> cases;
+    cases.push_back({std::move(amago), amagoMouth, 52});
+    cases.push_back({std::move(angel), angelMouth, 17});
+    for (Case& c : cases)
+        for (int start : {0, 9, 14}) {
+            c.mouth->counter = start;
+            const unsigned char before = c.fish->m_bMouthClosed;
+            int frames = 0;
+            while (c.fish->m_bMouthClosed == before && frames < 200) {
+                Frame(*c.fish);
+                ++frames;
+            }
+            EXPECT_EQ(frames, c.period - start) << "period " << c.period << " from " << start;
+            for (int turn = 0; turn < 3; ++turn) {
+                const unsigned char state = c.fish->m_bMouthClosed;
+                frames = 0;
+                while (c.fish->m_bMouthClosed == state && frames < 200) {
+                    Frame(*c.fish);
+                    ++frames;
+                }
+                EXPECT_EQ(frames, c.period);
+            }
+        }
+    // The player's fish has no timer: its mouth stays as the catch rules leave it.
+    CFishBenizake player;
+    player.m_nGraceFrames = 0;
+    for (unsigned char state : {1, 0}) {
+        player.m_bMouthClosed = state;
+        for (int i = 0; i < 120; ++i) player.Draw(1);
+        EXPECT_EQ(player.m_bMouthClosed, state);
+    }
+}
+
+TEST_F(FishModelsRec, JawsOpenByTheirRamps)
+{
+    struct Case {
+        const char* name;
+        std::function<CFishBase*()> make;
+        std::function<void(CFishBase&)> draw;
+        FishWave* (*timer)(CFishBase&);
+        size_t upperFirst, upperCount, lowerFirst, lowerCount;
+        int upperCols, lowerCols;
+        std::vector<float> upperRise, lowerDrop;  // per column, size included
+    };
+    std::unique_ptr<CFishAmago> amago = FacingLeft<CFishAmago>();
+    std::unique_ptr<CFishAngel> angel = FacingLeft<CFishAngel>();
+    CRuntimeRand::Reset();
+    CFishBenizake player;
+    player.m_nGraceFrames = 0;  // size 6
+    const Case cases[] = {
+        {"amago", [&] { return static_cast<CFishBase*>(amago.get()); }, Frame,
+         [](CFishBase& f) { return &static_cast<CFishAmago&>(f).m_mouth; }, 16, 12, 28, 6, 4, 4,
+         {0.0f, 0.012f, 0.024f, 0.036f}, {0.0f, 0.012f, 0.024f, 0.036f}},
+        {"angel", [&] { return static_cast<CFishBase*>(angel.get()); }, Frame,
+         [](CFishBase& f) { return &static_cast<CFishAngel&>(f).m_mouth; }, 22, 4, 18, 4, 6, 5,
+         {0.072f, 0.060f, 0.048f, 0.036f, 0.024f, 0.012f}, {0.060f, 0.048f, 0.036f, 0.024f, 0.012f}},
+        {"benizake", [&] { return static_cast<CFishBase*>(&player); }, [](CFishBase& f) { f.Draw(1); },
+         [](CFishBase& f) { return &static_cast<CFishBenizake&>(f).m_mouthUpper; }, 8, 4, 12, 4, 10, 7,
+         {0.6f, 0.54f, 0.48f, 0.42f, 0.36f, 0.30f, 0.24f, 0.18f, 0.12f, 0.06f},
+         {0.42f, 0.36f, 0.30f, 0.24f, 0.18f, 0.12f, 0.06f}},
+    };
+    for (const Case& c : cases) {
+        CFishBase& fish = *c.make();
+        for (int i = 0; i < 5; ++i) c.draw(fish);
+        std::vector<std::array<float, 3>> closed[2], open[2];
+        for (int pass = 0; pass < 2; ++pass) {
+            c.timer(fish)->counter = 0;  // no inversion in this frame
+            fish.m_bMouthClosed = pass == 0 ? 1 : 0;
+            CGlRecorder::ClearRecording();
+            c.draw(fish);
+            auto& out = pass == 0 ? closed : open;
+            out[0] = Positions(c.upperFirst, c.upperCount);
+            out[1] = Positions(c.lowerFirst, c.lowerCount);
+        }
+        for (int jaw = 0; jaw < 2; ++jaw) {
+            const int cols = jaw == 0 ? c.upperCols : c.lowerCols;
+            const std::vector<float>& move = jaw == 0 ? c.upperRise : c.lowerDrop;
+            ASSERT_EQ(closed[jaw].size(), open[jaw].size());
+            ASSERT_FALSE(closed[jaw].empty());
+            for (size_t v = 0; v < closed[jaw].size(); ++v) {
+                const int k = static_cast<int>(v % (2 * cols)) / 2;
+                const float dz = open[jaw][v][2] - closed[jaw][v][2];
+                EXPECT_NEAR(dz, jaw == 0 ? move[k] : -move[k], 1e-5f) << c.name << " jaw " << jaw << " column " << k;
+                EXPECT_EQ(open[jaw][v][0], closed[jaw][v][0]);
+                EXPECT_EQ(open[jaw][v][1], closed[jaw][v][1]);
+            }
+        }
+    }
+}
+
+TEST_F(FishModelsRec, EyesTwitchWithTheJitter)
+{
+    struct Case {
+        std::unique_ptr<CFishBase> fish;
+        size_t eyesFirst;
+        float jitter;                  // set before the frame
+        std::vector<int> draws;        // FollowHeading's, then StepJitter's two
+        float moved;                   // at size 4
+    };
+    std::vector<Case> cases;
+    cases.push_back({FacingLeft<CFishAmago>(), 42, -0.008f, {5, 5, 5}, -0.032f});
+    cases.push_back({FacingLeft<CFishAngel>(), 29, 0.008f, {5, 0, 5}, 0.032f});
+    for (Case& c : cases) {
+        for (int i = 0; i < 5; ++i) Frame(*c.fish);
+        std::vector<std::array<float, 3>> still, twitched;
+        c.fish->m_fJitter = 0.002f;  // one step down: 0
+        CRuntimeRand::Script({5, 5, 5});
+        CGlRecorder::ClearRecording();
+        Frame(*c.fish);
+        EXPECT_EQ(c.fish->m_fJitter, 0.0f);
+        still = Positions(c.eyesFirst, 4);
+        c.fish->m_fJitter = c.jitter;
+        CRuntimeRand::Script(c.draws);
+        CGlRecorder::ClearRecording();
+        Frame(*c.fish);
+        EXPECT_EQ(CRuntimeRand::ScriptRemaining(), 0u);
+        EXPECT_FLOAT_EQ(c.fish->m_fJitter, c.jitter);
+        twitched = Positions(c.eyesFirst, 4);
+        ASSERT_EQ(CGlRecorder::Primitives().size(), c.eyesFirst + 4);
+        ASSERT_EQ(still.size(), twitched.size());
+        ASSERT_FALSE(still.empty());
+        for (size_t v = 0; v < still.size(); ++v) {
+            EXPECT_NEAR(twitched[v][0] - still[v][0], c.moved, 1e-6f);
+            EXPECT_EQ(twitched[v][1], still[v][1]);
+            EXPECT_NEAR(twitched[v][2] - still[v][2], c.moved, 1e-6f);
+        }
+    }
+}
+
+TEST_F(FishModelsRec, AngelLeavesTheColourWhite)
+{
+    auto angel = FacingLeft<CFishAngel>();
+    glColor3f(0.2f, 0.3f, 0.4f);
+    Frame(*angel);
+    const GlVec4 colour = CGlRecorder::CurrentColor();
+    EXPECT_EQ(colour[0], 1.0f);
+    EXPECT_EQ(colour[1], 1.0f);
+    EXPECT_EQ(colour[2], 1.0f);
+    for (const GlVertex& v : CGlRecorder::Vertices()) ASSERT_EQ(v.color[1], 1.0f);
+    // The amago leaves the colour alone.
+    auto amago = FacingLeft<CFishAmago>();
+    glColor3f(0.2f, 0.3f, 0.4f);
+    Frame(*amago);
+    EXPECT_EQ(CGlRecorder::CurrentColor()[1], 0.3f);
+}
+
+TEST_F(FishModelsRec, MirroredBodyHalvesSwingTheirOwnWay)
+{
+    // The angel's mirrored strips negate the tail swing with the table y; the
+    // amago's keep it, so both halves swing together.
+    auto amago = FacingLeft<CFishAmago>();
+    auto angel = FacingLeft<CFishAngel>();
+    for (int i = 0; i < 9; ++i) {
+        Frame(*amago);
+        Frame(*angel);
+    }
+    CGlRecorder::ClearRecording();
+    Frame(*angel);
+    for (size_t s = 0; s < 18; s += 2) {
+        const auto a = Positions(s, 1), b = Positions(s + 1, 1);
+        ASSERT_EQ(a.size(), b.size());
+        for (size_t v = 0; v < a.size(); ++v) EXPECT_NEAR(a[v][1] + b[v][1], 0.0f, 1e-6f) << "strip " << s;
+    }
+    CGlRecorder::ClearRecording();
+    Frame(*amago);
+    float swing = 0.0f;
+    for (size_t s = 0; s < 16; s += 2) {
+        const auto a = Positions(s, 1), b = Positions(s + 1, 1);
+        for (size_t v = 0; v < a.size(); ++v) {
+            const int k = static_cast<int>(v / 2);
+            const float sum = a[v][1] + b[v][1];
+            if (k <= 5) {
+                EXPECT_NEAR(sum, 0.0f, 1e-6f) << "column " << k;  // the front does not swing
+            }
+            swing = std::max(swing, std::fabs(sum));
+        }
+    }
+    EXPECT_GT(swing, 0.01f);
+}
+
+TEST_F(FishModelsRec, PlayerSizeFromGraceAndScoreAsDrawn)
+{
+    CRuntimeRand::Reset();
+    CFishBenizake player;
+    player.Draw(1);  // grace 200, score 0: nothing to see
+    EXPECT_EQ(player.m_fSize, 0.0f);
+    ASSERT_EQ(CGlRecorder::Vertices().size(), 450u);
+    for (const GlVertex& v : CGlRecorder::Vertices()) {
+        ASSERT_EQ(v.position[0], 0.0f);
+        ASSERT_EQ(v.position[1], 0.0f);
+        ASSERT_EQ(v.position[2], 0.0f);
+    }
+    struct Case {
+        int grace, score;
+        float size;
+    };
+    for (const Case& c : {Case{0, 0, 6.0f}, Case{0, 99, 7.98f}, Case{0, 100, 6.0f}}) {
+        player.m_nGraceFrames = c.grace;
+        player.m_nScore = c.score;
+        CGlRecorder::ClearRecording();
+        player.Draw(1);
+        EXPECT_EQ(player.m_fSize, c.size);
+        // The belly point of the snout end, scaled by the size.
+        const GlVertex& belly = CGlRecorder::Vertices()[0];
+        EXPECT_NEAR(belly.position[0], -0.422f * c.size, 1e-5f);
+        EXPECT_NEAR(belly.position[2], -0.081f * c.size, 1e-5f);
+    }
+    // Facing +x the whole body turns at once: the snout is at +x.
+    CGlRecorder::ClearRecording();
+    player.Draw(0);
+    EXPECT_NEAR(CGlRecorder::Vertices()[0].position[0], 0.422f * 6.0f, 1e-5f);
+}
+
+TEST_F(FishModelsRec, PlayerHeadPointIsOnTheSideItFaces)
+{
+    CRuntimeRand::Reset();
+    CFishBenizake player;
+    player.SetSwimRange(-50, 50, 3, -30.5f, -75, -75);
+    player.m_nGraceFrames = 0;  // size 6: the head 3 ahead of the middle
+    struct Case {
+        int facingLeft;
+        float head, tail, x;
+    };
+    for (const Case& c : {Case{1, 6.9f, 12.9f, 9.9f}, Case{2, 6.9f, 12.9f, 9.9f}, Case{0, 13.1f, 7.1f, 10.1f}}) {
+        player.m_fPosX = 10.0f;
+        player.m_fPosY = 5.0f;
+        player.m_bFacingLeft = static_cast<unsigned char>(c.facingLeft != 0);
+        player.Draw(c.facingLeft);
+        EXPECT_NEAR(player.m_headPoint[0], c.head, 1e-4f) << c.facingLeft;
+        EXPECT_NEAR(player.m_tailPoint[0], c.tail, 1e-4f) << c.facingLeft;
+        EXPECT_NEAR(player.m_fPosX, c.x, 1e-5f);
+        EXPECT_EQ(player.m_headPoint[1], 5.0f);
+        EXPECT_EQ(player.m_bFacingLeft, c.facingLeft ? 1 : 0);
+    }
+}
+
+TEST_F(FishModelsRec, PlayerStaysWhereTheMouseIsAtTheEdges)
+{
+    CRuntimeRand::Reset();
+    CFishBenizake player;
+    player.SetSwimRange(-50, 50, 3, -30.5f, -75, -75);
+    player.m_nGraceFrames = 0;
+    struct Case {
+        float x;
+        int facingLeft;
+        float after, head;
+    };
+    const uint64_t draws = CRuntimeRand::DrawCount();
+    for (const Case& c : {Case{-50.0f, 1, -50.1f, -53.1f}, Case{50.0f, 0, 50.1f, 53.1f}, Case{-52.0f, 1, -52.1f, -55.1f}})
+        for (int frame = 0; frame < 4; ++frame) {
+            // As the player's fish is placed at the mouse before each frame.
+            player.m_fPosX = c.x;
+            player.m_fPosY = 7.0f;
+            player.m_bFacingLeft = static_cast<unsigned char>(c.facingLeft);
+            player.Draw(c.facingLeft);
+            EXPECT_NEAR(player.m_fPosX, c.after, 1e-5f) << c.x << " frame " << frame;
+            EXPECT_EQ(player.m_fPosY, 7.0f);
+            EXPECT_EQ(player.m_fPosZ, -75.0f);
+            EXPECT_EQ(player.m_nWallHit, 0);
+            EXPECT_NEAR(player.m_headPoint[0], c.head, 1e-4f);
+            EXPECT_EQ(player.m_nHeading, c.facingLeft ? 0 : 180);
+        }
+    EXPECT_EQ(CRuntimeRand::DrawCount(), draws);  // no draw in any frame
+}
