@@ -2,7 +2,9 @@
 
 #include <cstring>
 
+#include "fish/FishDemeKin.h"
 #include "fish/FishSample.h"
+#include "fish/FishSlot8.h"
 
 namespace {
 
@@ -14,6 +16,8 @@ std::unique_ptr<CFishBase> Make()
 
 const FishSpeciesEntry kSpecies[] = {
     {-1, "sample", &Make<CFishSample>},
+    {0, "demekin", &Make<CFishDemeKin>},
+    {8, "slot8", &Make<CFishSlot8>},
 };
 
 } // namespace
