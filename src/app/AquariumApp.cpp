@@ -13,11 +13,10 @@ bool CAquariumApp::OnInit()
     if (CNamedLock::Acquire("RerovIdUreduzi") == LockResult::AlreadyHeld) ExitProcess(0);
     if (CNamedLock::Acquire("Pelagora") == LockResult::AlreadyHeld) return false;
 
-    m_pFrame = new CMainFrame();
-    SetTopWindow(m_pFrame);
-    if (!m_pFrame->CreateView()) {
-        m_pFrame->Destroy();
-        m_pFrame = nullptr;
+    CMainFrame* frame = new CMainFrame();
+    SetTopWindow(frame);
+    if (!frame->CreateView()) {
+        frame->Destroy();
         return false;
     }
     return true;
@@ -28,10 +27,11 @@ int CAquariumApp::FilterEvent(wxEvent& event)
     // Keys of every window of the aquarium reach the view first, whichever
     // of them has the focus; windows of other dialogs keep theirs.
     const wxEventType type = event.GetEventType();
-    if (m_pFrame && m_pFrame->Canvas() && (type == wxEVT_KEY_DOWN || type == wxEVT_KEY_UP)) {
+    CMainFrame* frame = CMainFrame::Live();
+    if (frame && frame->Canvas() && (type == wxEVT_KEY_DOWN || type == wxEVT_KEY_UP)) {
         for (wxWindow* w = wxDynamicCast(event.GetEventObject(), wxWindow); w; w = w->GetParent()) {
-            if (w == m_pFrame) {
-                m_pFrame->Canvas()->PreTranslateKey(static_cast<wxKeyEvent&>(event));
+            if (w == frame) {
+                frame->Canvas()->PreTranslateKey(static_cast<wxKeyEvent&>(event));
                 break;
             }
         }

@@ -6,15 +6,22 @@
 #include "platform/TempFolder.h"
 #include "view/AquariumCanvas.h"
 
+CMainFrame* CMainFrame::s_pLive = nullptr;
+
 CMainFrame::CMainFrame()
     : wxFrame(nullptr, wxID_ANY, "Pelagora", wxDefaultPosition, wxDefaultSize, wxBORDER_NONE | wxWANTS_CHARS)
 {
+    s_pLive = this;
     Bind(wxEVT_CHAR_HOOK, &CMainFrame::OnCharHook, this);
     Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
     Bind(wxEVT_SET_FOCUS, &CMainFrame::OnSetFocus, this);
 }
 
-CMainFrame::~CMainFrame() = default;
+CMainFrame::~CMainFrame()
+{
+    // Events still arrive while the window tree is torn down.
+    s_pLive = nullptr;
+}
 
 bool CMainFrame::CreateView()
 {
@@ -46,6 +53,7 @@ void CMainFrame::OnCharHook(wxKeyEvent& event)
 
 void CMainFrame::OnClose(wxCloseEvent& event)
 {
+    s_pLive = nullptr;
     // The view lets go of its context and timer before any window goes.
     if (m_pCanvas) m_pCanvas->DestroyView();
     event.Skip();

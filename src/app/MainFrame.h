@@ -16,6 +16,9 @@ public:
     // has been shown; the program must then end with a failure status.
     bool CreateView();
 
+    // The frame while it is alive and not yet being torn down, else null.
+    static CMainFrame* Live() { return s_pLive; }
+
     CAquariumView& View() { return m_view; }
     CAquariumCanvas* Canvas() { return m_pCanvas; }
 
@@ -24,6 +27,7 @@ private:
     void OnClose(wxCloseEvent& event);
     void OnSetFocus(wxFocusEvent& event);
 
+    static CMainFrame* s_pLive;
     CAquariumView m_view;
     CAquariumCanvas* m_pCanvas = nullptr;
 };

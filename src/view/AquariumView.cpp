@@ -5,7 +5,11 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "assets/ProgramTextures.h"
+#include "game/StatusStripDlg.h"
+#include "assets/TextureImage.h"
 #include "platform/KeyStateTable.h"
+#include "plants/PlantTextureLoader.h"
 #include "platform/PlatformSeams.h"
 #include "platform/TempFolder.h"
 #include "platform/TickCount.h"
@@ -84,13 +88,25 @@ bool CAquariumView::SetupGL()
     const std::string folder = GetTempFolder();
     InitScreenBounds();
     if (folder.empty()) return false;  // the box has been shown
+    m_strTempFolder = folder;
+    LoadProgramTextures(folder, m_texBackground, m_texFish, m_texPlant);
+    LoadHakuMokurenTextures([this](const char* name, GLuint* texture) { LoadPicture(name, texture); },
+                            &m_texHakuMokuren3, &m_texHakuMokuren);
 
     GLint maxTexture = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTexture);
     g_maxTextureSize = maxTexture;
 
+    ConnectScene();
     WriteDefaultSettings();
+    m_floor.Setup(static_cast<int>(m_fTankRight - m_fTankLeft), -static_cast<int>(m_fTankBack), 1);
     BuildScene();
+    m_texScreenCopy = CreateBlankTexture();
+    glBindTexture(GL_TEXTURE_2D, m_texScreenCopy);
+    glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 0, 0, m_nScreenWidth, m_nScreenHeight, 0);
+    m_pRipple = new CRippleEffect;
+    m_pRipple->Resize(m_nScreenWidth, m_nScreenHeight);
+    for (CFoodDrop& food : m_foodDrops) food.Init();
 
     const GLubyte* version = glGetString(GL_VERSION);
     m_strGLVersion = std::string("Opengl Version: ") + (version ? reinterpret_cast<const char*>(version) : "");
@@ -102,6 +118,12 @@ bool CAquariumView::SetupGL()
     glHint(GL_FOG_HINT, GL_DONT_CARE);
     glFogf(GL_FOG_START, -10.0f);
     glFogf(GL_FOG_END, 100.0f);
+
+    if (wxWindow* window = m_pHost->Window()) {
+        m_pStatusStrip = new CStatusStripDlg(window);
+        m_pStatusStrip->Show();
+        m_pStatusStrip->Move(0, 0);
+    }
 
     m_dwStartTick = GetTickCount();
     m_bSetUp = true;
@@ -115,6 +137,7 @@ void CAquariumView::InitScreenBounds()
     if (m_pHost) m_pHost->WarpPointer(width / 2, height / 2);
     m_nScreenWidth = width;
     m_nScreenHeight = height;
+    m_playerFish.SetScreenSize(width, height);
     m_fTankLeft = -50.0f;
     m_fTankRight = 50.0f;
     m_fTankTop = 25.0f;
@@ -129,13 +152,80 @@ void CAquariumView::WriteDefaultSettings()
     SetupLevel(0);
 }
 
-void CAquariumView::SetupLevel(int /*level*/) {}
 
-void CAquariumView::BuildScene() {}
+void CAquariumView::ConnectScene()
+{
+    auto loader = [this](int id, const char* name) { return LoadAssetTexture(id, name); };
+    m_floor.SetTextureLoader(loader);
+    m_bubbles.SetTextureLoader(loader);
+    SceneSources& src = m_scene.Sources();
+    src.tankLeft = &m_fTankLeft;
+    src.tankRight = &m_fTankRight;
+    src.tankTop = &m_fTankTop;
+    src.tankBottom = &m_fTankBottom;
+    src.tankBack = &m_fTankBack;
+    src.texBackground = m_texBackground;
+    src.texPlant = m_texPlant;
+    src.texFish = m_texFish;
+    src.floor = &m_floor;
+    src.layout = &m_layout;
+    src.plants = &m_layoutPlants;
+    src.drawFishPass = [this](bool full) { DrawFishPass(full); };
+    src.drawScorePopups = [this] { DrawScorePopups(); };
+    src.ownBackgroundsOn = [] { return false; };
+    src.ownBackgroundTexture = []() -> const GLuint* { return nullptr; };
+}
 
-void CAquariumView::DrawScene(bool /*drawFish*/) {}
+GLuint CAquariumView::LoadAssetTexture(int id, const char* name)
+{
+    GLuint texture = 0;
+    ::LoadAssetTexture(id, m_strTempFolder, name, AssetTextureKind::Bmp, &texture);
+    return texture;
+}
 
-void CAquariumView::RenderShadowMap() {}
+void CAquariumView::BuildScene()
+{
+    const SceneTank tank = {m_fTankLeft, m_fTankRight, m_fTankTop, m_fTankBottom, m_fTankBack, m_fTankFront};
+    m_layout.BuildScene(*this, tank, m_tankBoundsCopy);
+}
+
+FloorGridPoint CAquariumView::FloorPoint(int row, int col) const
+{
+    const ScenePoint& p = g_floorGrid[row][col];
+    return {p.x, p.y, p.z};
+}
+
+void CAquariumView::InitBubbles()
+{
+    m_bubbles.Init(200);
+    m_bubbles.SetHidden(false);
+    for (int i = 0; i < 200; ++i) m_bubbles.Draw(200 - g_settings.bubbleNum, false, g_settings.lightIntensity);
+}
+
+void CAquariumView::SizeFishArrays()
+{
+    for (int k = 0; k < kFishKindsUsed; ++k) SetSpeciesCount(k, g_settings.fishCounts[k]);
+}
+
+void CAquariumView::InitPlayerFish(float x, float y, float z) { m_playerFish.Init(x, y, z); }
+
+GLuint CAquariumView::PlantTexture(int index) const { return index >= 0 && index < 18 ? m_texPlant[index] : 0; }
+
+void CAquariumView::LoadPicture(const char* /*name*/, GLuint* texture)
+{
+    // These decoration pictures are not among the program's resources: the
+    // texture keeps a name and no image, as for any absent resource.
+    glGenTextures(1, texture);
+    glBindTexture(GL_TEXTURE_2D, *texture);
+}
+
+void CAquariumView::DrawScene(bool drawFish) { m_scene.DrawScene(drawFish); }
+
+
+void CAquariumView::RenderShadowMap()
+{
+    m_scene.RenderShadowMap(g_windowSize[0], g_windowSize[1], g_shadowTexSize[0], g_shadowTexSize[1]);
+}
 
 void CAquariumView::OnDestroy()
 {
@@ -157,6 +247,7 @@ void CAquariumView::OnSize(int cx, int cy)
     gluPerspective(45.0, static_cast<double>(cx) / cy, 0.1, 400.0);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
+    if (m_pRipple) m_pRipple->Resize(cx, cy);
 
     const int oldShadow[2] = {g_shadowTexSize[0], g_shadowTexSize[1]};
     g_windowSize[0] = g_shadowTexSize[0] = std::max(cx, 0);
@@ -356,6 +447,43 @@ void CAquariumView::OnCommand(int id)
     }
 }
 
-void CAquariumView::ShowAllFish() {}
+void CAquariumView::ShowAllFish()
+{
+    CSceneDrawing::ShowAllFish([this](int slot) { return FishInKind(slot); },
+                               [this](int slot, int index) { m_fishArrays[slot][index]->m_bHidden = 0; });
+}
 
-void CAquariumView::AddRippleDrop(int /*x*/, int /*y*/) {}
+// Without a status strip (no window to put it on) the view keeps the strip's
+// lives itself, so the clock and the score behave the same.
+int CAquariumView::StripLives() const { return m_pStatusStrip ? m_pStatusStrip->m_nLives : m_nStripLives; }
+
+void CAquariumView::SetStripLives(int lives)
+{
+    m_nStripLives = lives;
+    if (m_pStatusStrip) m_pStatusStrip->m_nLives = lives;
+}
+
+void CAquariumView::SetStripScore(int score)
+{
+    if (m_pStatusStrip) m_pStatusStrip->m_nScore = score;
+}
+
+void CAquariumView::SetStripLevel(int level)
+{
+    if (m_pStatusStrip) m_pStatusStrip->m_nLevel = level;
+}
+
+void CAquariumView::StripShowLives()
+{
+    if (m_pStatusStrip) m_pStatusStrip->ShowLives();
+}
+
+void CAquariumView::StripShowTime(int h, int m, int s)
+{
+    if (m_pStatusStrip) m_pStatusStrip->ShowTime(h, m, s);
+}
+
+void CAquariumView::AddRippleDrop(int x, int y)
+{
+    if (m_pRipple) m_pRipple->AddDrop(x, y);
+}

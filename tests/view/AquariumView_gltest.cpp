@@ -116,8 +116,6 @@ TEST_F(AquariumViewGl, FrameCameraFollowsTheScreenShape)
         EXPECT_EQ(viewport[2], c.width);
         EXPECT_EQ(viewport[3], c.height);
         EXPECT_EQ(host.m_frames, 1);
-        // The tick clears to the clear colour.
-        EXPECT_EQ(Alpha(host.m_context.Pixel(c.width / 2, c.height / 2)), 128);
         view.OnDestroy();
     }
 }

@@ -1,0 +1,32 @@
+#include "assets/ProgramTextures.h"
+
+#include "assets/AssetExtraction.h"
+#include "assets/TextureImage.h"
+
+void LoadAssetTexture(int resourceId, const std::string& folder, const std::string& baseName, AssetTextureKind kind,
+                      GLuint* texture)
+{
+    if (!ExtractAssetResource(resourceId, folder, baseName)) {
+        glGenTextures(1, texture);
+        glBindTexture(GL_TEXTURE_2D, *texture);
+        return;
+    }
+    std::string picture = ConvertedAssetPath(folder, baseName);
+    if (kind == AssetTextureKind::Mipmap) CreateMipmapTexture(picture, texture);
+    else CreateBmpTexture(picture, texture);
+    DeleteTempFile(StoredAssetPath(folder, baseName));
+    DeleteTempFile(picture);
+}
+
+void LoadProgramTextures(const std::string& folder, GLuint texBackground[4], GLuint texFish[25], GLuint texPlant[18])
+{
+    const int backgroundIds[4] = {154, 155, 261, 263};
+    for (int i = 0; i < 4; ++i)
+        LoadAssetTexture(backgroundIds[i], folder, "BackGround" + std::to_string(i), AssetTextureKind::Mipmap,
+                         &texBackground[i]);
+    ExtractAssetResource(227, folder, "Music");
+    for (int i = 0; i < 25; ++i)
+        LoadAssetTexture(10000 + i, folder, "fish" + std::to_string(i), AssetTextureKind::Bmp, &texFish[i]);
+    for (int i = 0; i < 18; ++i)
+        LoadAssetTexture(2000 + i, folder, "cao" + std::to_string(i), AssetTextureKind::Bmp, &texPlant[i]);
+}

@@ -1,0 +1,22 @@
+#pragma once
+#include <GL/gl.h>
+
+#include <string>
+
+// How a loader turns an extracted picture into a texture.
+enum class AssetTextureKind {
+    Mipmap, // CreateMipmapTexture: RGBA mipmaps, pure black transparent
+    Bmp,    // CreateBmpTexture: one level in the file's own format
+};
+
+// The loaders' shared pattern: extract resource id as folder + baseName, build the
+// texture from the extracted picture, then delete both files. When nothing was
+// extracted the texture gets a name and no image, and no file in the folder is
+// read or deleted (a file of that name there is not ours).
+void LoadAssetTexture(int resourceId, const std::string& folder, const std::string& baseName, AssetTextureKind kind,
+                      GLuint* texture);
+
+// Everything the view loads at start, in order: the four backgrounds (mipmapped),
+// the effect sound "Music" (its .ad and .wav stay in the folder), the 25 fish
+// textures and the 18 plant textures. Needs a current GL context.
+void LoadProgramTextures(const std::string& folder, GLuint texBackground[4], GLuint texFish[25], GLuint texPlant[18]);

@@ -1,0 +1,413 @@
+#include "scene/SceneDrawing.h"
+
+#include <GL/glu.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "plants/SceneLayout.h"
+#include "scene/MatrixHelpers.h"
+#include "scene/TankFloor.h"
+#include "settings/AquariumSettings.h"
+
+float g_frontCyclePhase = 0.0f;
+float g_backCyclePhase = 0.0f;
+ScenePoint g_lightPosition = {0.0f, 63.0f, 117.0f};
+float g_polygonOffsetFactor = 0.0f;
+float g_shadowTextureMatrix[16] = {};
+
+namespace {
+
+void ColorBytes(COLORREF c, GLubyte out[3])
+{
+    out[0] = static_cast<GLubyte>(c & 0xFF);
+    out[1] = static_cast<GLubyte>((c >> 8) & 0xFF);
+    out[2] = static_cast<GLubyte>((c >> 16) & 0xFF);
+}
+
+void ColorUnit(COLORREF c, float out[3])
+{
+    GLubyte b[3];
+    ColorBytes(c, b);
+    for (int i = 0; i < 3; ++i) out[i] = b[i] / 255.0f;
+}
+
+// Draws one kind once per unit of its count, each in its own matrix.
+template <typename Body>
+void EachUnit(int kind, Body body)
+{
+    for (int n = 0; n < g_settings.plantCounts[kind]; ++n) {
+        glPushMatrix();
+        body();
+        glPopMatrix();
+    }
+}
+
+}  // namespace
+
+void CSceneDrawing::DrawScene(bool full)
+{
+    if (full) {
+        glPushMatrix();
+        glColor3f(1.0f, 1.0f, 1.0f);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glEnable(GL_BLEND);
+        glAlphaFunc(GL_GREATER, 0.0f);
+        glEnable(GL_ALPHA_TEST);
+        // The background picture and the floor use the second texture unit.
+        glActiveTexture(GL_TEXTURE1);
+        glEnable(GL_TEXTURE_2D);
+        glPushMatrix();
+        const int bg = g_settings.background;
+        if (g_settings.showTerra && bg >= 0 && bg <= 3) glBindTexture(GL_TEXTURE_2D, m_src.texBackground[bg]);
+        const bool own = m_src.ownBackgroundsOn && m_src.ownBackgroundsOn();
+        if (g_settings.showTerra && !own) {
+            if (m_src.floor) {
+                glPushMatrix();
+                glTranslatef(0.0f, *m_src.tankBottom, -50.0f);
+                m_src.floor->ShapeForScene(bg);
+                m_src.floor->Draw();
+                glPopMatrix();
+            }
+            DrawSceneryKinds();
+        }
+        glPopMatrix();
+        glDisable(GL_TEXTURE_2D);
+        glDisable(GL_ALPHA_TEST);
+        glDisable(GL_BLEND);
+        glPopMatrix();
+    }
+    DrawBackdrop();
+    if (m_src.drawFishPass) m_src.drawFishPass(full);
+    if (m_src.drawScorePopups) m_src.drawScorePopups();
+    DrawPlants();
+}
+
+void CSceneDrawing::DrawSceneryKinds()
+{
+    if (!m_src.layout) return;
+    const GLuint* lists = m_src.layout->m_sceneLists;
+    EachUnit(14, [&] {
+        glBindTexture(GL_TEXTURE_2D, m_src.texPlant[0]);
+        glTranslatef(49.5f, 0.0f, 0.0f);
+        glCallList(lists[0]);
+        glTranslatef(24.0f, 1.0f, -8.0f);
+        glCallList(lists[0]);
+    });
+    EachUnit(15, [&] {
+        glBindTexture(GL_TEXTURE_2D, m_src.texPlant[3]);
+        glCallList(lists[3]);
+    });
+    EachUnit(16, [&] {
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glTranslatef(-2.3f, -20.0f, -81.0f);
+        glRotatef(-97.0f, 0.0f, 1.0f, 0.0f);
+        glRotatef(-165.0f, 0.0f, 0.0f, 1.0f);
+        if (m_src.plants) m_src.plants->DrawDecorScenery(g_settings.background);
+    });
+}
+
+void CSceneDrawing::DrawTint()
+{
+    if (g_settings.frontFixed) {
+        GLubyte c[3];
+        ColorBytes(g_settings.frontColor, c);
+        glColor3ub(c[0], c[1], c[2]);
+    }
+    if (g_settings.frontAutoGradient == 1) {
+        if (!m_bFrontStarted) {
+            m_fFrontPhase = g_settings.lockForeRot;
+            m_bFrontStarted = true;
+        }
+        const float p = m_fFrontPhase;
+        glColor3f(static_cast<float>(1 - std::cos(p / 2)), static_cast<float>(1 - std::sin(p / 5)),
+                  static_cast<float>(1 - 0.5 * std::cos(p / 8)));
+        if (!g_settings.lockFore) {
+            m_fFrontPhase = static_cast<float>(m_fFrontPhase + 0.1);
+            if (m_fFrontPhase > 10000) m_fFrontPhase = 0.0f;
+            g_frontCyclePhase = m_fFrontPhase;
+        }
+    }
+}
+
+void CSceneDrawing::BackdropQuad(const float bottom[3], const float top[3])
+{
+    const float left = 2 * *m_src.tankLeft;
+    const float right = 2 * *m_src.tankRight;
+    const float low = 3 * *m_src.tankBottom;
+    const float high = 3 * *m_src.tankTop;
+    const float z = 3 * *m_src.tankBack;
+    glBegin(GL_QUADS);
+    if (bottom) glColor3fv(bottom);
+    glVertex3f(left, low, z);
+    if (bottom) glColor3fv(bottom);
+    glVertex3f(right, low, z);
+    if (top) glColor3fv(top);
+    glVertex3f(right, high, z);
+    if (top) glColor3fv(top);
+    glVertex3f(left, high, z);
+    glEnd();
+}
+
+void CSceneDrawing::DrawBackdrop()
+{
+    auto untextured = [] {
+        glActiveTexture(GL_TEXTURE0);
+        glDisable(GL_TEXTURE_2D);
+        glShadeModel(GL_SMOOTH);
+    };
+    if (g_settings.backFixed) {
+        untextured();
+        glPushMatrix();
+        GLubyte c[3];
+        ColorBytes(g_settings.backColor, c);
+        glColor3ub(c[0], c[1], c[2]);
+        BackdropQuad(nullptr, nullptr);
+        glPopMatrix();
+        glColor3ub(255, 255, 255);
+    }
+    if (g_settings.backGradient) {
+        untextured();
+        float bottom[3], top[3];
+        ColorUnit(g_settings.backColor2, bottom);
+        ColorUnit(g_settings.backColor1, top);
+        BackdropQuad(bottom, top);
+        glColor3ub(255, 255, 255);
+    }
+    if (g_settings.backAutoGradient) {
+        if (!m_bBackStarted) {
+            m_fBackPhase = g_settings.lockBackRot;
+            m_bBackStarted = true;
+        }
+        if (!g_settings.lockBack) {
+            m_fBackPhase = static_cast<float>(m_fBackPhase + 0.1);
+            if (m_fBackPhase >= 10000) m_fBackPhase = 0.0f;
+            g_backCyclePhase = m_fBackPhase;
+        }
+        const float q = m_fBackPhase;
+        const float bottom[3] = {static_cast<float>(std::cos(q / 30)), static_cast<float>(std::sin(q / 25)),
+                                 static_cast<float>(std::cos(q / 17))};
+        const float top[3] = {static_cast<float>(std::sin(q / 30)), static_cast<float>(std::cos(q / 25)),
+                              static_cast<float>(std::sin(q / 17))};
+        untextured();
+        BackdropQuad(bottom, top);
+        glColor3ub(255, 255, 255);
+    }
+}
+
+void CSceneDrawing::DrawPlants()
+{
+    glPushMatrix();
+    glActiveTexture(GL_TEXTURE0);
+    glDisable(GL_TEXTURE_2D);
+    glEnable(GL_TEXTURE_2D);
+    glAlphaFunc(GL_GREATER, 0.0f);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    glDisable(GL_TEXTURE_GEN_S);
+    glDisable(GL_TEXTURE_GEN_T);
+    glDisable(GL_TEXTURE_GEN_R);
+    glDisable(GL_TEXTURE_GEN_Q);
+    glDisable(GL_FOG);
+    glFogf(GL_FOG_DENSITY, g_settings.fogDensity * 0.0005f);
+    glEnable(GL_FOG);
+    if (m_src.ownBackgroundsOn && m_src.ownBackgroundsOn()) {
+        DrawTint();
+        DrawOwnBackground();
+        glColor3f(1.0f, 1.0f, 1.0f);
+        DrawTint();
+    } else {
+        DrawTint();
+        DrawPlantKinds();
+    }
+    glDisable(GL_TEXTURE_2D);
+    glDisable(GL_BLEND);
+    glDisable(GL_ALPHA_TEST);
+    glEnable(GL_TEXTURE_GEN_S);
+    glEnable(GL_TEXTURE_GEN_T);
+    glEnable(GL_TEXTURE_GEN_R);
+    glEnable(GL_TEXTURE_GEN_Q);
+    glEnable(GL_LIGHTING);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glPopMatrix();
+}
+
+void CSceneDrawing::DrawOwnBackground()
+{
+    glPushMatrix();
+    // Without the picture dialog there is no picture to show.
+    const GLuint* tex = m_src.ownBackgroundTexture ? m_src.ownBackgroundTexture() : nullptr;
+    if (tex) {
+        const float left = *m_src.tankLeft;
+        const float right = *m_src.tankRight;
+        glBindTexture(GL_TEXTURE_2D, *tex);
+        glBegin(GL_QUADS);
+        glTexCoord2f(0.0f, 0.0f);
+        glVertex3f(left, -38.0f, -90.0f);
+        glTexCoord2f(1.0f, 0.0f);
+        glVertex3f(right, -38.0f, -90.0f);
+        glTexCoord2f(1.0f, 1.0f);
+        glVertex3f(right, 39.0f, -90.0f);
+        glTexCoord2f(0.0f, 1.0f);
+        glVertex3f(left, 39.0f, -90.0f);
+        glEnd();
+    }
+    glPopMatrix();
+}
+
+void CSceneDrawing::DrawPlantKinds()
+{
+    if (!m_src.layout) return;
+    const CSceneLayout& L = *m_src.layout;
+    const float B = *m_src.tankBottom;
+    const float K = *m_src.tankBack;
+    const GLuint* tex = m_src.texPlant;
+    IScenePlants* plants = m_src.plants;
+    auto bind = [](GLuint t) { glBindTexture(GL_TEXTURE_2D, t); };
+
+    EachUnit(0, [&] {
+        const PlantPos& P = L.m_syagaPos[0];
+        bind(tex[0]);
+        glTranslatef(P.x + 10.0f, B + 1.0f + P.y - 1.0f, K + P.z - 3.0f + 20.0f);
+        if (plants) plants->DrawSyaga(0);
+    });
+    EachUnit(1, [&] {
+        const PlantPos& P = L.m_ajisaiPos;
+        bind(tex[4]);
+        glTranslatef(P.x + 17.0f, B + 6.0f + P.y - 1.0f, K + P.z - 5.5f + 20.0f);
+        if (plants) plants->DrawAjisai();
+    });
+    EachUnit(2, [&] {
+        const PlantPos& P = L.m_hasuPos;
+        bind(tex[5]);
+        glTranslatef(P.x + 20.0f, B - 2.0f + P.y - 1.0f, K + P.z - 3.0f + 20.0f);
+        glRotatef(180.0f, 1.0f, 0.0f, 0.0f);
+        if (plants) plants->DrawHasu();
+    });
+    auto callaPlace = [&] {
+        const PlantPos& P = L.m_callaPos;
+        bind(tex[16]);
+        glTranslatef(P.x + 27.0f, B + 6.0f + P.y - 2.0f, K + P.z - 11.0f);
+    };
+    EachUnit(3, [&] {
+        callaPlace();
+        if (plants) plants->DrawCalla(1);
+    });
+    EachUnit(4, [&] {
+        const PlantPos& P = L.m_hoteiATPos;
+        bind(tex[4]);
+        glTranslatef(P.x + 40.42f + 1.0f, B + 6.0f + P.y - 8.0f, K + P.z - 4.3f - 7.0f);
+        if (plants) plants->DrawHoteiAT(1);
+    });
+    EachUnit(5, [&] {
+        const PlantPos& P = L.m_cattleyaPos;
+        bind(tex[8]);
+        glTranslatef(P.x + 47.0f, B + 6.0f + P.y, K + P.z);
+        if (plants) plants->DrawCattleya(1);
+    });
+    EachUnit(6, [&] {
+        callaPlace();
+        if (plants) plants->DrawCalla(0);
+    });
+    // The plant group binds the textures it is given.
+    EachUnit(7, [&] {
+        glScalef(1.2f, 1.5f, 1.0f);
+        glTranslatef(-5.8f, -5.1f, -75.0f);
+        if (plants) plants->DrawPlantGroup(0, tex[12], tex[15], tex[17]);
+    });
+    EachUnit(8, [&] {
+        glScalef(1.2f, 1.5f, 1.0f);
+        glTranslatef(-5.8f, -5.1f, -85.0f);
+        if (plants) plants->DrawPlantGroup(1, tex[12], tex[15], tex[17]);
+    });
+    EachUnit(9, [&] {
+        const PlantPos& P = L.m_decorQuadPos;
+        bind(tex[9]);
+        glTranslatef(P.x + 5.0f, B - 2.0f + P.y, K + P.z);
+        if (plants) plants->DrawDecorQuadList();
+    });
+    EachUnit(10, [&] {
+        glTranslatef(-5.8f, -10.1f, -75.0f);
+        if (plants) plants->DrawPlantGroup(2, tex[12], tex[15], tex[17]);
+    });
+    EachUnit(11, [&] {
+        const PlantPos& P = L.m_plantBedPos;
+        bind(tex[0]);
+        glTranslatef(P.x + 20.0f, B - 2.0f + P.y, K + P.z - 5.0f);
+        if (plants) plants->DrawPlantBed(0);
+    });
+    EachUnit(12, [&] {
+        const PlantPos& P = L.m_leafClusterPos;
+        bind(m_src.texFish[9]);
+        glTranslatef(P.x - 23.0f + 12.2f, B - 2.0f + P.y, K + P.z + 18.0f - 21.0f);
+        if (plants) plants->DrawLeafClusterList();
+    });
+    EachUnit(13, [&] {
+        const PlantPos& P = L.m_grassPos;
+        bind(tex[13]);
+        glTranslatef(P.x + 60.2f, B - 2.0f + P.y + 5.0f, K + P.z + 18.0f + 10.0f);
+        if (plants) plants->DrawGrass();
+    });
+}
+
+void CSceneDrawing::RenderShadowMap(int windowWidth, int windowHeight, int shadowWidth, int shadowHeight)
+{
+    const double w = windowWidth;
+    const double h = windowHeight;
+    float lightProjection[16], lightView[16];
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    if (windowWidth > windowHeight)
+        glFrustum(-0.4 * w / h, 0.4 * w / h, -0.4, 0.4, 1, 1000);
+    else
+        glFrustum(-0.4, 0.4, -0.4 * h / w, 0.4 * h / w, 1, 1000);
+    glGetFloatv(GL_PROJECTION_MATRIX, lightProjection);
+
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    if (g_settings.showWater)
+        gluLookAt(g_lightPosition.x, g_lightPosition.y, g_lightPosition.z, 0, 0, 0, 0, 1, 0);
+    glGetFloatv(GL_MODELVIEW_MATRIX, lightView);
+
+    glViewport(0, 0, shadowWidth, shadowHeight);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glShadeModel(GL_FLAT);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_LIGHT0);
+    glDisable(GL_COLOR_MATERIAL);
+    glDisable(GL_NORMALIZE);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(g_polygonOffsetFactor, 0.0f);
+
+    if (g_settings.showWater) {
+        DrawScene(false);
+        glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT, 0, 0, shadowWidth, shadowHeight, 0);
+    }
+
+    glShadeModel(GL_SMOOTH);
+    glEnable(GL_LIGHTING);
+    glEnable(GL_LIGHT0);
+    glEnable(GL_COLOR_MATERIAL);
+    glEnable(GL_NORMALIZE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+
+    float bias[16], product[16];
+    LoadIdentityMatrix(bias);
+    bias[0] = bias[5] = bias[10] = 0.5f;
+    bias[12] = bias[13] = bias[14] = 0.5f;
+    MultiplyMatrix(product, bias, lightProjection);
+    MultiplyMatrix(product, product, lightView);
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j) g_shadowTextureMatrix[i * 4 + j] = product[j * 4 + i];
+}
+
+void CSceneDrawing::ShowAllFish(const std::function<int(int slot)>& fishInSlot,
+                                const std::function<void(int slot, int index)>& showFish)
+{
+    // Slots 20 to 23 keep their hidden fish.
+    for (int slot = 0; slot < 20; ++slot) {
+        const int n = std::min(g_settings.fishCounts[slot], fishInSlot(slot));
+        for (int i = 0; i < n; ++i) showFish(slot, i);
+    }
+}

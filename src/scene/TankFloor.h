@@ -1,0 +1,56 @@
+#pragma once
+#include <GL/gl.h>
+
+#include "scene/AssetTextureLoader.h"
+#include "scene/ScenePoint.h"
+
+constexpr int kFloorGridSide = 1000;
+
+// Height grid of the tank floor, row i, column j. The layout of the scene and
+// the fish arrays read points of it.
+extern ScenePoint g_floorGrid[kFloorGridSide][kFloorGridSide];
+
+// The floor of the tank: the height grid shaped for the background scene and
+// one display list that draws it as tinted quad strips.
+class CTankFloor {
+public:
+    CTankFloor() = default;
+    virtual ~CTankFloor() = default;
+    CTankFloor(const CTankFloor&) = delete;
+    CTankFloor& operator=(const CTankFloor&) = delete;
+
+    // Texture loading for Setup; without it the textures are bare names.
+    void SetTextureLoader(AssetTextureLoader loader) { m_loadTexture = std::move(loader); }
+
+    void Setup(int rows, int columns, int amplitude);
+    // Reshapes the grid and rebuilds the list only when the scene changes.
+    void ShapeForScene(int scene);
+    void Draw();
+    void BuildList();
+    void DrawGrid();
+
+    int Rows() const { return m_nRows; }
+    int Columns() const { return m_nCols; }
+    int Scene() const { return m_nScene; }
+    GLuint List() const { return m_nList; }
+    GLuint WaterTexture() const { return m_texWater; }
+    GLuint RaysTexture() const { return m_texRays; }
+    GLuint LightSpotsTexture() const { return m_texLightSpots; }
+
+    // Height of point (i, j) for a scene 0..3 (-1: the start shape) with the given grid.
+    static float Height(int scene, int i, int j, int columns, float a);
+
+private:
+    void Fill(int scene);
+
+    int m_nRows = 1;
+    int m_nCols = 1;
+    int m_nAmplitude = 1;
+    GLuint m_texGrid = 0;
+    GLuint m_texLightSpots = 0;
+    GLuint m_texWater = 0;
+    GLuint m_texRays = 0;
+    GLuint m_nList = 0;
+    int m_nScene = 0;
+    AssetTextureLoader m_loadTexture;
+};

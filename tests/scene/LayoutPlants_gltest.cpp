@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+#include "common/TestEnvironment.h"
+#include "egl/OffscreenContext.h"
+#include "plants/SceneLayout.h"
+#include "scene/BubbleEmitter.h"
+#include "scene/GlFeedback.h"
+#include "scene/LayoutPlants.h"
+#include "scene/SceneDrawing.h"
+#include "scene/TankFloor.h"
+#include "settings/AquariumSettings.h"
+
+namespace {
+
+// The layout's neighbours as the view provides them: the floor grid and the bubbles.
+class FloorHost : public ISceneLayoutHost {
+public:
+    explicit FloorHost(CBubbleEmitter& bubbles) : m_bubbles(bubbles) {}
+    FloorGridPoint FloorPoint(int row, int col) const override
+    {
+        const ScenePoint& p = g_floorGrid[row][col];
+        return {p.x, p.y, p.z};
+    }
+    void InitBubbles() override
+    {
+        m_bubbles.Init(200);
+        m_bubbles.SetHidden(false);
+    }
+    void SizeFishArrays() override {}
+    void BuildStripListX() override {}
+    void BuildStripListY() override {}
+    void InitPlayerFish(float, float, float) override {}
+    GLuint PlantTexture(int) const override { return 0; }
+    void LoadPicture(const char*, GLuint* texture) override { glGenTextures(1, texture); }
+
+private:
+    CBubbleEmitter& m_bubbles;
+};
+
+}  // namespace
+
+// Every plant kind and the scenery drawn from the laid-out tank.
+TEST_F(TestEnvironment, LayoutPlantsDrawEveryKind)
+{
+    COffscreenContext ctx(64, 64);
+    ASSERT_TRUE(ctx.Ok());
+    const AquariumSettings saved = g_settings;
+    std::memset(&g_settings, 0, sizeof g_settings);
+    g_settings.showTerra = 1;
+    CTankFloor floor;
+    floor.Setup(100, 50, 1);
+    CBubbleEmitter bubbles;
+    auto layout = std::make_unique<CSceneLayout>();
+    FloorHost host(bubbles);
+    CTankBounds bounds;
+    layout->BuildScene(host, {-50, 50, 25, -20, -50, 0}, bounds);
+    CLayoutPlants plants(*layout);
+
+    float left = -50, right = 50, top = 25, bottom = -20, back = -50;
+    GLuint texBackground[4] = {}, texPlant[18] = {}, texFish[25] = {};
+    SceneSources s;
+    s.tankLeft = &left;
+    s.tankRight = &right;
+    s.tankTop = &top;
+    s.tankBottom = &bottom;
+    s.tankBack = &back;
+    s.texBackground = texBackground;
+    s.texPlant = texPlant;
+    s.texFish = texFish;
+    s.floor = &floor;
+    s.layout = layout.get();
+    s.plants = &plants;
+    CSceneDrawing scene(s);
+
+    size_t withNothing = CapturePolygons([&] { scene.DrawScene(true); }).size();
+    for (int k = 0; k < 17; ++k) g_settings.plantCounts[k] = 1;
+    size_t withPlants = CapturePolygons([&] { scene.DrawScene(true); }).size();
+    EXPECT_GT(withPlants, withNothing + 1000);
+    for (int k = 0; k < 17; ++k) {
+        std::memset(g_settings.plantCounts, 0, sizeof g_settings.plantCounts);
+        g_settings.plantCounts[k] = 1;
+        // Kind 16 in scene 0 and the empty lists may draw little; none may leave the stack unbalanced.
+        CapturePolygons([&] { scene.DrawScene(true); });
+        GLint depth = 0;
+        glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &depth);
+        EXPECT_EQ(depth, 1) << "kind " << k;
+    }
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    g_settings = saved;
+}

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <GL/glu.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "common/TestEnvironment.h"
+#include "egl/OffscreenContext.h"
+#include "scene/BubbleEmitter.h"
+#include "scene/SceneDrawing.h"
+#include "scene/TankFloor.h"
+#include "settings/AquariumSettings.h"
+
+namespace {
+
+// A soft bubble sprite: clear centre, bright rim, black (transparent) outside.
+GLuint MakeBubbleTexture()
+{
+    const int n = 32;
+    std::vector<unsigned char> px(n * n * 4, 0);
+    for (int y = 0; y < n; ++y) {
+        for (int x = 0; x < n; ++x) {
+            const float dx = (x + 0.5f) / n * 2 - 1, dy = (y + 0.5f) / n * 2 - 1;
+            const float r = std::sqrt(dx * dx + dy * dy);
+            const float rim = r < 1 ? std::exp(-std::pow((r - 0.85f) / 0.12f, 2.0f)) : 0.0f;
+            const float glint = std::exp(-((dx + 0.35f) * (dx + 0.35f) + (dy - 0.35f) * (dy - 0.35f)) / 0.02f);
+            const float v = std::min(1.0f, rim + glint + (r < 1 ? 0.08f : 0.0f));
+            unsigned char* p = &px[(y * n + x) * 4];
+            p[0] = p[1] = static_cast<unsigned char>(200 * v + 55 * glint);
+            p[2] = static_cast<unsigned char>(255 * v);
+            p[3] = static_cast<unsigned char>(255 * v);
+        }
+    }
+    GLuint tex = 0;
+    glGenTextures(1, &tex);
+    glBindTexture(GL_TEXTURE_2D, tex);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, n, n, 0, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+    return tex;
+}
+
+}  // namespace
+
+// One frame of the tank as the frame camera sees it at start: the floor's
+// start shape under the fixed green backdrop, with the bubbles rising.
+TEST_F(TestEnvironment, SceneFrameAtStart)
+{
+    const int w = 640, h = 400;
+    COffscreenContext ctx(w, h);
+    ASSERT_TRUE(ctx.Ok());
+    const AquariumSettings saved = g_settings;
+    std::memset(&g_settings, 0, sizeof g_settings);
+    g_settings.showTerra = 1;
+    g_settings.frontFixed = 1;
+    g_settings.frontColor = 0xFFFFFF;
+    g_settings.backFixed = 1;
+    g_settings.backColor = 0x00BB00;
+    g_settings.bubbleNum = 190;
+    g_settings.lightIntensity = 1;
+
+    float left = -50, right = 50, top = 25, bottom = -20, back = -50;
+    GLuint texBackground[4] = {}, texPlant[18] = {}, texFish[25] = {};
+    CTankFloor floor;
+    floor.Setup(100, 50, 1);
+    CBubbleEmitter bubbles;
+    const GLuint sprite = MakeBubbleTexture();
+    bubbles.SetTextureLoader([&](int, const char*) { return sprite; });
+    ASSERT_TRUE(bubbles.Init(200));
+    bubbles.SetHidden(false);
+    for (int i = 0; i < 200; ++i) bubbles.Draw(200 - g_settings.bubbleNum, false, g_settings.lightIntensity);
+
+    SceneSources s;
+    s.tankLeft = &left;
+    s.tankRight = &right;
+    s.tankTop = &top;
+    s.tankBottom = &bottom;
+    s.tankBack = &back;
+    s.texBackground = texBackground;
+    s.texPlant = texPlant;
+    s.texFish = texFish;
+    s.floor = &floor;
+    s.drawFishPass = [&](bool) {
+        // The bubble step of the fish pass.
+        glActiveTexture(GL_TEXTURE0);
+        glEnable(GL_TEXTURE_2D);
+        glPushMatrix();
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+        glEnable(GL_BLEND);
+        glDisable(GL_DEPTH_TEST);
+        glPushMatrix();
+        glTranslatef(-5.0f + 5.5f, -25.0f - 45.0f, -90.0f - 85.0f);
+        bubbles.Draw(200 - g_settings.bubbleNum, false, g_settings.lightIntensity);
+        glPopMatrix();
+        glDisable(GL_BLEND);
+        glEnable(GL_DEPTH_TEST);
+        glPopMatrix();
+    };
+    CSceneDrawing scene(s);
+
+    glEnable(GL_DEPTH_TEST);
+    glClearColor(0, 0, 0, 0.5f);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    const double a = static_cast<double>(w) / h;
+    glFrustum(-0.4 * a, 0.4 * a, -0.4, 0.4, 1, 1000);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    gluLookAt(0, 0, -5, 0, 0, -500, 0, 1, 0);
+    glViewport(0, 0, w, h);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    scene.DrawScene(true);
+    glFinish();
+    if (const char* shot = std::getenv("PELAGORA_SCENE_SHOT")) ctx.SavePng(shot);
+
+    // Backdrop above, grey floor across the bottom, and something brighter where bubbles rise.
+    const uint32_t sky = ctx.Pixel(20, h - 20);
+    EXPECT_EQ(Red(sky), 0);
+    EXPECT_EQ(Green(sky), 187);
+    const uint32_t ground = ctx.Pixel(w / 2 + 100, 10);
+    EXPECT_NEAR(Red(ground), 51, 2);
+    EXPECT_NEAR(Green(ground), 51, 2);
+    EXPECT_NEAR(Blue(ground), 51, 2);
+    int bubblePixels = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = w / 2 - 40; x < w / 2 + 40; ++x) bubblePixels += Blue(ctx.Pixel(x, y)) > 60 ? 1 : 0;
+    EXPECT_GT(bubblePixels, 20);
+    g_settings = saved;
+}

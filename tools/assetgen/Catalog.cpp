@@ -1,0 +1,97 @@
+#include "Catalog.h"
+
+#include <algorithm>
+
+#include "Painters.h"
+#include "assets/AssetKey.h"
+
+namespace assetgen {
+
+using namespace paint;
+
+namespace {
+
+BuiltAsset Bmp24(Canvas c)
+{
+    BuiltAsset a;
+    a.file = EncodeBmp24(c.Width(), c.Height(), ToRgb8(c));
+    a.picture = std::move(c);
+    return a;
+}
+
+// An 8-bit picture through a palette of 256 shades between black and the tint.
+BuiltAsset Bmp8Shades(Canvas c, Rgb tint)
+{
+    std::vector<uint32_t> palette(256);
+    for (int i = 0; i < 256; ++i) {
+        auto ch = [&](float k) { return static_cast<uint32_t>(Clamp01(k * i / 255.0f) * 255.0f + 0.5f); };
+        palette[i] = ch(tint.r) << 16 | ch(tint.g) << 8 | ch(tint.b);
+    }
+    Bytes idx;
+    idx.reserve(static_cast<size_t>(c.Width()) * c.Height());
+    for (int y = 0; y < c.Height(); ++y)
+        for (int x = 0; x < c.Width(); ++x) {
+            float level = std::max(std::max(c.Get(x, y).r / tint.r, c.Get(x, y).g / tint.g), c.Get(x, y).b / tint.b);
+            idx.push_back(static_cast<uint8_t>(Clamp01(level) * 255.0f + 0.5f));
+        }
+    BuiltAsset a;
+    a.file = EncodeBmp8(c.Width(), c.Height(), idx, palette);
+    // Show what the program will see.
+    for (int y = 0; y < c.Height(); ++y)
+        for (int x = 0; x < c.Width(); ++x) {
+            uint32_t p = palette[idx[static_cast<size_t>(y) * c.Width() + x]];
+            c.Set(x, y, Hex(p));
+        }
+    a.picture = std::move(c);
+    return a;
+}
+
+BuiltAsset PngRgba(Canvas c)
+{
+    BuiltAsset a;
+    a.file = EncodePng(c.Width(), c.Height(), 4, ToRgba8(c));
+    a.picture = std::move(c);
+    return a;
+}
+
+} // namespace
+
+std::vector<AssetRecipe> Catalog()
+{
+    std::vector<AssetRecipe> list;
+    const int backgroundIds[4] = {154, 155, 261, 263};
+    for (int i = 0; i < 4; ++i)
+        list.push_back({"RCAD", backgroundIds[i], "BackGround" + std::to_string(i), -1, -1,
+                        [i] { return Bmp24(PaintBackground(i)); }});
+    list.push_back({"RCAD", 227, "Music", -1, -1, [] {
+                        BuiltAsset a;
+                        a.samples = SynthesizeGulp(22050);
+                        a.file = EncodeWav16(22050, a.samples);
+                        return a;
+                    }});
+    list.push_back({"RCAD", 166, "Particle1", -1, -1, [] { return Bmp24(PaintBubble(1)); }});
+    list.push_back({"RCAD", 308, "Particle2", -1, -1, [] { return Bmp8Shades(PaintBubble(2), Hex(0xE0FFF8)); }});
+    for (int k = 0; k <= 24; ++k)
+        list.push_back({"RCAD", 10000 + k, "fish" + std::to_string(k), -1, -1,
+                        [k] { return Bmp24(PaintFishTexture(k)); }});
+    // Plant textures 1 and 7 are asked for but were never part of the set.
+    for (int i = 0; i <= 17; ++i) {
+        if (i == 1 || i == 7) continue;
+        list.push_back({"RCAD", 2000 + i, "cao" + std::to_string(i), -1, -1,
+                        [i] { return Bmp24(PaintPlantTexture(i)); }});
+    }
+    list.push_back({"ICON", 128, "Pelagora", -1, -1, [] { return PngRgba(PaintAppIcon()); }});
+    return list;
+}
+
+Bytes Scramble(const Bytes& plain)
+{
+    Bytes out(plain.size());
+    for (size_t i = 0; i < plain.size(); ++i) {
+        size_t n = i + 1;
+        out[i] = static_cast<uint8_t>(plain[i] - static_cast<uint8_t>(kAssetKey[n % kAssetKeyLength]));
+    }
+    return out;
+}
+
+} // namespace assetgen

@@ -1,0 +1,403 @@
+#include <cmath>
+#include <functional>
+
+#include "Painters.h"
+
+namespace assetgen {
+
+using namespace paint;
+
+namespace {
+
+constexpr int kSize = 256;
+
+// The skin: back, flank and belly colours over the height, a little mottling,
+// scales and the sheen of the upper flank.
+Canvas Body(Rgb back, Rgb flank, Rgb belly, float scaleSize, float sheen, uint32_t seed)
+{
+    Canvas c(kSize, kSize);
+    VerticalGradient(c, {{0, back * 0.85f}, {0.22f, back}, {0.5f, flank}, {0.78f, Mix(flank, belly, 0.7f)}, {1, belly}});
+    NoiseTint(c, back * 0.8f, 30, 4, seed, 0.18f, 1.4f);
+    if (scaleSize > 0) ScalePattern(c, scaleSize, 0.18f, 0.10f);
+    c.Shade([&](int, int y, Rgb cur) {
+        float band = std::exp(-std::pow((y - kSize * 0.38f) / (kSize * 0.09f), 2.0f));
+        return cur + Rgb{1, 1, 1} * (band * sheen);
+    });
+    return c;
+}
+
+// A band along the body between two heights (fractions of the height), optionally
+// only over part of the length and with a ragged edge.
+void LengthBand(Canvas& c, float y0, float y1, Rgb color, float opacity, float x0 = 0, float x1 = 1, float ragged = 0,
+                uint32_t seed = 1, float soft = 2)
+{
+    c.Shade([&](int x, int y, Rgb cur) {
+        float fx = (x + 0.5f) / kSize, fy = (y + 0.5f) / kSize;
+        float wobble = ragged * (FractalNoise(x / 14.0f, 0.5f, 3, seed) - 0.5f);
+        float top = y0 + wobble, bottom = y1 - wobble * 0.7f;
+        float sy = soft / kSize;
+        float k = SmoothStep(top - sy, top + sy, fy) * (1 - SmoothStep(bottom - sy, bottom + sy, fy));
+        k *= SmoothStep(x0 - 0.02f, x0 + 0.02f, fx) * (1 - SmoothStep(x1 - 0.02f, x1 + 0.02f, fx));
+        return Mix(cur, color, k * opacity);
+    });
+}
+
+// Vertical bars at the given places along the body (fractions of the length).
+void Bars(Canvas& c, const std::vector<float>& at, float width, Rgb color, float opacity, float y0 = 0, float y1 = 1,
+          float slant = 0, uint32_t seed = 3)
+{
+    c.Shade([&](int x, int y, Rgb cur) {
+        float fx = (x + 0.5f) / kSize, fy = (y + 0.5f) / kSize;
+        float k = 0;
+        for (float a : at) {
+            float centre = a + slant * (fy - 0.5f) + 0.015f * (FractalNoise(fy * 8, a * 10, 2, seed) - 0.5f);
+            k = std::max(k, 1 - SmoothStep(width * 0.35f, width * 0.5f, std::fabs(fx - centre)));
+        }
+        k *= SmoothStep(y0 - 0.03f, y0 + 0.03f, fy) * (1 - SmoothStep(y1 - 0.03f, y1 + 0.03f, fy));
+        return Mix(cur, color, k * opacity);
+    });
+}
+
+// Irregular patches where noise passes a threshold (koi, sarasa, mottling).
+void Patches(Canvas& c, Rgb color, float scale, float threshold, uint32_t seed, float opacity = 1,
+             const std::function<float(float fx, float fy)>& weight = {})
+{
+    c.Shade([&](int x, int y, Rgb cur) {
+        float n = FractalNoise(x / scale, y / scale, 4, seed);
+        float w = weight ? weight((x + 0.5f) / kSize, (y + 0.5f) / kSize) : 1.0f;
+        float k = SmoothStep(threshold - 0.02f, threshold + 0.02f, n * w);
+        return Mix(cur, color, k * opacity);
+    });
+}
+
+// Blends toward colour from the head end or the tail end of the body.
+void LengthFade(Canvas& c, float from, float to, Rgb color, float opacity)
+{
+    c.Shade([&](int x, int, Rgb cur) {
+        float fx = (x + 0.5f) / kSize;
+        float k = from < to ? SmoothStep(from, to, fx) : 1 - SmoothStep(to, from, fx);
+        return Mix(cur, color, k * opacity);
+    });
+}
+
+bool InRows(float y, float y0, float y1) { return y >= y0 * kSize && y <= y1 * kSize; }
+
+Canvas Goldfish(uint32_t seed)
+{
+    Canvas c = Body(Hex(0xC8380C), Hex(0xF27818), Hex(0xFFC67A), 18, 0.22f, seed);
+    Patches(c, Hex(0xFFE2B0), 28, 0.62f, seed + 1, 0.55f, [](float, float fy) { return 0.7f + 0.5f * fy; });
+    Rng r(seed);
+    Spots(c, r, 40, {1, 2.5f, 1, 2, 1, 0.35f}, Hex(0xFFF0C0), [](float, float y) { return InRows(y, 0.3f, 0.6f); });
+    return c;
+}
+
+Canvas Discus(uint32_t seed)
+{
+    Canvas c = Body(Hex(0x1C6E84), Hex(0x30B0BE), Hex(0x74D4C4), 0, 0.15f, seed);
+    Stripes(c, 90, 22, 8, 2, Hex(0xA8482A), 0.85f, 3, 14, seed);
+    Bars(c, {0.12f, 0.22f, 0.32f, 0.42f, 0.52f, 0.62f, 0.72f, 0.82f, 0.92f}, 0.045f, Hex(0x244050), 0.25f);
+    LengthFade(c, 0.85f, 1.0f, Hex(0xC86030), 0.35f);
+    return c;
+}
+
+Canvas Guppy(uint32_t seed)
+{
+    Canvas c = Body(Hex(0x6A7468), Hex(0xA4B0A2), Hex(0xE8ECE4), 12, 0.2f, seed);
+    // Front half pale and silvery, the rear and tail blue with fine black dots.
+    c.Shade([&](int x, int y, Rgb cur) {
+        float fx = (x + 0.5f) / kSize, fy = (y + 0.5f) / kSize;
+        float k = SmoothStep(0.38f, 0.62f, fx + 0.08f * (fy - 0.5f));
+        Rgb blue = Mix(Hex(0x1E52C0), Hex(0x58A0F0), FractalNoise(x / 20.0f, y / 20.0f, 3, seed + 2));
+        return Mix(cur, blue, k * 0.95f);
+    });
+    Rng r(seed + 3);
+    Spots(c, r, 260, {1.2f, 2.6f, 1, 1.6f, 0.8f, 0.85f}, Hex(0x0C1020), [](float x, float) { return x > kSize * 0.5f; });
+    Glow(c, kSize * 0.30f, kSize * 0.50f, kSize * 0.12f, kSize * 0.08f, Hex(0x7AD0C0), 0.4f);
+    return c;
+}
+
+Canvas Angel(uint32_t seed)
+{
+    Canvas c = Body(Hex(0xA89C70), Hex(0xD6DAD2), Hex(0xF4F4EE), 0, 0.28f, seed);
+    Bars(c, {0.10f, 0.34f, 0.60f, 0.88f}, 0.075f, Hex(0x1C1C22), 0.92f, 0, 1, 0.05f, seed);
+    Bars(c, {0.47f, 0.74f}, 0.025f, Hex(0x3C3C40), 0.45f, 0.2f, 0.85f, 0.05f, seed + 1);
+    return c;
+}
+
+Canvas RedDevil(uint32_t seed)
+{
+    // A heavy cichlid of one warm colour, rosy on the flanks, paler at the throat.
+    Canvas c = Body(Hex(0xC8502A), Hex(0xF08A5C), Hex(0xFFC8A8), 10, 0.14f, seed);
+    NoiseTint(c, Hex(0xE8607A), 40, 3, seed + 1, 0.35f, 1.6f);
+    LengthFade(c, 0.3f, 0.0f, Hex(0xFFD0B0), 0.25f);
+    return c;
+}
+
+Canvas BlueTang(uint32_t seed)
+{
+    Canvas c = Body(Hex(0x10307E), Hex(0x1E54CC), Hex(0x4A84E6), 0, 0.2f, seed);
+    // The dark "palette": a sweep from behind the eye along the upper flank and back
+    // down to the tail, enclosing a blue oval.
+    c.Shade([&](int x, int y, Rgb cur) {
+        float fx = (x + 0.5f) / kSize, fy = (y + 0.5f) / kSize;
+        // An arc from behind the eye rising over the back and sweeping down to the tail.
+        float centreY = 0.36f - 0.16f * std::sin(3.14159f * SmoothStep(0.12f, 0.9f, fx)) + 0.1f * SmoothStep(0.7f, 0.92f, fx);
+        float halfWidth = 0.16f * std::sin(3.14159f * Clamp01((fx - 0.12f) / 0.8f));
+        float k = 1 - SmoothStep(halfWidth - 0.015f, halfWidth + 0.015f, std::fabs(fy - centreY));
+        return Mix(cur, Hex(0x0E0E1C), k * 0.95f);
+    });
+    SoftEllipse(c, 0.50f * kSize, 0.26f * kSize, 0.16f * kSize, 0.05f * kSize, 0, Hex(0x2A60D8), 1, 3);
+    LengthFade(c, 0.86f, 0.95f, Hex(0xF8D028), 1);
+    Stripes(c, 90, 9, 1.5f, 1, Hex(0x3A70E0), 0.15f);
+    return c;
+}
+
+Canvas Arowana(uint32_t seed)
+{
+    Canvas c = Body(Hex(0x5A2A14), Hex(0xD24A1A), Hex(0xF29848), 0, 0.1f, seed);
+    // Large scales rimmed in gold.
+    c.Shade([&](int x, int y, Rgb cur) {
+        const float size = 30;
+        float row = std::floor(y / (size * 0.55f));
+        float ox = std::fmod(row, 2.0f) * size * 0.5f;
+        float cx = std::floor((x + ox) / size) * size - ox + size * 0.5f;
+        float cy = row * size * 0.55f;
+        float d = std::hypot(x + 0.5f - cx, (y + 0.5f - cy) * 1.15f) / (size * 0.55f);
+        float rim = SmoothStep(0.72f, 0.9f, d) * (1 - SmoothStep(0.95f, 1.08f, d));
+        float inner = 1 - SmoothStep(0.1f, 0.9f, d);
+        Rgb gold = Hex(0xFFD070);
+        return Mix(cur * (0.85f + 0.3f * inner), gold, rim * 0.6f);
+    });
+    return c;
+}
+
+Canvas Loach(uint32_t seed)
+{
+    Canvas c = Body(Hex(0x5C4C2A), Hex(0x9C8650), Hex(0xE2D6AA), 0, 0.12f, seed);
+    Patches(c, Hex(0x3C3018), 9, 0.6f, seed + 1, 0.75f, [](float, float fy) { return 1.15f - 0.5f * fy; });
+    Rng r(seed + 2);
+    Spots(c, r, 180, {0.8f, 1.8f, 1, 1.5f, 0.8f, 0.7f}, Hex(0x2A2210), [](float, float y) { return y < kSize * 0.7f; });
+    return c;
+}
+
+Canvas Bass(uint32_t seed)
+{
+    Canvas c = Body(Hex(0x2E4A20), Hex(0x7A9250), Hex(0xECECD4), 10, 0.12f, seed);
+    LengthBand(c, 0.40f, 0.56f, Hex(0x1E2C14), 0.8f, 0.05f, 0.98f, 0.12f, seed + 1, 4);
+    Patches(c, Hex(0x24361A), 14, 0.64f, seed + 2, 0.5f, [](float, float fy) { return 1.1f - 0.4f * fy; });
+    return c;
+}
+
+Canvas Bluegill(uint32_t seed)
+{
+    Canvas c = Body(Hex(0x324C2C), Hex(0x6A8656), Hex(0xE89A3C), 12, 0.15f, seed);
+    Bars(c, {0.22f, 0.34f, 0.46f, 0.58f, 0.70f, 0.82f}, 0.06f, Hex(0x2A3A22), 0.35f, 0, 0.75f, 0.04f, seed);
+    Glow(c, 0.08f * kSize, 0.55f * kSize, 0.12f * kSize, 0.14f * kSize, Hex(0x4A7AB0), 0.6f);
+    SoftEllipse(c, 0.16f * kSize, 0.40f * kSize, 0.03f * kSize, 0.025f * kSize, 0, Hex(0x101818), 0.9f, 2);
+    return c;
+}
+
+Canvas Koi(uint32_t seed)
+{
+    Canvas c = Body(Hex(0xE4E0D8), Hex(0xF4F2EC), Hex(0xFAFAF6), 16, 0.15f, seed);
+    Patches(c, Hex(0xD42A18), 34, 0.5f, seed + 1, 0.95f, [](float fx, float fy) {
+        return 1.25f - 0.55f * fy - 0.2f * std::fabs(fx - 0.45f);
+    });
+    ScalePattern(c, 16, 0.08f, 0.04f);
+    return c;
+}
+
+Canvas Catfish(uint32_t seed)
+{
+    Canvas c = Body(Hex(0x34322A), Hex(0x5A5644), Hex(0xD6CEB6), 0, 0.08f, seed);
+    Patches(c, Hex(0x22201A), 16, 0.58f, seed + 1, 0.6f, [](float, float fy) { return 1.2f - 0.6f * fy; });
+    NoiseTint(c, Hex(0x7A7458), 5, 2, seed + 2, 0.2f);
+    return c;
+}
+
+Canvas PaleChub(uint32_t seed)
+{
+    Canvas c = Body(Hex(0x2E6E66), Hex(0xBCCCCC), Hex(0xF2F2F0), 10, 0.25f, seed);
+    Bars(c, {0.22f, 0.31f, 0.40f, 0.49f, 0.58f, 0.67f, 0.76f, 0.85f}, 0.05f, Hex(0xE8686C), 0.75f, 0.18f, 0.85f, 0.12f,
+         seed);
+    Bars(c, {0.265f, 0.355f, 0.445f, 0.535f, 0.625f, 0.715f, 0.805f}, 0.03f, Hex(0x5EA8B0), 0.45f, 0.2f, 0.8f, 0.12f,
+         seed + 1);
+    LengthBand(c, 0.78f, 1.0f, Hex(0xF07A60), 0.45f, 0, 0.5f);
+    return c;
+}
+
+Canvas NeonTetra(uint32_t seed)
+{
+    Canvas c = Body(Hex(0x34402E), Hex(0x6A6C52), Hex(0xEEF0EE), 0, 0.05f, seed);
+    LengthBand(c, 0.56f, 1.0f, Hex(0xECEEEE), 0.9f);
+    LengthBand(c, 0.52f, 0.82f, Hex(0xE01E2C), 1, 0.42f, 1.0f, 0, 1, 3);
+    LengthBand(c, 0.30f, 0.44f, Hex(0x20C8FF), 1, 0, 1, 0, 1, 3);
+    // The neon line glows into its surroundings.
+    c.Shade([&](int x, int y, Rgb cur) {
+        float fy = (y + 0.5f) / kSize;
+        float g = std::exp(-std::pow((fy - 0.37f) / 0.09f, 2.0f));
+        float shimmer = 0.8f + 0.4f * FractalNoise(x / 10.0f, y / 6.0f, 2, seed);
+        return cur + Hex(0x1060A0) * (g * 0.35f * shimmer);
+    });
+    return c;
+}
+
+Canvas Humpback(uint32_t seed)
+{
+    Canvas c = Body(Hex(0x222C38), Hex(0x34404E), Hex(0xDADEE2), 0, 0.05f, seed);
+    // Grooves along the throat and belly.
+    Stripes(c, 90, 7, 2, 1, Hex(0x6A7480), 0.6f, 0, 3, seed);
+    LengthBand(c, 0, 0.6f, Hex(0x2A3440), 0.9f, 0, 1, 0.15f, seed + 1, 5);
+    Patches(c, Hex(0xC8CCD0), 18, 0.66f, seed + 2, 0.5f);
+    Rng r(seed + 3);
+    Spots(c, r, 60, {1, 3, 1, 1.4f, 1, 0.6f}, Hex(0xD0D0C8), [](float x, float) { return x < kSize * 0.3f; });
+    return c;
+}
+
+Canvas Betta(uint32_t seed)
+{
+    Canvas c = Body(Hex(0x6A0810), Hex(0xC41626), Hex(0xD4403E), 12, 0.12f, seed);
+    NoiseTint(c, Hex(0x5040B0), 20, 3, seed + 1, 0.35f, 2.0f);
+    Stripes(c, 0, 10, 2, 2, Hex(0x780A14), 0.25f, 0, 8, seed + 2);
+    return c;
+}
+
+Canvas Ranchu(uint32_t seed)
+{
+    Canvas c = Body(Hex(0xB8280A), Hex(0xEC4E12), Hex(0xFFB27A), 14, 0.2f, seed);
+    Patches(c, Hex(0xFFF4E8), 30, 0.56f, seed + 1, 0.9f, [](float, float fy) { return 0.75f + 0.4f * fy; });
+    return c;
+}
+
+Canvas Mullet(uint32_t seed)
+{
+    Canvas c = Body(Hex(0x3E4C5C), Hex(0xA6AEB8), Hex(0xEEF0F2), 12, 0.3f, seed);
+    for (int i = 0; i < 6; ++i) {
+        float y = 0.12f + i * 0.075f;
+        LengthBand(c, y, y + 0.02f, Hex(0x3A4450), 0.55f, 0.05f, 0.98f, 0, 1, 1.5f);
+    }
+    return c;
+}
+
+Canvas Medaka(uint32_t seed)
+{
+    Canvas c = Body(Hex(0xD09A42), Hex(0xF2C878), Hex(0xFFF2D6), 8, 0.2f, seed);
+    LengthBand(c, 0.03f, 0.06f, Hex(0x8A6428), 0.6f);
+    LengthBand(c, 0.46f, 0.49f, Hex(0xFFF6D8), 0.5f, 0.15f, 0.95f);
+    Rng r(seed + 1);
+    Spots(c, r, 90, {0.6f, 1.2f, 1, 1, 0.6f, 0.5f}, Hex(0x9A6E30), [](float, float y) { return y < kSize * 0.4f; });
+    return c;
+}
+
+Canvas Sunfish(uint32_t seed)
+{
+    Canvas c = Body(Hex(0x525C68), Hex(0x98A2AA), Hex(0xE2E6E6), 0, 0.1f, seed);
+    Patches(c, Hex(0xC4CCD0), 14, 0.62f, seed + 1, 0.55f);
+    NoiseTint(c, Hex(0x8A8470), 4, 2, seed + 2, 0.2f);
+    return c;
+}
+
+Canvas Manta(uint32_t seed)
+{
+    Canvas c = Body(Hex(0x16181C), Hex(0x262A30), Hex(0xF0F0EC), 0, 0.04f, seed);
+    LengthBand(c, 0, 0.55f, Hex(0x1C1E22), 0.9f, 0, 1, 0.1f, seed + 1, 6);
+    // Pale shoulder patches on the back.
+    SoftEllipse(c, 0.22f * kSize, 0.18f * kSize, 0.14f * kSize, 0.08f * kSize, 20, Hex(0xC8CCCC), 0.85f, 8);
+    SoftEllipse(c, 0.58f * kSize, 0.16f * kSize, 0.12f * kSize, 0.07f * kSize, -15, Hex(0xB8BEC0), 0.7f, 8);
+    Rng r(seed + 2);
+    Spots(c, r, 14, {2, 5, 1, 1.6f, 1.5f, 0.8f}, Hex(0x30343A), [](float, float y) { return y > kSize * 0.65f; });
+    return c;
+}
+
+Canvas Tuna(uint32_t seed)
+{
+    Canvas c = Body(Hex(0x10245A), Hex(0x6E7E9A), Hex(0xE8ECF0), 0, 0.3f, seed);
+    LengthBand(c, 0.30f, 0.37f, Hex(0xF2C424), 0.9f, 0.08f, 0.95f, 0, 1, 3);
+    // Rows of pale dots down the lower flank.
+    c.Shade([&](int x, int y, Rgb cur) {
+        float fy = (y + 0.5f) / kSize;
+        if (fy < 0.55f || fy > 0.9f) return cur;
+        float col = std::fmod(x + 0.5f, 12.0f) - 6, row = std::fmod(y + 0.5f, 7.0f) - 3.5f;
+        float d = std::hypot(col, row);
+        return Mix(cur, Hex(0xF8FAFF), (1 - SmoothStep(1.0f, 2.2f, d)) * 0.6f);
+    });
+    LengthFade(c, 0.9f, 1.0f, Hex(0xF2C424), 0.5f);
+    return c;
+}
+
+Canvas Sculpin(uint32_t seed)
+{
+    Canvas c = Body(Hex(0x4E3E26), Hex(0x88724C), Hex(0xD2C6A2), 0, 0.06f, seed);
+    Bars(c, {0.2f, 0.42f, 0.64f, 0.84f}, 0.09f, Hex(0x3A2C18), 0.75f, 0, 0.7f, -0.18f, seed);
+    Patches(c, Hex(0x2E2414), 10, 0.6f, seed + 1, 0.6f, [](float, float fy) { return 1.2f - 0.5f * fy; });
+    Rng r(seed + 2);
+    Spots(c, r, 150, {0.7f, 1.6f, 1, 1.4f, 0.7f, 0.6f}, Hex(0xE0D0A8), [](float, float y) { return y < kSize * 0.75f; });
+    return c;
+}
+
+Canvas Amago(uint32_t seed)
+{
+    Canvas c = Body(Hex(0x4A5436), Hex(0xB6B296), Hex(0xF2F0EA), 9, 0.22f, seed);
+    // Parr marks along the lateral line.
+    for (int i = 0; i < 9; ++i) {
+        float x = (0.12f + i * 0.095f) * kSize;
+        SoftEllipse(c, x, 0.48f * kSize, 0.028f * kSize, 0.10f * kSize, 0, Hex(0x4C5038), 0.7f, 5);
+    }
+    Rng r(seed + 1);
+    Spots(c, r, 40, {1.8f, 3.2f, 1, 1.2f, 1.2f, 0.95f}, Hex(0xE8461E),
+          [](float, float y) { return InRows(y, 0.32f, 0.62f); });
+    Spots(c, r, 70, {0.8f, 1.8f, 1, 1.3f, 0.8f, 0.8f}, Hex(0x1E2214),
+          [](float, float y) { return InRows(y, 0.05f, 0.35f); });
+    return c;
+}
+
+Canvas Sockeye(uint32_t seed)
+{
+    Canvas c = Body(Hex(0x9C1414), Hex(0xD42020), Hex(0xE85A4A), 8, 0.12f, seed);
+    // The green head of a spawning fish.
+    c.Shade([&](int x, int y, Rgb cur) {
+        float fx = (x + 0.5f) / kSize, fy = (y + 0.5f) / kSize;
+        float k = 1 - SmoothStep(0.17f, 0.26f, fx + 0.04f * std::sin(fy * 6.0f));
+        Rgb head = Mix(Hex(0x3E5A30), Hex(0x8CA070), SmoothStep(0.5f, 1.0f, fy));
+        head = head * (0.9f + 0.2f * FractalNoise(x / 8.0f, y / 8.0f, 2, seed + 1));
+        return Mix(cur, head, k);
+    });
+    LengthBand(c, 0.82f, 1.0f, Hex(0xF0E4D8), 0.6f, 0, 0.22f, 0, 1, 4);
+    return c;
+}
+
+} // namespace
+
+Canvas PaintFishTexture(int slot)
+{
+    uint32_t seed = 10000u + static_cast<uint32_t>(slot) * 7919u;
+    switch (slot) {
+    case 0: return Goldfish(seed);
+    case 1: return Discus(seed);
+    case 2: return Guppy(seed);
+    case 3: return Angel(seed);
+    case 4: return RedDevil(seed);
+    case 5: return BlueTang(seed);
+    case 6: return Arowana(seed);
+    case 7: return Loach(seed);
+    case 8: return Bass(seed);
+    case 9: return Bluegill(seed);
+    case 10: return Koi(seed);
+    case 11: return Catfish(seed);
+    case 12: return PaleChub(seed);
+    case 13: return NeonTetra(seed);
+    case 14: return Humpback(seed);
+    case 15: return Betta(seed);
+    case 16: return Ranchu(seed);
+    case 17: return Mullet(seed);
+    case 18: return Medaka(seed);
+    case 19: return Sunfish(seed);
+    case 20: return Manta(seed);
+    case 21: return Tuna(seed);
+    case 22: return Sculpin(seed);
+    case 23: return Amago(seed);
+    default: return Sockeye(seed);
+    }
+}
+
+} // namespace assetgen

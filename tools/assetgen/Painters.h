@@ -1,0 +1,24 @@
+#pragma once
+// The program's pictures and sound, one painter per kind of asset.
+#include <cstdint>
+#include <vector>
+
+#include "Paint.h"
+
+namespace assetgen {
+
+// Underwater backdrops 0 to 3, 640 x 480.
+paint::Canvas PaintBackground(int index);
+// Bubble sprites 1 and 2 (black where nothing shows: they are added to the scene).
+paint::Canvas PaintBubble(int index);
+// Plant texture i (2000 + i), 256 x 256.
+paint::Canvas PaintPlantTexture(int index);
+// First texture of species slot k (24: the player's fish), 256 x 256. Picture
+// columns run from head (left) to tail, rows from the back (top) to the belly.
+paint::Canvas PaintFishTexture(int slot);
+// The effect sound: a short water gulp, mono 16-bit samples at the rate.
+std::vector<int16_t> SynthesizeGulp(int sampleRate);
+// The application icon, 32 x 32 with alpha.
+paint::Canvas PaintAppIcon();
+
+} // namespace assetgen
