@@ -5,7 +5,9 @@
 #include "fish/FishAmago.h"
 #include "fish/FishAngel.h"
 #include "fish/FishBenizake.h"
+#include "fish/FishDemeKin.h"
 #include "fish/FishSample.h"
+#include "fish/FishSlot8.h"
 
 namespace {
 
@@ -30,6 +32,8 @@ const FishSpeciesEntry kSpecies[] = {
     {23, "amago", &Make<CFishAmago>},
     {24, "benizake", &Make<CFishBenizake>},
     {-1, "benizake-grown", &MakeGrownPlayerFish},
+    {0, "demekin", &Make<CFishDemeKin>},
+    {8, "slot8", &Make<CFishSlot8>},
 };
 
 } // namespace

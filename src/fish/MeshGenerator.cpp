@@ -71,12 +71,20 @@ std::vector<PartVertex> GeneratePartTable(const MeshSpec& spec)
             switch (spec.shape) {
             case MeshShape::HalfShell: {
                 const double th = kPi * (spec.arc0 + (spec.arc1 - spec.arc0) * v);
+                if (spec.sections) {
+                    const ShellSection& sec = spec.sections[k];
+                    const double c = std::cos(th);
+                    p.x = sec.x;
+                    p.y = -sec.halfWidth * std::sin(th);
+                    p.z = sec.zWidest + (c >= 0.0 ? sec.zTop - sec.zWidest : sec.zWidest - sec.zBottom) * c;
+                    break;
+                }
                 const double prof = BodyProfile(u, spec.taper);
                 p = {u, -prof * std::sin(th), prof * std::cos(th)};
                 break;
             }
             case MeshShape::Fin: {
-                const double o = Outline(spec.outline, u) * v;
+                const double o = (spec.reach ? spec.reach[k] : Outline(spec.outline, u)) * v;
                 double along = u;
                 if (spec.along == Axis::X && spec.out != Axis::X) along += 0.25 * o;  // swept back
                 Axis flat = Axis::Y;
@@ -96,11 +104,24 @@ std::vector<PartVertex> GeneratePartTable(const MeshSpec& spec)
                 break;
             }
             case MeshShape::Tube: {
-                const double along = spec.ringsAlongRows ? v : u;
+                const int ring = spec.ringsAlongRows ? r : k;
+                double along = spec.ringsAlongRows ? v : u;
                 const double round = spec.ringsAlongRows ? u : v;
-                const double rho = 1.0 - 0.7 * along;
+                const double rho = spec.ringRadius ? spec.ringRadius[ring] : 1.0 - 0.7 * along;
+                if (spec.ringAlong) along = spec.ringAlong[ring];
                 const double phi = 2.0 * kPi * round;
-                p = {along, rho * std::cos(phi), rho * std::sin(phi)};
+                if (spec.along == Axis::Y) p = {rho * std::cos(phi), along, rho * std::sin(phi)};
+                else p = {along, rho * std::cos(phi), rho * std::sin(phi)};
+                break;
+            }
+            case MeshShape::Blade: {
+                const double w = spec.reach ? spec.reach[k] : 0.2 + 0.8 * std::sin(kPi * (0.15 + 0.85 * u));
+                Axis flat = Axis::Z;
+                for (Axis a : {Axis::X, Axis::Y, Axis::Z})
+                    if (a != spec.along && a != spec.out) flat = a;
+                Coord(p, spec.along) = u;
+                Coord(p, spec.out) = spec.outNegative ? -u : u;
+                Coord(p, flat) = (v - 0.5) * w;
                 break;
             }
             }
@@ -116,10 +137,12 @@ std::vector<PartVertex> GeneratePartTable(const MeshSpec& spec)
     if (ringRows && R > 1)
         for (int k = 0; k < K; ++k) at(R - 1, k) = at(0, k);
 
-    Fit(pts, &P3::x, spec.xMin, spec.xMax);
     const bool half = spec.shape == MeshShape::HalfShell;
-    Fit(pts, &P3::y, spec.yMin, half ? std::min(spec.yMax, 0.0f) : spec.yMax);
-    Fit(pts, &P3::z, spec.zMin, spec.zMax);
+    if (!(half && spec.sections)) {
+        Fit(pts, &P3::x, spec.xMin, spec.xMax);
+        Fit(pts, &P3::y, spec.yMin, half ? std::min(spec.yMax, 0.0f) : spec.yMax);
+        Fit(pts, &P3::z, spec.zMin, spec.zMax);
+    }
     if (half)  // the top and bottom lines lie on the mid-plane
         for (P3& p : pts)
             if (std::fabs(p.y) < 1e-9) p.y = 0.0;
@@ -133,6 +156,32 @@ std::vector<PartVertex> GeneratePartTable(const MeshSpec& spec)
             mean.z += at(r, k).z / K;
         }
         for (int k = 0; k < K; ++k) at(r, k) = mean;
+    }
+
+    if (spec.shape == MeshShape::Fin && spec.rootLine && spec.rootLineCount > 1) {
+        const float(*line)[2] = spec.rootLine;
+        const int n = spec.rootLineCount;
+        P3 boxLo{spec.xMin, spec.yMin, spec.zMin}, boxHi{spec.xMax, spec.yMax, spec.zMax};
+        const double lo = Coord(boxLo, spec.out), hi = Coord(boxHi, spec.out);
+        for (int k = 0; k < K; ++k) {
+            P3& p = at(0, k);
+            const double a = Coord(p, spec.along);
+            int i = 0;
+            while (i + 2 < n && a > line[i + 1][0]) ++i;
+            const double span = line[i + 1][0] - line[i][0];
+            const double w = span != 0.0 ? std::clamp((a - line[i][0]) / span, 0.0, 1.0) : 0.0;
+            double o = line[i][1] + w * (line[i + 1][1] - line[i][1]);
+            o += spec.outNegative ? spec.rootInset : -spec.rootInset;
+            Coord(p, spec.out) = std::clamp(o, lo, hi);
+        }
+    }
+
+    for (int i = 0; i < spec.sampleCount; ++i) {
+        const SamplePoint& sp = spec.samples[i];
+        if (!sp.positionOnly) continue;
+        const int r = spec.reverseRows ? R - 1 - sp.row : sp.row;
+        const int k = spec.reverseCols ? K - 1 - sp.col : sp.col;
+        if (r >= 0 && r < R && k >= 0 && k < K) at(r, k) = {sp.v.x, sp.v.y, sp.v.z};
     }
 
     // Reference points: normals face away from them.
@@ -149,6 +198,12 @@ std::vector<PartVertex> GeneratePartTable(const MeshSpec& spec)
                 ref.x = at(r, k).x;
                 ref.y = spec.shape == MeshShape::HalfShell ? 0.0 : (spec.yMin + spec.yMax) * 0.5;
                 ref.z = (spec.zMin + spec.zMax) * 0.5;
+                if (spec.sections) ref.z = spec.sections[k].zWidest;
+                if (spec.shape == MeshShape::Tube && spec.along == Axis::Y) {
+                    // Away from the centre of the ring's base on the head.
+                    ref.x = (spec.xMin + spec.xMax) * 0.5;
+                    ref.y = spec.yMin >= 0.0f ? spec.yMin : spec.yMax;
+                }
             } else if (spec.shape == MeshShape::Dome) {
                 ref.y = spec.yMin >= 0.0f ? spec.yMin - 1.0 : spec.yMax + 1.0;
             } else {
@@ -179,6 +234,17 @@ std::vector<PartVertex> GeneratePartTable(const MeshSpec& spec)
             t.nz = static_cast<float>(n.z / len);
             double su = Frac(k, K), tv = Frac(r, R);
             if (spec.sAlongRows) std::swap(su, tv);
+            if (spec.unwrapped) {
+                su = spec.xMax > spec.xMin ? (p.x - spec.xMin) / (spec.xMax - spec.xMin) : 0.0;
+                double run = 0.0, total = 0.0;
+                for (int q = 1; q < R; ++q) {
+                    const double d = Len(Sub(at(q, k), at(q - 1, k)));
+                    total += d;
+                    if (q <= r) run += d;
+                }
+                tv = total > 0.0 ? run / total : 0.0;
+            }
+            if (spec.tRising) tv = 1.0 - tv;
             if (spec.shape == MeshShape::Dome) {
                 // A disc in the picture: the eye's face projected along y.
                 su = spec.xMax > spec.xMin ? (p.x - spec.xMin) / (spec.xMax - spec.xMin) : 0.5;
@@ -188,9 +254,29 @@ std::vector<PartVertex> GeneratePartTable(const MeshSpec& spec)
             t.t = static_cast<float>(spec.tMax - (spec.tMax - spec.tMin) * tv);
         }
 
+    if (spec.rootGroup > 1)  // the root row (row 0 as generated) shares its points
+        for (int k = 0; k < K; ++k) {
+            const int lead = std::min(K - 1, (k / spec.rootGroup) * spec.rootGroup + spec.rootGroup / 2);
+            table[static_cast<size_t>(k)] = table[static_cast<size_t>(lead)];
+        }
+    if (spec.reverseRows || spec.reverseCols) {
+        std::vector<PartVertex> flipped(table.size());
+        for (int r = 0; r < R; ++r)
+            for (int k = 0; k < K; ++k)
+                flipped[static_cast<size_t>(r) * K + k] =
+                    table[static_cast<size_t>(spec.reverseRows ? R - 1 - r : r) * K + (spec.reverseCols ? K - 1 - k : k)];
+        table.swap(flipped);
+    }
+    for (int i = 0; i < spec.copyCount; ++i) {
+        const PointCopy& c = spec.copies[i];
+        if (c.fromRow >= 0 && c.fromRow < R && c.fromCol >= 0 && c.fromCol < K && c.toRow >= 0 && c.toRow < R &&
+            c.toCol >= 0 && c.toCol < K)
+            table[static_cast<size_t>(c.toRow) * K + c.toCol] = table[static_cast<size_t>(c.fromRow) * K + c.fromCol];
+    }
     for (int i = 0; i < spec.sampleCount; ++i) {
         const SamplePoint& sp = spec.samples[i];
-        if (sp.row >= 0 && sp.row < R && sp.col >= 0 && sp.col < K) table[static_cast<size_t>(sp.row) * K + sp.col] = sp.v;
+        if (sp.positionOnly || sp.row < 0 || sp.row >= R || sp.col < 0 || sp.col >= K) continue;
+        table[static_cast<size_t>(sp.row) * K + sp.col] = sp.v;
     }
     if (spec.zeroRow >= 0 && spec.zeroRow < R)
         for (int k = 0; k < K; ++k) table[static_cast<size_t>(spec.zeroRow) * K + k] = PartVertex{};

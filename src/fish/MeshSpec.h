@@ -17,9 +17,13 @@ enum class MeshShape : uint8_t {
     // An eye dome: rings round an axis parallel to y, rows from the outer ring
     // (on the head) to the centre point; the last column repeats the first.
     Dome,
-    // A tube: rings round the x axis; ringsAlongRows: each row is a ring (columns
-    // go round), else each column is a ring (rows go round, the last repeats the first).
+    // A tube: rings round the x axis (or the axis 'along' names); ringsAlongRows:
+    // each row is a ring (columns go round), else each column is a ring (rows go
+    // round, the last repeats the first).
     Tube,
+    // A blade fin: columns from the root (column 0) out to the tip along 'along',
+    // swept outward along 'out'; the rows are its long edges, apart in the third axis.
+    Blade,
 };
 
 enum class Axis : uint8_t { X, Y, Z };
@@ -34,6 +38,18 @@ enum class FinOutline : uint8_t {
 struct SamplePoint {
     int8_t row, col;
     PartVertex v;
+    bool positionOnly = false;  // only x, y, z are given; normal and texture are generated round it
+};
+
+// A cross-section of a shell at one column: the half-round from the top line
+// through the widest point (y = -halfWidth at height zWidest) to the bottom line.
+struct ShellSection {
+    float x, zTop, zBottom, halfWidth, zWidest;
+};
+
+// A point that repeats another point of the same table (all eight values).
+struct PointCopy {
+    int8_t fromRow, fromCol, toRow, toCol;
 };
 
 struct MeshSpec {
@@ -67,7 +83,35 @@ struct MeshSpec {
     // Texture coordinates: s along the columns (default) or along the rows.
     bool sAlongRows = false;
 
+    // HalfShell: one section per column; the rows follow them round and the
+    // box is not stretched (the sections give the shape exactly).
+    const ShellSection* sections = nullptr;
+    // Fin, Blade: the free edge's reach (Fin) or the blade's width (Blade) per
+    // column, 0..1, in place of the outline.
+    const float* reach = nullptr;
+    // Tube: per ring, its radius and its place along the axis (0..1 each).
+    const float* ringRadius = nullptr;
+    const float* ringAlong = nullptr;
+    // Fin: the root row sits on this line of (along, out) pairs, along rising
+    // (the body's outline), moved rootInset into the body; kept within the box.
+    const float (*rootLine)[2] = nullptr;
+    int rootLineCount = 0;
+    float rootInset = 0.0f;
+    // Fin: the root row's points are shared by this many neighbouring columns
+    // (column k takes root point k / rootGroup).
+    int rootGroup = 0;
+    // The stored order of rows or columns is the generated one reversed.
+    bool reverseRows = false, reverseCols = false;
+    // t grows with the row index (row 0 at tMin) instead of falling.
+    bool tRising = false;
+    // Texture like an unwrapped skin: s by x within the box, t by the distance
+    // along each column from row 0.
+    bool unwrapped = false;
+
     // Exact points the table must hold (they replace generated ones).
     const SamplePoint* samples = nullptr;
     int sampleCount = 0;
+    // Points that repeat others (applied before the samples).
+    const PointCopy* copies = nullptr;
+    int copyCount = 0;
 };

@@ -107,7 +107,28 @@ std::vector<std::string> ValidatePartTable(const MeshSpec& spec, const PartVerte
             faults.push_back(At(spec, sp.row, sp.col) + "sample point outside the grid");
             continue;
         }
-        if (!Same(table[sp.row * K + sp.col], sp.v)) faults.push_back(At(spec, sp.row, sp.col) + "differs from its sample");
+        const PartVertex& v = table[sp.row * K + sp.col];
+        const bool same = sp.positionOnly ? v.x == sp.v.x && v.y == sp.v.y && v.z == sp.v.z : Same(v, sp.v);
+        if (!same) faults.push_back(At(spec, sp.row, sp.col) + "differs from its sample");
+    }
+    for (int i = 0; i < spec.copyCount; ++i) {
+        const PointCopy& c = spec.copies[i];
+        if (c.fromRow < 0 || c.fromRow >= R || c.fromCol < 0 || c.fromCol >= K || c.toRow < 0 || c.toRow >= R ||
+            c.toCol < 0 || c.toCol >= K) {
+            faults.push_back(At(spec, c.toRow, c.toCol) + "copied point outside the grid");
+            continue;
+        }
+        if (!Same(table[c.toRow * K + c.toCol], table[c.fromRow * K + c.fromCol]))
+            faults.push_back(At(spec, c.toRow, c.toCol) + "does not repeat its point");
+    }
+    if (spec.rootGroup > 1) {
+        const int root = spec.reverseRows ? R - 1 : 0;
+        for (int k = 0; k < K; ++k) {
+            const int first = (k / spec.rootGroup) * spec.rootGroup;
+            const int kk = spec.reverseCols ? K - 1 - k : k, ff = spec.reverseCols ? K - 1 - first : first;
+            if (!Same(table[root * K + kk], table[root * K + ff]))
+                faults.push_back(At(spec, root, kk) + "root point not shared by its group");
+        }
     }
 
     if (mesh) {

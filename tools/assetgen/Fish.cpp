@@ -82,14 +82,6 @@ void LengthFade(Canvas& c, float from, float to, Rgb color, float opacity)
 
 bool InRows(float y, float y0, float y1) { return y >= y0 * kSize && y <= y1 * kSize; }
 
-Canvas Goldfish(uint32_t seed)
-{
-    Canvas c = Body(Hex(0xC8380C), Hex(0xF27818), Hex(0xFFC67A), 18, 0.22f, seed);
-    Patches(c, Hex(0xFFE2B0), 28, 0.62f, seed + 1, 0.55f, [](float, float fy) { return 0.7f + 0.5f * fy; });
-    Rng r(seed);
-    Spots(c, r, 40, {1, 2.5f, 1, 2, 1, 0.35f}, Hex(0xFFF0C0), [](float, float y) { return InRows(y, 0.3f, 0.6f); });
-    return c;
-}
 
 Canvas Discus(uint32_t seed)
 {
@@ -172,13 +164,6 @@ Canvas Loach(uint32_t seed)
     return c;
 }
 
-Canvas Bass(uint32_t seed)
-{
-    Canvas c = Body(Hex(0x2E4A20), Hex(0x7A9250), Hex(0xECECD4), 10, 0.12f, seed);
-    LengthBand(c, 0.40f, 0.56f, Hex(0x1E2C14), 0.8f, 0.05f, 0.98f, 0.12f, seed + 1, 4);
-    Patches(c, Hex(0x24361A), 14, 0.64f, seed + 2, 0.5f, [](float, float fy) { return 1.1f - 0.4f * fy; });
-    return c;
-}
 
 Canvas Bluegill(uint32_t seed)
 {
@@ -333,7 +318,7 @@ Canvas PaintFishTexture(int slot)
 {
     uint32_t seed = 10000u + static_cast<uint32_t>(slot) * 7919u;
     switch (slot) {
-    case 0: return Goldfish(seed);
+    case 0: return PaintDemeKinTexture(seed);
     case 1: return Discus(seed);
     case 2: return Guppy(seed);
     case 3: return PaintAngelPicture(seed);
@@ -341,7 +326,7 @@ Canvas PaintFishTexture(int slot)
     case 5: return BlueTang(seed);
     case 6: return Arowana(seed);
     case 7: return Loach(seed);
-    case 8: return Bass(seed);
+    case 8: return PaintSlot8Texture(seed);
     case 9: return Bluegill(seed);
     case 10: return Koi(seed);
     case 11: return Catfish(seed);

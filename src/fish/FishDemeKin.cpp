@@ -1,0 +1,370 @@
+#include "fish/FishDemeKin.h"
+
+#include <cmath>
+#include <cstddef>
+#include <vector>
+
+#include "fish/MeshGenerator.h"
+#include "platform/RuntimeRand.h"
+
+namespace {
+
+// Draw's wave arrays: f.wave[k] by these indexes.
+enum { kDorsalW, kPectoralW, kPelvicW, kAnalW, kTailFinW, kLowerJawW, kUpperJawW };
+
+const FishClassInfo kInfo = [] {
+    FishClassInfo c;
+    c.size = 4;
+    c.speed = 0.21f;
+    c.segments = CFishDemeKin::kSegments;
+    c.hasJitter = true;
+    c.jitterLimit = 0.008f;
+    c.jitterStep = 0.002f;
+    c.headPoint[0] = 0.5f;
+    c.headPoint[1] = -0.0769169f;
+    c.headPoint[2] = 0.200032f;
+    return c;
+}();
+
+// Phase steps: every 4th call (threshold 2) or every 7th (threshold 5).
+const TailShape kTailShape{2, 10, 0.0125f, false};
+const SineShape kWave1{.threshold = 5, .ramp = WaveRamp::RampUp, .k = 0.01f};
+const SineShape kWave2{.threshold = 2};
+const SineShape kWave3{.threshold = 5, .ramp = WaveRamp::RampUp, .k = 0.01f};
+const SineShape kWave4{.threshold = 5};
+const SineShape kWave5{.threshold = 2};
+// Lower jaw i x step, upper jaw (i - 1) x step; the first value 0, the last x 1.3.
+const JawShape kLowerJawShape{.ramp = JawRamp::Rising, .shift = 0, .zeroFirst = true, .lastFactor = 1.3f};
+const JawShape kUpperJawShape{.ramp = JawRamp::Rising, .shift = 1, .zeroFirst = true, .lastFactor = 1.3f};
+const MouthTimer kMouthTimer{50, 0, nullptr};
+
+// --- tables -----------------------------------------------------------------
+
+// The body's left half, rows from the belly round to the back; column 8 is
+// the deepest section.
+const ShellSection kBodySections[CFishDemeKin::kSegments] = {
+    {-0.48652f, 0.005f, -0.118f, 0.055f, -0.055f},
+    {-0.462f, 0.045f, -0.150f, 0.080f, -0.050f},
+    {-0.428f, 0.085f, -0.172f, 0.098f, -0.045f},
+    {-0.385f, 0.120f, -0.186f, 0.110f, -0.040f},
+    {-0.335f, 0.152f, -0.196f, 0.126f, -0.030f},
+    {-0.270f, 0.180f, -0.210f, 0.142f, -0.020f},
+    {-0.205f, 0.197956f, -0.228f, 0.148349f, -0.012f},
+    {-0.140f, 0.193f, -0.239f, 0.132f, -0.008f},
+    {-0.0732869f, 0.182021f, -0.250805f, 0.110989f, -0.0051328f},
+    {-0.005f, 0.160f, -0.256568f, 0.092f, -0.015f},
+    {0.050f, 0.132f, -0.244f, 0.078f, -0.025f},
+    {0.095f, 0.104f, -0.214f, 0.064f, -0.032f},
+    {0.130f, 0.078f, -0.176f, 0.052f, -0.036f},
+    {0.156f, 0.058f, -0.138f, 0.041f, -0.036f},
+    {0.177f, 0.044f, -0.108f, 0.032f, -0.032f},
+    {0.196f, 0.035f, -0.088f, 0.025f, -0.028f},
+    {0.21333f, 0.030f, -0.072f, 0.020f, -0.022f},
+};
+
+const SamplePoint kBodyColumn8[] = {
+    {0, 8, {-0.0732869f, 0.0f, -0.250805f, 0.367803f, -0.916633f, -0.156537f, 0.452586f, 1.01288f}},
+    {1, 8, {-0.0734206f, -0.0440001f, -0.232747f, 0.335378f, -0.923859f, 0.184409f, 0.446373f, 1.06253f}},
+    {2, 8, {-0.0735543f, -0.0837703f, -0.18398f, 0.232254f, -0.852521f, 0.468259f, 0.440765f, 1.13414f}},
+    {3, 8, {-0.0734373f, -0.108902f, -0.0981138f, 0.158889f, -0.818091f, 0.552704f, 0.4374f, 1.22144f}},
+    {4, 8, {-0.0732869f, -0.110989f, -0.0051328f, 0.152627f, -0.808338f, 0.56859f, 0.437237f, 1.30278f}},
+    {5, 8, {-0.0732702f, -0.0804073f, 0.0650229f, 0.190471f, -0.749987f, 0.633435f, 0.441481f, 1.37276f}},
+    {6, 8, {-0.0732869f, -0.0511584f, 0.115835f, 0.138137f, -0.337613f, -0.931094f, 0.445511f, 1.43493f}},
+    {7, 8, {-0.0732869f, -0.0194088f, 0.158416f, 0.241566f, -0.718525f, -0.652202f, 0.449902f, 1.49834f}},
+    {8, 8, {-0.0732869f, 0.0f, 0.182021f, 0.28385f, -0.840886f, -0.460804f, 0.452586f, 1.53828f}},
+};
+
+// The eye: a short tube standing out sideways, rows from its outer end (a lip
+// round the pupil) over the ball to the stalk on the head.
+const float kEyeRadius[4] = {0.62f, 1.0f, 0.86f, 0.66f};
+const float kEyeAlong[4] = {0.0f, 0.1f, 0.55f, 1.0f};
+
+// The seven root points of a tail fin, bottom to top, hidden in the tail root.
+const SamplePoint kTailRoots[] = {
+    {0, 1, {0.200f, 0.0000034f, -0.075f, 0, 0, 0, 0, 0}, true},
+    {0, 4, {0.160f, 0.0000034f, -0.055f, 0, 0, 0, 0, 0}, true},
+    {0, 7, {0.125f, 0.0000034f, -0.030f, 0, 0, 0, 0, 0}, true},
+    {0, 10, {0.0971172f, 0.0000034f, -0.010f, 0, 0, 0, 0, 0}, true},
+    {0, 13, {0.125f, 0.0000034f, 0.010f, 0, 0, 0, 0, 0}, true},
+    {0, 16, {0.160f, 0.0000034f, 0.028f, 0, 0, 0, 0, 0}, true},
+    {0, 19, {0.200f, 0.0000034f, 0.040f, 0, 0, 0, 0, 0}, true},
+};
+
+const float kDorsalReach[10] = {0.80f, 1.0f, 0.97f, 0.92f, 0.86f, 0.80f, 0.73f, 0.66f, 0.60f, 0.52f};
+
+// --- how the parts move ---------------------------------------------------------
+
+const DispRule kBodyDisp[] = {{kAllRows, 0, -1, ColumnOf(ValueSrc::Tail, 0), 0, 1, 0, true, false}};
+const DispRule kLowerJawDisp[] = {{kAllRows, 0, -1, ColumnOf(ValueSrc::Wave, 0), 0, 0, -1, true, false}};
+// Column j rises by value 2 - j: the front of the upper jaw takes the last value.
+const DispRule kUpperJawDisp[] = {{kAllRows, 0, -1, ColumnOf(ValueSrc::Wave, 2, -1), 0, 0, 1, true, false}};
+const DispRule kEyeDisp[] = {{kAllRows, 0, -1, Fixed(JitterValue()), 1, 0, 1, true, false}};
+const DispRule kDorsalDisp[] = {
+    {kAllRows, 0, -1, ColumnOf(ValueSrc::Tail, 6), 0, 1, 0, true, false},
+    {Row(1), 0, -1, ColumnOf(ValueSrc::Wave, 0), 0, 1, 0, false, false},  // not scaled by size
+};
+// Both pectoral fins swing the same way.
+const DispRule kPectoralDisp[] = {{Row(1), 0, -1, ColumnOf(ValueSrc::Wave, 0), 1, 1, 0, true, false}};
+// The pelvic fins beat in mirror image; their last four edge points stay.
+const DispRule kPelvicDisp[] = {{Row(1), 0, 9, ColumnOf(ValueSrc::Wave, 0), 0, 1, 0, true, true}};
+const DispRule kAnalDisp[] = {
+    {kAllRows, 0, -1, Fixed(TailAt(11)), 0, 1, 0, true, false},
+    {Row(1), 0, -1, ColumnOf(ValueSrc::Wave, 0), 0, 1, 0, true, true},
+};
+// The tail fins follow body value 15 while their frame takes segment 16.
+const DispRule kTailDisp[] = {
+    {kAllRows, 0, -1, Fixed(TailAt(15)), 0, 1, 0, true, false},
+    {Row(1), 0, -1, ColumnOf(ValueSrc::Wave, 0), 1, 1, 0, true, false},
+};
+
+template <std::size_t N>
+constexpr int Count(const DispRule (&)[N])
+{
+    return static_cast<int>(N);
+}
+
+MeshSpec Box(const char* name, MeshShape shape, int rows, int cols, float x0, float x1, float y0, float y1, float z0,
+             float z1, const FishTextureRegion& tex)
+{
+    MeshSpec s;
+    s.name = name;
+    s.shape = shape;
+    s.rows = rows;
+    s.cols = cols;
+    s.xMin = x0, s.xMax = x1, s.yMin = y0, s.yMax = y1, s.zMin = z0, s.zMax = z1;
+    s.sMin = tex.sMin, s.sMax = tex.sMax, s.tMin = tex.tMin, s.tMax = tex.tMax;
+    return s;
+}
+
+MeshSpec FinOf(const char* name, int cols, Axis out, bool outNegative, FinOutline outline, float x0, float x1, float y0,
+               float y1, float z0, float z1, const FishTextureRegion& tex)
+{
+    MeshSpec s = Box(name, MeshShape::Fin, 2, cols, x0, x1, y0, y1, z0, z1, tex);
+    s.along = Axis::X;
+    s.out = out;
+    s.outNegative = outNegative;
+    s.outline = outline;
+    return s;
+}
+
+struct Model {
+    MeshSpec specs[CFishDemeKin::kPartCount];
+    std::vector<PartVertex> tables[CFishDemeKin::kPartCount];
+    PartMesh meshes[CFishDemeKin::kPartCount];
+    float backLine[CFishDemeKin::kSegments][2];
+    float bellyLine[CFishDemeKin::kSegments][2];
+    float tailReach[CFishDemeKin::kTailFinValues];
+
+    Model()
+    {
+        const FishTextureRegion* tex = kDemeKinTextureLayout;
+        for (int k = 0; k < CFishDemeKin::kSegments; ++k) {
+            backLine[k][0] = bellyLine[k][0] = kBodySections[k].x;
+            backLine[k][1] = kBodySections[k].zTop;
+            bellyLine[k][1] = kBodySections[k].zBottom;
+        }
+        // Two lobes with a shallow notch between.
+        for (int k = 0; k < CFishDemeKin::kTailFinValues; ++k)
+            tailReach[k] = static_cast<float>(0.55 + 0.45 * std::pow(std::fabs(std::cos(3.14159265358979 * k / 20.0)), 0.8));
+
+        MeshSpec& body = specs[CFishDemeKin::kBody];
+        body = Box("body", MeshShape::HalfShell, 9, 17, -0.48652f, 0.21333f, -0.148349f, 0.148349f, -0.256568f,
+                   0.197956f, tex[0]);
+        body.sections = kBodySections;
+        body.arc0 = 1.0f;  // row 0 on the belly
+        body.arc1 = 0.0f;
+        body.unwrapped = true;
+        body.tRising = true;
+        body.samples = kBodyColumn8;
+        body.sampleCount = 9;
+
+        MeshSpec& lower = specs[CFishDemeKin::kLowerJaw];
+        lower = Box("lower jaw", MeshShape::HalfShell, 4, 3, -0.495373f, -0.459288f, -0.0441507f, 0.0441507f,
+                    -0.12227f, -0.0683792f, tex[1]);
+        lower.taper = 1;
+        lower.arc0 = 0.45f;
+        lower.arc1 = 1.0f;
+        lower.reverseCols = true;  // column 0 at the hinge, column 2 at the lip
+
+        MeshSpec& upper = specs[CFishDemeKin::kUpperJaw];
+        upper = Box("upper jaw", MeshShape::HalfShell, 4, 3, -0.5f, -0.452788f, -0.067969f, 0.067969f, -0.10224f,
+                    -0.0008839f, tex[2]);
+        upper.taper = 1;
+        upper.arc0 = 0.0f;
+        upper.arc1 = 0.62f;
+
+        MeshSpec& eye = specs[CFishDemeKin::kLeftEye];
+        eye = Box("eye", MeshShape::Tube, 4, 8, -0.465367f, -0.314133f, -0.212062f, -0.0673757f, -0.108899f,
+                  0.0378187f, tex[3]);
+        eye.along = Axis::Y;
+        eye.ringsAlongRows = true;
+        eye.ringRadius = kEyeRadius;
+        eye.ringAlong = kEyeAlong;
+        specs[CFishDemeKin::kRightEye] = eye;
+
+        MeshSpec& dorsal = specs[CFishDemeKin::kDorsalFin];
+        dorsal = FinOf("dorsal fin", 10, Axis::Z, false, FinOutline::Falling, -0.167767f, 0.162825f, -0.0058993f,
+                       0.0002495f, 0.0608505f, 0.357472f, tex[4]);
+        dorsal.reach = kDorsalReach;
+        dorsal.rootLine = backLine;
+        dorsal.rootLineCount = CFishDemeKin::kSegments;
+        dorsal.rootInset = 0.006f;
+
+        MeshSpec& pectoral = specs[CFishDemeKin::kLeftPectoralFin];
+        pectoral = FinOf("pectoral fin", 8, Axis::Y, true, FinOutline::Falling, -0.259451f, -0.141326f, -0.261372f,
+                         -0.0867327f, -0.248141f, -0.141796f, tex[5]);
+        specs[CFishDemeKin::kRightPectoralFin] = pectoral;
+
+        MeshSpec& pelvic = specs[CFishDemeKin::kLeftPelvicFin];
+        pelvic = FinOf("pelvic fin", 14, Axis::Z, true, FinOutline::Falling, -0.0923061f, 0.0663061f, -0.144024f,
+                       -0.0106869f, -0.362294f, -0.17543f, tex[6]);
+        pelvic.rootLine = bellyLine;
+        pelvic.rootLineCount = CFishDemeKin::kSegments;
+        pelvic.rootInset = 0.006f;
+        specs[CFishDemeKin::kRightPelvicFin] = pelvic;
+
+        MeshSpec& anal = specs[CFishDemeKin::kLeftAnalFin];
+        anal = FinOf("anal fin", 7, Axis::Z, true, FinOutline::Rising, 0.0702142f, 0.228297f, -0.046416f,
+                     -0.0007256f, -0.149914f, -0.0334437f, tex[7]);
+        anal.rootLine = bellyLine;
+        anal.rootLineCount = CFishDemeKin::kSegments;
+        anal.rootInset = 0.006f;
+        specs[CFishDemeKin::kRightAnalFin] = anal;
+
+        MeshSpec& tail = specs[CFishDemeKin::kLeftTailFin];
+        tail = Box("tail fin", MeshShape::Fin, 2, 21, 0.0971172f, 0.499826f, -0.347902f, 0.0000034f, -0.185035f,
+                   0.217866f, tex[8]);
+        tail.along = Axis::Z;  // columns from the lower lobe up to the upper one
+        tail.out = Axis::X;
+        tail.reach = tailReach;
+        tail.rootGroup = 3;
+        tail.samples = kTailRoots;
+        tail.sampleCount = 7;
+        specs[CFishDemeKin::kRightTailFin] = tail;
+
+        for (int i = 0; i < CFishDemeKin::kPartCount; ++i) tables[i] = GeneratePartTable(specs[i]);
+
+        auto mesh = [&](int i, FrameRule frame, const DispRule* d, int n, Mirror mirror) {
+            PartMesh& m = meshes[i];
+            m.name = specs[i].name;
+            m.rows = specs[i].rows;
+            m.cols = specs[i].cols;
+            m.table = tables[i].data();
+            m.frame = frame;
+            m.disps = d;
+            m.dispCount = n;
+            m.mirror = mirror;
+        };
+        using P = CFishDemeKin;
+        const FrameRule perColumn{FrameMode::PerColumn, ColumnOf(ValueSrc::Seg, 0), nullptr};
+        const FrameRule head{FrameMode::Once, Fixed(SegAt(0)), nullptr};
+        const FrameRule eyes{FrameMode::Once, Fixed(SegAt(2, 3)), nullptr};
+        const FrameRule fins6{FrameMode::PerColumn, ColumnOf(ValueSrc::Seg, 6), nullptr};
+        const FrameRule pelvicFrame{FrameMode::Once, Fixed(SegAt(8)), nullptr};
+        const FrameRule analFrame{FrameMode::Once, Fixed(SegAt(11)), nullptr};
+        const FrameRule tailFrame{FrameMode::Once, Fixed(SegAt(16)), nullptr};
+        mesh(P::kBody, perColumn, kBodyDisp, Count(kBodyDisp), Mirror::StripByStrip);
+        mesh(P::kLowerJaw, head, kLowerJawDisp, Count(kLowerJawDisp), Mirror::StripByStrip);
+        mesh(P::kUpperJaw, head, kUpperJawDisp, Count(kUpperJawDisp), Mirror::StripByStrip);
+        mesh(P::kLeftEye, eyes, kEyeDisp, Count(kEyeDisp), Mirror::None);
+        mesh(P::kRightEye, eyes, kEyeDisp, Count(kEyeDisp), Mirror::MirroredOnly);
+        for (int e : {P::kLeftEye, P::kRightEye}) meshes[e].cap = QuadCap{0, {0, 2, 4, 6}, true};
+        mesh(P::kDorsalFin, fins6, kDorsalDisp, Count(kDorsalDisp), Mirror::None);
+        mesh(P::kLeftPectoralFin, fins6, kPectoralDisp, Count(kPectoralDisp), Mirror::None);
+        mesh(P::kRightPectoralFin, fins6, kPectoralDisp, Count(kPectoralDisp), Mirror::MirroredOnly);
+        mesh(P::kLeftPelvicFin, pelvicFrame, kPelvicDisp, Count(kPelvicDisp), Mirror::None);
+        mesh(P::kRightPelvicFin, pelvicFrame, kPelvicDisp, Count(kPelvicDisp), Mirror::MirroredOnly);
+        mesh(P::kLeftAnalFin, analFrame, kAnalDisp, Count(kAnalDisp), Mirror::None);
+        mesh(P::kRightAnalFin, analFrame, kAnalDisp, Count(kAnalDisp), Mirror::MirroredOnly);
+        mesh(P::kLeftTailFin, tailFrame, kTailDisp, Count(kTailDisp), Mirror::None);
+        mesh(P::kRightTailFin, tailFrame, kTailDisp, Count(kTailDisp), Mirror::MirroredOnly);
+    }
+};
+
+const Model& TheModel()
+{
+    static const Model model;
+    return model;
+}
+
+} // namespace
+
+const PartMesh& CFishDemeKin::Mesh(int part) { return TheModel().meshes[part]; }
+const MeshSpec& CFishDemeKin::Spec(int part) { return TheModel().specs[part]; }
+
+CFishDemeKin::CFishDemeKin() : CFishBase(kInfo)
+{
+    // The heading is drawn a second time: it stays 0 only when both draws are odd.
+    DrawHeading();
+    m_fins.counter = RandomCounter();
+    m_fins.amp = 0.01f;
+    rt_rand();  // a second counter's draw; the counter is not kept
+    m_tailWave = {0.0f, 0, FishPiOver(16), 0.0f, FishPiOver(6)};
+    m_wave1 = {0.0f, 0, FishPiOver(4), 0.0f, FishPiOver(6)};
+    m_wave2 = {0.0f, 0, FishPiOver(24), 0.05f, FishPiOver(8)};
+    m_wave3 = {0.0f, 0, FishPiOver(20), 0.0f, FishPiOver(8)};
+    m_wave4 = {0.0f, 0, FishPiOver(20), 0.001f, FishPiOver(8)};
+    m_wave5 = {0.0f, 0, FishPiOver(4), 0.05f, FishPiOver(6)};
+    FinishConstruction();
+}
+
+void CFishDemeKin::Draw(int mouseX, int mouseY)
+{
+    // A hidden fish keeps its waves, timers and random sequence untouched.
+    if (m_bHidden) return;
+    m_nCursorX = mouseX;
+    m_nCursorY = mouseY;
+    RunFrame();
+}
+
+void CFishDemeKin::Draw(int) { Draw(0, 0); }
+
+void CFishDemeKin::Move(int, int) { CFishBase::Move(); }
+
+void CFishDemeKin::Move() { Move(m_nCursorX, m_nCursorY); }
+
+void CFishDemeKin::StepTailWave(float* values, int n) { ::StepTailWave(m_tailWave, values, n, kTailShape); }
+void CFishDemeKin::StepWave1(float* values, int n) { ::StepWave(m_wave1, values, n, kWave1); }
+void CFishDemeKin::StepWave2(float* values, int n) { ::StepWave(m_wave2, values, n, kWave2); }
+void CFishDemeKin::StepWave3(float* values, int n) { ::StepWave(m_wave3, values, n, kWave3); }
+void CFishDemeKin::StepWave4(float* values, int n) { ::StepWave(m_wave4, values, n, kWave4); }
+void CFishDemeKin::StepWave5(float* values, int n) { ::StepWave(m_wave5, values, n, kWave5); }
+void CFishDemeKin::SpreadFins(float* values, int n) { SpreadJaws(m_fins, m_bMouthClosed, values, n, kLowerJawShape); }
+void CFishDemeKin::FlipFins(float* values, int n)
+{
+    FlipJaws(m_fins, m_bMouthClosed, values, n, kUpperJawShape, kMouthTimer);
+}
+
+void CFishDemeKin::Animate(FishFrame& f)
+{
+    // No heading follower: the whole body takes the heading at once.
+    FillValues(f.seg, kSegments, static_cast<float>(m_nHeading));
+    StepTailWave(f.tail, kSegments);
+    StepWave1(f.wave[kDorsalW], kDorsalValues);
+    StepWave2(f.wave[kPectoralW], kPectoralValues);
+    StepWave3(f.wave[kPelvicW], kPelvicValues);
+    StepWave4(f.wave[kAnalW], kAnalValues);
+    StepWave5(f.wave[kTailFinW], kTailFinValues);
+    SpreadFins(f.wave[kLowerJawW], kJawValues);
+    FlipFins(f.wave[kUpperJawW], kJawValues);
+    StepJitter();
+}
+
+void CFishDemeKin::DrawParts(const FishFrame& f)
+{
+    const Model& m = TheModel();
+    DrawPart(m.meshes[kBody], f.seg, f.tail);
+    DrawPart(m.meshes[kLowerJaw], f.seg, f.tail, f.wave[kLowerJawW]);
+    DrawPart(m.meshes[kUpperJaw], f.seg, f.tail, f.wave[kUpperJawW]);
+    DrawPart(m.meshes[kLeftEye], f.seg, f.tail);
+    DrawPart(m.meshes[kRightEye], f.seg, f.tail);
+    DrawPart(m.meshes[kDorsalFin], f.seg, f.tail, f.wave[kDorsalW]);
+    DrawPart(m.meshes[kLeftPectoralFin], f.seg, f.tail, f.wave[kPectoralW]);
+    DrawPart(m.meshes[kRightPectoralFin], f.seg, f.tail, f.wave[kPectoralW]);
+    DrawPart(m.meshes[kLeftPelvicFin], f.seg, f.tail, f.wave[kPelvicW]);
+    DrawPart(m.meshes[kRightPelvicFin], f.seg, f.tail, f.wave[kPelvicW]);
+    DrawPart(m.meshes[kLeftAnalFin], f.seg, f.tail, f.wave[kAnalW]);
+    DrawPart(m.meshes[kRightAnalFin], f.seg, f.tail, f.wave[kAnalW]);
+    DrawPart(m.meshes[kLeftTailFin], f.seg, f.tail, f.wave[kTailFinW]);
+    DrawPart(m.meshes[kRightTailFin], f.seg, f.tail, f.wave[kTailFinW]);
+}

@@ -1,0 +1,188 @@
+// The pictures of species slots 0 (a red telescope-eye goldfish) and 8 (a
+// spiny-finned predator), painted part by part into the regions their part
+// tables sample.
+#include <cmath>
+#include <functional>
+
+#include "Painters.h"
+#include "fish/FishDemeKin.h"
+#include "fish/FishSlot8.h"
+
+namespace assetgen {
+
+using namespace paint;
+
+namespace {
+
+constexpr int kSize = 256;
+
+// Calls f(u, v, x, y, current) for every pixel of a part's region, u across
+// (s) and v up (t) in 0..1, and stores the colour it returns. The region is
+// widened by a pixel so that filtering at its edge still finds its colours.
+void PaintRegion(Canvas& c, const FishTextureRegion& r,
+                 const std::function<Rgb(float u, float v, int x, int y, Rgb cur)>& f)
+{
+    int rect[4];
+    FishTextureRect(r.sMin, r.sMax, r.tMin, r.tMax, kSize, kSize, rect);
+    const float w = static_cast<float>(rect[2] - rect[0]), h = static_cast<float>(rect[3] - rect[1]);
+    for (int y = std::max(0, rect[1] - 1); y <= std::min(kSize - 1, rect[3]); ++y)
+        for (int x = std::max(0, rect[0] - 1); x <= std::min(kSize - 1, rect[2]); ++x) {
+            const float u = Clamp01((x + 0.5f - rect[0]) / std::max(w, 1.0f));
+            const float v = Clamp01(1.0f - (y + 0.5f - rect[1]) / std::max(h, 1.0f));
+            c.Set(x, y, f(u, v, x, y, c.Get(x, y)));
+        }
+}
+
+// Fin rays across u, brighter along each ray, and a membrane that fades from
+// the root colour (v = 1) to the edge colour (v = 0).
+Rgb FinMembrane(float u, float v, int x, int y, Rgb root, Rgb edge, float rays, uint32_t seed)
+{
+    const float ray = std::pow(std::fabs(std::cos(3.14159f * u * rays)), 12.0f);
+    const float n = FractalNoise(x / 9.0f, y / 9.0f, 3, seed);
+    Rgb c = Mix(edge, root, SmoothStep(0.0f, 0.9f, v));
+    c = c * (0.88f + 0.2f * n) + Rgb{1, 1, 1} * (0.12f * ray);
+    return c;
+}
+
+// --- slot 0: a red telescope-eye goldfish -------------------------------------
+
+Canvas DemeKin(uint32_t seed)
+{
+    const FishTextureRegion* R = kDemeKinTextureLayout;
+    const Rgb red = Hex(0xD2300E), orange = Hex(0xF26A18), gold = Hex(0xFFB040), cream = Hex(0xFFE6B8);
+    Canvas c(kSize, kSize, orange);
+
+    // Body: deep red back, orange flank with metallic scales, cream belly; the
+    // snout end carries the lips.
+    PaintRegion(c, R[0], [&](float u, float v, int x, int y, Rgb) {
+        Rgb col = SampleGradient({{0.0f, cream}, {0.22f, gold}, {0.45f, orange}, {0.75f, red}, {1.0f, Hex(0xA82008)}}, v);
+        const float mottle = FractalNoise(x / 26.0f, y / 26.0f, 4, seed);
+        col = Mix(col, Hex(0xFFF2DC), SmoothStep(0.66f, 0.74f, mottle) * (1.0f - v) * 0.8f);
+        // Scales: rows of arcs with a bright rim.
+        const float size = 9.0f;
+        const float row = std::floor(y / (size * 0.5f));
+        const float ox = std::fmod(row, 2.0f) * size * 0.5f;
+        const float cx = std::floor((x + ox) / size) * size - ox + size * 0.5f;
+        const float d = std::hypot(x + 0.5f - cx, (y + 0.5f - row * size * 0.5f) * 1.2f) / (size * 0.5f);
+        const float rim = SmoothStep(0.7f, 0.95f, d) * (1.0f - SmoothStep(0.95f, 1.1f, d));
+        col = col * (1.0f - 0.12f * SmoothStep(0.2f, 1.0f, d)) + gold * (0.22f * rim);
+        // Sheen along the upper flank, and the gill cover's edge behind the head.
+        col = col + Rgb{1, 1, 0.8f} * (0.18f * std::exp(-std::pow((v - 0.62f) / 0.1f, 2.0f)));
+        const float gill = std::fabs(u - (0.2f + 0.05f * std::sin(v * 3.0f)));
+        col = Mix(col, Hex(0x901A06), (1.0f - SmoothStep(0.004f, 0.014f, gill)) * SmoothStep(0.2f, 0.35f, v) * 0.6f);
+        // The snout: paler, toward the lips.
+        col = Mix(col, Hex(0xF8A070), (1.0f - SmoothStep(0.05f, 0.12f, u)) * 0.7f);
+        return col;
+    });
+    // Lips, pale and fleshy.
+    for (int i : {1, 2})
+        PaintRegion(c, R[i], [&](float, float v, int x, int y, Rgb) {
+            return Mix(Hex(0xF0906A), Hex(0xFFC8A0), v) * (0.92f + 0.12f * FractalNoise(x / 4.0f, y / 4.0f, 2, seed + 1));
+        });
+    // Eye: row 0 (top) the black pupil that the cap shows, a gold iris ring,
+    // the dark red globe, then the orange stalk on the head.
+    PaintRegion(c, R[3], [&](float u, float v, int, int, Rgb) {
+        const float glint = std::exp(-std::pow((u - 0.3f) / 0.07f, 2.0f) - std::pow((v - 0.8f) / 0.06f, 2.0f));
+        Rgb col = SampleGradient({{0.0f, orange}, {0.25f, red}, {0.55f, Hex(0x3A0C04)}, {0.72f, gold},
+                                  {0.84f, Hex(0x241204)}, {0.9f, Hex(0x050505)}, {1.0f, Hex(0x020202)}},
+                                 v);
+        return col + Rgb{1, 1, 1} * (0.35f * glint * SmoothStep(0.6f, 0.75f, v));
+    });
+    // Fins: red at the root, thinning to translucent orange and white at the
+    // edge, with a dark tip here and there.
+    const Rgb finRoot = Hex(0xE24A14), finEdge = Hex(0xFFD2A8);
+    for (int i : {4, 5, 6, 7, 8})
+        PaintRegion(c, R[i], [&](float u, float v, int x, int y, Rgb) {
+            const float rays = i == 8 ? 14.0f : (i == 4 ? 9.0f : 6.0f);
+            Rgb col = FinMembrane(u, v, x, y, finRoot, finEdge, rays, seed + 10u * i);
+            const float tip = SmoothStep(0.62f, 0.7f, FractalNoise(x / 14.0f, y / 5.0f, 3, seed + 7)) *
+                              (1.0f - SmoothStep(0.0f, 0.12f, v));
+            return Mix(col, Hex(0x2A0C06), tip * 0.7f);
+        });
+    return c;
+}
+
+// --- slot 8: the predator --------------------------------------------------------
+
+Canvas Slot8(uint32_t seed)
+{
+    const FishTextureRegion* R = kSlot8TextureLayout;
+    const Rgb back = Hex(0x2A3424), flank = Hex(0x9AA28C), silver = Hex(0xD8DCD2), belly = Hex(0xF4F2EA);
+    Canvas c(kSize, kSize, flank);
+
+    // Body: dark olive back, silver flank with dark saddles, white belly, a
+    // lateral line, and a dark edge to the gill cover.
+    PaintRegion(c, R[0], [&](float u, float v, int x, int y, Rgb) {
+        Rgb col = SampleGradient({{0.0f, belly}, {0.3f, silver}, {0.55f, flank}, {0.8f, Hex(0x56604A)}, {1.0f, back}}, v);
+        col = col * (0.9f + 0.18f * FractalNoise(x / 12.0f, y / 12.0f, 4, seed));
+        float saddle = 0.0f;
+        for (float a : {0.26f, 0.40f, 0.54f, 0.67f, 0.80f}) {
+            const float centre = a + 0.06f * (v - 0.5f) + 0.02f * (FractalNoise(v * 6.0f, a * 9.0f, 2, seed + 1) - 0.5f);
+            saddle = std::max(saddle, 1.0f - SmoothStep(0.02f, 0.04f, std::fabs(u - centre)));
+        }
+        col = Mix(col, Hex(0x1E261A), saddle * SmoothStep(0.35f, 0.75f, v) * 0.75f);
+        col = col + Rgb{1, 1, 1} * (0.15f * std::exp(-std::pow((v - 0.52f) / 0.015f, 2.0f)) * SmoothStep(0.12f, 0.2f, u));
+        const float gill = std::fabs(u - (0.1f + 0.035f * std::sin(v * 3.2f)));
+        col = Mix(col, Hex(0x1A1E16), (1.0f - SmoothStep(0.006f, 0.016f, gill)) * SmoothStep(0.15f, 0.3f, v) * 0.8f);
+        // A reddish tinge at the throat behind the gill.
+        col = Mix(col, Hex(0xC87060), (1.0f - SmoothStep(0.0f, 0.12f, std::fabs(u - 0.13f))) * (1.0f - SmoothStep(0.1f, 0.35f, v)) * 0.35f);
+        return col;
+    });
+    // Jaws: a dark snout above, a pale chin below, the lip line between them
+    // set with white teeth (the two jaws share those rows of the picture).
+    PaintRegion(c, R[2], [&](float u, float v, int x, int y, Rgb) {
+        Rgb col = Mix(Hex(0xE6E2D6), Hex(0xC8C4B4), v) * (0.92f + 0.1f * FractalNoise(x / 5.0f, y / 5.0f, 2, seed + 2));
+        const float tooth = SmoothStep(0.55f, 0.85f, v) * std::pow(std::fabs(std::sin(3.14159f * u * 16.0f)), 3.0f);
+        return Mix(col, Hex(0xFFFFF6), tooth);
+    });
+    PaintRegion(c, R[1], [&](float u, float v, int x, int y, Rgb cur) {
+        if (v < 0.16f) {
+            const float tooth = std::pow(std::fabs(std::sin(3.14159f * u * 16.0f)), 3.0f);
+            return Mix(Hex(0x6A2A22), Hex(0xFFFFF6), tooth);
+        }
+        (void)cur;
+        Rgb col = Mix(Hex(0x7E8470), back, SmoothStep(0.2f, 0.9f, v));
+        return col * (0.9f + 0.15f * FractalNoise(x / 6.0f, y / 6.0f, 3, seed + 3));
+    });
+    // Fins: the spiny dorsal dark with black spots and pale spines; the soft
+    // fins dusky amber with rays; the tail with a dark edge.
+    PaintRegion(c, R[3], [&](float u, float v, int x, int y, Rgb) {
+        Rgb col = FinMembrane(u, v, x, y, Hex(0x4A5040), Hex(0x8A8C74), 7.0f, seed + 4);
+        const float spots = SmoothStep(0.62f, 0.68f, FractalNoise(x / 6.0f, y / 6.0f, 3, seed + 5));
+        col = Mix(col, Hex(0x14160E), spots * 0.8f);
+        return Mix(col, Hex(0x101208), (1.0f - SmoothStep(0.0f, 0.15f, v)) * 0.7f);
+    });
+    for (int i : {4, 7, 8})
+        PaintRegion(c, R[i], [&](float u, float v, int x, int y, Rgb) {
+            const float rays = i == 8 ? 12.0f : 8.0f;
+            Rgb col = FinMembrane(u, v, x, y, Hex(0x5C6048), Hex(0xA09A78), rays, seed + 20u * i);
+            const float dots = SmoothStep(0.64f, 0.7f, FractalNoise(x / 5.0f, y / 5.0f, 3, seed + 6 + i));
+            col = Mix(col, Hex(0x1C1E14), dots * 0.6f);
+            return Mix(col, Hex(0x16180F), (1.0f - SmoothStep(0.0f, i == 8 ? 0.22f : 0.12f, v)) * 0.65f);
+        });
+    for (int i : {5, 6})
+        PaintRegion(c, R[i], [&](float u, float v, int x, int y, Rgb) {
+            // The pectoral blade's rays run along it (across u); the pelvic fin's root is at the top.
+            const float ray = i == 5 ? std::pow(std::fabs(std::cos(3.14159f * v * 5.0f)), 10.0f) : 0.0f;
+            Rgb col = i == 5 ? Mix(Hex(0xB88A48), Hex(0xD8B070), u) * (0.9f + 0.15f * FractalNoise(x / 7.0f, y / 7.0f, 2, seed + 8))
+                             : FinMembrane(u, v, x, y, Hex(0xD8C8A8), Hex(0xE8A070), 6.0f, seed + 9);
+            return col + Rgb{1, 1, 1} * (0.12f * ray);
+        });
+    // Eye: a glassy golden iris round a large black pupil, a dark rim.
+    PaintRegion(c, R[9], [&](float u, float v, int, int, Rgb) {
+        const float d = std::hypot(u - 0.5f, v - 0.5f) * 2.0f;
+        Rgb col = SampleGradient({{0.0f, Hex(0x040404)}, {0.42f, Hex(0x080604)}, {0.5f, Hex(0xE8C040)},
+                                  {0.75f, Hex(0xB07818)}, {0.9f, Hex(0x3A2A10)}, {1.0f, Hex(0x18140C)}},
+                                 d);
+        const float glint = std::exp(-std::pow((u - 0.38f) / 0.07f, 2.0f) - std::pow((v - 0.62f) / 0.07f, 2.0f));
+        return col + Rgb{1, 1, 1} * (0.6f * glint);
+    });
+    return c;
+}
+
+} // namespace
+
+Canvas PaintDemeKinTexture(uint32_t seed) { return DemeKin(seed); }
+Canvas PaintSlot8Texture(uint32_t seed) { return Slot8(seed); }
+
+} // namespace assetgen
