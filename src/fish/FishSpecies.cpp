@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "fish/FishKoi.h"
 #include "fish/FishSample.h"
 
 namespace {
@@ -14,6 +15,7 @@ std::unique_ptr<CFishBase> Make()
 
 const FishSpeciesEntry kSpecies[] = {
     {-1, "sample", &Make<CFishSample>},
+    {10, "koi", &Make<CFishKoi>},
 };
 
 } // namespace
