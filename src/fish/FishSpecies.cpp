@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "fish/FishKoi.h"
+#include "fish/FishRedBetta.h"
 #include "fish/FishSample.h"
 
 namespace {
@@ -16,6 +17,7 @@ std::unique_ptr<CFishBase> Make()
 const FishSpeciesEntry kSpecies[] = {
     {-1, "sample", &Make<CFishSample>},
     {10, "koi", &Make<CFishKoi>},
+    {15, "redbetta", &Make<CFishRedBetta>},
 };
 
 } // namespace

@@ -249,3 +249,11 @@ std::vector<PartVertex> GeneratePartTable(const MeshSpec& spec)
         for (int k = 0; k < K; ++k) table[static_cast<size_t>(spec.zeroRow) * K + k] = PartVertex{};
     return table;
 }
+
+void ProjectTexture(const MeshSpec& spec, PartVertex& v)
+{
+    const double su = spec.xMax > spec.xMin ? (v.x - spec.xMin) / (spec.xMax - spec.xMin) : 0.5;
+    const double tv = spec.zMax > spec.zMin ? (v.z - spec.zMin) / (spec.zMax - spec.zMin) : 0.5;
+    v.s = static_cast<float>(spec.sMin + (spec.sMax - spec.sMin) * su);
+    v.t = static_cast<float>(spec.tMin + (spec.tMax - spec.tMin) * tv);
+}
