@@ -10,7 +10,7 @@ PACKAGES=(
   libsdl2-mixer-dev libsoil-dev libftgl-dev libfreetype-dev libfontconfig-dev
   fonts-dejavu-core
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth imagemagick x11-utils xdotool
+  xvfb xauth imagemagick x11-utils xdotool libx11-dev
 )
 
 missing=()

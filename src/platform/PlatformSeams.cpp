@@ -11,7 +11,9 @@ namespace {
 
 int RealMessageBox(const std::string& text, const std::string& caption, long style)
 {
-    if (!wxTheApp) {
+    // Only a GUI application can show a box; wxTheApp's cast is not safe without one.
+    wxAppConsole* app = wxAppConsole::GetInstance();
+    if (!app || !app->IsGUI()) {
         std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
         return IDOK;
     }

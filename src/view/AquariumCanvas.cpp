@@ -2,6 +2,7 @@
 
 #include <wx/dcclient.h>
 #include <wx/display.h>
+#include "game/GameOverDlg.h"
 #include <wx/settings.h>
 
 #include <algorithm>
@@ -172,4 +173,14 @@ void CAquariumCanvas::OnMouse(wxMouseEvent& event)
     } else if (type == wxEVT_MIDDLE_UP) {
         m_view.OnMButtonUp(x, y);
     }
+}
+
+void CAquariumCanvas::CallAfterTick(std::function<void()> work) { CallAfter(std::move(work)); }
+
+int CAquariumCanvas::RunGameOverDialog(bool won, const std::string& time)
+{
+    CGameOverDlg dialog(nullptr);
+    dialog.m_bWon = won ? 1 : 0;
+    dialog.m_strTime = wxString::FromUTF8(time);
+    return dialog.ShowModal();
 }

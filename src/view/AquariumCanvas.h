@@ -23,6 +23,8 @@ public:
     void StartFrameTimer(int milliseconds) override;
     void StopFrameTimer() override;
     void SetToolCursor(int cursorId) override;
+    void CallAfterTick(std::function<void()> work) override;
+    int RunGameOverDialog(bool won, const std::string& time) override;
     wxWindow* Window() override { return this; }
 
     // Key events of every window of the aquarium pass through here.

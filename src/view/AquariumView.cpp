@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "assets/ProgramTextures.h"
+#include "game/StatusStripDlg.h"
 #include "assets/TextureImage.h"
 #include "platform/KeyStateTable.h"
 #include "plants/PlantTextureLoader.h"
@@ -118,6 +119,12 @@ bool CAquariumView::SetupGL()
     glFogf(GL_FOG_START, -10.0f);
     glFogf(GL_FOG_END, 100.0f);
 
+    if (wxWindow* window = m_pHost->Window()) {
+        m_pStatusStrip = new CStatusStripDlg(window);
+        m_pStatusStrip->Show();
+        m_pStatusStrip->Move(0, 0);
+    }
+
     m_dwStartTick = GetTickCount();
     m_bSetUp = true;
     return true;
@@ -130,6 +137,7 @@ void CAquariumView::InitScreenBounds()
     if (m_pHost) m_pHost->WarpPointer(width / 2, height / 2);
     m_nScreenWidth = width;
     m_nScreenHeight = height;
+    m_playerFish.SetScreenSize(width, height);
     m_fTankLeft = -50.0f;
     m_fTankRight = 50.0f;
     m_fTankTop = 25.0f;
@@ -144,7 +152,6 @@ void CAquariumView::WriteDefaultSettings()
     SetupLevel(0);
 }
 
-void CAquariumView::SetupLevel(int /*level*/) {}
 
 void CAquariumView::ConnectScene()
 {
@@ -195,9 +202,12 @@ void CAquariumView::InitBubbles()
     for (int i = 0; i < 200; ++i) m_bubbles.Draw(200 - g_settings.bubbleNum, false, g_settings.lightIntensity);
 }
 
-void CAquariumView::SizeFishArrays() {}
+void CAquariumView::SizeFishArrays()
+{
+    for (int k = 0; k < kFishKindsUsed; ++k) SetSpeciesCount(k, g_settings.fishCounts[k]);
+}
 
-void CAquariumView::InitPlayerFish(float, float, float) {}
+void CAquariumView::InitPlayerFish(float x, float y, float z) { m_playerFish.Init(x, y, z); }
 
 GLuint CAquariumView::PlantTexture(int index) const { return index >= 0 && index < 18 ? m_texPlant[index] : 0; }
 
@@ -211,9 +221,6 @@ void CAquariumView::LoadPicture(const char* /*name*/, GLuint* texture)
 
 void CAquariumView::DrawScene(bool drawFish) { m_scene.DrawScene(drawFish); }
 
-void CAquariumView::DrawFishPass(bool /*full*/) {}
-
-void CAquariumView::DrawScorePopups() {}
 
 void CAquariumView::RenderShadowMap()
 {
@@ -440,7 +447,41 @@ void CAquariumView::OnCommand(int id)
     }
 }
 
-void CAquariumView::ShowAllFish() {}
+void CAquariumView::ShowAllFish()
+{
+    CSceneDrawing::ShowAllFish([this](int slot) { return FishInKind(slot); },
+                               [this](int slot, int index) { m_fishArrays[slot][index]->m_bHidden = 0; });
+}
+
+// Without a status strip (no window to put it on) the view keeps the strip's
+// lives itself, so the clock and the score behave the same.
+int CAquariumView::StripLives() const { return m_pStatusStrip ? m_pStatusStrip->m_nLives : m_nStripLives; }
+
+void CAquariumView::SetStripLives(int lives)
+{
+    m_nStripLives = lives;
+    if (m_pStatusStrip) m_pStatusStrip->m_nLives = lives;
+}
+
+void CAquariumView::SetStripScore(int score)
+{
+    if (m_pStatusStrip) m_pStatusStrip->m_nScore = score;
+}
+
+void CAquariumView::SetStripLevel(int level)
+{
+    if (m_pStatusStrip) m_pStatusStrip->m_nLevel = level;
+}
+
+void CAquariumView::StripShowLives()
+{
+    if (m_pStatusStrip) m_pStatusStrip->ShowLives();
+}
+
+void CAquariumView::StripShowTime(int h, int m, int s)
+{
+    if (m_pStatusStrip) m_pStatusStrip->ShowTime(h, m, s);
+}
 
 void CAquariumView::AddRippleDrop(int x, int y)
 {

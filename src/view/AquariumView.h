@@ -3,8 +3,14 @@
 #include <wx/defs.h>
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "fish/FishBase.h"
+#include "game/PlayerFish.h"
+#include "game/SpeciesSlots.h"
 #include "plants/SceneLayout.h"
 #include "plants/TankBounds.h"
 #include "plants/ViewParams.h"
@@ -19,6 +25,8 @@
 
 using BYTE = uint8_t;
 using DWORD = uint32_t;
+
+class CStatusStripDlg;
 
 struct Vec3f {
     float x, y, z;
@@ -75,6 +83,29 @@ public:
     void DrawScene(bool drawFish);
     void DrawFishPass(bool full);
     void DrawScorePopups();
+    void RecordDrawnFish(float x, float y, float z, int slot, int n);
+    void AddScorePopup(float x, float y, float z, int points);
+    void SetSpeciesCount(int kind, int count);
+    void CheckPlayerCatch(int slot, int index);
+    void CheckPredatorContact(int slot, int index);
+    void CheckPredatorsCatch(int slot, int index);
+    void PredatorCatch8(int slot, int index);
+    void PredatorCatch10(int slot, int index);
+    void PredatorCatch14(int slot, int index);
+    void PredatorCatch17(int slot, int index);
+    void PredatorCatch20(int slot, int index);
+    void PredatorCatch22(int slot, int index);
+    void PickFish();
+    float PickWorldX();
+    float PickWorldY();
+    // Ends the game: the dialog's answer restarts the game or ends the program.
+    void RunGameOver(bool won, const std::string& time);
+    void RestartGame();
+
+    // Fish j of a kind, null when the array holds no such fish.
+    CFishBase* FishAt(int kind, int index);
+    // How many fish of a kind the passes go through: the count, never past the array.
+    int FishInKind(int kind) const;
     void RenderShadowMap();
     void PlayEffectSound();
     // Keeps the effect sound silent while the user's own music plays.
@@ -118,11 +149,15 @@ public:
     BYTE m_bNoPow2Shadow = 0;
     CTankBounds m_tankBoundsCopy;
     CViewParams m_viewParams;
+    std::vector<std::unique_ptr<CFishBase>> m_fishArrays[kFishKindsUsed];
     CFoodDrop m_foodDrops[10];
+    CPlayerFish m_playerFish;
     CToolPopupDlg m_toolPopup;
     BYTE m_bWebToggle = 1;
     std::string m_strGLVersion;
     BYTE m_bNoFishDrawn = 0;
+    // Lives until the end of the process with its window.
+    CStatusStripDlg* m_pStatusStrip = nullptr;
     float m_fTankLeft = 0, m_fTankRight = 0, m_fTankTop = 0, m_fTankBottom = 0, m_fTankBack = 0,
           m_fTankFront = 0;
     GLuint m_texBackground[4] = {};
@@ -143,6 +178,8 @@ public:
 
     CLayoutPlants m_layoutPlants{m_layout};
     CSceneDrawing m_scene;
+    // Makes the fish of a kind; by default the species table's class.
+    std::function<std::unique_ptr<CFishBase>(int kind)> m_fishFactory;
 
 private:
     // Laying out the scene.
@@ -156,13 +193,40 @@ private:
     GLuint LoadAssetTexture(int id, const char* name);
     void ConnectScene();
 
+    std::unique_ptr<CFishBase> CreateFish(int kind);
+    void DrawOneFish(int slot, CFishBase& fish);
+    void RespawnAtSide(CFishBase& prey);
+    void PredatorCatch(int predatorSlot, int slot, int index);
+    void DrawBubblesAndFood();
+    void ShiftPickingStrips();
+    void PickClickPoint();
+    int PickPass(float regionW, float regionH, float x, float y, float z, const std::function<void()>& shape);
+    // The status strip's game fields; without a strip the view's own stand in.
+    int StripLives() const;
+    void SetStripLives(int lives);
+    void SetStripScore(int score);
+    void SetStripLevel(int level);
+    void StripShowLives();
+    void StripShowTime(int h, int m, int s);
+
     IViewHost* m_pHost = nullptr;
     std::string m_strTempFolder;
+    bool m_bContactTested = false;
+    float m_fLastPickX = 0.0f, m_fLastPickY = 0.0f;
+    int m_nStripLives = 3;
     bool m_bSetUp = false;
     bool m_bContext = false;
     bool m_bHaveFacingReference = false;
     int m_nFacingReferenceX = 0;
 };
+
+extern std::string g_strGameTime;
+extern uint8_t g_bGameOverAllowed;
+extern uint8_t g_bStripXForward;
+extern uint8_t g_bStripYForward;
+extern float g_fPickedX, g_fPickedY;
+extern uint8_t g_bPickedXValid, g_bPickedYValid;
+extern int g_nNextScorePopup;
 
 // The maker's web page, opened by F1 and the links.
 extern const char* const kMakerWebPage;

@@ -1,7 +1,18 @@
 // Selection-buffer picking: the fish under the cursor and the tank point under it.
 #include <GL/glu.h>
 
+#include "game/SpeciesSlots.h"
 #include "view/AquariumView.h"
+
+void DrawPickQuad()
+{
+    glBegin(GL_QUADS);
+    glVertex3f(-1.0f, -1.0f, -1.0f);
+    glVertex3f(1.0f, -1.0f, -1.0f);
+    glVertex3f(1.0f, 1.0f, -1.0f);
+    glVertex3f(-1.0f, 1.0f, -1.0f);
+    glEnd();
+}
 
 void CAquariumView::BuildStripListX()
 {
@@ -21,4 +32,77 @@ void CAquariumView::BuildStripListY()
     glVertex3f(90.0f, 0.5f, 1.0f);
     glVertex3f(-90.0f, 0.5f, 1.0f);
     glEnd();
+}
+
+int CAquariumView::PickPass(float regionW, float regionH, float x, float y, float z, const std::function<void()>& shape)
+{
+    GLuint buffer[512];
+    GLint viewport[4];
+    glPushMatrix();
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    glSelectBuffer(512, buffer);
+    glRenderMode(GL_SELECT);
+    glInitNames();
+    glPushName(0);
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    gluPickMatrix(m_nMouseX, viewport[3] - m_nMouseY, regionW, regionH, viewport);
+    gluPerspective(45.0, static_cast<double>(viewport[2]) / (viewport[3] ? viewport[3] : 1), 0.1, 1000.0);
+    glMatrixMode(GL_MODELVIEW);
+    glTranslatef(x, y, z);
+    shape();
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    const int hits = glRenderMode(GL_RENDER);
+    glPopMatrix();
+    return hits;
+}
+
+void CAquariumView::PickFish()
+{
+    if (!m_bLButtonDown) return;
+    m_bLButtonDown = 0;
+    CFishBase* picked = nullptr;
+    int pickedKind = -1;
+    for (int kind = 0; kind < kFishKindsUsed; ++kind) {
+        const int count = FishInKind(kind);
+        for (int j = 0; j < count; ++j) {
+            CFishBase& fish = *m_fishArrays[kind][j];
+            const int hits = PickPass(30.0f, 70.0f, fish.m_fPosX, fish.m_fPosY, fish.m_fPosZ, DrawPickQuad);
+            if (hits > 0 && !picked) {
+                picked = &fish;
+                pickedKind = kind;
+            }
+        }
+    }
+    if (!picked || pickedKind >= kSpeciesSlots) return;
+    if (m_nToolMode == 1035) {
+        if (picked->InDepthBand()) picked->Turn(0.0f, 1, 4);
+    } else if (m_nToolMode == 1037 || m_nToolMode == 1038) {
+        picked->AdjustSize(1.0f, m_nToolMode == 1037);
+    }
+}
+
+float CAquariumView::PickWorldX()
+{
+    for (const auto& strip : m_layout.m_stripX) {
+        if (PickPass(15.0f, 15.0f, strip.x, strip.y, strip.z, [this] { glCallList(m_layout.m_sceneLists[7]); }) > 0) {
+            m_fLastPickX = strip.x;
+            break;
+        }
+    }
+    return m_fLastPickX;
+}
+
+float CAquariumView::PickWorldY()
+{
+    for (const auto& strip : m_layout.m_stripY) {
+        if (PickPass(15.0f, 15.0f, strip.x, strip.y, strip.z, [this] { glCallList(m_layout.m_sceneLists[8]); }) > 0) {
+            m_fLastPickY = strip.y;
+            break;
+        }
+    }
+    return m_fLastPickY;
 }

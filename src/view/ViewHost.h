@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 class wxWindow;
 
 // What the aquarium view needs of the window that shows it: the rendering
@@ -19,6 +22,11 @@ public:
     virtual void StopFrameTimer() = 0;
     // 0: the arrow; -1: no cursor; else a cursor resource.
     virtual void SetToolCursor(int cursorId) = 0;
+    // Runs the work once the current tick has returned, so that a modal
+    // dialog it opens leaves the frame timer running behind it.
+    virtual void CallAfterTick(std::function<void()> work) = 0;
+    // The game-over dialog, modal; IDOK to restart.
+    virtual int RunGameOverDialog(bool won, const std::string& time) = 0;
     // The window that owns the view's child windows (status strip, popup bar).
     virtual wxWindow* Window() = 0;
 };

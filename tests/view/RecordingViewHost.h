@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "view/ViewHost.h"
@@ -18,7 +20,27 @@ public:
     void StartFrameTimer(int) override {}
     void StopFrameTimer() override { ++m_timerStops; }
     void SetToolCursor(int cursorId) override { m_cursors.push_back(cursorId); }
+    void CallAfterTick(std::function<void()> work) override { m_after.push_back(std::move(work)); }
+    int RunGameOverDialog(bool won, const std::string& time) override
+    {
+        m_gameOvers.push_back({won, time});
+        return m_gameOverAnswer;
+    }
     wxWindow* Window() override { return nullptr; }
+    // Runs what the view left for after the tick.
+    void RunAfterTick()
+    {
+        auto work = std::move(m_after);
+        m_after.clear();
+        for (auto& w : work) w();
+    }
+    std::vector<std::function<void()>> m_after;
+    struct GameOver {
+        bool won;
+        std::string time;
+    };
+    std::vector<GameOver> m_gameOvers;
+    int m_gameOverAnswer = 1;
 
     std::vector<int> m_cursors;
     int m_releases = 0, m_timerStops = 0;

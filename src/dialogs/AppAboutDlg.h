@@ -1,0 +1,9 @@
+#pragma once
+#include <wx/dialog.h>
+
+// The plain About box: the program's icon and an OK button under the caption
+// "About  Pelagora".
+class CAppAboutDlg : public wxDialog {
+public:
+    explicit CAppAboutDlg(wxWindow* parent = nullptr);
+};

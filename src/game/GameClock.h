@@ -1,0 +1,6 @@
+#pragma once
+#include <string>
+
+// The game-time text "Time:  HH:MM:SS" for whole seconds since the start;
+// hours of 100 or more keep all their digits.
+std::string FormatGameTime(unsigned seconds);

@@ -1,0 +1,92 @@
+#include "controls/SkinnedCaption.h"
+
+#include <gtest/gtest.h>
+
+#include "controls/PaintCanvas.h"
+
+namespace {
+
+const wxColour kLeft(255, 0, 0), kMiddle(0, 255, 0), kRight(0, 128, 128), kButtons(255, 255, 0), kTile(255, 0, 255);
+const wxColour kClient(100, 100, 100);
+
+wxBitmap Solid(int w, int h, const wxColour& c)
+{
+    wxImage img(w, h);
+    img.SetRGB(wxRect(0, 0, w, h), c.Red(), c.Green(), c.Blue());
+    return wxBitmap(img);
+}
+
+CaptionPictures TestPictures()
+{
+    return {Solid(55, 28, kLeft), Solid(2, 28, kMiddle), Solid(129, 28, kRight), Solid(60, 21, kButtons), Solid(9, 4, kTile)};
+}
+
+wxImage PaintCaption(const wxSize& client)
+{
+    const wxSize window = CSkinnedCaption::WindowSizeFor(client);
+    PaintCanvas canvas(window.x, window.y, kClient);
+    CSkinnedCaption caption("Game Over", 60, wxColour(0, 0, 255), false);
+    caption.Paint(canvas.Dc(), window, client, 0, TestPictures());
+    return canvas.Image();
+}
+
+TEST(SkinnedCaptionPaint, BarPicturesSitAtTheirOffsets)
+{
+    // Window 310 x 142: the middle repeats from x 55 while x <= 310 - 4 - 60 - 66.
+    wxImage img = PaintCaption(wxSize(302, 110));
+    struct Probe {
+        int x, y;
+        wxColour c;
+    } probes[] = {
+        {0, 0, kLeft},     {54, 27, kLeft},     {55, 14, kMiddle},   {180, 14, kMiddle}, {181, 14, kRight},
+        {239, 4, kRight},  {240, 4, kButtons},  {299, 24, kButtons}, {300, 4, kRight},   {240, 3, kRight},
+        {305, 20, kRight}, {240, 25, kRight},
+    };
+    for (const Probe& p : probes) EXPECT_EQ(PaintCanvas::At(img, p.x, p.y), p.c) << p.x << "," << p.y;
+}
+
+TEST(SkinnedCaptionPaint, BorderTilesRunDownTheSidesAndAlongTheBottom)
+{
+    wxImage img = PaintCaption(wxSize(302, 110));
+    struct Probe {
+        int x, y;
+        bool tile;
+    } probes[] = {
+        // Left: x 0..8 from y = 6 + 20 down.
+        {0, 26, true}, {8, 80, true}, {9, 80, false}, {4, 25, false},
+        // Right: from x = client width 302, y 25 .. 110 + 27 + 3.
+        {302, 25, true}, {309, 100, true}, {301, 100, false}, {305, 24, false},
+        // Bottom: y 136..139 from x = 9.
+        {100, 136, true}, {200, 139, true}, {100, 135, false}, {100, 140, false},
+    };
+    for (const Probe& p : probes) {
+        bool isTile = PaintCanvas::At(img, p.x, p.y) == kTile;
+        EXPECT_EQ(isTile, p.tile) << p.x << "," << p.y;
+    }
+}
+
+TEST(SkinnedCaptionPaint, TitleIsDrawnInItsColour)
+{
+    wxImage img = PaintCaption(wxSize(302, 110));
+    int blue = 0, leftOfTitle = 0;
+    for (int y = 8; y < 28; ++y)
+        for (int x = 55; x < 200; ++x) {
+            wxColour c = PaintCanvas::At(img, x, y);
+            bool titleInk = c.Blue() > 200 && c.Red() < 60 && c.Green() < 120;
+            blue += titleInk;
+            if (titleInk && x < 60) ++leftOfTitle;
+        }
+    EXPECT_GT(blue, 30);
+    EXPECT_EQ(leftOfTitle, 0);
+}
+
+TEST(SkinnedCaptionPaint, NarrowWindowGetsBothEndsOnce)
+{
+    wxImage img = PaintCaption(wxSize(142, 60));  // window 150: no middle piece
+    EXPECT_EQ(PaintCanvas::At(img, 54, 14), kLeft);
+    EXPECT_EQ(PaintCanvas::At(img, 55, 14), kRight);
+    EXPECT_EQ(PaintCanvas::At(img, 80, 4), kButtons);
+    EXPECT_EQ(PaintCanvas::At(img, 79, 4), kRight);
+}
+
+}  // namespace
