@@ -40,14 +40,14 @@ constexpr PartVertex kHead[6] = {
 constexpr PartVertex kTailEnd[6] = {
     {0.3308f, 0.0000f, 0.0371f, 0.0000f, 1.0000f, 0.0000f, 0.9769f, 1.2352f},
     {0.3431f, 0.0000f, 0.0229f, 0.2215f, 0.9705f, 0.0949f, 0.9913f, 1.2234f},
-    {0.3420f, 0.0000f, 0.0005f, 0.2210f, 0.9740f, -0.0500f, 0.9900f, 1.2050f},
+    {0.3450f, 0.0000f, 0.0005f, 0.2210f, 0.9740f, -0.0500f, 0.9940f, 1.2050f},
     {0.3385f, 0.0000f, -0.0220f, 0.2100f, 0.9600f, -0.1850f, 0.9860f, 1.1860f},
     {0.3320f, 0.0000f, -0.0445f, 0.1990f, 0.9339f, -0.2970f, 0.9790f, 1.1670f},
     {0.3237f, 0.0000f, -0.0666f, 0.1867f, 0.9032f, -0.3866f, 0.9686f, 1.1485f},
 };
 
 // Where the two jaws' mouth lines meet in front of the hinge (column 3 of both).
-constexpr PartVertex kMouthCorner = {-0.4625f, -0.0385f, -0.0680f, -0.4505f, -0.8509f, -0.2703f, 0.0830f, 1.1570f};
+constexpr PartVertex kMouthCorner = {-0.4625f, -0.0385f, -0.0680f, -0.4505f, -0.8509f, -0.2703f, 0.0830f, 1.1550f};
 
 const SamplePoint kBodySamples[] = {
     {0, 0, kHead[0]},      {1, 0, kHead[1]},      {2, 0, kHead[2]},      {3, 0, kHead[3]},
@@ -177,8 +177,9 @@ MeshSpec PelvicSpec()
 
 MeshSpec AnalSpec()
 {
+    // The root is drawn 0.01 higher than stored (see kAnalDisp).
     MeshSpec s = Box(Fin("anal fin", 9, Axis::X, Axis::Z, true, FinOutline::Round), 0.107f, 0.240f, -0.002f, 0.0f,
-                     -0.181f, -0.065f, 0.451f, 0.993f, 1.505f, 1.730f);
+                     -0.181f, -0.075f, 0.451f, 0.993f, 1.505f, 1.730f);
     s.rootOut0 = 0.3f;  // the belly rises toward the tail
     return s;
 }
