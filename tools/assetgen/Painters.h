@@ -16,6 +16,10 @@ paint::Canvas PaintPlantTexture(int index);
 // First texture of species slot k (24: the player's fish), 256 x 256. Picture
 // columns run from head (left) to tail, rows from the back (top) to the belly.
 paint::Canvas PaintFishTexture(int slot);
+// The koi's and the red betta's pictures, painted part by part to their models'
+// texture ranges (FishKoiRedBetta.cpp).
+paint::Canvas PaintKoiTexture(uint32_t seed);
+paint::Canvas PaintRedBettaTexture(uint32_t seed);
 // The effect sound: a short water gulp, mono 16-bit samples at the rate.
 std::vector<int16_t> SynthesizeGulp(int sampleRate);
 // The application icon, 32 x 32 with alpha.
