@@ -123,7 +123,7 @@ Canvas Koi(uint32_t seed)
         col = col * (0.94f + 0.06f * FractalNoise(u * 30, v * 8, 2, seed));
         // Red: three broad saddles along the back, the first a cap on the head.
         const float n = FractalNoise(u * 5.0f, v * 2.2f, 4, seed + 1);
-        float w = 0.25f + 0.9f * back + 0.25f * std::sin(u * 3.14159f * 3.2f + 0.4f);
+        float w = 0.5f + 0.75f * back + 0.25f * std::sin(u * 3.14159f * 3.2f + 0.4f);
         w *= 1.0f - SmoothStep(0.9f, 1.0f, u);          // the tail end stays white
         w *= 0.6f + 0.4f * SmoothStep(0.02f, 0.12f, u);  // and so do the lips
         float k = SmoothStep(0.56f, 0.6f, n * w);
