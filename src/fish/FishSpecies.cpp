@@ -6,6 +6,8 @@
 #include "fish/FishAngel.h"
 #include "fish/FishBenizake.h"
 #include "fish/FishDemeKin.h"
+#include "fish/FishKoi.h"
+#include "fish/FishRedBetta.h"
 #include "fish/FishSample.h"
 #include "fish/FishSlot8.h"
 
@@ -34,6 +36,8 @@ const FishSpeciesEntry kSpecies[] = {
     {-1, "benizake-grown", &MakeGrownPlayerFish},
     {0, "demekin", &Make<CFishDemeKin>},
     {8, "slot8", &Make<CFishSlot8>},
+    {10, "koi", &Make<CFishKoi>},
+    {15, "redbetta", &Make<CFishRedBetta>},
 };
 
 } // namespace

@@ -54,6 +54,46 @@ void Fit(std::vector<P3>& pts, double P3::*c, double lo, double hi)
     }
 }
 
+// Columns that the exact points give whole pull the generated columns near
+// them toward their shape, fading out over spread columns, so that the shell
+// meets them without a step. The result stays inside the box.
+void BendToAnchors(const MeshSpec& spec, std::vector<P3>& pts, int R, int K)
+{
+    std::vector<int> anchors;
+    std::vector<P3> delta;  // per anchor, per row
+    for (int a = 0; a < K; ++a) {
+        std::vector<const SamplePoint*> rows(static_cast<size_t>(R), nullptr);
+        for (int i = 0; i < spec.sampleCount; ++i) {
+            const SamplePoint& sp = spec.samples[i];
+            if (sp.col == a && sp.row >= 0 && sp.row < R) rows[static_cast<size_t>(sp.row)] = &sp;
+        }
+        bool whole = true;
+        for (const SamplePoint* sp : rows) whole = whole && sp;
+        if (!whole) continue;
+        anchors.push_back(a);
+        for (int r = 0; r < R; ++r) {
+            const P3& g = pts[static_cast<size_t>(r) * K + a];
+            const PartVertex& v = rows[static_cast<size_t>(r)]->v;
+            delta.push_back({v.x - g.x, v.y - g.y, v.z - g.z});
+        }
+    }
+    const double spread = spec.anchorSpread + 1.0;
+    for (int k = 0; k < K; ++k)
+        for (int r = 0; r < R; ++r) {
+            P3& p = pts[static_cast<size_t>(r) * K + k];
+            for (size_t i = 0; i < anchors.size(); ++i) {
+                const double wgt = std::max(0.0, 1.0 - std::abs(k - anchors[i]) / spread);
+                const P3& d = delta[i * R + r];
+                p.x += wgt * d.x;
+                p.y += wgt * d.y;
+                p.z += wgt * d.z;
+            }
+            p.x = std::clamp<double>(p.x, spec.xMin, spec.xMax);
+            p.y = std::clamp<double>(p.y, spec.yMin, std::min(spec.yMax, 0.0f));
+            p.z = std::clamp<double>(p.z, spec.zMin, spec.zMax);
+        }
+}
+
 } // namespace
 
 std::vector<PartVertex> GeneratePartTable(const MeshSpec& spec)
@@ -84,15 +124,23 @@ std::vector<PartVertex> GeneratePartTable(const MeshSpec& spec)
                 break;
             }
             case MeshShape::Fin: {
-                const double o = (spec.reach ? spec.reach[k] : Outline(spec.outline, u)) * v;
-                double along = u;
+                const double w = spec.edgeFirst ? 1.0 - v : v;  // 0 at the root, 1 at the edge
+                const double o = (spec.reach ? spec.reach[k] : Outline(spec.outline, u)) * w;
+                const double rf = spec.rootIndex && spec.rootPoints > 1
+                                      ? static_cast<double>(spec.rootIndex[k]) / (spec.rootPoints - 1)
+                                      : u;
+                const double rootAlong = spec.rootCentre + (rf - 0.5) * spec.rootSpan;
+                double along = rootAlong + (u - rootAlong) * w;
+                if (spec.alongReversed) along = 1.0 - along;
                 if (spec.along == Axis::X && spec.out != Axis::X) along += 0.25 * o;  // swept back
+                const double base = spec.rootOut0 + (spec.rootOut1 - spec.rootOut0) * rf;
+                const double out = base + (1.0 - base) * o;
                 Axis flat = Axis::Y;
                 for (Axis a : {Axis::X, Axis::Y, Axis::Z})
                     if (a != spec.along && a != spec.out) flat = a;
                 Coord(p, spec.along) = along;
-                Coord(p, spec.out) = spec.outNegative ? -o : o;
-                Coord(p, flat) = -v * (0.5 + 0.5 * std::sin(kPi * u));
+                Coord(p, spec.out) = spec.outNegative ? -out : out;
+                Coord(p, flat) = (spec.flatPositive ? w : -w) * (0.5 + 0.5 * std::sin(kPi * u));
                 break;
             }
             case MeshShape::Dome: {
@@ -146,6 +194,8 @@ std::vector<PartVertex> GeneratePartTable(const MeshSpec& spec)
     if (half)  // the top and bottom lines lie on the mid-plane
         for (P3& p : pts)
             if (std::fabs(p.y) < 1e-9) p.y = 0.0;
+
+    if (half && spec.anchorSpread > 0) BendToAnchors(spec, pts, R, K);
 
     for (int r = 0; r < R; ++r) {
         if (!(spec.pointRows & (1u << r)) || r >= 32) continue;
@@ -245,7 +295,10 @@ std::vector<PartVertex> GeneratePartTable(const MeshSpec& spec)
                 tv = total > 0.0 ? run / total : 0.0;
             }
             if (spec.tRising) tv = 1.0 - tv;
-            if (spec.shape == MeshShape::Dome) {
+            if (spec.sideProjection) {
+                su = spec.xMax > spec.xMin ? (p.x - spec.xMin) / (spec.xMax - spec.xMin) : 0.5;
+                tv = spec.zMax > spec.zMin ? 1.0 - (p.z - spec.zMin) / (spec.zMax - spec.zMin) : 0.5;
+            } else if (spec.shape == MeshShape::Dome) {
                 // A disc in the picture: the eye's face projected along y.
                 su = spec.xMax > spec.xMin ? (p.x - spec.xMin) / (spec.xMax - spec.xMin) : 0.5;
                 tv = spec.zMax > spec.zMin ? 1.0 - (p.z - spec.zMin) / (spec.zMax - spec.zMin) : 0.5;
@@ -281,4 +334,12 @@ std::vector<PartVertex> GeneratePartTable(const MeshSpec& spec)
     if (spec.zeroRow >= 0 && spec.zeroRow < R)
         for (int k = 0; k < K; ++k) table[static_cast<size_t>(spec.zeroRow) * K + k] = PartVertex{};
     return table;
+}
+
+void ProjectTexture(const MeshSpec& spec, PartVertex& v)
+{
+    const double su = spec.xMax > spec.xMin ? (v.x - spec.xMin) / (spec.xMax - spec.xMin) : 0.5;
+    const double tv = spec.zMax > spec.zMin ? (v.z - spec.zMin) / (spec.zMax - spec.zMin) : 0.5;
+    v.s = static_cast<float>(spec.sMin + (spec.sMax - spec.sMin) * su);
+    v.t = static_cast<float>(spec.tMin + (spec.tMax - spec.tMin) * tv);
 }

@@ -70,6 +70,22 @@ struct MeshSpec {
     Axis out = Axis::Z;
     bool outNegative = false;
     FinOutline outline = FinOutline::Round;
+    // The free edge is row 0 and the root the last row.
+    bool edgeFirst = false;
+    // Columns run toward the low end of the along axis.
+    bool alongReversed = false;
+    // The third axis bends toward its high end (fins sweep that way) instead of its low end.
+    bool flatPositive = false;
+    // The root as a line: it covers rootSpan of the along extent round
+    // rootCentre (fractions; a fan has a short root), and stands off the box's
+    // edge by rootOut0 at column 0 to rootOut1 at the last column (fractions of
+    // the out extent: a root that follows a sloping back or belly).
+    float rootSpan = 1.0f, rootCentre = 0.5f;
+    float rootOut0 = 0.0f, rootOut1 = 0.0f;
+    // Distinct root points: column k of the root row is point rootIndex[k] of
+    // rootPoints evenly spaced ones (a fan whose root points repeat).
+    const int8_t* rootIndex = nullptr;
+    int rootPoints = 0;
 
     // Dome: rows run from the centre point outward instead.
     bool centreFirst = false;
@@ -82,6 +98,12 @@ struct MeshSpec {
     int8_t zeroRow = -1;
     // Texture coordinates: s along the columns (default) or along the rows.
     bool sAlongRows = false;
+    // Texture coordinates as a side view: s from x and t from z over the box,
+    // so that one picture of the fish's flank covers the shell and the head.
+    bool sideProjection = false;
+    // HalfShell: columns given whole by exact points bend the generated columns
+    // next to them toward their shape, over this many columns (0: no bending).
+    int anchorSpread = 0;
 
     // HalfShell: one section per column; the rows follow them round and the
     // box is not stretched (the sections give the shape exactly).

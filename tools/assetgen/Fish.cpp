@@ -80,9 +80,6 @@ void LengthFade(Canvas& c, float from, float to, Rgb color, float opacity)
     });
 }
 
-bool InRows(float y, float y0, float y1) { return y >= y0 * kSize && y <= y1 * kSize; }
-
-
 Canvas Discus(uint32_t seed)
 {
     Canvas c = Body(Hex(0x1C6E84), Hex(0x30B0BE), Hex(0x74D4C4), 0, 0.15f, seed);
@@ -174,15 +171,6 @@ Canvas Bluegill(uint32_t seed)
     return c;
 }
 
-Canvas Koi(uint32_t seed)
-{
-    Canvas c = Body(Hex(0xE4E0D8), Hex(0xF4F2EC), Hex(0xFAFAF6), 16, 0.15f, seed);
-    Patches(c, Hex(0xD42A18), 34, 0.5f, seed + 1, 0.95f, [](float fx, float fy) {
-        return 1.25f - 0.55f * fy - 0.2f * std::fabs(fx - 0.45f);
-    });
-    ScalePattern(c, 16, 0.08f, 0.04f);
-    return c;
-}
 
 Canvas Catfish(uint32_t seed)
 {
@@ -231,13 +219,6 @@ Canvas Humpback(uint32_t seed)
     return c;
 }
 
-Canvas Betta(uint32_t seed)
-{
-    Canvas c = Body(Hex(0x6A0810), Hex(0xC41626), Hex(0xD4403E), 12, 0.12f, seed);
-    NoiseTint(c, Hex(0x5040B0), 20, 3, seed + 1, 0.35f, 2.0f);
-    Stripes(c, 0, 10, 2, 2, Hex(0x780A14), 0.25f, 0, 8, seed + 2);
-    return c;
-}
 
 Canvas Ranchu(uint32_t seed)
 {
@@ -328,12 +309,12 @@ Canvas PaintFishTexture(int slot)
     case 7: return Loach(seed);
     case 8: return PaintSlot8Texture(seed);
     case 9: return Bluegill(seed);
-    case 10: return Koi(seed);
+    case 10: return PaintKoiTexture(seed);
     case 11: return Catfish(seed);
     case 12: return PaleChub(seed);
     case 13: return NeonTetra(seed);
     case 14: return Humpback(seed);
-    case 15: return Betta(seed);
+    case 15: return PaintRedBettaTexture(seed);
     case 16: return Ranchu(seed);
     case 17: return Mullet(seed);
     case 18: return Medaka(seed);

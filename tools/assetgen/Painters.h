@@ -24,6 +24,10 @@ paint::Canvas PaintRedSalmonPicture(uint32_t seed);
 // The pictures of slots 0 and 8, painted to their parts' regions.
 paint::Canvas PaintDemeKinTexture(uint32_t seed);
 paint::Canvas PaintSlot8Texture(uint32_t seed);
+// The koi's and the red betta's pictures, painted part by part to their models'
+// texture ranges (FishKoiRedBetta.cpp).
+paint::Canvas PaintKoiTexture(uint32_t seed);
+paint::Canvas PaintRedBettaTexture(uint32_t seed);
 // The effect sound: a short water gulp, mono 16-bit samples at the rate.
 std::vector<int16_t> SynthesizeGulp(int sampleRate);
 // The application icon, 32 x 32 with alpha.

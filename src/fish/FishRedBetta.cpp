@@ -1,0 +1,268 @@
+#include "fish/FishRedBetta.h"
+
+#include <cstddef>
+#include <vector>
+
+#include "fish/MeshGenerator.h"
+#include "platform/RuntimeRand.h"
+
+namespace {
+
+// Arrays of Draw: f.wave[k] by these indexes.
+enum { kPectoralWave, kCaudalWave };
+
+const FishClassInfo kInfo = [] {
+    FishClassInfo c;
+    c.size = 4;
+    c.speed = 0.23f;
+    c.segments = CFishRedBetta::kSegments;
+    return c;
+}();
+
+const SineShape kFinWave{};                        // every 7th call, amp as stored
+const TailShape kTailShape{3, 10, 0.005f, false};  // every 5th call, ramp from segment 10
+
+// The ends of the body, position and normal (the texture comes from the side view).
+constexpr PartVertex kHeadEnd[6] = {
+    {-0.4272f, 0.0000f, 0.1071f, -0.6000f, 0.0000f, 0.8000f, 0, 0},
+    {-0.4278f, -0.0255f, 0.0990f, -0.5014f, -0.6017f, 0.6217f, 0, 0},
+    {-0.4284f, -0.0370f, 0.0780f, -0.4505f, -0.8509f, 0.2703f, 0, 0},
+    {-0.4267f, -0.0391f, 0.0378f, -0.4002f, -0.9005f, -0.1701f, 0, 0},
+    {-0.4268f, -0.0260f, 0.0150f, -0.3498f, -0.5997f, -0.7197f, 0, 0},
+    {-0.4267f, 0.0000f, 0.0015f, -0.3011f, 0.0000f, -0.9536f, 0, 0},
+};
+constexpr PartVertex kTailEnd[6] = {
+    {0.0791f, 0.0000f, 0.1240f, 0.2000f, 0.0000f, 0.9798f, 0, 0},
+    {0.0760f, -0.0040f, 0.1000f, 0.1998f, -0.8991f, 0.3896f, 0, 0},
+    {0.0700f, -0.0040f, 0.0720f, 0.2000f, -0.9798f, 0.0000f, 0, 0},
+    {0.0640f, -0.0040f, 0.0440f, 0.1997f, -0.9786f, -0.0499f, 0, 0},
+    {0.0600f, -0.0035f, 0.0220f, 0.1998f, -0.8991f, -0.3896f, 0, 0},
+    {0.0580f, 0.0000f, 0.0100f, 0.2000f, 0.0000f, -0.9798f, 0, 0},
+};
+
+// Fans whose root points repeat: the pectoral root has eleven points, the first
+// nine twice; the caudal root thirteen, the first twelve twice.
+const int8_t kPectoralRoot[20] = {0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7, 8, 8, 9, 10};
+const int8_t kCaudalRoot[25] = {0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12};
+
+MeshSpec Box(MeshSpec s, float x0, float x1, float y0, float y1, float z0, float z1, float s0, float s1, float t0,
+             float t1)
+{
+    s.xMin = x0, s.xMax = x1, s.yMin = y0, s.yMax = y1, s.zMin = z0, s.zMax = z1;
+    s.sMin = s0, s.sMax = s1, s.tMin = t0, s.tMax = t1;
+    return s;
+}
+
+MeshSpec Shell(const char* name, int rows, int cols, float arc0, float arc1, int taper)
+{
+    MeshSpec s;
+    s.name = name;
+    s.shape = MeshShape::HalfShell;
+    s.rows = rows;
+    s.cols = cols;
+    s.arc0 = arc0;
+    s.arc1 = arc1;
+    s.taper = taper;
+    s.sideProjection = true;
+    return s;
+}
+
+MeshSpec BodySpec()
+{
+    MeshSpec s = Box(Shell("body", 6, 15, 0.0f, 1.0f, 0), -0.4284f, 0.0791f, -0.0468f, 0.0f, -0.0219f, 0.1586f,
+                     0.1271f, 0.9816f, 1.0033f, 1.2211f);
+    s.anchorSpread = 3;
+    return s;
+}
+
+MeshSpec HeadTopSpec()
+{
+    // Row 0 along the side of the head, row 3 the dorsal midline; column 6 on the body.
+    MeshSpec s = Box(Shell("head top", 4, 7, 0.55f, 0.0f, 1), -0.4862f, -0.4267f, -0.0391f, 0.0f, 0.0378f, 0.1071f,
+                     0.0292f, 0.1868f, 1.0881f, 1.159f);
+    s.anchorSpread = 3;
+    return s;
+}
+
+MeshSpec HeadBottomSpec()
+{
+    // Row 0 the ventral midline from the snout's tip to the chin, rows 1 to 3 up the flank.
+    MeshSpec s = Box(Shell("head bottom", 4, 8, 1.0f, 0.45f, 1), -0.5f, -0.4267f, -0.0391f, 0.0f, 0.0015f, 0.078f,
+                     0.0059f, 0.152f, 1.0501f, 1.1345f);
+    s.anchorSpread = 3;
+    return s;
+}
+
+MeshSpec PectoralSpec()
+{
+    MeshSpec s;
+    s.name = "pectoral fins";
+    s.shape = MeshShape::Fin;
+    s.rows = 2;
+    s.cols = 20;
+    s.along = Axis::Z;
+    s.alongReversed = true;  // the root runs down the flank
+    s.out = Axis::Y;
+    s.outNegative = true;
+    s.flatPositive = true;  // swept back
+    s.edgeFirst = true;
+    s.rootSpan = 0.244f;
+    s.rootCentre = 0.516f;
+    s.rootIndex = kPectoralRoot;
+    s.rootPoints = 11;
+    return Box(s, -0.3292f, -0.2301f, -0.1091f, -0.0357f, 0.0043f, 0.078f, 0.6387f, 0.9921f, 1.8891f, 1.9971f);
+}
+
+MeshSpec CaudalSpec()
+{
+    // The edge from the upper rim over the far end round to the lower rim; the
+    // root down the end of the body.
+    MeshSpec s;
+    s.name = "caudal fin";
+    s.shape = MeshShape::Fin;
+    s.rows = 2;
+    s.cols = 25;
+    s.along = Axis::Z;
+    s.alongReversed = true;
+    s.out = Axis::X;
+    s.edgeFirst = true;
+    s.rootSpan = 0.32f;
+    s.rootCentre = 0.41f;
+    s.rootIndex = kCaudalRoot;
+    s.rootPoints = 13;
+    return Box(s, 0.042f, 0.5f, -0.0067f, -0.0003f, -0.1298f, 0.2047f, 0.0059f, 0.6262f, 1.7705f, 1.9971f);
+}
+
+MeshSpec EyeSpec()
+{
+    MeshSpec s = Box(MeshSpec{}, -0.4555f, -0.4154f, -0.0422f, -0.0193f, 0.053f, 0.093f, 0.6387f, 0.8549f, 1.7748f,
+                     1.8786f);
+    s.name = "eyes";
+    s.shape = MeshShape::Dome;
+    s.rows = 3;
+    s.cols = 7;
+    return s;
+}
+
+// A point that a part shares with another: its place and normal, coloured by
+// the receiving part's own side view.
+SamplePoint Joined(const MeshSpec& to, int row, int col, const PartVertex& from)
+{
+    PartVertex v = from;
+    ProjectTexture(to, v);
+    return {static_cast<int8_t>(row), static_cast<int8_t>(col), v};
+}
+
+const DispRule kBodyDisp[] = {{kAllRows, 0, -1, ColumnOf(ValueSrc::Tail, 0), 0, 1, 0, true, false}};
+const DispRule kPectoralDisp[] = {{Row(0), 0, -1, ColumnOf(ValueSrc::Wave, 0), 1, 1, 0, true, true}};
+const DispRule kCaudalDisp[] = {
+    {Row(0), 0, -1, Fixed(TailAt(14)), 0, 1, 0, true, false},
+    {Row(0), 0, -1, ColumnOf(ValueSrc::Wave, 0), 0, 1, 0, true, false},
+    {Row(1), 0, -1, Fixed(TailAt(13)), 0, 1, 0, true, false},
+};
+
+template <std::size_t N>
+constexpr int Count(const DispRule (&)[N])
+{
+    return static_cast<int>(N);
+}
+
+constexpr int kWaveLengths[CFishRedBetta::kMeshCount] = {0, 0, 0, 20, 25, 0};
+
+struct Model {
+    MeshSpec specs[CFishRedBetta::kMeshCount];
+    std::vector<SamplePoint> samples[CFishRedBetta::kMeshCount];
+    std::vector<PartVertex> tables[CFishRedBetta::kMeshCount];
+    PartMesh meshes[CFishRedBetta::kMeshCount];
+
+    void Generate(int i, MeshSpec spec)
+    {
+        specs[i] = spec;
+        specs[i].samples = samples[i].data();
+        specs[i].sampleCount = static_cast<int>(samples[i].size());
+        tables[i] = GeneratePartTable(specs[i]);
+    }
+
+    Model()
+    {
+        enum { kBody = CFishRedBetta::kBody, kTop = CFishRedBetta::kHeadTop, kBottom = CFishRedBetta::kHeadBottom };
+        const MeshSpec body = BodySpec(), top = HeadTopSpec(), bottom = HeadBottomSpec();
+        for (int r = 0; r < 6; ++r) {
+            samples[kBody].push_back(Joined(body, r, 0, kHeadEnd[r]));
+            samples[kBody].push_back(Joined(body, r, 14, kTailEnd[r]));
+        }
+        // Head-top column 6 lies on body rows 3 to 0; head-bottom column 7 on rows 5 to 2.
+        for (int r = 0; r < 4; ++r) samples[kTop].push_back(Joined(top, r, 6, kHeadEnd[3 - r]));
+        for (int r = 0; r < 4; ++r) samples[kBottom].push_back(Joined(bottom, r, 7, kHeadEnd[5 - r]));
+        Generate(kBody, body);
+        Generate(kTop, top);
+        // Head-bottom row 2 runs along head-top row 0 over its last five columns.
+        for (int c = 3; c < 7; ++c) samples[kBottom].push_back(Joined(bottom, 2, c, tables[kTop][c - 1]));
+        Generate(kBottom, bottom);
+        Generate(CFishRedBetta::kPectoralFins, PectoralSpec());
+        Generate(CFishRedBetta::kCaudalFin, CaudalSpec());
+        Generate(CFishRedBetta::kEyes, EyeSpec());
+
+        auto mesh = [&](int i, FrameRule frame, const DispRule* d, int n, Mirror mirror) {
+            PartMesh& m = meshes[i];
+            m.name = specs[i].name;
+            m.rows = specs[i].rows;
+            m.cols = specs[i].cols;
+            m.table = tables[i].data();
+            m.frame = frame;
+            m.disps = d;
+            m.dispCount = n;
+            m.mirror = mirror;
+            m.gatedByScaleParts = true;
+        };
+        auto once = [](Pick p) { return FrameRule{FrameMode::Once, Fixed(p), nullptr}; };
+        const Mirror both = Mirror::AllThenMirrored;
+        mesh(kBody, {FrameMode::PerColumn, ColumnOf(ValueSrc::Seg, 0), nullptr}, kBodyDisp, Count(kBodyDisp), both);
+        mesh(kTop, once(SegAt(0)), nullptr, 0, both);
+        mesh(kBottom, once(SegAt(0)), nullptr, 0, both);
+        mesh(CFishRedBetta::kPectoralFins, once(SegAt(3)), kPectoralDisp, Count(kPectoralDisp), both);
+        mesh(CFishRedBetta::kCaudalFin, once(SegAt(14)), kCaudalDisp, Count(kCaudalDisp), Mirror::None);
+        mesh(CFishRedBetta::kEyes, once(SegAt(0)), nullptr, 0, both);
+    }
+};
+
+const Model& TheModel()
+{
+    static const Model model;
+    return model;
+}
+
+} // namespace
+
+const PartMesh& CFishRedBetta::Mesh(int i) { return TheModel().meshes[i]; }
+const MeshSpec& CFishRedBetta::Spec(int i) { return TheModel().specs[i]; }
+int CFishRedBetta::WaveLength(int i) { return kWaveLengths[i]; }
+
+CFishRedBetta::CFishRedBetta() : CFishBase(kInfo)  // the heading's draw
+{
+    rt_rand();  // three more draws whose values are not used: two here,
+    rt_rand();
+    m_tailWave = {0.0f, 0, FishPiOver(16), 0.03f, FishPiOver(6)};
+    m_wave3 = {0.0f, 0, FishPiOver(10), 0.02f, FishPiOver(6)};
+    m_wave6 = {0.0f, 0, FishPiOver(10), 0.03f, FishPiOver(6)};
+    FinishConstruction();  // and the last one here
+}
+
+void CFishRedBetta::Animate(FishFrame& f)
+{
+    FollowHeading(f.seg, kSegments, static_cast<float>(m_nHeading));
+    StepTailWave(m_tailWave, f.tail, kSegments, kTailShape);
+    StepWave(m_wave3, f.wave[kPectoralWave], 20, kFinWave);
+    StepWave(m_wave6, f.wave[kCaudalWave], 25, kFinWave);
+}
+
+void CFishRedBetta::DrawParts(const FishFrame& f)
+{
+    const Model& m = TheModel();
+    DrawPart(m.meshes[kBody], f.seg, f.tail);
+    DrawPart(m.meshes[kHeadTop], f.seg, f.tail);
+    DrawPart(m.meshes[kHeadBottom], f.seg, f.tail);
+    DrawPart(m.meshes[kPectoralFins], f.seg, f.tail, f.wave[kPectoralWave]);
+    DrawPart(m.meshes[kCaudalFin], f.seg, f.tail, f.wave[kCaudalWave]);
+    DrawPart(m.meshes[kEyes], f.seg, f.tail);
+}
