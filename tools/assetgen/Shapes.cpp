@@ -70,6 +70,21 @@ Shape Minus(Shape a, Shape b)
     return [a = std::move(a), b = std::move(b)](float x, float y) { return a(x, y) && !b(x, y); };
 }
 
+std::pair<float, float> ToLocal(float x, float y, float ox, float oy, float scale, float angleDeg)
+{
+    float a = angleDeg * 3.14159265f / 180.0f, ca = std::cos(a), sa = std::sin(a);
+    float dx = x - ox, dy = y - oy;
+    return {(dx * ca + dy * sa) / scale, (-dx * sa + dy * ca) / scale};
+}
+
+Shape Placed(Shape s, float ox, float oy, float scale, float angleDeg)
+{
+    return [s = std::move(s), ox, oy, scale, angleDeg](float x, float y) {
+        auto [u, v] = ToLocal(x, y, ox, oy, scale, angleDeg);
+        return s(u, v);
+    };
+}
+
 Shape Grown(Shape s, float d)
 {
     return [s = std::move(s), d](float x, float y) {

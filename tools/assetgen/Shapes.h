@@ -23,6 +23,11 @@ Shape Segment(float x0, float y0, float x1, float y1, float halfWidth);
 Shape Ring(float cx, float cy, float r0, float r1);
 Shape Union(Shape a, Shape b);
 Shape Minus(Shape a, Shape b);
+// A point in the frame whose origin is at (ox, oy), scaled by scale and turned by
+// angleDeg (clockwise on screen): the inverse of placing a drawing there.
+std::pair<float, float> ToLocal(float x, float y, float ox, float oy, float scale, float angleDeg);
+// The shape drawn in that frame.
+Shape Placed(Shape s, float ox, float oy, float scale, float angleDeg);
 // The shape grown by d pixels (a halo of eight offsets; for outlines).
 Shape Grown(Shape s, float d);
 
