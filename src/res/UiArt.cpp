@@ -1,34 +1,46 @@
 #include "res/UiArt.h"
 
-#include <cstring>
+#include <string_view>
 
-#include "res/UiArtData.h"
+#include <wx/mstream.h>
+
+#include "assets/ResourceBlob.h"
+
+namespace {
+
+// Icons and cursors are PNG files, bitmaps BMP files; an id names one of them.
+const CResourceBlob* FindUiResource(int id)
+{
+    for (const char* type : {"BITMAP", "ICON", "CURSOR"})
+        if (const CResourceBlob* blob = FindResource(type, id)) return blob;
+    return nullptr;
+}
+
+wxImageHandler* HandlerFor(wxBitmapType type)
+{
+    // wx registers the BMP reader by itself; the PNG reader is only there once asked for.
+    if (wxImageHandler* handler = wxImage::FindHandler(type)) return handler;
+    if (type == wxBITMAP_TYPE_PNG) wxImage::AddHandler(new wxPNGHandler);
+    else wxImage::AddHandler(new wxBMPHandler);
+    return wxImage::FindHandler(type);
+}
+
+}  // namespace
 
 wxImage LoadUiImage(int id)
 {
-    for (int i = 0; i < g_uiArtCount; ++i) {
-        const UiArtEntry& e = g_uiArtTable[i];
-        if (e.id != id) continue;
-        wxImage img(e.width, e.height, false);
-        unsigned char* rgb = img.GetData();
-        const size_t n = size_t(e.width) * e.height;
-        if (e.channels == 3) {
-            std::memcpy(rgb, e.pixels, n * 3);
-        } else {
-            img.SetAlpha();
-            unsigned char* alpha = img.GetAlpha();
-            for (size_t k = 0; k < n; ++k) {
-                std::memcpy(rgb + k * 3, e.pixels + k * 4, 3);
-                alpha[k] = e.pixels[k * 4 + 3];
-            }
-        }
-        if (e.hotX || e.hotY) {
-            img.SetOption(wxIMAGE_OPTION_CUR_HOTSPOT_X, e.hotX);
-            img.SetOption(wxIMAGE_OPTION_CUR_HOTSPOT_Y, e.hotY);
-        }
-        return img;
+    const CResourceBlob* blob = FindUiResource(id);
+    if (!blob) return wxImage();
+    const wxBitmapType type = std::string_view(blob->type) == "BITMAP" ? wxBITMAP_TYPE_BMP : wxBITMAP_TYPE_PNG;
+    if (!HandlerFor(type)) return wxImage();
+    wxMemoryInputStream in(blob->data, blob->size);
+    wxImage img;
+    if (!img.LoadFile(in, type)) return wxImage();
+    if (blob->hotX >= 0 && blob->hotY >= 0) {
+        img.SetOption(wxIMAGE_OPTION_CUR_HOTSPOT_X, blob->hotX);
+        img.SetOption(wxIMAGE_OPTION_CUR_HOTSPOT_Y, blob->hotY);
     }
-    return wxImage();
+    return img;
 }
 
 wxBitmap LoadUiBitmap(int id)
@@ -39,7 +51,7 @@ wxBitmap LoadUiBitmap(int id)
 
 wxCursor LoadUiCursor(int id)
 {
-    wxImage img = LoadUiImage(id);
-    if (!img.IsOk()) return wxCursor();
-    return wxCursor(img);
+    // Only cursor entries: an icon or bitmap id gives no cursor.
+    if (!FindResource("CURSOR", id)) return wxCursor();
+    return wxCursor(LoadUiImage(id));
 }

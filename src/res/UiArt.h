@@ -4,8 +4,8 @@
 #include <wx/image.h>
 
 // The program's own pictures, icons and cursors, painted at build time and
-// embedded. Ids are those the windows ask for; an unknown id gives an
-// invalid image, bitmap or cursor.
+// carried in the resource registry (BITMAP, ICON and CURSOR entries). Ids are
+// those the windows ask for; an unknown id gives an invalid image, bitmap or cursor.
 enum UiArtId : int {
     IDI_APP = 128,
     IDB_CAPTION_BUTTONS = 142,
@@ -19,10 +19,38 @@ enum UiArtId : int {
     IDI_CUSTOM_IMAGE = 232,
     IDI_CUSTOM_MUSIC = 253,
     IDC_LINK_HAND = 281,
+
+    // The tool bar's icons, 40 x 40 (the bar also shows IDI_ADD_FISH and IDI_RIPPLE, 32 x 32).
+    IDI_FEED_FISH = 133,
+    IDI_CAMERA = 136,
+    IDI_AQUARIUM_SETTINGS = 137,
+    IDI_TOUCH_FISH = 160,
+    IDI_RIPPLE = IDI_CUSTOM_IMAGE,
+
+    // The view's tool cursors, 32 x 32: with the button up and held down.
+    IDC_GAME_UP = 379,
+    IDC_GAME_DOWN = 380,
+    IDC_TOUCH_UP = 158,
+    IDC_TOUCH_DOWN = 159,
+    IDC_FEED_UP = 163,
+    IDC_FEED_DOWN = 164,
+    IDC_LARGER_UP = 167,
+    IDC_LARGER_DOWN = 177,
+    IDC_SMALLER_UP = 169,
+    IDC_SMALLER_DOWN = 178,
+    IDC_RIPPLE = 234,
+    IDC_ZOOM_IN_UP = 252,
+    IDC_ZOOM_IN_DOWN = 249,
+    IDC_ZOOM_OUT_UP = 250,
+    IDC_ZOOM_OUT_DOWN = 251,
+    // Asked for by tool 1039 and held by no one: that tool shows no cursor.
+    IDC_TOOL1039_UP = 170,
+    IDC_TOOL1039_DOWN = 176,
 };
 
-// Needs no display.
+// Needs no display. A cursor's image carries its hot spot as the
+// wxIMAGE_OPTION_CUR_HOTSPOT_X/Y options.
 wxImage LoadUiImage(int id);
 wxBitmap LoadUiBitmap(int id);
-// Hot spot from the picture; an invalid cursor when the id is unknown.
+// Cursor entries only; an invalid cursor for any other id.
 wxCursor LoadUiCursor(int id);

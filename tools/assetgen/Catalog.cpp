@@ -80,7 +80,24 @@ std::vector<AssetRecipe> Catalog()
         list.push_back({"RCAD", 2000 + i, "cao" + std::to_string(i), -1, -1,
                         [i] { return Bmp24(PaintPlantTexture(i)); }});
     }
-    list.push_back({"ICON", 128, "Pelagora", -1, -1, [] { return PngRgba(PaintAppIcon()); }});
+    // The interface: opaque bitmaps, icons and cursors with alpha.
+    const struct {
+        int id;
+        const char* name;
+        Canvas (*paint)();
+    } bitmaps[] = {{142, "CaptionButtons", PaintCaptionButtons}, {143, "CaptionLeft", PaintCaptionLeft},
+                   {144, "CaptionMiddle", PaintCaptionMiddle},   {147, "CaptionRight", PaintCaptionRight},
+                   {148, "BorderTile", PaintBorderTile},         {153, "StatusStrip", PaintStatusStrip}},
+      icons[] = {{128, "Pelagora", PaintAppIcon},         {133, "FeedFish", PaintFeedIcon},
+                 {136, "Camera", PaintCameraIcon},        {137, "AquariumSettings", PaintTankSettingsIcon},
+                 {160, "TouchFish", PaintTouchIcon},      {175, "ExitGame", PaintExitIcon},
+                 {180, "AddFish", PaintAddFishIcon},      {232, "CustomImage", PaintImageIcon},
+                 {253, "CustomMusic", PaintMusicIcon}};
+    for (const auto& b : bitmaps) list.push_back({"BITMAP", b.id, b.name, -1, -1, [p = b.paint] { return Bmp24(p()); }});
+    for (const auto& i : icons) list.push_back({"ICON", i.id, i.name, -1, -1, [p = i.paint] { return PngRgba(p()); }});
+    list.push_back({"CURSOR", 281, "LinkHand", 6, 0, [] { return PngRgba(PaintLinkCursor()); }});
+    for (const ToolCursor& t : ToolCursors())
+        list.push_back({"CURSOR", t.id, t.name, t.hotX, t.hotY, [p = t.painter] { return PngRgba(p()); }});
     return list;
 }
 

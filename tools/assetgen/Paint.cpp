@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Shapes.h"
+
 namespace paint {
 
 Rgb Hex(uint32_t rgb)
@@ -112,8 +114,8 @@ Rgb SampleGradient(const std::vector<GradientStop>& stops, float t)
     return stops.back().color;
 }
 
-Canvas::Canvas(int w, int h, Rgb fill)
-    : m_w(w), m_h(h), m_px(static_cast<size_t>(w) * h, fill), m_alpha(static_cast<size_t>(w) * h, 1.0f)
+Canvas::Canvas(int w, int h, Rgb fill, float alpha)
+    : m_w(w), m_h(h), m_px(static_cast<size_t>(w) * h, fill), m_alpha(static_cast<size_t>(w) * h, alpha)
 {
 }
 
@@ -158,6 +160,20 @@ void Canvas::Multiply(int x, int y, Rgb c, float a)
     if (x < 0 || y < 0 || x >= m_w || y >= m_h || a <= 0) return;
     Rgb& p = m_px[Index(x, y)];
     p = Mix(p, p * c, std::min(a, 1.0f));
+}
+
+void Canvas::Over(int x, int y, Rgb c, float a)
+{
+    if (x < 0 || y < 0 || x >= m_w || y >= m_h || a <= 0) return;
+    a = std::min(a, 1.0f);
+    Rgb& p = m_px[Index(x, y)];
+    float& da = m_alpha[Index(x, y)];
+    float oa = a + da * (1.0f - a);
+    if (oa <= 0) return;
+    p.r = (c.r * a + p.r * da * (1.0f - a)) / oa;
+    p.g = (c.g * a + p.g * da * (1.0f - a)) / oa;
+    p.b = (c.b * a + p.b * da * (1.0f - a)) / oa;
+    da = oa;
 }
 
 void Canvas::Shade(const std::function<Rgb(int, int, Rgb)>& f)
@@ -258,22 +274,11 @@ void SoftPolygon(Canvas& c, const std::vector<std::pair<float, float>>& pts, Rgb
         minY = std::min(minY, p.second);
         maxY = std::max(maxY, p.second);
     }
-    // 4 x 4 supersampling for the edge.
+    Shape inside = Polygon(pts);
     for (int y = static_cast<int>(std::floor(minY)); y <= static_cast<int>(std::ceil(maxY)); ++y)
         for (int x = static_cast<int>(std::floor(minX)); x <= static_cast<int>(std::ceil(maxX)); ++x) {
-            int inside = 0;
-            for (int sy = 0; sy < 4; ++sy)
-                for (int sx = 0; sx < 4; ++sx) {
-                    float px = x + (sx + 0.5f) / 4, py = y + (sy + 0.5f) / 4;
-                    bool in = false;
-                    for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
-                        auto [xi, yi] = pts[i];
-                        auto [xj, yj] = pts[j];
-                        if ((yi > py) != (yj > py) && px < (xj - xi) * (py - yi) / (yj - yi) + xi) in = !in;
-                    }
-                    inside += in;
-                }
-            if (inside) c.Blend(x, y, color, opacity * inside / 16.0f);
+            int n = CoveredSamples(inside, x, y);
+            if (n) c.Blend(x, y, color, opacity * n / 16.0f);
         }
 }
 

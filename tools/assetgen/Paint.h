@@ -58,7 +58,8 @@ Rgb SampleGradient(const std::vector<GradientStop>& stops, float t);
 class Canvas {
 public:
     Canvas() = default;
-    Canvas(int w, int h, Rgb fill = {});
+    // alpha 0 gives a transparent canvas to paint icons and cursors on.
+    Canvas(int w, int h, Rgb fill = {}, float alpha = 1);
 
     int Width() const { return m_w; }
     int Height() const { return m_h; }
@@ -72,6 +73,8 @@ public:
     void Blend(int x, int y, Rgb c, float a);
     void Add(int x, int y, Rgb c);
     void Multiply(int x, int y, Rgb c, float a);
+    // Straight-alpha "over": c at opacity a onto what is there, the pixel's alpha included.
+    void Over(int x, int y, Rgb c, float a);
     // Per-pixel alpha (used by sprites and icons; 1 everywhere unless set).
     float Alpha(int x, int y) const { return m_alpha[Index(x, y)]; }
     void SetAlpha(int x, int y, float a) { m_alpha[Index(x, y)] = a; }

@@ -30,7 +30,37 @@ paint::Canvas PaintKoiTexture(uint32_t seed);
 paint::Canvas PaintRedBettaTexture(uint32_t seed);
 // The effect sound: a short water gulp, mono 16-bit samples at the rate.
 std::vector<int16_t> SynthesizeGulp(int sampleRate);
-// The application icon, 32 x 32 with alpha.
+
+// Interface pictures (opaque): the status strip, 2016 x 64, whose key colour
+// 0xD3D6D2 marks what is cut away; the caption bar's left end, middle, right end
+// and buttons; the border tile.
+paint::Canvas PaintStatusStrip();
+paint::Canvas PaintCaptionLeft();
+paint::Canvas PaintCaptionMiddle();
+paint::Canvas PaintCaptionRight();
+paint::Canvas PaintCaptionButtons();
+paint::Canvas PaintBorderTile();
+// Icons with alpha: the application (32), the strip's buttons (32; music 24).
 paint::Canvas PaintAppIcon();
+paint::Canvas PaintExitIcon();
+paint::Canvas PaintAddFishIcon();
+paint::Canvas PaintImageIcon();
+paint::Canvas PaintMusicIcon();
+// The hand over links and buttons, hot spot (6, 0).
+paint::Canvas PaintLinkCursor();
+
+// The tool bar's icons, 40 x 40 with alpha.
+paint::Canvas PaintFeedIcon();
+paint::Canvas PaintTouchIcon();
+paint::Canvas PaintCameraIcon();
+paint::Canvas PaintTankSettingsIcon();
+// The view's tool cursors, 32 x 32 with alpha; ToolCursors() lists them with their hot spots.
+struct ToolCursor {
+    int id;
+    const char* name;
+    int hotX, hotY;
+    paint::Canvas (*painter)();
+};
+std::vector<ToolCursor> ToolCursors();
 
 } // namespace assetgen

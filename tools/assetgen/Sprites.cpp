@@ -33,31 +33,6 @@ Canvas PaintBubble(int index)
     return c;
 }
 
-Canvas PaintAppIcon()
-{
-    const int S = 32;
-    Canvas c(S, S, Hex(0x1C6EA8));
-    for (int y = 0; y < S; ++y)
-        for (int x = 0; x < S; ++x) c.SetAlpha(x, y, 0);
-    // A round porthole of water with a small orange fish.
-    Canvas disc(S, S);
-    RadialGradient(disc, S * 0.45f, S * 0.35f, S * 0.6f, {{0, Hex(0x7AD4F0)}, {0.6f, Hex(0x2478B8)}, {1, Hex(0x0E3C70)}});
-    SoftEllipse(disc, 15, 17, 8, 4.5f, -8, Hex(0xF07820), 1, 0.8f);
-    SoftPolygon(disc, {{21, 17}, {28, 11.5f}, {27, 22.5f}}, Hex(0xE05A18), 1);
-    SoftEllipse(disc, 13, 15, 4, 1.6f, -8, Hex(0xFFB060), 0.7f, 0.8f);
-    SoftEllipse(disc, 10.2f, 16, 1.3f, 1.3f, 0, Hex(0x101010), 1, 0.5f);
-    Glow(disc, 11, 8, 6, 3, Hex(0xFFFFFF), 0.5f);
-    for (int y = 0; y < S; ++y)
-        for (int x = 0; x < S; ++x) {
-            float d = std::hypot(x + 0.5f - 16, y + 0.5f - 16);
-            float a = 1 - SmoothStep(14.5f, 15.5f, d);
-            float ring = SmoothStep(12.5f, 13.5f, d);
-            c.Set(x, y, Mix(disc.Get(x, y), Hex(0xD8E4EC), ring));
-            c.SetAlpha(x, y, a);
-        }
-    return c;
-}
-
 std::vector<int16_t> SynthesizeGulp(int rate)
 {
     const float seconds = 0.42f;

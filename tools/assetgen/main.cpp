@@ -110,41 +110,122 @@ void Paste(Canvas& sheet, const Canvas& pic, int x0, int y0, bool checker)
         }
 }
 
+// Nearest-neighbour enlargement, so that single pixels of icons and cursors stay visible.
+Canvas Zoom(const Canvas& src, int k)
+{
+    Canvas out(src.Width() * k, src.Height() * k, {}, 0);
+    for (int y = 0; y < out.Height(); ++y)
+        for (int x = 0; x < out.Width(); ++x) {
+            out.Set(x, y, src.Get(x / k, y / k));
+            out.SetAlpha(x, y, src.Alpha(x / k, y / k));
+        }
+    return out;
+}
+
+// The picture over a plain backdrop, as a bar or the tank shows it.
+Canvas Over(const Canvas& pic, Rgb top, Rgb bottom, int margin)
+{
+    Canvas out(pic.Width() + 2 * margin, pic.Height() + 2 * margin);
+    VerticalGradient(out, {{0, top}, {1, bottom}});
+    for (int y = 0; y < pic.Height(); ++y)
+        for (int x = 0; x < pic.Width(); ++x) out.Over(x + margin, y + margin, pic.Get(x, y), pic.Alpha(x, y));
+    return out;
+}
+
+// Pictures laid out in rows from left to right, wrapping at the sheet's width.
+class SheetLayout {
+public:
+    explicit SheetLayout(int width, int gap) : m_width(width), m_gap(gap), m_x(gap), m_y(gap) {}
+    void Place(Canvas pic, bool checker)
+    {
+        if (m_x > m_gap && m_x + pic.Width() > m_width - m_gap) NewRow();
+        m_rowHeight = std::max(m_rowHeight, pic.Height());
+        m_items.push_back({m_x, m_y, checker, std::move(pic)});
+        m_x += m_items.back().pic.Width() + m_gap;
+    }
+    void NewRow()
+    {
+        m_y += m_rowHeight + m_gap;
+        m_x = m_gap;
+        m_rowHeight = 0;
+    }
+    int Bottom() const { return m_y + m_rowHeight + m_gap; }
+    void PasteAll(Canvas& sheet) const
+    {
+        for (const Item& i : m_items) Paste(sheet, i.pic, i.x, i.y, i.checker);
+    }
+
+private:
+    struct Item {
+        int x, y;
+        bool checker;
+        Canvas pic;
+    };
+    int m_width, m_gap, m_x, m_y, m_rowHeight = 0;
+    std::vector<Item> m_items;
+};
+
 int WriteContactSheet(const std::string& path)
 {
     std::vector<AssetRecipe> recipes = Catalog();
     std::vector<BuiltAsset> built = BuildAll(recipes);
     const int W = 1320, gap = 8, cell = 152;
-    // Rows: backgrounds (320 x 240), then pictures in cells of 152, then the sound.
-    int cols = (W - gap) / (cell + gap);
-    int small = 0;
-    for (size_t i = 0; i < recipes.size(); ++i)
-        if (built[i].picture && !(recipes[i].type == "RCAD" && recipes[i].name.rfind("BackGround", 0) == 0)) ++small;
-    int rows = (small + cols - 1) / cols;
-    int H = gap + 240 + gap + rows * (cell + gap) + 160 + gap;
-    Canvas sheet(W, H, Hex(0x202428));
-
-    int bx = gap, cx = gap, cy = gap + 240 + gap, count = 0;
+    const Rgb barTop = Hex(0xCDCDD0), barBottom = Hex(0xB8B8C4), seaTop = Hex(0x1A5C88), seaBottom = Hex(0x06203C);
+    // Rows: backgrounds (320 x 240), textures in cells of 152, the interface pictures
+    // as they are, then enlarged (cursors with their hot spot in red), then the sound.
+    SheetLayout layout(W, gap);
+    std::vector<size_t> icons, cursors;
     std::printf("contact sheet, in order:\n");
-    for (size_t i = 0; i < recipes.size(); ++i) {
-        const BuiltAsset& b = built[i];
-        const AssetRecipe& r = recipes[i];
-        if (!b.picture) continue;
-        bool background = r.type == "RCAD" && r.name.rfind("BackGround", 0) == 0;
-        if (background) {
-            Paste(sheet, Resize(*b.picture, 320, 240), bx, gap, false);
-            bx += 320 + gap;
-        } else {
-            int w = cell, h = cell * b.picture->Height() / b.picture->Width();
-            Paste(sheet, Resize(*b.picture, w, h), cx, cy, r.type != "RCAD");
-            cx += cell + gap;
-            if (++count % cols == 0) {
-                cx = gap;
-                cy += cell + gap;
+    for (int pass = 0; pass < 3; ++pass) {
+        for (size_t i = 0; i < recipes.size(); ++i) {
+            const BuiltAsset& b = built[i];
+            const AssetRecipe& r = recipes[i];
+            if (!b.picture) continue;
+            bool background = r.type == "RCAD" && r.name.rfind("BackGround", 0) == 0;
+            if (pass != (background ? 0 : r.type == "RCAD" ? 1 : 2)) continue;
+            std::printf("  %s %d %s\n", r.type.c_str(), r.id, r.name.c_str());
+            if (background) {
+                layout.Place(Resize(*b.picture, 320, 240), false);
+            } else if (r.type == "RCAD") {
+                layout.Place(Resize(*b.picture, cell, cell * b.picture->Height() / b.picture->Width()), true);
+            } else if (r.type == "BITMAP" && b.picture->Width() > W - 2 * gap) {
+                // The strip on rows of its own, at its own size.
+                layout.NewRow();
+                const int piece = W - 2 * gap;
+                for (int x0 = 0; x0 < b.picture->Width(); x0 += piece) {
+                    Canvas part(std::min(piece, b.picture->Width() - x0), b.picture->Height());
+                    for (int y = 0; y < part.Height(); ++y)
+                        for (int x = 0; x < part.Width(); ++x) part.Set(x, y, b.picture->Get(x0 + x, y));
+                    layout.Place(std::move(part), false);
+                }
+            } else if (r.type == "BITMAP") {
+                layout.Place(Zoom(*b.picture, 2), false);
+            } else {
+                (r.type == "CURSOR" ? cursors : icons).push_back(i);
             }
         }
-        std::printf("  %s %d %s\n", r.type.c_str(), r.id, r.name.c_str());
+        layout.NewRow();
     }
+    // Icons as the tool bar shows them, then cursors over the tank, at their own size.
+    for (size_t i : icons) layout.Place(Over(*built[i].picture, barTop, barBottom, 4), false);
+    for (size_t i : cursors) layout.Place(Over(*built[i].picture, seaTop, seaBottom, 4), false);
+    layout.NewRow();
+    for (size_t i : icons) layout.Place(Zoom(*built[i].picture, 4), true);
+    layout.NewRow();
+    for (size_t i : cursors) {
+        const int k = 4;
+        Canvas z = Zoom(*built[i].picture, k);
+        for (int y = 0; y < k; ++y)
+            for (int x = 0; x < k; ++x) {
+                z.Set(recipes[i].hotX * k + x, recipes[i].hotY * k + y, Hex(0xFF2020));
+                z.SetAlpha(recipes[i].hotX * k + x, recipes[i].hotY * k + y, 1);
+            }
+        layout.Place(std::move(z), true);
+    }
+    layout.NewRow();
+    int H = layout.Bottom() + 160 + gap;
+    Canvas sheet(W, H, Hex(0x202428));
+    layout.PasteAll(sheet);
     // The sound as a waveform.
     int sy = H - 160 - gap + 80;
     for (size_t i = 0; i < recipes.size(); ++i) {
