@@ -55,10 +55,22 @@ bool CHoverButton::Create(wxWindow* parent, wxWindowID id, const wxString& label
 
 wxSize CHoverButton::DoGetBestSize() const { return wxSize(86, 28); }
 
+namespace {
+// Icons are loaded at the size asked for, as the system's icon loader does.
+wxBitmap IconAtSize(int id, int cx, int cy)
+{
+    wxImage image = LoadUiImage(id);
+    if (!image.IsOk()) return wxBitmap();
+    if (cx > 0 && cy > 0 && (image.GetWidth() != cx || image.GetHeight() != cy))
+        image.Rescale(cx, cy, wxIMAGE_QUALITY_HIGH);
+    return wxBitmap(image);
+}
+}  // namespace
+
 void CHoverButton::SetIcons(int hoverId, int normalId, int cx, int cy)
 {
-    wxBitmap hover = LoadUiBitmap(hoverId);
-    SetIcons(hover, normalId == 0 ? hover : LoadUiBitmap(normalId), cx, cy);
+    wxBitmap hover = IconAtSize(hoverId, cx, cy);
+    SetIcons(hover, normalId == 0 ? hover : IconAtSize(normalId, cx, cy), cx, cy);
 }
 
 void CHoverButton::SetIcons(const wxBitmap& hover, const wxBitmap& normal, int cx, int cy)

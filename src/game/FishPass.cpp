@@ -2,6 +2,7 @@
 // game over, the clock, the player's fish, bubbles, food and picking.
 #include <GL/gl.h>
 
+#include "fish/FishDemeKin.h"
 #include "game/GameClock.h"
 #include "game/SpeciesSlots.h"
 #include "platform/PlatformSeams.h"
@@ -29,7 +30,10 @@ void CAquariumView::DrawOneFish(int slot, CFishBase& fish)
     glPushMatrix();
     glTranslatef(fish.m_fPosX, fish.m_fPosY, fish.m_fPosZ);
     if (info.scaled) glScalef(info.scale[0], info.scale[1], info.scale[2]);
-    fish.Draw(0);
+    // The one species whose draw takes the mouse position.
+    auto* mouseDrawn = info.args == SlotDrawArgs::Mouse ? dynamic_cast<CFishDemeKin*>(&fish) : nullptr;
+    if (mouseDrawn) mouseDrawn->Draw(m_nMouseX, m_nMouseY);
+    else fish.Draw(0);
     glPopMatrix();
 }
 
