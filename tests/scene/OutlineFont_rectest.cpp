@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "glrec/RecorderTest.h"
+#include "scene/OutlineFont.h"
+
+using OutlineFontCalls = RecorderTest;
+
+// The lists a text calls, as the recorder replays them.
+static std::vector<GLuint> ListsCalled()
+{
+    std::vector<GLuint> order;
+    for (const GlCall& c : CGlRecorder::Expanded())
+        if (c.list != 0 && (order.empty() || order.back() != c.list)) order.push_back(c.list);
+    return order;
+}
+
+TEST_F(OutlineFontCalls, TextCallsOneListPerCharacter)
+{
+    ASSERT_TRUE(COutlineFont::Create());
+    EXPECT_EQ(CGlRecorder::Count("glGenLists"), 1u);
+    for (int code = 0; code < 256; ++code) EXPECT_TRUE(CGlRecorder::ListExists(g_fontListBase + code));
+    EXPECT_TRUE(CGlRecorder::ListCalls(g_fontListBase + 255).empty());
+
+    CGlRecorder::ClearRecording();
+    COutlineFont::Print(" +%d", 5);
+    EXPECT_EQ(CGlRecorder::Count("glCallLists"), 1u);
+    const std::vector<GLuint> expected = {g_fontListBase + ' ', g_fontListBase + '+', g_fontListBase + '5'};
+    EXPECT_EQ(ListsCalled(), expected);
+    // Each glyph is solid polygons, and the text's x advances along the way.
+    double lastX = -1e9;
+    for (const GlPrimitive& p : CGlRecorder::Primitives()) {
+        EXPECT_NE(p.mode, static_cast<GLenum>(GL_LINES));
+        EXPECT_NE(p.mode, static_cast<GLenum>(GL_LINE_LOOP));
+        for (const GlVertex& v : CGlRecorder::VerticesOf(p)) {
+            const auto eye = v.Eye();
+            EXPECT_LE(eye[2], 1e-6);
+            EXPECT_GE(eye[2], -0.2 - 1e-6);
+        }
+        if (p.list == g_fontListBase + '5') lastX = std::max(lastX, CGlRecorder::VerticesOf(p)[0].Eye()[0]);
+    }
+    EXPECT_GT(lastX, 0.3);
+    // The attribute push keeps the list base to the text.
+    EXPECT_EQ(CGlRecorder::Count("glPushAttrib"), 1u);
+    EXPECT_EQ(CGlRecorder::Count("glPopAttrib"), 1u);
+
+    CGlRecorder::ClearRecording();
+    COutlineFont::Print("%s", "");
+    EXPECT_EQ(CGlRecorder::Count("glCallLists"), 0u);
+    COutlineFont::Print(nullptr);
+    EXPECT_TRUE(CGlRecorder::Calls().empty());
+}
