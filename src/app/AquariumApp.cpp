@@ -1,7 +1,6 @@
 #include "app/AquariumApp.h"
 
 #include "app/MainFrame.h"
-#include "view/AquariumCanvas.h"
 #include "platform/NamedLock.h"
 #include "platform/PlatformSeams.h"
 #include "view/EffectSoundPlayer.h"
@@ -20,23 +19,6 @@ bool CAquariumApp::OnInit()
         return false;
     }
     return true;
-}
-
-int CAquariumApp::FilterEvent(wxEvent& event)
-{
-    // Keys of every window of the aquarium reach the view first, whichever
-    // of them has the focus; windows of other dialogs keep theirs.
-    const wxEventType type = event.GetEventType();
-    CMainFrame* frame = CMainFrame::Live();
-    if (frame && frame->Canvas() && (type == wxEVT_KEY_DOWN || type == wxEVT_KEY_UP)) {
-        for (wxWindow* w = wxDynamicCast(event.GetEventObject(), wxWindow); w; w = w->GetParent()) {
-            if (w == frame) {
-                frame->Canvas()->PreTranslateKey(static_cast<wxKeyEvent&>(event));
-                break;
-            }
-        }
-    }
-    return Event_Skip;
 }
 
 int CAquariumApp::OnExit()

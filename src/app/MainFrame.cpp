@@ -12,6 +12,7 @@ CMainFrame::CMainFrame()
     : wxFrame(nullptr, wxID_ANY, "Pelagora", wxDefaultPosition, wxDefaultSize, wxBORDER_NONE | wxWANTS_CHARS)
 {
     s_pLive = this;
+    wxEvtHandler::AddFilter(this);
     Bind(wxEVT_CHAR_HOOK, &CMainFrame::OnCharHook, this);
     Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
     Bind(wxEVT_SET_FOCUS, &CMainFrame::OnSetFocus, this);
@@ -21,6 +22,20 @@ CMainFrame::~CMainFrame()
 {
     // Events still arrive while the window tree is torn down.
     s_pLive = nullptr;
+    wxEvtHandler::RemoveFilter(this);
+}
+
+int CMainFrame::FilterEvent(wxEvent& event)
+{
+    const wxEventType type = event.GetEventType();
+    if (s_pLive != this || !m_pCanvas || (type != wxEVT_KEY_DOWN && type != wxEVT_KEY_UP)) return Event_Skip;
+    for (wxWindow* w = wxDynamicCast(event.GetEventObject(), wxWindow); w; w = w->GetParent()) {
+        if (w == this) {
+            m_pCanvas->PreTranslateKey(static_cast<wxKeyEvent&>(event));
+            break;
+        }
+    }
+    return Event_Skip;
 }
 
 bool CMainFrame::CreateView()

@@ -1,4 +1,5 @@
 #pragma once
+#include <wx/eventfilter.h>
 #include <wx/frame.h>
 
 #include "view/AquariumView.h"
@@ -7,7 +8,7 @@ class CAquariumCanvas;
 
 // The one top-level window: borderless, covering the screen, with the
 // aquarium view as its only child.
-class CMainFrame : public wxFrame {
+class CMainFrame : public wxFrame, private wxEventFilter {
 public:
     CMainFrame();
     ~CMainFrame() override;
@@ -23,6 +24,9 @@ public:
     CAquariumCanvas* Canvas() { return m_pCanvas; }
 
 private:
+    // Key events of every window of the aquarium reach the view first,
+    // whichever of them has the focus; windows of other dialogs keep theirs.
+    int FilterEvent(wxEvent& event) override;
     void OnCharHook(wxKeyEvent& event);
     void OnClose(wxCloseEvent& event);
     void OnSetFocus(wxFocusEvent& event);

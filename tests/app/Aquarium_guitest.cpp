@@ -4,6 +4,7 @@
 #include "common/TestEnvironment.h"
 #include "app/MainFrame.h"
 #include "controls/HoverButton.h"
+#include "game/StatusStripDlg.h"
 #include "platform/PlatformSeams.h"
 #include "view/AquariumCanvas.h"
 #include "wx/GuiTest.h"
@@ -85,4 +86,50 @@ TEST_F(AquariumWindow, RightClickOpensTheToolBarAtTheCursor)
     ASSERT_TRUE(CGuiDriver::RunUntil([&] { return !View().m_toolPopup.IsOpen(); }));
     EXPECT_EQ(View().m_toolPopup.m_nTool, 1036);
     ASSERT_TRUE(CGuiDriver::RunUntil([&] { return View().m_nToolMode == 1036; }));
+}
+
+TEST_F(AquariumWindow, KeysReachTheViewWhileTheStatusStripHasTheFocus)
+{
+    ASSERT_NE(View().m_pStatusStrip, nullptr);
+    ASSERT_TRUE(CGuiDriver::WaitShown(View().m_pStatusStrip));
+    View().m_pStatusStrip->m_btnExitGame.SetFocus();
+    CGuiDriver::Yield();
+    CGuiDriver::PressKey(WXK_F1);
+    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return !m_urls.empty(); }));
+    EXPECT_EQ(m_urls[0], kMakerWebPage);
+    EXPECT_EQ(View().m_bWebToggle, 0);
+    EXPECT_TRUE(m_exits.empty());
+}
+
+// The player steers onto prey: the score grows and a score text stands
+// where the prey was eaten.
+TEST_F(AquariumWindow, EatingPreyScores)
+{
+    const int cx = View().m_nScreenWidth / 2, cy = View().m_nScreenHeight / 2;
+    auto pixelOf = [&](float x, float y) { return wxPoint(cx + static_cast<int>(x * cx / 50.0f), cy - static_cast<int>(y * cy / 28.0f)); };
+    bool scored = false;
+    for (int attempt = 0; attempt < 400 && !scored; ++attempt) {
+        // The nearest visible slot-0 prey; approach it from its right, facing left.
+        CFishBase* prey = nullptr;
+        for (auto& fish : View().m_fishArrays[0])
+            if (!fish->m_bHidden && fish->m_fPosX > -45.0f && fish->m_fPosX < 45.0f) {
+                prey = fish.get();
+                break;
+            }
+        if (!prey) {
+            CGuiDriver::RunFor(20);
+            continue;
+        }
+        const wxPoint target = pixelOf(prey->m_fPosX + 1.0f, prey->m_fPosY);
+        CGuiDriver::MoveMouse(wxPoint(target.x + 12, target.y));
+        CGuiDriver::RunFor(10);
+        CGuiDriver::MoveMouse(target);
+        CGuiDriver::RunFor(30);
+        scored = View().m_nScore > 0;
+    }
+    ASSERT_TRUE(scored);
+    bool popup = false;
+    for (const ScorePopup& p : View().m_scorePopups) popup = popup || (p.life > 0 && p.points > 0);
+    EXPECT_TRUE(popup);
+    if (const char* shot = std::getenv("PELAGORA_SHOT")) CGuiDriver::SavePng(CGuiDriver::ScreenShot(), shot);
 }
