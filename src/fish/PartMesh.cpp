@@ -2,6 +2,9 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
+#include <cstring>
+
 static const float* ArrayOf(ValueSrc src, const PartInputs& in)
 {
     switch (src) {
@@ -52,18 +55,21 @@ float EvalRule(const ColumnRule& rule, int k, const PartInputs& in)
     return 0.0f;
 }
 
-void PartPoint(const PartMesh& mesh, const PartInputs& in, int row, int col, bool mirrored, float out[3])
+namespace {
+
+// The point of (row, col) with each displacement's value (already times the
+// size where the rule says so) taken from valueOf(d) for rule d.
+template <typename ValueOf>
+void PointWith(const PartMesh& mesh, float size, int row, int col, bool mirrored, float out[3], ValueOf valueOf)
 {
     const PartVertex& v = mesh.table[row * mesh.cols + col];
-    const float size = in.size;
     float dx = 0.0f, dy = 0.0f, dz = 0.0f;
     for (int d = 0; d < mesh.dispCount; ++d) {
         const DispRule& rule = mesh.disps[d];
         if (row >= 32 || !(rule.rows & (1u << row))) continue;
         const int last = rule.col1 < 0 ? mesh.cols - 1 : rule.col1;
         if (col < rule.col0 || col > last) continue;
-        float value = EvalRule(rule.value, col, in);
-        if (rule.bySize) value *= size;
+        const float value = valueOf(d);
         dx += rule.fx * value;
         dy += (mirrored && rule.negateOnMirror ? -rule.fy : rule.fy) * value;
         dz += rule.fz * value;
@@ -73,20 +79,100 @@ void PartPoint(const PartMesh& mesh, const PartInputs& in, int row, int col, boo
     out[2] = size * v.z + dz;
 }
 
+float DispValue(const DispRule& rule, int col, const PartInputs& in)
+{
+    float value = EvalRule(rule.value, col, in);
+    if (rule.bySize) value *= in.size;
+    return value;
+}
+
+}  // namespace
+
+void PartPoint(const PartMesh& mesh, const PartInputs& in, int row, int col, bool mirrored, float out[3])
+{
+    PointWith(mesh, in.size, row, col, mirrored, out,
+              [&](int d) { return DispValue(mesh.disps[d], col, in); });
+}
+
 namespace {
+
+// Everything a part's frames and displacements depend on is fixed while the
+// part is drawn, and a value depends only on the column (a frame angle per
+// vertex also on the row). Every strip through a column would work out the
+// same values again, a frame's sine and cosine included: each is worked out
+// once per part, when first needed, and reused where it recurs. Per vertex, a
+// strip uses two neighbouring rows: one frame slot per row parity.
+class PartCache {
+public:
+    static constexpr int kMaxCols = 64;
+    static constexpr int kMaxDisps = 32;
+
+    explicit PartCache(int cols)
+    {
+        const int n = std::clamp(cols, 0, kMaxCols);
+        std::fill(&m_frameTag[0][0], &m_frameTag[0][0] + 2 * n, kEmpty);
+        std::fill(m_dispDone, m_dispDone + n, 0u);
+    }
+
+    // The matrix cached for (row, col), or null; row -1 for a per-column frame.
+    const float* FindFrame(int row, int col) const
+    {
+        if (col < 0 || col >= kMaxCols) return nullptr;
+        const int slot = row & 1;
+        return m_frameTag[col][slot] == row ? m_frame[col][slot] : nullptr;
+    }
+    void StoreFrame(int row, int col, const float m[16])
+    {
+        if (col < 0 || col >= kMaxCols) return;
+        const int slot = row & 1;
+        m_frameTag[col][slot] = row;
+        std::memcpy(m_frame[col][slot], m, sizeof m_frame[col][slot]);
+    }
+
+    float Disp(const PartMesh& mesh, int d, int col, const PartInputs& in)
+    {
+        if (d >= kMaxDisps || col < 0 || col >= kMaxCols) return DispValue(mesh.disps[d], col, in);
+        const uint32_t bit = 1u << d;
+        if (!(m_dispDone[col] & bit)) {
+            m_disp[col][d] = DispValue(mesh.disps[d], col, in);
+            m_dispDone[col] |= bit;
+        }
+        return m_disp[col][d];
+    }
+
+private:
+    static constexpr int kEmpty = -2;
+    int m_frameTag[kMaxCols][2];
+    float m_frame[kMaxCols][2][16];
+    uint32_t m_dispDone[kMaxCols];
+    float m_disp[kMaxCols][kMaxDisps];
+};
 
 struct Emitter {
     CPartFrame& frame;
     const PartMesh& mesh;
     const PartInputs& in;
+    PartCache cache{mesh.cols};
 
     void SetFrame(float angle) { frame.SetPartFrame(angle, 0.0f, 0.0f, 1.0f); }
 
+    // The frame of column k (of row `row` for a per-vertex frame), by `rule`.
+    void SetFrameAt(const ColumnRule& rule, int row, int k)
+    {
+        if (const float* m = cache.FindFrame(row, k)) {
+            std::memcpy(frame.m_partMatrix, m, sizeof frame.m_partMatrix);
+            return;
+        }
+        SetFrame(EvalRule(rule, k, in));
+        cache.StoreFrame(row, k, frame.m_partMatrix);
+    }
+    void SetColumnFrame(int k) { SetFrameAt(mesh.frame.rule, -1, k); }
+
     void Vertex(int row, int col, bool mirrored, const PartVertex* texFrom = nullptr)
     {
-        if (mesh.frame.mode == FrameMode::PerVertex) SetFrame(EvalRule(mesh.frame.rowRules[row], col, in));
+        if (mesh.frame.mode == FrameMode::PerVertex) SetFrameAt(mesh.frame.rowRules[row], row, col);
         float p[3];
-        PartPoint(mesh, in, row, col, mirrored, p);
+        PointWith(mesh, in.size, row, col, mirrored, p, [&](int d) { return cache.Disp(mesh, d, col, in); });
         const PartVertex& v = mesh.table[row * mesh.cols + col];
         const PartVertex& tex = texFrom ? *texFrom : v;
         frame.EmitPartVertex(p[0], p[1], p[2], v.nx, v.ny, v.nz, tex.s, tex.t);
@@ -97,10 +183,10 @@ struct Emitter {
         if (mesh.primitive == Primitive::Quads) {
             glBegin(GL_QUADS);
             for (int k = 0; k + 1 < mesh.cols; ++k) {
-                if (mesh.frame.mode == FrameMode::PerColumn) SetFrame(EvalRule(mesh.frame.rule, k, in));
+                if (mesh.frame.mode == FrameMode::PerColumn) SetColumnFrame(k);
                 Vertex(r, k, mirrored);
                 Vertex(r + 1, k, mirrored);
-                if (mesh.frame.mode == FrameMode::PerColumn) SetFrame(EvalRule(mesh.frame.rule, k + 1, in));
+                if (mesh.frame.mode == FrameMode::PerColumn) SetColumnFrame(k + 1);
                 Vertex(r + 1, k + 1, mirrored);
                 Vertex(r, k + 1, mirrored);
             }
@@ -109,7 +195,7 @@ struct Emitter {
         }
         glBegin(GL_QUAD_STRIP);
         for (int k = 0; k < mesh.cols; ++k) {
-            if (mesh.frame.mode == FrameMode::PerColumn) SetFrame(EvalRule(mesh.frame.rule, k, in));
+            if (mesh.frame.mode == FrameMode::PerColumn) SetColumnFrame(k);
             Vertex(r, k, mirrored);
             Vertex(r + 1, k, mirrored);
         }
@@ -123,7 +209,7 @@ struct Emitter {
         const PartVertex* first = &mesh.table[cap.row * mesh.cols + cap.cols[0]];
         glBegin(GL_QUADS);
         for (int c = 0; c < 4; ++c) {
-            if (mesh.frame.mode == FrameMode::PerColumn) SetFrame(EvalRule(mesh.frame.rule, cap.cols[c], in));
+            if (mesh.frame.mode == FrameMode::PerColumn) SetColumnFrame(cap.cols[c]);
             Vertex(cap.row, cap.cols[c], mirrored, cap.firstTexCoord ? first : nullptr);
         }
         glEnd();
