@@ -55,21 +55,18 @@ float EvalRule(const ColumnRule& rule, int k, const PartInputs& in)
     return 0.0f;
 }
 
-namespace {
-
-// The point of (row, col) with each displacement's value (already times the
-// size where the rule says so) taken from valueOf(d) for rule d.
-template <typename ValueOf>
-void PointWith(const PartMesh& mesh, float size, int row, int col, bool mirrored, float out[3], ValueOf valueOf)
+void PartPoint(const PartMesh& mesh, const PartInputs& in, int row, int col, bool mirrored, float out[3])
 {
     const PartVertex& v = mesh.table[row * mesh.cols + col];
+    const float size = in.size;
     float dx = 0.0f, dy = 0.0f, dz = 0.0f;
     for (int d = 0; d < mesh.dispCount; ++d) {
         const DispRule& rule = mesh.disps[d];
         if (row >= 32 || !(rule.rows & (1u << row))) continue;
         const int last = rule.col1 < 0 ? mesh.cols - 1 : rule.col1;
         if (col < rule.col0 || col > last) continue;
-        const float value = valueOf(d);
+        float value = EvalRule(rule.value, col, in);
+        if (rule.bySize) value *= size;
         dx += rule.fx * value;
         dy += (mirrored && rule.negateOnMirror ? -rule.fy : rule.fy) * value;
         dz += rule.fz * value;
@@ -79,92 +76,60 @@ void PointWith(const PartMesh& mesh, float size, int row, int col, bool mirrored
     out[2] = size * v.z + dz;
 }
 
-float DispValue(const DispRule& rule, int col, const PartInputs& in)
-{
-    float value = EvalRule(rule.value, col, in);
-    if (rule.bySize) value *= in.size;
-    return value;
-}
-
-}  // namespace
-
-void PartPoint(const PartMesh& mesh, const PartInputs& in, int row, int col, bool mirrored, float out[3])
-{
-    PointWith(mesh, in.size, row, col, mirrored, out,
-              [&](int d) { return DispValue(mesh.disps[d], col, in); });
-}
-
 namespace {
 
-// Everything a part's frames and displacements depend on is fixed while the
-// part is drawn, and a value depends only on the column (a frame angle per
-// vertex also on the row). Every strip through a column would work out the
-// same values again, a frame's sine and cosine included: each is worked out
-// once per part, when first needed, and reused where it recurs. Per vertex, a
-// strip uses two neighbouring rows: one frame slot per row parity.
-class PartCache {
+// A frame's angle depends only on the column (and, per vertex, the row), and
+// nothing it depends on changes while a part is drawn: every strip through a
+// column would build the same matrix again, sine and cosine included. Each is
+// built once per part and copied where it recurs. Per vertex, a strip uses two
+// neighbouring rows: one slot per row parity.
+class FrameCache {
 public:
     static constexpr int kMaxCols = 64;
-    static constexpr int kMaxDisps = 32;
 
-    explicit PartCache(int cols)
+    explicit FrameCache(int cols)
     {
-        const int n = std::clamp(cols, 0, kMaxCols);
-        std::fill(&m_frameTag[0][0], &m_frameTag[0][0] + 2 * n, kEmpty);
-        std::fill(m_dispDone, m_dispDone + n, 0u);
+        std::fill(&m_tag[0][0], &m_tag[0][0] + 2 * std::clamp(cols, 0, kMaxCols), kEmpty);
     }
 
     // The matrix cached for (row, col), or null; row -1 for a per-column frame.
-    const float* FindFrame(int row, int col) const
+    const float* Find(int row, int col) const
     {
         if (col < 0 || col >= kMaxCols) return nullptr;
         const int slot = row & 1;
-        return m_frameTag[col][slot] == row ? m_frame[col][slot] : nullptr;
+        return m_tag[col][slot] == row ? m_matrix[col][slot] : nullptr;
     }
-    void StoreFrame(int row, int col, const float m[16])
+    void Store(int row, int col, const float m[16])
     {
         if (col < 0 || col >= kMaxCols) return;
         const int slot = row & 1;
-        m_frameTag[col][slot] = row;
-        std::memcpy(m_frame[col][slot], m, sizeof m_frame[col][slot]);
-    }
-
-    float Disp(const PartMesh& mesh, int d, int col, const PartInputs& in)
-    {
-        if (d >= kMaxDisps || col < 0 || col >= kMaxCols) return DispValue(mesh.disps[d], col, in);
-        const uint32_t bit = 1u << d;
-        if (!(m_dispDone[col] & bit)) {
-            m_disp[col][d] = DispValue(mesh.disps[d], col, in);
-            m_dispDone[col] |= bit;
-        }
-        return m_disp[col][d];
+        m_tag[col][slot] = row;
+        std::memcpy(m_matrix[col][slot], m, sizeof m_matrix[col][slot]);
     }
 
 private:
     static constexpr int kEmpty = -2;
-    int m_frameTag[kMaxCols][2];
-    float m_frame[kMaxCols][2][16];
-    uint32_t m_dispDone[kMaxCols];
-    float m_disp[kMaxCols][kMaxDisps];
+    int m_tag[kMaxCols][2];
+    float m_matrix[kMaxCols][2][16];
 };
 
 struct Emitter {
     CPartFrame& frame;
     const PartMesh& mesh;
     const PartInputs& in;
-    PartCache cache{mesh.cols};
+    FrameCache cache{mesh.cols};
 
     void SetFrame(float angle) { frame.SetPartFrame(angle, 0.0f, 0.0f, 1.0f); }
 
     // The frame of column k (of row `row` for a per-vertex frame), by `rule`.
     void SetFrameAt(const ColumnRule& rule, int row, int k)
     {
-        if (const float* m = cache.FindFrame(row, k)) {
+        if (const float* m = cache.Find(row, k)) {
             std::memcpy(frame.m_partMatrix, m, sizeof frame.m_partMatrix);
             return;
         }
         SetFrame(EvalRule(rule, k, in));
-        cache.StoreFrame(row, k, frame.m_partMatrix);
+        cache.Store(row, k, frame.m_partMatrix);
     }
     void SetColumnFrame(int k) { SetFrameAt(mesh.frame.rule, -1, k); }
 
@@ -172,7 +137,7 @@ struct Emitter {
     {
         if (mesh.frame.mode == FrameMode::PerVertex) SetFrameAt(mesh.frame.rowRules[row], row, col);
         float p[3];
-        PointWith(mesh, in.size, row, col, mirrored, p, [&](int d) { return cache.Disp(mesh, d, col, in); });
+        PartPoint(mesh, in, row, col, mirrored, p);
         const PartVertex& v = mesh.table[row * mesh.cols + col];
         const PartVertex& tex = texFrom ? *texFrom : v;
         frame.EmitPartVertex(p[0], p[1], p[2], v.nx, v.ny, v.nz, tex.s, tex.t);
