@@ -211,13 +211,7 @@ void CAquariumView::InitPlayerFish(float x, float y, float z) { m_playerFish.Ini
 
 GLuint CAquariumView::PlantTexture(int index) const { return index >= 0 && index < 18 ? m_texPlant[index] : 0; }
 
-void CAquariumView::LoadPicture(const char* /*name*/, GLuint* texture)
-{
-    // These decoration pictures are not among the program's resources: the
-    // texture keeps a name and no image, as for any absent resource.
-    glGenTextures(1, texture);
-    glBindTexture(GL_TEXTURE_2D, *texture);
-}
+void CAquariumView::LoadPicture(const char* name, GLuint* texture) { LoadPictureTexture(name, texture); }
 
 void CAquariumView::DrawScene(bool drawFish) { m_scene.DrawScene(drawFish); }
 
