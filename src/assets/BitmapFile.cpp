@@ -34,10 +34,10 @@ struct BmpLayout {
     size_t stride = 0;
 };
 
-bool CheckBmp(const std::vector<uint8_t>& d, BmpLayout& out)
+bool CheckBmp(const uint8_t* d, size_t size, BmpLayout& out)
 {
-    if (d.size() < kFileHeaderSize + kInfoHeaderSize || d[0] != 'B' || d[1] != 'M') return false;
-    const uint8_t* h = d.data() + kFileHeaderSize;
+    if (size < kFileHeaderSize + kInfoHeaderSize || d[0] != 'B' || d[1] != 'M') return false;
+    const uint8_t* h = d + kFileHeaderSize;
     BmpInfoHeader& i = out.info;
     i.size = Get32(h);
     i.width = static_cast<int32_t>(Get32(h + 4));
@@ -50,7 +50,7 @@ bool CheckBmp(const std::vector<uint8_t>& d, BmpLayout& out)
     i.yPelsPerMeter = static_cast<int32_t>(Get32(h + 28));
     i.clrUsed = Get32(h + 32);
     i.clrImportant = Get32(h + 36);
-    if (i.size < kInfoHeaderSize || i.size > d.size() - kFileHeaderSize) return false;
+    if (i.size < kInfoHeaderSize || i.size > size - kFileHeaderSize) return false;
     if (i.width <= 0 || i.height <= 0 || i.width > kMaxSide || i.height > kMaxSide) return false;
     if (i.bitCount != 8 && i.bitCount != 24 && i.bitCount != 32) return false;
     if (i.compression != 0) return false;
@@ -61,10 +61,10 @@ bool CheckBmp(const std::vector<uint8_t>& d, BmpLayout& out)
         out.paletteEntries = i.clrUsed ? i.clrUsed : 256;
         out.paletteOffset = pos;
         pos += out.paletteEntries * 4;
-        if (pos > d.size()) return false;
+        if (pos > size) return false;
     }
     out.bitsOffset = pos;
-    out.dataOffset = Get32(d.data() + 10);
+    out.dataOffset = Get32(d + 10);
     return true;
 }
 
@@ -83,10 +83,16 @@ bool LoadBitmapFile(const std::string& path, BitmapFile& file)
     file = BitmapFile{};
     std::vector<uint8_t> data;
     if (!ReadWholeFile(path, data)) return false;
+    return ParseBitmapFile(data.data(), data.size(), file);
+}
+
+bool ParseBitmapFile(const uint8_t* bytes, size_t size, BitmapFile& file)
+{
+    file = BitmapFile{};
     BmpLayout l;
-    if (!CheckBmp(data, l) || !RowsFit(l.bitsOffset, l, data.size())) return false;
+    if (!bytes || !CheckBmp(bytes, size, l) || !RowsFit(l.bitsOffset, l, size)) return false;
     file.info = l.info;
-    file.header.assign(data.begin() + kFileHeaderSize, data.end());
+    file.header.assign(bytes + kFileHeaderSize, bytes + size);
     if (l.info.bitCount == 8) {
         file.palette = file.header.data() + (l.paletteOffset - kFileHeaderSize);
         file.paletteEntries = static_cast<int>(l.paletteEntries);
@@ -101,7 +107,9 @@ std::vector<uint8_t> LoadBmpRgb(const std::string& path, BmpInfoHeader& info)
     if (!ReadWholeFile(path, data)) return {};
     BmpLayout l;
     // The rows start where the file header says; the palette stays where it was.
-    if (!CheckBmp(data, l) || l.dataOffset < l.bitsOffset || !RowsFit(l.dataOffset, l, data.size())) return {};
+    if (!CheckBmp(data.data(), data.size(), l) || l.dataOffset < l.bitsOffset ||
+        !RowsFit(l.dataOffset, l, data.size()))
+        return {};
     info = l.info;
     size_t w = static_cast<size_t>(l.info.width), h = static_cast<size_t>(l.info.height);
     std::vector<uint8_t> rgb(w * h * 3);

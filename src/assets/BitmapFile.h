@@ -34,6 +34,8 @@ int DibRowStride(int bitsPerPixel, int width);
 // Reads a BMP file. False (and an empty record) unless the file is a BMP of 8, 24
 // or 32 bits without compression, of a sane size, whose pixel rows lie within it.
 bool LoadBitmapFile(const std::string& path, BitmapFile& file);
+// The same for a BMP file's bytes held in memory (they are copied).
+bool ParseBitmapFile(const uint8_t* data, size_t size, BitmapFile& file);
 
 // The picture as packed red-green-blue bytes, bottom row first; empty when the file
 // cannot be read as a BMP. info receives the file's info header.

@@ -1,6 +1,9 @@
 #include "assets/ProgramTextures.h"
 
 #include "assets/AssetExtraction.h"
+#include "assets/BitmapFile.h"
+#include "assets/ProgramPictures.h"
+#include "assets/ResourceBlob.h"
 #include "assets/TextureImage.h"
 
 void LoadAssetTexture(int resourceId, const std::string& folder, const std::string& baseName, AssetTextureKind kind,
@@ -29,4 +32,13 @@ void LoadProgramTextures(const std::string& folder, GLuint texBackground[4], GLu
         LoadAssetTexture(10000 + i, folder, "fish" + std::to_string(i), AssetTextureKind::Bmp, &texFish[i]);
     for (int i = 0; i < 18; ++i)
         LoadAssetTexture(2000 + i, folder, "cao" + std::to_string(i), AssetTextureKind::Bmp, &texPlant[i]);
+}
+
+void LoadPictureTexture(const char* name, GLuint* texture)
+{
+    glGenTextures(1, texture);
+    glBindTexture(GL_TEXTURE_2D, *texture);
+    const CResourceBlob* blob = FindResource("BITMAP", ProgramPictureId(name));
+    BitmapFile file;
+    if (blob && ParseBitmapFile(blob->data, blob->size, file)) LoadTextureBitmap(file);
 }

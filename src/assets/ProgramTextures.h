@@ -20,3 +20,8 @@ void LoadAssetTexture(int resourceId, const std::string& folder, const std::stri
 // the effect sound "Music" (its .ad and .wav stay in the folder), the 25 fish
 // textures and the 18 plant textures. Needs a current GL context.
 void LoadProgramTextures(const std::string& folder, GLuint texBackground[4], GLuint texFish[25], GLuint texPlant[18]);
+
+// A new texture name (bound) filled, as CreateBmpTexture would, from the program's
+// own picture of that name; a name it holds no picture of leaves the texture
+// without an image. No file is read.
+void LoadPictureTexture(const char* name, GLuint* texture);

@@ -76,7 +76,12 @@ bool ScaleToPowerOfTwo(const BitmapFile& file, TextureImage& image)
 void LoadTextureFile(const std::string& path)
 {
     BitmapFile file;
-    if (!LoadBitmapFile(path, file)) return;
+    if (LoadBitmapFile(path, file)) LoadTextureBitmap(file);
+}
+
+void LoadTextureBitmap(const BitmapFile& file)
+{
+    if (!file.bits) return;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     TextureImage image;

@@ -25,6 +25,8 @@ bool ScaleToPowerOfTwo(const BitmapFile& file, TextureImage& image);
 // Loads the BMP file into the bound texture with linear filters; a file that cannot
 // be read leaves the texture without an image.
 void LoadTextureFile(const std::string& path);
+// The same for a BMP already read.
+void LoadTextureBitmap(const BitmapFile& file);
 // A new texture name (bound) filled from the BMP file by LoadTextureFile.
 void CreateBmpTexture(const std::string& path, GLuint* texture);
 // A new texture name (bound) with mipmaps of the BMP file in RGBA, pure black

@@ -211,13 +211,7 @@ void CAquariumView::InitPlayerFish(float x, float y, float z) { m_playerFish.Ini
 
 GLuint CAquariumView::PlantTexture(int index) const { return index >= 0 && index < 18 ? m_texPlant[index] : 0; }
 
-void CAquariumView::LoadPicture(const char* /*name*/, GLuint* texture)
-{
-    // These decoration pictures are not among the program's resources: the
-    // texture keeps a name and no image, as for any absent resource.
-    glGenTextures(1, texture);
-    glBindTexture(GL_TEXTURE_2D, *texture);
-}
+void CAquariumView::LoadPicture(const char* name, GLuint* texture) { LoadPictureTexture(name, texture); }
 
 void CAquariumView::DrawScene(bool drawFish) { m_scene.DrawScene(drawFish); }
 
@@ -292,6 +286,12 @@ void CAquariumView::OnTimer(int /*timerId*/)
     if ((m_nToolMode == 1048 || m_nToolMode == 1049) && m_bLButtonDown) StepZoom();
     RenderFrame();
     EffectSoundSwitch();
+    // The music player's timer is what reports whether the user's own music
+    // plays; this build has no player, so after the first tick it is off.
+    if (!m_bOwnMusicReported) {
+        g_ownMusicOn = 0;
+        m_bOwnMusicReported = true;
+    }
     m_nToolMode = m_toolPopup.m_nTool;
 }
 

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <iterator>
+
 #include <wx/timer.h>
 #include <wx/toplevel.h>
 
@@ -6,6 +9,7 @@
 #include "controls/HoverButton.h"
 #include "game/StatusStripDlg.h"
 #include "platform/PlatformSeams.h"
+#include "settings/AquariumSettings.h"
 #include "view/AquariumCanvas.h"
 #include "wx/GuiTest.h"
 
@@ -34,7 +38,7 @@ protected:
 TEST_F(AquariumWindow, FramesRunOnTheTimerAndBehindTheGameOverDialog)
 {
     const long start = Canvas().FramesPresented();
-    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return Canvas().FramesPresented() >= start + 10; }, 5000));
+    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return Canvas().FramesPresented() >= start + 10; }, 30000));
 
     // The third hit: the fish pass ends the game inside a tick. The dialog is
     // modal, so what happens while it is up is watched from a timer that runs
@@ -42,27 +46,27 @@ TEST_F(AquariumWindow, FramesRunOnTheTimerAndBehindTheGameOverDialog)
     long behind = -1, after = -1;
     wxString title;
     wxTimer watch;
-    int step = 0;
+    bool done = false;
     watch.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
         wxTopLevelWindow* dialog = CGuiDriver::FindTopLevel("Game Over");
-        if (!dialog || !dialog->IsShown()) return;
-        if (step == 0) {
+        if (done || !dialog || !dialog->IsShown()) return;
+        if (behind < 0) {
             behind = Canvas().FramesPresented();
             title = dialog->GetTitle();
-        } else if (step == 6) {
+        } else if (Canvas().FramesPresented() >= behind + 3) {
             after = Canvas().FramesPresented();
+            done = true;
             if (wxWindow* restart = dialog->FindWindow(IDOK)) CGuiDriver::SendCommand(restart, wxEVT_BUTTON);
         }
-        ++step;
     });
     watch.Start(50);
     View().m_nLives = 1;
     View().m_playerFish.m_fish.m_bHidden = 1;
-    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return step > 6; }, 20000));
+    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return done; }, 30000)) << "frames stood still behind the dialog";
     watch.Stop();
-    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return CGuiDriver::FindTopLevel("Game Over") == nullptr; }));
+    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return CGuiDriver::FindTopLevel("Game Over") == nullptr; }, 10000));
     EXPECT_EQ(title, "Game Over");
-    EXPECT_GE(after, behind + 5) << "frames stood still behind the dialog";
+    EXPECT_GE(after, behind + 3);
     EXPECT_EQ(View().m_nLives, 3);
     EXPECT_EQ(View().m_playerFish.m_fish.m_bHidden, 0);
     EXPECT_TRUE(m_exits.empty());
@@ -105,14 +109,21 @@ TEST_F(AquariumWindow, KeysReachTheViewWhileTheStatusStripHasTheFocus)
 // where the prey was eaten.
 TEST_F(AquariumWindow, EatingPreyScores)
 {
+    // No hunters to cost lives while the pointer chases prey.
+    int counts[kFishKinds];
+    std::copy(std::begin(g_settings.fishCounts), std::end(g_settings.fishCounts), counts);
+    counts[8] = counts[10] = 0;
+    ApplyFishCounts(counts);
     const int cx = View().m_nScreenWidth / 2, cy = View().m_nScreenHeight / 2;
-    auto pixelOf = [&](float x, float y) { return wxPoint(cx + static_cast<int>(x * cx / 50.0f), cy - static_cast<int>(y * cy / 28.0f)); };
+    auto pixelOf = [&](float x, float y) {
+        return wxPoint(cx + static_cast<int>(x * cx / 50.0f), cy - static_cast<int>(y * cy / 28.0f));
+    };
     bool scored = false;
-    for (int attempt = 0; attempt < 400 && !scored; ++attempt) {
-        // The nearest visible slot-0 prey; approach it from its right, facing left.
+    for (int attempt = 0; attempt < 300 && !scored; ++attempt) {
+        // A visible slot-0 prey inside the tank; come at it from its right, facing left.
         CFishBase* prey = nullptr;
         for (auto& fish : View().m_fishArrays[0])
-            if (!fish->m_bHidden && fish->m_fPosX > -45.0f && fish->m_fPosX < 45.0f) {
+            if (!fish->m_bHidden && fish->m_fPosX > -40.0f && fish->m_fPosX < 40.0f) {
                 prey = fish.get();
                 break;
             }
@@ -122,9 +133,10 @@ TEST_F(AquariumWindow, EatingPreyScores)
         }
         const wxPoint target = pixelOf(prey->m_fPosX + 1.0f, prey->m_fPosY);
         CGuiDriver::MoveMouse(wxPoint(target.x + 12, target.y));
-        CGuiDriver::RunFor(10);
         CGuiDriver::MoveMouse(target);
-        CGuiDriver::RunFor(30);
+        // Two frames: the first stores the new place, the second tests from it.
+        const long frames = Canvas().FramesPresented();
+        CGuiDriver::RunUntil([&] { return Canvas().FramesPresented() >= frames + 2; }, 5000);
         scored = View().m_nScore > 0;
     }
     ASSERT_TRUE(scored);

@@ -138,6 +138,9 @@ TEST_F(BitmapFileTest, RejectsMalformedFiles)
         BitmapFile file;
         BmpInfoHeader info;
         bool read = LoadBitmapFile(path, file);
+        // Bytes held in memory get the same verdict as the file.
+        BitmapFile held;
+        EXPECT_EQ(ParseBitmapFile(cases[i].bytes.data(), cases[i].bytes.size(), held), read) << cases[i].what;
         // The pixel offset is only read by the RGB reader; the bitmap reader finds rows after the header.
         if (std::string(cases[i].what) != "pixel offset at the end") {
             EXPECT_FALSE(read) << cases[i].what;
@@ -149,6 +152,7 @@ TEST_F(BitmapFileTest, RejectsMalformedFiles)
     BitmapFile file;
     BmpInfoHeader info;
     EXPECT_FALSE(LoadBitmapFile(Root() + "/missing.bmp", file));
+    EXPECT_FALSE(ParseBitmapFile(nullptr, good.size(), file));
     EXPECT_TRUE(LoadBmpRgb(Root() + "/missing.bmp", info).empty());
     EXPECT_TRUE(m_boxes.empty());
 }

@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
+#include <string>
 
+#include "assets/BmpFixtures.h"
 #include "common/TestEnvironment.h"
+#include "plants/PlantKikuM.h"
 #include "view/AquariumView.h"
+#include "view/EffectSoundPlayer.h"
 #include "view/OffscreenViewHost.h"
 
 using AquariumViewGl = TestEnvironment;
@@ -158,4 +165,59 @@ TEST_F(AquariumViewGl, ShadowSizeFollowsTheWindow)
         EXPECT_EQ(g_windowSize[1], c.cy == 0 ? 1 : c.cy);
     }
     view.OnDestroy();
+}
+
+TEST_F(AquariumViewGl, PlantPicturesComeFromTheProgramNotTheWorkingFolder)
+{
+    // Same-named pictures in the working folder, as files of the names once looked for.
+    const std::string work = Root() + "/work";
+    std::filesystem::create_directories(work);
+    for (const char* file : {"KikuM0.mp_0.bmp", "3HakuMokuren._0.bmp", "HakuMokuren._0.bmp", "KikuM0.bmp",
+                             "3HakuMokuren.bmp", "HakuMokuren.bmp"})
+        ASSERT_TRUE(bmpfix::Write(work + "/" + file, bmpfix::Solid(8, 8, 24, {255, 0, 255})));
+    const std::filesystem::path saved = std::filesystem::current_path();
+    std::filesystem::current_path(work);
+    COffscreenViewHost host(320, 200);
+    auto view = std::make_unique<CAquariumView>();
+    const bool created = view->OnCreate(&host);
+    std::filesystem::current_path(saved);
+    ASSERT_TRUE(created);
+
+    const struct {
+        const char* what;
+        GLuint texture;
+    } textures[] = {{"magnolia 3", view->m_texHakuMokuren3},
+                    {"magnolia", view->m_texHakuMokuren},
+                    {"KikuM", CPlantKikuM::s_textures[0].id}};
+    for (const auto& t : textures) {
+        SCOPED_TRACE(t.what);
+        ASSERT_NE(t.texture, 0u);
+        glBindTexture(GL_TEXTURE_2D, t.texture);
+        GLint w = 0, h = 0;
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &w);
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &h);
+        EXPECT_EQ(w, 256);
+        EXPECT_EQ(h, 256);
+    }
+    EXPECT_NE(view->m_texHakuMokuren3, view->m_texHakuMokuren);
+    EXPECT_TRUE(m_boxes.empty());
+    view->OnDestroy();
+}
+
+TEST_F(AquariumViewGl, EffectSoundPlaysOnceShortlyAfterStart)
+{
+    // No music player: the first tick silences, the next plays the sound once.
+    std::vector<std::string> events;
+    CEffectSoundPlayer::SetSeam({[&](const std::string&, uint32_t) { events.push_back("play"); },
+                                 [&] { events.push_back("stop"); }});
+    g_ownMusicOn = 1;
+    g_effectSoundStopped = 0;
+    COffscreenViewHost host(64, 64);
+    CAquariumView view;
+    ASSERT_TRUE(view.OnCreate(&host));
+    for (int i = 0; i < 4; ++i) view.OnTimer(1);
+    EXPECT_EQ(events, (std::vector<std::string>{"stop", "play"}));
+    EXPECT_EQ(g_ownMusicOn, 0);
+    view.OnDestroy();
+    CEffectSoundPlayer::ClearSeam();
 }

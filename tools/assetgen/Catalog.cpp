@@ -1,9 +1,11 @@
 #include "Catalog.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "Painters.h"
 #include "assets/AssetKey.h"
+#include "assets/ProgramPictures.h"
 
 namespace assetgen {
 
@@ -94,6 +96,12 @@ std::vector<AssetRecipe> Catalog()
                  {180, "AddFish", PaintAddFishIcon},      {232, "CustomImage", PaintImageIcon},
                  {253, "CustomMusic", PaintMusicIcon}};
     for (const auto& b : bitmaps) list.push_back({"BITMAP", b.id, b.name, -1, -1, [p = b.paint] { return Bmp24(p()); }});
+    // The plant set-up's pictures, asked for by name.
+    Canvas (*const pictures[])() = {PaintKikuMPicture, PaintMagnoliaPetals, PaintMagnoliaBlossom};
+    static_assert(std::size(pictures) == std::size(kProgramPictures));
+    for (size_t i = 0; i < std::size(kProgramPictures); ++i)
+        list.push_back({"BITMAP", kProgramPictures[i].id, kProgramPictures[i].name, -1, -1,
+                        [p = pictures[i]] { return Bmp24(p()); }});
     for (const auto& i : icons) list.push_back({"ICON", i.id, i.name, -1, -1, [p = i.paint] { return PngRgba(p()); }});
     list.push_back({"CURSOR", 281, "LinkHand", 6, 0, [] { return PngRgba(PaintLinkCursor()); }});
     for (const ToolCursor& t : ToolCursors())

@@ -13,6 +13,12 @@ paint::Canvas PaintBackground(int index);
 paint::Canvas PaintBubble(int index);
 // Plant texture i (2000 + i), 256 x 256.
 paint::Canvas PaintPlantTexture(int index);
+// The pictures the plant set-up loads by name, 256 x 256: the radial plant's leaves,
+// stems and blossoms ("KikuM0"), magnolia petals and bark ("3HakuMokuren") and a
+// magnolia blossom ("HakuMokuren").
+paint::Canvas PaintKikuMPicture();
+paint::Canvas PaintMagnoliaPetals();
+paint::Canvas PaintMagnoliaBlossom();
 // First texture of species slot k (24: the player's fish), 256 x 256. Picture
 // columns run from head (left) to tail, rows from the back (top) to the belly.
 paint::Canvas PaintFishTexture(int slot);

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "Painters.h"
 
@@ -140,6 +142,121 @@ Canvas CrownAtlas(Rgb leafDark, Rgb leafLight, Rgb petalBase, Rgb petalTip, Rgb 
     return c;
 }
 
+
+// A blade, petal or leaf grown from a base point: along runs 0 (base) to 1 (tip),
+// across -1 to 1 between its edges. halfWidth(along) gives the half width in pixels;
+// shade(along, across, x, y) its colour. angleDeg 0 points up, positive turns clockwise.
+void Blade(Canvas& c, float bx, float by, float angleDeg, float length,
+           const std::function<float(float along)>& halfWidth,
+           const std::function<Rgb(float along, float across, int x, int y)>& shade, float opacity = 1)
+{
+    float a = angleDeg * 3.14159265f / 180, dx = std::sin(a), dy = -std::cos(a);
+    float widest = 0;
+    for (int i = 0; i <= 32; ++i) widest = std::max(widest, halfWidth(i / 32.0f));
+    float reach = length + widest + 2;
+    int x0 = static_cast<int>(std::floor(bx - reach)), x1 = static_cast<int>(std::ceil(bx + reach));
+    int y0 = static_cast<int>(std::floor(by - reach)), y1 = static_cast<int>(std::ceil(by + reach));
+    for (int y = std::max(y0, 0); y <= std::min(y1, c.Height() - 1); ++y)
+        for (int x = std::max(x0, 0); x <= std::min(x1, c.Width() - 1); ++x) {
+            float px = x + 0.5f - bx, py = y + 0.5f - by;
+            float along = (px * dx + py * dy) / length, side = px * -dy + py * dx;
+            if (along < 0 || along > 1) continue;
+            float w = halfWidth(along);
+            // Antialiased sides; the profile closing to 0 rounds base and tip.
+            float k = SmoothStep(-0.7f, 0.7f, w - std::fabs(side));
+            if (k <= 0) continue;
+            c.Blend(x, y, shade(along, w > 0 ? Clamp01(std::fabs(side) / w) * (side < 0 ? -1 : 1) : 0, x, y),
+                    k * opacity);
+        }
+}
+
+// Profile of a petal: opens from the base as along^open, closes round at the tip.
+std::function<float(float)> PetalProfile(float width, float open, float roundTip)
+{
+    return [=](float a) { return width * std::pow(a, open) * std::sqrt(std::max(0.0f, 1 - std::pow(a, roundTip))); };
+}
+
+// A chrysanthemum head: rings of narrow ray petals, the inner ones shorter,
+// paler and curving in, round a small disc of florets.
+void MumHead(Canvas& c, float cx, float cy, float radius, Rgb deep, Rgb light, uint32_t seed)
+{
+    Rng rng(seed);
+    Glow(c, cx + radius * 0.06f, cy + radius * 0.1f, radius * 1.12f, radius * 1.12f, Hex(0x0A1A0C), 0.55f, 1.4f);
+    const int rings = 5;
+    for (int ring = 0; ring < rings; ++ring) {
+        float k = static_cast<float>(ring) / rings;
+        int count = 30 - ring * 4;
+        float len = radius * (1 - 0.16f * ring), turn = rng.Range(0, 360);
+        float width = 3.14159265f * len / count * 1.25f + 1.5f;
+        for (int i = 0; i < count; ++i) {
+            float ang = turn + 360.0f * i / count + rng.Range(-4, 4);
+            float l = len * rng.Range(0.86f, 1.04f);
+            Rgb tint = Mix(deep, light, 0.25f + 0.6f * k) * rng.Range(0.92f, 1.06f);
+            uint32_t ps = seed + static_cast<uint32_t>(ring * 97 + i);
+            Blade(c, cx, cy, ang, l, PetalProfile(width * 0.5f, 0.4f, 2.5f),
+                  [&, tint, ps](float along, float across, int x, int y) {
+                      // Shadowed where the ring above covers it, a light crease down the middle.
+                      Rgb col = tint * (0.55f + 0.45f * SmoothStep(0.05f, 0.55f, along));
+                      col = Mix(col, light * 1.08f, (1 - SmoothStep(0.0f, 0.45f, std::fabs(across))) * 0.3f * along);
+                      col = col * (1 - 0.22f * std::fabs(across));
+                      return col * (0.94f + 0.1f * FractalNoise(x / 2.0f, y / 2.0f, 1, ps));
+                  });
+        }
+    }
+    // The disc: tiny florets, greenish at the very centre.
+    float disc = radius * 0.2f;
+    Glow(c, cx, cy, disc * 1.5f, disc * 1.5f, deep * 0.5f, 0.6f, 1.5f);
+    for (int i = 0; i < 60; ++i) {
+        float r = disc * std::sqrt(rng.Uniform()), a = rng.Range(0, 6.2831853f);
+        Rgb col = Mix(Hex(0xB8B038), Mix(light, Hex(0xF0D040), 0.5f), r / disc) * rng.Range(0.8f, 1.1f);
+        SoftEllipse(c, cx + r * std::cos(a), cy + r * std::sin(a), 1.6f, 1.6f, 0, col, 0.9f, 0.8f);
+    }
+}
+
+// Deeply lobed chrysanthemum leaf outline: five lobes a side.
+float LobedLeafWidth(float a, float width)
+{
+    float lobes = std::pow(std::fabs(std::sin(a * 3.14159265f * 2.5f + 0.3f)), 0.8f);
+    return width * std::pow(a, 0.5f) * std::sqrt(std::max(0.0f, 1 - a * a)) * (0.35f + 0.65f * lobes);
+}
+
+// Leaf tissue: a pale midrib along, pinnate veins slanting to the tip, a grey
+// bloom toward the edges as on the leaves' undersides.
+Rgb MumLeafAt(float along, float across, int x, int y, Rgb dark, Rgb light, uint32_t seed)
+{
+    float side = std::fabs(across);
+    Rgb col = Mix(light, dark, std::pow(side, 0.8f));
+    float vein = std::pow(0.5f + 0.5f * std::cos((along * 6 - side * 1.2f) * 6.2831853f), 14.0f);
+    col = Mix(col, light * 1.15f, vein * 0.35f * (1 - side));
+    col = Mix(col, Hex(0xA8C488), (1 - SmoothStep(0.02f, 0.08f, side)) * 0.5f);
+    col = Mix(col, Hex(0x7A9478), SmoothStep(0.75f, 1.0f, side) * 0.35f);
+    return col * (0.88f + 0.22f * FractalNoise(x / 5.0f, y / 5.0f, 3, seed));
+}
+
+// Magnolia tepal tissue: white to the tip, a pink-purple blush rising from the
+// base in streaks, fine veins along.
+Rgb TepalAt(float along, float across, int x, int y, float blush, uint32_t seed)
+{
+    float streak = FractalNoise(across * 9 + 20, along * 1.5f, 2, seed);
+    float rise = SmoothStep(0.15f + 0.35f * blush * (0.6f + 0.6f * streak), 0.0f, along);
+    Rgb col = Mix(Hex(0xFCF8F6), Hex(0xFFFDFB), along);
+    col = Mix(col, Mix(Hex(0xF0B8D2), Hex(0xC0588E), rise * 0.8f), rise * blush);
+    float vein = std::pow(0.5f + 0.5f * std::cos(across * 19 + 4 * FractalNoise(along * 3, across * 2, 2, seed + 1)),
+                          8.0f);
+    col = col * (1 - 0.03f * vein * (1 - along * 0.6f));
+    // Cupped: the edges turn away from the light.
+    col = col * (1 - 0.16f * std::pow(std::fabs(across), 2.0f));
+    return col * (0.97f + 0.05f * FractalNoise(x / 3.0f, y / 3.0f, 2, seed + 2));
+}
+
+// Grey-brown magnolia bark with lenticels.
+Rgb BarkAt(int x, int y, uint32_t seed)
+{
+    float grain = FractalNoise(x / 14.0f, y / 3.0f, 4, seed);
+    Rgb col = Mix(Hex(0x4A3E34), Hex(0x8A7C6C), 0.3f + 0.6f * grain);
+    float dot = ValueNoise(x / 2.5f, y / 2.5f, seed + 1);
+    return Mix(col, Hex(0xB8AC98), SmoothStep(0.86f, 0.94f, dot) * 0.5f);
+}
 } // namespace
 
 Canvas PaintPlantTexture(int index)
@@ -246,6 +363,125 @@ Canvas PaintPlantTexture(int index)
     default:
         return CrownAtlas(Hex(0x3A6A1E), Hex(0xA4CC58), Hex(0xFFF8E0), Hex(0xF0C8E8), Hex(0xF8E890), seed);
     }
+}
+
+Canvas PaintKikuMPicture()
+{
+    const uint32_t seed = 3000;
+    Rng rng(seed);
+    // Foliage everywhere, so that no part of the picture shows bare ground.
+    Canvas c(kSize, kSize, Hex(0x183A1C));
+    NoiseTint(c, Hex(0x2E5E2A), 24, 3, seed, 0.9f, 1.6f);
+    const Rgb leafDark = Hex(0x1E4A22), leafLight = Hex(0x5C9444);
+    for (int i = 0; i < 16; ++i) {
+        float bx = rng.Range(0, kSize), by = rng.Range(0, kSize), ang = rng.Range(0, 360), len = rng.Range(60, 100);
+        uint32_t ls = seed + 10 + i;
+        auto width = [len](float a) { return LobedLeafWidth(a, len * 0.34f); };
+        Blade(c, bx + 3, by + 4, ang, len, width, [](float, float, int, int) { return Hex(0x0A1C0C); }, 0.5f);
+        Blade(c, bx, by, ang, len, width, [&, ls](float along, float across, int x, int y) {
+            return MumLeafAt(along, across, x, y, leafDark, leafLight * 1.1f, ls);
+        });
+    }
+    // The stalks' stems sample this band, their length along s.
+    const Region stem{0.436f, 0.758f, 0.209f, 0.399f};
+    InRegion(c, stem, [&](float, float v, int x, int y, Rgb) {
+        // Rounded: lit along the middle, ridged along its length, a reddish flush low down.
+        Rgb col = Mix(Hex(0x2E6428), Hex(0x74AC50), std::pow(1 - std::fabs(v - 0.55f) * 1.7f, 0.7f));
+        col = col * (0.9f + 0.18f * FractalNoise(x / 20.0f, y / 1.2f, 2, seed + 40));
+        col = Mix(col, Hex(0x6A4A2A), SmoothStep(0.3f, 0.0f, v) * 0.3f);
+        return col * (0.95f + 0.08f * ValueNoise(x / 1.5f, y / 1.5f, seed + 41));
+    });
+    // The blades: one leaf filling its band edge to edge, the midrib along t.
+    const Region blade{0.641f, 0.989f, 0.063f, 0.624f};
+    InRegion(c, blade, [&](float u, float v, int x, int y, Rgb) {
+        float across = (u - 0.5f) * 2;
+        // Darker sinuses between the lobes, reaching in from the edges.
+        float lobe = std::pow(std::fabs(std::sin(v * 3.14159265f * 3.5f + std::fabs(across) * 1.4f)), 6.0f);
+        Rgb col = MumLeafAt(v, across, x, y, leafDark, leafLight, seed + 50);
+        return col * (1 - 0.35f * lobe * SmoothStep(0.35f, 0.95f, std::fabs(across)));
+    });
+    // Blossoms where nothing else samples: along the top and down the left side.
+    MumHead(c, 48, 44, 44, Hex(0xC88A10), Hex(0xFFE070), seed + 60);
+    MumHead(c, 142, 42, 40, Hex(0xC8C0B0), Hex(0xFFFCF0), seed + 61);
+    MumHead(c, 224, 48, 38, Hex(0xA8461A), Hex(0xF4B060), seed + 62);
+    MumHead(c, 50, 142, 40, Hex(0xC8C0B0), Hex(0xFFFCF0), seed + 63);
+    MumHead(c, 54, 220, 36, Hex(0xC88A10), Hex(0xFFE070), seed + 64);
+    return c;
+}
+
+Canvas PaintMagnoliaPetals()
+{
+    const uint32_t seed = 3001;
+    // Pale petal tissue behind everything, then three tepals standing side by side.
+    Canvas c(kSize, kSize);
+    c.Shade([&](int x, int y, Rgb) {
+        float along = 1 - (y + 0.5f) / 196.0f, across = ((x + 0.5f) / kSize - 0.5f) * 2;
+        return TepalAt(Clamp01(along), across * 0.3f, x, y, 0.45f, seed) * Hex(0xEEE2E8);
+    });
+    const float bases[3] = {44, 128, 212};
+    const float blush[3] = {0.85f, 1.0f, 0.7f};
+    for (int i = 0; i < 3; ++i) {
+        Blade(c, bases[i] + 3, 197, (i - 1) * 2.0f, 186, PetalProfile(48, 0.7f, 2.5f),
+              [](float, float, int, int) { return Hex(0x8A6A7E); }, 0.25f);
+        uint32_t ts = seed + 10 + static_cast<uint32_t>(i);
+        Blade(c, bases[i], 194, (i - 1) * 2.0f, 186, PetalProfile(46, 0.7f, 2.5f),
+              [&, i, ts](float along, float across, int x, int y) { return TepalAt(along, across, x, y, blush[i], ts); });
+    }
+    // Bark along the bottom, a furry grey-green bud scale on it.
+    c.Shade([&](int x, int y, Rgb cur) {
+        float fy = y + 0.5f;
+        if (fy < 190) return cur;
+        return Mix(cur, BarkAt(x, y, seed + 20), SmoothStep(192, 198, fy));
+    });
+    Blade(c, 96, 232, 80, 64, PetalProfile(11, 0.5f, 2), [&](float along, float across, int x, int y) {
+        Rgb col = Mix(Hex(0x6E7A50), Hex(0xA8B48A), along * (1 - std::fabs(across)));
+        return Mix(col, Hex(0xD8DCC8), ValueNoise(x / 1.3f, y / 1.3f, seed + 30) * 0.5f);
+    });
+    return c;
+}
+
+Canvas PaintMagnoliaBlossom()
+{
+    const uint32_t seed = 3002;
+    Canvas c(kSize, kSize);
+    VerticalGradient(c, {{0, Hex(0xB8D0DA)}, {0.6f, Hex(0xD8E2DA)}, {1, Hex(0xA8BCA8)}});
+    Rng rng(seed);
+    for (int i = 0; i < 14; ++i)
+        Glow(c, rng.Range(0, kSize), rng.Range(0, kSize), rng.Range(10, 26), rng.Range(10, 26), Hex(0xF4F0F0), 0.35f, 2);
+    // The branch, then a leaf bud on it.
+    Blade(c, -10, 238, 74, 290, [](float a) { return 9 - 3 * a; }, [&](float, float across, int x, int y) {
+        return BarkAt(x, y, seed + 1) * (1 - 0.35f * across * across + 0.15f * (across < 0 ? -across : 0));
+    });
+    Blade(c, 204, 180, 30, 34, PetalProfile(7, 0.5f, 2), [&](float along, float across, int x, int y) {
+        Rgb col = Mix(Hex(0x5E6A44), Hex(0x98A878), along * (1 - std::fabs(across)));
+        return Mix(col, Hex(0xD0D4C0), ValueNoise(x / 1.2f, y / 1.2f, seed + 2) * 0.45f);
+    });
+    // The goblet: back tepals first, darker, then the front ones overlapping.
+    const float bx = 124, by = 206;
+    const struct {
+        float angle, length, width, blush, shade;
+    } back[] = {{-30, 150, 40, 0.8f, 0.84f}, {30, 150, 40, 0.8f, 0.84f}, {-8, 168, 44, 0.7f, 0.88f},
+                {12, 164, 42, 0.7f, 0.88f}},
+      front[] = {{-40, 132, 40, 1.0f, 1.0f}, {40, 132, 40, 1.0f, 1.0f}, {-18, 156, 46, 0.95f, 1.0f},
+                 {20, 152, 46, 0.95f, 1.0f}, {0, 160, 50, 0.9f, 1.02f}};
+    auto tepal = [&](float angle, float length, float width, float blushK, float shade, uint32_t ts) {
+        Blade(c, bx, by, angle, length, PetalProfile(width, 0.5f, 3),
+              [&, blushK, shade, ts](float along, float across, int x, int y) {
+                  return TepalAt(along, across, x, y, blushK, ts) * shade;
+              });
+    };
+    uint32_t ts = seed + 10;
+    for (const auto& t : back) tepal(t.angle, t.length, t.width, t.blush, t.shade, ts++);
+    Glow(c, bx, by - 40, 60, 50, Hex(0x8A7088), 0.18f, 1.5f);
+    for (const auto& t : front) tepal(t.angle, t.length, t.width, t.blush, t.shade, ts++);
+    // Furry green receptacle where the tepals meet the branch.
+    SoftEllipse(c, bx, by + 4, 12, 8, 0, Hex(0x56603C), 1, 1.2f);
+    for (int i = 0; i < 80; ++i) {
+        float a = rng.Range(0, 6.2831853f), r = std::sqrt(rng.Uniform());
+        SoftEllipse(c, bx + 11 * r * std::cos(a), by + 4 + 7 * r * std::sin(a), 0.9f, 0.9f, 0,
+                    Mix(Hex(0x7C8858), Hex(0xC4C8B0), rng.Uniform()), 0.5f, 0.7f);
+    }
+    return c;
 }
 
 } // namespace assetgen

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Catalog.h"
+#include "assets/ProgramPictures.h"
 
 using namespace assetgen;
 using namespace paint;
@@ -182,11 +183,13 @@ int WriteContactSheet(const std::string& path)
             const AssetRecipe& r = recipes[i];
             if (!b.picture) continue;
             bool background = r.type == "RCAD" && r.name.rfind("BackGround", 0) == 0;
-            if (pass != (background ? 0 : r.type == "RCAD" ? 1 : 2)) continue;
+            // Pictures asked for by name are textures too, shown with the others.
+            bool texture = r.type == "RCAD" || (r.type == "BITMAP" && ProgramPictureId(r.name.c_str()) >= 0);
+            if (pass != (background ? 0 : texture ? 1 : 2)) continue;
             std::printf("  %s %d %s\n", r.type.c_str(), r.id, r.name.c_str());
             if (background) {
                 layout.Place(Resize(*b.picture, 320, 240), false);
-            } else if (r.type == "RCAD") {
+            } else if (texture) {
                 layout.Place(Resize(*b.picture, cell, cell * b.picture->Height() / b.picture->Width()), true);
             } else if (r.type == "BITMAP" && b.picture->Width() > W - 2 * gap) {
                 // The strip on rows of its own, at its own size.

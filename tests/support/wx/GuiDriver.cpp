@@ -19,7 +19,10 @@ void CGuiDriver::Yield()
 {
     wxEventLoopBase* loop = wxEventLoopBase::GetActive();
     if (loop) {
-        while (loop->Pending())
+        // On a slow machine a frame can outlast the frame timer's period, so
+        // something is always pending: hand back after a while regardless.
+        wxStopWatch watch;
+        while (loop->Pending() && watch.Time() < 50)
             loop->Dispatch();
     }
     wxTheApp->ProcessPendingEvents();
