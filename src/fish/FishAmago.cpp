@@ -49,30 +49,6 @@ enum {
 
 // --- descriptions -----------------------------------------------------------
 
-MeshSpec Box(const char* name, MeshShape shape, int rows, int cols, float x0, float x1, float y0, float y1, float z0,
-             float z1, float s0, float s1, float t0, float t1)
-{
-    MeshSpec s;
-    s.name = name;
-    s.shape = shape;
-    s.rows = rows;
-    s.cols = cols;
-    s.xMin = x0, s.xMax = x1, s.yMin = y0, s.yMax = y1, s.zMin = z0, s.zMax = z1;
-    s.sMin = s0, s.sMax = s1, s.tMin = t0, s.tMax = t1;
-    return s;
-}
-
-MeshSpec FinBox(const char* name, int cols, Axis out, bool outNegative, FinOutline outline, float x0, float x1,
-                float y0, float y1, float z0, float z1, float s0, float s1, float t0, float t1)
-{
-    MeshSpec s = Box(name, MeshShape::Fin, 2, cols, x0, x1, y0, y1, z0, z1, s0, s1, t0, t1);
-    s.along = Axis::X;
-    s.out = out;
-    s.outNegative = outNegative;
-    s.outline = outline;
-    return s;
-}
-
 // The left pectoral fin as the fish has always had it: a root of two points
 // and the fan of its free edge.
 const SamplePoint kPectoralRows[] = {
@@ -94,57 +70,54 @@ MeshSpec SpecOf(int i)
 {
     switch (i) {
     case kBody: {
-        MeshSpec s = Box("body", MeshShape::HalfShell, 9, 14, -0.458f, 0.368f, -0.068f, 0.068f, -0.088f, 0.098f, 0.053f,
-                         0.994f, 1.393f, 1.717f);
+        MeshSpec s = BoxSpec("body", MeshShape::HalfShell, 9, 14, -0.458f, 0.368f, -0.068f, 0.068f, -0.088f, 0.098f,
+                             0.053f, 0.994f, 1.393f, 1.717f);
         return s;
     }
     case kUpperJaw: {
-        MeshSpec s = Box("upper jaw", MeshShape::HalfShell, 7, 4, -0.5f, -0.430f, -0.046f, 0.046f, -0.054f, 0.034f,
-                         0.006f, 0.085f, 1.476f, 1.604f);
+        MeshSpec s = BoxSpec("upper jaw", MeshShape::HalfShell, 7, 4, -0.5f, -0.430f, -0.046f, 0.046f, -0.054f, 0.034f,
+                             0.006f, 0.085f, 1.476f, 1.604f);
         s.taper = 1;
         s.arc0 = 0.0f, s.arc1 = 0.5f;
         return s;
     }
     case kLowerJaw: {
-        MeshSpec s = Box("lower jaw", MeshShape::HalfShell, 4, 4, -0.499f, -0.422f, -0.036f, 0.036f, -0.065f, -0.019f,
-                         0.007f, 0.093f, 1.433f, 1.513f);
+        MeshSpec s = BoxSpec("lower jaw", MeshShape::HalfShell, 4, 4, -0.499f, -0.422f, -0.036f, 0.036f, -0.065f,
+                             -0.019f, 0.007f, 0.093f, 1.433f, 1.513f);
         s.taper = 1;
         s.arc0 = 0.5f, s.arc1 = 1.0f;
         s.zeroRow = 3;
         return s;
     }
     case kDorsalFin:
-        return FinBox("dorsal fin", 14, Axis::Z, false, FinOutline::Round, -0.108f, 0.096f, -0.004f, 0.0f, 0.080f,
-                      0.183f, 0.006f, 0.530f, 1.729f, 1.994f);
+        return InBox(FinSpec("dorsal fin", 14, Axis::X, Axis::Z, false, FinOutline::Round), -0.108f, 0.096f, -0.004f,
+                     0.0f, 0.080f, 0.183f, 0.006f, 0.530f, 1.729f, 1.994f);
     case kAdiposeFin:
-        return FinBox("adipose fin", 9, Axis::Z, false, FinOutline::Round, 0.177f, 0.260f, -0.002f, 0.0f, 0.05f,
-                      0.083f, 0.478f, 0.686f, 1.068f, 1.150f);
+        return InBox(FinSpec("adipose fin", 9, Axis::X, Axis::Z, false, FinOutline::Round), 0.177f, 0.260f, -0.002f,
+                     0.0f, 0.05f, 0.083f, 0.478f, 0.686f, 1.068f, 1.150f);
     case kLeftPectoral:
     case kRightPectoral: {
-        MeshSpec s = FinBox(i == kLeftPectoral ? "left pectoral fin" : "right pectoral fin", 6, Axis::Y, true,
-                            FinOutline::Falling, -0.327f, -0.206f, -0.164f, -0.020f, -0.093f, -0.021f, 0.322f, 0.683f,
-                            1.162f, 1.379f);
+        MeshSpec s = InBox(FinSpec(i == kLeftPectoral ? "left pectoral fin" : "right pectoral fin", 6, Axis::X, Axis::Y,
+                                   true, FinOutline::Falling),
+                           -0.327f, -0.206f, -0.164f, -0.020f, -0.093f, -0.021f, 0.322f, 0.683f, 1.162f, 1.379f);
         s.samples = kPectoralRows;
         s.sampleCount = static_cast<int>(std::size(kPectoralRows));
         return s;
     }
     case kLeftPelvic:
     case kRightPelvic:
-        return FinBox(i == kLeftPelvic ? "left pelvic fin" : "right pelvic fin", 8, Axis::Z, true,
-                      FinOutline::Falling, -0.044f, 0.048f, -0.061f, -0.019f, -0.183f, -0.071f, 0.006f, 0.311f, 1.006f,
-                      1.382f);
+        return InBox(FinSpec(i == kLeftPelvic ? "left pelvic fin" : "right pelvic fin", 8, Axis::X, Axis::Z, true,
+                             FinOutline::Falling),
+                     -0.044f, 0.048f, -0.061f, -0.019f, -0.183f, -0.071f, 0.006f, 0.311f, 1.006f, 1.382f);
     case kAnalFin:
-        return FinBox("anal fin", 14, Axis::Z, true, FinOutline::Falling, 0.115f, 0.259f, 0.0f, 0.003f, -0.114f,
-                      -0.030f, 0.541f, 0.991f, 1.730f, 1.994f);
-    case kTailFin: {
-        MeshSpec s = FinBox("tail fin", 20, Axis::X, false, FinOutline::Forked, 0.304f, 0.5f, -0.004f, 0.0f, -0.111f,
-                            0.136f, 0.696f, 0.994f, 1.006f, 1.382f);
-        s.along = Axis::Z;
-        return s;
-    }
+        return InBox(FinSpec("anal fin", 14, Axis::X, Axis::Z, true, FinOutline::Falling), 0.115f, 0.259f, 0.0f, 0.003f,
+                     -0.114f, -0.030f, 0.541f, 0.991f, 1.730f, 1.994f);
+    case kTailFin:
+        return InBox(FinSpec("tail fin", 20, Axis::Z, Axis::X, false, FinOutline::Forked), 0.304f, 0.5f, -0.004f, 0.0f,
+                     -0.111f, 0.136f, 0.696f, 0.994f, 1.006f, 1.382f);
     default: {
-        MeshSpec s = Box(i == kLeftEye ? "left eye" : "right eye", MeshShape::Dome, 3, 9, -0.448f, -0.401f, -0.051f,
-                         -0.024f, -0.025f, 0.024f, 0.322f, 0.461f, 1.006f, 1.15f);
+        MeshSpec s = BoxSpec(i == kLeftEye ? "left eye" : "right eye", MeshShape::Dome, 3, 9, -0.448f, -0.401f, -0.051f,
+                             -0.024f, -0.025f, 0.024f, 0.322f, 0.461f, 1.006f, 1.15f);
         if (i == kRightEye) s.yMin = 0.024f, s.yMax = 0.051f;
         s.centreFirst = true;
         return s;

@@ -98,19 +98,6 @@ void BodyPoint(int r, int k, float p[3])
     p[2] = kBackLine[k][1] + (kBellyLine[k][1] - kBackLine[k][1]) * v;
 }
 
-MeshSpec Box(const char* name, MeshShape shape, int rows, int cols, float x0, float x1, float y0, float y1, float z0,
-             float z1, float s0, float s1, float t0, float t1)
-{
-    MeshSpec s;
-    s.name = name;
-    s.shape = shape;
-    s.rows = rows;
-    s.cols = cols;
-    s.xMin = x0, s.xMax = x1, s.yMin = y0, s.yMax = y1, s.zMin = z0, s.zMax = z1;
-    s.sMin = s0, s.sMax = s1, s.tMin = t0, s.tMax = t1;
-    return s;
-}
-
 const PartVertex kPectoralRoot = {-0.1748f, -0.0225f, -0.0222f, -0.7008f, -0.7063f, 0.1000f, 0.6230f, 1.0786f};
 const SamplePoint kPectoralRows[] = {
     {0, 0, kPectoralRoot},
@@ -133,34 +120,34 @@ MeshSpec SpecOf(int i)
 {
     switch (i) {
     case kBody: {
-        MeshSpec s = Box("body", MeshShape::HalfShell, kBodyRows, kBodyCols, -0.3165f, 0.1473f, -0.0335f, 0.0335f,
-                         -0.1902f, 0.1956f, 0.0149f, 0.6046f, 1.0059f, 1.4938f);
+        MeshSpec s = BoxSpec("body", MeshShape::HalfShell, kBodyRows, kBodyCols, -0.3165f, 0.1473f, -0.0335f, 0.0335f,
+                             -0.1902f, 0.1956f, 0.0149f, 0.6046f, 1.0059f, 1.4938f);
         return s;
     }
     case kLowerJaw:
-        return Box("lower jaw", MeshShape::HalfShell, 3, 5, -0.3219f, -0.3002f, -0.0198f, 0.0198f, 0.0365f, 0.0634f,
-                   0.0059f, 0.0346f, 1.2573f, 1.2894f);
+        return BoxSpec("lower jaw", MeshShape::HalfShell, 3, 5, -0.3219f, -0.3002f, -0.0198f, 0.0198f, 0.0365f, 0.0634f,
+                       0.0059f, 0.0346f, 1.2573f, 1.2894f);
     case kUpperJaw:
-        return Box("upper jaw", MeshShape::HalfShell, 3, 6, -0.3121f, -0.2761f, -0.0250f, 0.0250f, 0.0381f, 0.0771f,
-                   0.0164f, 0.0606f, 1.2616f, 1.3129f);
+        return BoxSpec("upper jaw", MeshShape::HalfShell, 3, 6, -0.3121f, -0.2761f, -0.0250f, 0.0250f, 0.0381f, 0.0771f,
+                       0.0164f, 0.0606f, 1.2616f, 1.3129f);
     case kLeftPectoral:
     case kRightPectoral: {
         // The right fin is drawn from the left one's table: one description serves both.
-        MeshSpec s = Box(i == kLeftPectoral ? "left pectoral fin" : "right pectoral fin", MeshShape::Fin, 2, 7,
-                         -0.1748f, -0.0815f, -0.0905f, -0.0225f, -0.0734f, 0.0360f, 0.6230f, 0.7979f, 1.0068f,
-                         1.1836f);
+        MeshSpec s =
+            BoxSpec(i == kLeftPectoral ? "left pectoral fin" : "right pectoral fin", MeshShape::Fin, 2, 7, -0.1748f,
+                    -0.0815f, -0.0905f, -0.0225f, -0.0734f, 0.0360f, 0.6230f, 0.7979f, 1.0068f, 1.1836f);
         s.samples = kPectoralRows;
         s.sampleCount = static_cast<int>(std::size(kPectoralRows));
         return s;
     }
     case kTailFin:
         // The root row is stored 0.01 ahead of the body's end; the draw shifts it back.
-        return Box("tail fin", MeshShape::Fin, 2, 15, 0.1253f, 0.3219f, -0.0026f, 0.0001f, -0.1872f, 0.1531f, 0.7450f,
-                   0.9941f, 1.5059f, 1.9941f);
+        return BoxSpec("tail fin", MeshShape::Fin, 2, 15, 0.1253f, 0.3219f, -0.0026f, 0.0001f, -0.1872f, 0.1531f,
+                       0.7450f, 0.9941f, 1.5059f, 1.9941f);
     default: {
         // Both eyes from the left one's table, as the fins.
-        return Box(i == kLeftEye ? "left eye" : "right eye", MeshShape::Dome, 3, 5, -0.2765f, -0.2310f, -0.0369f,
-                   -0.0274f, 0.0234f, 0.0692f, 0.8285f, 0.9719f, 1.0238f, 1.1672f);
+        return BoxSpec(i == kLeftEye ? "left eye" : "right eye", MeshShape::Dome, 3, 5, -0.2765f, -0.2310f, -0.0369f,
+                       -0.0274f, 0.0234f, 0.0692f, 0.8285f, 0.9719f, 1.0238f, 1.1672f);
     }
     }
 }

@@ -79,19 +79,6 @@ enum {
     kMeshes
 };
 
-MeshSpec Box(const char* name, MeshShape shape, int rows, int cols, float x0, float x1, float y0, float y1, float z0,
-             float z1, float s0, float s1, float t0, float t1)
-{
-    MeshSpec s;
-    s.name = name;
-    s.shape = shape;
-    s.rows = rows;
-    s.cols = cols;
-    s.xMin = x0, s.xMax = x1, s.yMin = y0, s.yMax = y1, s.zMin = z0, s.zMax = z1;
-    s.sMin = s0, s.sMax = s1, s.tMin = t0, s.tMax = t1;
-    return s;
-}
-
 // Column 0 of the body, belly line to back line, as the fish has always had it;
 // the jaws end on it.
 const PartVertex kBelly = {-0.422f, 0.0f, -0.081f, -0.512f, 0.0f, -0.859f, 0.090f, 1.502f};
@@ -110,16 +97,16 @@ MeshSpec SpecOf(int i)
 {
     switch (i) {
     case kBody: {
-        MeshSpec s = Box("body", MeshShape::HalfShell, 5, 12, -0.422f, 0.416f, -0.070f, 0.070f, -0.149f, 0.121f,
-                         0.090f, 0.994f, 1.428f, 1.719f);
+        MeshSpec s = BoxSpec("body", MeshShape::HalfShell, 5, 12, -0.422f, 0.416f, -0.070f, 0.070f, -0.149f, 0.121f,
+                             0.090f, 0.994f, 1.428f, 1.719f);
         s.arc0 = 1.0f, s.arc1 = 0.0f;  // from the belly line up to the back line
         s.samples = kBodyHead;
         s.sampleCount = static_cast<int>(std::size(kBodyHead));
         return s;
     }
     case kUpperJaw: {
-        MeshSpec s = Box("upper jaw", MeshShape::HalfShell, 3, 10, -0.5f, -0.388f, -0.047f, 0.047f, -0.080f, 0.028f,
-                         0.006f, 0.127f, 1.503f, 1.619f);
+        MeshSpec s = BoxSpec("upper jaw", MeshShape::HalfShell, 3, 10, -0.5f, -0.388f, -0.047f, 0.047f, -0.080f, 0.028f,
+                             0.006f, 0.127f, 1.503f, 1.619f);
         s.taper = 1;
         s.arc0 = 0.5f, s.arc1 = 0.0f;
         s.samples = kUpperJawEnd;
@@ -127,8 +114,8 @@ MeshSpec SpecOf(int i)
         return s;
     }
     case kLowerJaw: {
-        MeshSpec s = Box("lower jaw", MeshShape::HalfShell, 3, 7, -0.495f, -0.394f, -0.040f, 0.040f, -0.083f, -0.008f,
-                         0.014f, 0.120f, 1.499f, 1.575f);
+        MeshSpec s = BoxSpec("lower jaw", MeshShape::HalfShell, 3, 7, -0.495f, -0.394f, -0.040f, 0.040f, -0.083f,
+                             -0.008f, 0.014f, 0.120f, 1.499f, 1.575f);
         s.taper = 1;
         s.arc0 = 1.0f, s.arc1 = 0.5f;
         s.samples = kLowerJawEnd;
@@ -136,34 +123,34 @@ MeshSpec SpecOf(int i)
         return s;
     }
     case kDorsalFin: {
-        MeshSpec s = Box("dorsal fin", MeshShape::Fin, 2, 4, -0.026f, 0.111f, -0.003f, 0.0f, 0.082f, 0.197f, 0.006f,
-                         0.319f, 1.732f, 1.994f);
+        MeshSpec s = BoxSpec("dorsal fin", MeshShape::Fin, 2, 4, -0.026f, 0.111f, -0.003f, 0.0f, 0.082f, 0.197f, 0.006f,
+                             0.319f, 1.732f, 1.994f);
         s.outline = FinOutline::Falling;
         return s;
     }
     case kAdiposeFin:
-        return Box("adipose fin", MeshShape::Fin, 2, 5, 0.241f, 0.316f, -0.001f, 0.0f, 0.026f, 0.051f, 0.447f, 0.731f,
-                   1.022f, 1.116f);
+        return BoxSpec("adipose fin", MeshShape::Fin, 2, 5, 0.241f, 0.316f, -0.001f, 0.0f, 0.026f, 0.051f, 0.447f,
+                       0.731f, 1.022f, 1.116f);
     case kPectoralFins:
-        return Box("pectoral fins", MeshShape::Fin, 2, 5, -0.261f, -0.173f, -0.172f, 0.172f, -0.121f, -0.104f, 0.330f,
-                   0.609f, 1.735f, 1.994f);
+        return BoxSpec("pectoral fins", MeshShape::Fin, 2, 5, -0.261f, -0.173f, -0.172f, 0.172f, -0.121f, -0.104f,
+                       0.330f, 0.609f, 1.735f, 1.994f);
     case kPelvicFins:
-        return Box("pelvic fins", MeshShape::Fin, 2, 3, -0.002f, 0.071f, -0.089f, 0.089f, -0.197f, -0.132f, 0.623f,
-                   0.831f, 1.737f, 1.994f);
+        return BoxSpec("pelvic fins", MeshShape::Fin, 2, 3, -0.002f, 0.071f, -0.089f, 0.089f, -0.197f, -0.132f, 0.623f,
+                       0.831f, 1.737f, 1.994f);
     case kAnalFin: {
-        MeshSpec s = Box("anal fin", MeshShape::Fin, 2, 5, 0.163f, 0.293f, 0.0f, 0.002f, -0.180f, -0.056f, 0.006f,
-                         0.434f, 1.007f, 1.416f);
+        MeshSpec s = BoxSpec("anal fin", MeshShape::Fin, 2, 5, 0.163f, 0.293f, 0.0f, 0.002f, -0.180f, -0.056f, 0.006f,
+                             0.434f, 1.007f, 1.416f);
         s.out = Axis::Z;
         s.outNegative = true;
         s.outline = FinOutline::Falling;
         return s;
     }
     case kTailFin:
-        return Box("tail fin", MeshShape::Fin, 2, 11, 0.341f, 0.5f, -0.004f, 0.001f, -0.150f, 0.106f, 0.744f, 0.994f,
-                   1.009f, 1.412f);
+        return BoxSpec("tail fin", MeshShape::Fin, 2, 11, 0.341f, 0.5f, -0.004f, 0.001f, -0.150f, 0.106f, 0.744f,
+                       0.994f, 1.009f, 1.412f);
     default:
-        return Box("eyes", MeshShape::Dome, 3, 5, -0.409f, -0.374f, -0.050f, -0.043f, -0.049f, -0.013f, 0.458f,
-                   0.734f, 1.131f, 1.417f);
+        return BoxSpec("eyes", MeshShape::Dome, 3, 5, -0.409f, -0.374f, -0.050f, -0.043f, -0.049f, -0.013f, 0.458f,
+                       0.734f, 1.131f, 1.417f);
     }
 }
 

@@ -152,27 +152,11 @@ constexpr int Count(const DispRule (&)[N])
     return static_cast<int>(N);
 }
 
-MeshSpec Box(const char* name, MeshShape shape, int rows, int cols, float x0, float x1, float y0, float y1, float z0,
-             float z1, const FishTextureRegion& tex)
-{
-    MeshSpec s;
-    s.name = name;
-    s.shape = shape;
-    s.rows = rows;
-    s.cols = cols;
-    s.xMin = x0, s.xMax = x1, s.yMin = y0, s.yMax = y1, s.zMin = z0, s.zMax = z1;
-    s.sMin = tex.sMin, s.sMax = tex.sMax, s.tMin = tex.tMin, s.tMax = tex.tMax;
-    return s;
-}
-
 // A fin along x standing out in z; its stored row 0 is the free edge.
 MeshSpec FinOf(const char* name, int cols, bool below, float x0, float x1, float y0, float y1, float z0, float z1,
                const FishTextureRegion& tex)
 {
-    MeshSpec s = Box(name, MeshShape::Fin, 2, cols, x0, x1, y0, y1, z0, z1, tex);
-    s.along = Axis::X;
-    s.out = Axis::Z;
-    s.outNegative = below;
+    MeshSpec s = InBox(FinSpec(name, cols, Axis::X, Axis::Z, below, FinOutline::Round), x0, x1, y0, y1, z0, z1, tex);
     s.reverseRows = true;
     return s;
 }
@@ -218,8 +202,8 @@ struct Model {
         }
 
         MeshSpec& body = specs[CFishSlot8::kBody];
-        body = Box("body", MeshShape::HalfShell, 5, 14, -0.389498f, 0.300242f, -0.0661258f, 0.0f, -0.14406f,
-                   0.195885f, tex[0]);
+        body = BoxSpec("body", MeshShape::HalfShell, 5, 14, -0.389498f, 0.300242f, -0.0661258f, 0.0f, -0.14406f,
+                       0.195885f, tex[0]);
         body.sections = bodySections;
         body.unwrapped = true;
         body.samples = bodySamples.data();
@@ -227,8 +211,8 @@ struct Model {
         tables[CFishSlot8::kBody] = GeneratePartTable(body);
 
         MeshSpec& lower = specs[CFishSlot8::kLowerJaw];
-        lower = Box("lower jaw", MeshShape::HalfShell, 2, 7, -0.5f, -0.388274f, -0.0521431f, 0.0f, -0.082716f,
-                    -0.0218126f, tex[2]);
+        lower = BoxSpec("lower jaw", MeshShape::HalfShell, 2, 7, -0.5f, -0.388274f, -0.0521431f, 0.0f, -0.082716f,
+                        -0.0218126f, tex[2]);
         lower.arc0 = 1.0f;
         lower.arc1 = 0.75f;
         for (int r = 0; r < 2; ++r)
@@ -238,8 +222,8 @@ struct Model {
         lower.sampleCount = static_cast<int>(lowerSamples.size());
 
         MeshSpec& upper = specs[CFishSlot8::kUpperJaw];
-        upper = Box("upper jaw", MeshShape::HalfShell, 4, 7, -0.498544f, -0.387492f, -0.0560119f, 0.0f, -0.0605205f,
-                    0.0721158f, tex[1]);
+        upper = BoxSpec("upper jaw", MeshShape::HalfShell, 4, 7, -0.498544f, -0.387492f, -0.0560119f, 0.0f, -0.0605205f,
+                        0.0721158f, tex[1]);
         upper.sections = kUpperJawSections;
         upper.arc0 = 0.75f;  // row 0 on the lip, row 3 on the top line
         upper.arc1 = 0.0f;
@@ -270,8 +254,8 @@ struct Model {
         rear.rootInset = 0.008f;
 
         MeshSpec& pectoral = specs[CFishSlot8::kPectoralFins];
-        pectoral = Box("pectoral fin", MeshShape::Blade, 2, 9, -0.24927f, 0.00326806f, -0.143742f, -0.0582477f,
-                       -0.0790854f, 0.0406749f, tex[5]);
+        pectoral = BoxSpec("pectoral fin", MeshShape::Blade, 2, 9, -0.24927f, 0.00326806f, -0.143742f, -0.0582477f,
+                           -0.0790854f, 0.0406749f, tex[5]);
         pectoral.along = Axis::X;
         pectoral.out = Axis::Y;
         pectoral.outNegative = true;
@@ -291,8 +275,8 @@ struct Model {
         anal.rootInset = 0.008f;
 
         MeshSpec& tail = specs[CFishSlot8::kTailFin];
-        tail = Box("tail fin", MeshShape::Fin, 2, 19, 0.246976f, 0.499422f, -0.00536214f, 0.00025049f, -0.173406f,
-                   0.124885f, tex[8]);
+        tail = BoxSpec("tail fin", MeshShape::Fin, 2, 19, 0.246976f, 0.499422f, -0.00536214f, 0.00025049f, -0.173406f,
+                       0.124885f, tex[8]);
         tail.along = Axis::Z;  // columns from the lower lobe up to the upper one
         tail.out = Axis::X;
         tail.reach = tailReach;
@@ -302,8 +286,8 @@ struct Model {
         tail.sampleCount = static_cast<int>(sizeof kTailPoints / sizeof kTailPoints[0]);
 
         MeshSpec& eye = specs[CFishSlot8::kEyes];
-        eye = Box("eye", MeshShape::Dome, 3, 7, -0.395495f, -0.338363f, -0.0580046f, -0.0359018f, 0.00538537f,
-                  0.0630716f, tex[9]);
+        eye = BoxSpec("eye", MeshShape::Dome, 3, 7, -0.395495f, -0.338363f, -0.0580046f, -0.0359018f, 0.00538537f,
+                      0.0630716f, tex[9]);
         eye.centreFirst = true;
         eye.pointRows = Row(0);
         eye.copies = kEyeCopies;
