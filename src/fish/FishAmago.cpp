@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "fish/MeshGenerator.h"
+#include "fish/PartModel.h"
 #include "fish/PartTableTools.h"
 
 namespace {
@@ -205,18 +206,10 @@ const DispRule kEyeDisp[] = {
     {kAllRows, 0, -1, Fixed(JitterValue()), 1, 0, 1, true, false},
 };
 
-template <std::size_t N>
-constexpr int Count(const DispRule (&)[N])
-{
-    return static_cast<int>(N);
-}
+// The length of the wave array each part is drawn with.
+constexpr int kWaveLengths[kMeshes] = {0, 4, 4, 14, 0, 6, 6, 8, 8, 14, 20, 0, 0};
 
-struct Model {
-    MeshSpec specs[kMeshes];
-    std::vector<PartVertex> tables[kMeshes];
-    PartMesh meshes[kMeshes];
-    PartArrayLengths lengths[kMeshes];
-
+struct Model : PartModel<kMeshes> {
     Model()
     {
         for (int i = 0; i < kMeshes; ++i) specs[i] = SpecOf(i);
@@ -252,53 +245,36 @@ struct Model {
             if (p < static_cast<size_t>(specs[kRightEye].cols)) v.ny = -v.ny;
         }
 
-        auto mesh = [&](int i, FrameRule frame, const DispRule* d, int n, Mirror mirror, int wave) {
-            PartMesh& m = meshes[i];
-            m.name = specs[i].name;
-            m.rows = specs[i].rows;
-            m.cols = specs[i].cols;
-            m.table = tables[i].data();
-            m.frame = frame;
-            m.disps = d;
-            m.dispCount = n;
-            m.mirror = mirror;
-            lengths[i] = {15, 15, wave};
-        };
         const FrameRule seg0{FrameMode::Once, Fixed(SegAt(0)), nullptr};
-        mesh(kBody, {FrameMode::PerColumn, ColumnOf(ValueSrc::Seg, 0), nullptr}, kBodyDisp, Count(kBodyDisp),
-             Mirror::StripByStrip, 0);
-        mesh(kUpperJaw, seg0, kUpperJawDisp, Count(kUpperJawDisp), Mirror::StripByStrip, 4);
-        mesh(kLowerJaw, seg0, kLowerJawDisp, Count(kLowerJawDisp), Mirror::StripByStrip, 4);
-        mesh(kDorsalFin, {FrameMode::PerColumn, DeltaOf(SegAt(8), TailAt(8), TailAt(6), kStep14), nullptr},
-             kDorsalDisp, Count(kDorsalDisp), Mirror::None, 14);
-        mesh(kAdiposeFin, {FrameMode::PerColumn, BlendOf(SegAt(9, 10), SegAt(11, 12), kStep9), nullptr}, kAdiposeDisp,
-             Count(kAdiposeDisp), Mirror::None, 0);
+        SetMesh(kBody, {FrameMode::PerColumn, ColumnOf(ValueSrc::Seg, 0), nullptr}, kBodyDisp, Mirror::StripByStrip);
+        SetMesh(kUpperJaw, seg0, kUpperJawDisp, Mirror::StripByStrip);
+        SetMesh(kLowerJaw, seg0, kLowerJawDisp, Mirror::StripByStrip);
+        SetMesh(kDorsalFin, {FrameMode::PerColumn, DeltaOf(SegAt(8), TailAt(8), TailAt(6), kStep14), nullptr},
+                kDorsalDisp, Mirror::None);
+        SetMesh(kAdiposeFin, {FrameMode::PerColumn, BlendOf(SegAt(9, 10), SegAt(11, 12), kStep9), nullptr},
+                kAdiposeDisp, Mirror::None);
         const FrameRule seg2{FrameMode::Once, Fixed(SegAt(2)), nullptr};
-        mesh(kLeftPectoral, seg2, kPectoralDisp, Count(kPectoralDisp), Mirror::None, 6);
-        mesh(kRightPectoral, seg2, kPectoralDisp, Count(kPectoralDisp), Mirror::MirroredOnly, 6);
+        SetMesh(kLeftPectoral, seg2, kPectoralDisp, Mirror::None);
+        SetMesh(kRightPectoral, seg2, kPectoralDisp, Mirror::MirroredOnly);
         const FrameRule seg7{FrameMode::Once, Fixed(SegAt(7)), nullptr};
-        mesh(kLeftPelvic, seg7, kLeftPelvicDisp, Count(kLeftPelvicDisp), Mirror::None, 8);
-        mesh(kRightPelvic, seg7, kRightPelvicDisp, Count(kRightPelvicDisp), Mirror::MirroredOnly, 8);
-        mesh(kAnalFin, {FrameMode::PerColumn, LerpOf(SegAt(9), SegAt(10), kStep14), nullptr}, kAnalDisp,
-             Count(kAnalDisp), Mirror::None, 14);
-        mesh(kTailFin, {FrameMode::PerVertex, {}, kTailFinRows}, kTailFinDisp, Count(kTailFinDisp), Mirror::None, 20);
-        mesh(kLeftEye, seg0, kEyeDisp, Count(kEyeDisp), Mirror::None, 0);
-        mesh(kRightEye, seg0, kEyeDisp, Count(kEyeDisp), Mirror::None, 0);
+        SetMesh(kLeftPelvic, seg7, kLeftPelvicDisp, Mirror::None);
+        SetMesh(kRightPelvic, seg7, kRightPelvicDisp, Mirror::MirroredOnly);
+        SetMesh(kAnalFin, {FrameMode::PerColumn, LerpOf(SegAt(9), SegAt(10), kStep14), nullptr}, kAnalDisp,
+                Mirror::None);
+        SetMesh(kTailFin, {FrameMode::PerVertex, {}, kTailFinRows}, kTailFinDisp, Mirror::None);
+        SetMesh(kLeftEye, seg0, kEyeDisp, Mirror::None);
+        SetMesh(kRightEye, seg0, kEyeDisp, Mirror::None);
     }
 };
 
-const Model& TheModel()
-{
-    static const Model model;
-    return model;
-}
+const Model& TheModel() { return BuiltOnce<Model>(); }
 
 } // namespace
 
 int CFishAmago::MeshCount() { return kMeshes; }
 const PartMesh& CFishAmago::Mesh(int i) { return TheModel().meshes[i]; }
 const MeshSpec& CFishAmago::Spec(int i) { return TheModel().specs[i]; }
-PartArrayLengths CFishAmago::Lengths(int i) { return TheModel().lengths[i]; }
+PartArrayLengths CFishAmago::Lengths(int i) { return {kInfo.segments, kInfo.segments, kWaveLengths[i]}; }
 
 CFishAmago::CFishAmago() : CFishBase(kInfo)
 {

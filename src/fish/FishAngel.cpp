@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "fish/PartModel.h"
 #include "fish/PartTableTools.h"
 
 namespace {
@@ -234,18 +235,10 @@ const DispRule kTailFinDisp[] = {
 };
 const DispRule kEyeDisp[] = {{kAllRows, 0, -1, Fixed(JitterValue()), 1, 0, 1, true, false}};
 
-template <std::size_t N>
-constexpr int Count(const DispRule (&)[N])
-{
-    return static_cast<int>(N);
-}
+// The length of the wave array each part is drawn with.
+constexpr int kWaveLengths[kMeshes] = {0, 5, 6, 7, 7, 15, 0, 0};
 
-struct Model {
-    MeshSpec specs[kMeshes];
-    std::vector<PartVertex> tables[kMeshes];
-    PartMesh meshes[kMeshes];
-    PartArrayLengths lengths[kMeshes];
-
+struct Model : PartModel<kMeshes> {
     Model()
     {
         for (int i = 0; i < kMeshes; ++i) specs[i] = SpecOf(i);
@@ -260,46 +253,28 @@ struct Model {
         tables[kRightPectoral] = tables[kLeftPectoral];
         tables[kRightEye] = tables[kLeftEye];
 
-        auto mesh = [&](int i, FrameRule frame, const DispRule* d, int n, Mirror mirror, int wave) {
-            PartMesh& m = meshes[i];
-            m.name = specs[i].name;
-            m.rows = specs[i].rows;
-            m.cols = specs[i].cols;
-            m.table = tables[i].data();
-            m.frame = frame;
-            m.disps = d;
-            m.dispCount = n;
-            m.mirror = mirror;
-            lengths[i] = {16, 16, wave};
-        };
         const FrameRule seg0{FrameMode::Once, Fixed(SegAt(0)), nullptr};
         const FrameRule seg4{FrameMode::Once, Fixed(SegAt(4)), nullptr};
         const FrameRule eye{FrameMode::Once, Fixed(SegAt(1, 2)), nullptr};
-        mesh(kBody, {FrameMode::PerColumn, ColumnOf(ValueSrc::Seg, 0), nullptr}, kBodyDisp, Count(kBodyDisp),
-             Mirror::StripByStrip, 0);
-        mesh(kLowerJaw, seg0, kLowerJawDisp, Count(kLowerJawDisp), Mirror::StripByStrip, 5);
-        mesh(kUpperJaw, seg0, kUpperJawDisp, Count(kUpperJawDisp), Mirror::StripByStrip, 6);
-        mesh(kLeftPectoral, seg4, kPectoralDisp, Count(kPectoralDisp), Mirror::None, 7);
-        mesh(kRightPectoral, seg4, kPectoralDisp, Count(kPectoralDisp), Mirror::MirroredOnly, 7);
-        mesh(kTailFin, {FrameMode::Once, Fixed(SegAt(15)), nullptr}, kTailFinDisp, Count(kTailFinDisp), Mirror::None,
-             15);
-        mesh(kLeftEye, eye, kEyeDisp, Count(kEyeDisp), Mirror::None, 0);
-        mesh(kRightEye, eye, kEyeDisp, Count(kEyeDisp), Mirror::MirroredOnly, 0);
+        SetMesh(kBody, {FrameMode::PerColumn, ColumnOf(ValueSrc::Seg, 0), nullptr}, kBodyDisp, Mirror::StripByStrip);
+        SetMesh(kLowerJaw, seg0, kLowerJawDisp, Mirror::StripByStrip);
+        SetMesh(kUpperJaw, seg0, kUpperJawDisp, Mirror::StripByStrip);
+        SetMesh(kLeftPectoral, seg4, kPectoralDisp, Mirror::None);
+        SetMesh(kRightPectoral, seg4, kPectoralDisp, Mirror::MirroredOnly);
+        SetMesh(kTailFin, {FrameMode::Once, Fixed(SegAt(15)), nullptr}, kTailFinDisp, Mirror::None);
+        SetMesh(kLeftEye, eye, kEyeDisp, Mirror::None);
+        SetMesh(kRightEye, eye, kEyeDisp, Mirror::MirroredOnly);
     }
 };
 
-const Model& TheModel()
-{
-    static const Model model;
-    return model;
-}
+const Model& TheModel() { return BuiltOnce<Model>(); }
 
 } // namespace
 
 int CFishAngel::MeshCount() { return kMeshes; }
 const PartMesh& CFishAngel::Mesh(int i) { return TheModel().meshes[i]; }
 const MeshSpec& CFishAngel::Spec(int i) { return TheModel().specs[i]; }
-PartArrayLengths CFishAngel::Lengths(int i) { return TheModel().lengths[i]; }
+PartArrayLengths CFishAngel::Lengths(int i) { return {kInfo.segments, kInfo.segments, kWaveLengths[i]}; }
 
 CFishAngel::CFishAngel() : CFishBase(kInfo)
 {

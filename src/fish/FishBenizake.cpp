@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "fish/MeshGenerator.h"
+#include "fish/PartModel.h"
 #include "fish/PartTableTools.h"
 
 namespace {
@@ -233,18 +234,10 @@ const DispRule kTailFinDisp[] = {
     {Row(0), 0, -1, ColumnOf(ValueSrc::Wave, 0), 0, 1, 0, false, false},
 };
 
-template <std::size_t N>
-constexpr int Count(const DispRule (&)[N])
-{
-    return static_cast<int>(N);
-}
+// The length of the wave array each part is drawn with.
+constexpr int kWaveLengths[kMeshes] = {0, 10, 7, 4, 5, 5, 3, 5, 11, 0};
 
-struct Model {
-    MeshSpec specs[kMeshes];
-    std::vector<PartVertex> tables[kMeshes];
-    PartMesh meshes[kMeshes];
-    PartArrayLengths lengths[kMeshes];
-
+struct Model : PartModel<kMeshes> {
     Model()
     {
         for (int i = 0; i < kMeshes; ++i) specs[i] = SpecOf(i);
@@ -270,44 +263,21 @@ struct Model {
         }
         tables[kTailFin] = TailFinTable(specs[kTailFin], low, high);
 
-        auto mesh = [&](int i, FrameRule frame, const DispRule* d, int n, Mirror mirror, int wave) {
-            PartMesh& m = meshes[i];
-            m.name = specs[i].name;
-            m.rows = specs[i].rows;
-            m.cols = specs[i].cols;
-            m.table = tables[i].data();
-            m.frame = frame;
-            m.disps = d;
-            m.dispCount = n;
-            m.mirror = mirror;
-            lengths[i] = {12, 12, wave};
-        };
         const FrameRule seg0{FrameMode::Once, Fixed(SegAt(0)), nullptr};
-        mesh(kBody, {FrameMode::PerColumn, ColumnOf(ValueSrc::Seg, 0), nullptr}, kBodyDisp, Count(kBodyDisp),
-             Mirror::StripByStrip, 0);
-        mesh(kUpperJaw, seg0, kUpperJawDisp, Count(kUpperJawDisp), Mirror::StripByStrip, 10);
-        mesh(kLowerJaw, seg0, kLowerJawDisp, Count(kLowerJawDisp), Mirror::StripByStrip, 7);
-        mesh(kDorsalFin, {FrameMode::Once, Fixed(SegAt(6)), nullptr}, kDorsalDisp, Count(kDorsalDisp), Mirror::None,
-             4);
-        mesh(kAdiposeFin, {FrameMode::PerColumn, MapOf(kAdiposeFrame), nullptr}, kAdiposeDisp, Count(kAdiposeDisp),
-             Mirror::None, 5);
-        mesh(kPectoralFins, {FrameMode::Once, Fixed(SegAt(4)), nullptr}, kPectoralDisp, Count(kPectoralDisp),
-             Mirror::StripByStrip, 5);
-        mesh(kPelvicFins, {FrameMode::Once, Fixed(SegAt(5)), nullptr}, kPelvicDisp, Count(kPelvicDisp),
-             Mirror::StripByStrip, 3);
-        mesh(kAnalFin, {FrameMode::PerColumn, MapOf(kAnalFrame), nullptr}, kAnalDisp, Count(kAnalDisp), Mirror::None,
-             5);
-        mesh(kTailFin, {FrameMode::PerColumn, MapOf(kTailFinFrame), nullptr}, kTailFinDisp, Count(kTailFinDisp),
-             Mirror::None, 11);
-        mesh(kEyes, seg0, nullptr, 0, Mirror::StripByStrip, 0);
+        SetMesh(kBody, {FrameMode::PerColumn, ColumnOf(ValueSrc::Seg, 0), nullptr}, kBodyDisp, Mirror::StripByStrip);
+        SetMesh(kUpperJaw, seg0, kUpperJawDisp, Mirror::StripByStrip);
+        SetMesh(kLowerJaw, seg0, kLowerJawDisp, Mirror::StripByStrip);
+        SetMesh(kDorsalFin, {FrameMode::Once, Fixed(SegAt(6)), nullptr}, kDorsalDisp, Mirror::None);
+        SetMesh(kAdiposeFin, {FrameMode::PerColumn, MapOf(kAdiposeFrame), nullptr}, kAdiposeDisp, Mirror::None);
+        SetMesh(kPectoralFins, {FrameMode::Once, Fixed(SegAt(4)), nullptr}, kPectoralDisp, Mirror::StripByStrip);
+        SetMesh(kPelvicFins, {FrameMode::Once, Fixed(SegAt(5)), nullptr}, kPelvicDisp, Mirror::StripByStrip);
+        SetMesh(kAnalFin, {FrameMode::PerColumn, MapOf(kAnalFrame), nullptr}, kAnalDisp, Mirror::None);
+        SetMesh(kTailFin, {FrameMode::PerColumn, MapOf(kTailFinFrame), nullptr}, kTailFinDisp, Mirror::None);
+        SetMesh(kEyes, seg0, {}, Mirror::StripByStrip);
     }
 };
 
-const Model& TheModel()
-{
-    static const Model model;
-    return model;
-}
+const Model& TheModel() { return BuiltOnce<Model>(); }
 
 bool InFacingLeftHalf(float a)
 {
@@ -322,7 +292,7 @@ bool InUpperHalf(float a) { return (a >= 0.0f && a <= 180.0f) || (a >= -360.0f &
 int CFishBenizake::MeshCount() { return kMeshes; }
 const PartMesh& CFishBenizake::Mesh(int i) { return TheModel().meshes[i]; }
 const MeshSpec& CFishBenizake::Spec(int i) { return TheModel().specs[i]; }
-PartArrayLengths CFishBenizake::Lengths(int i) { return TheModel().lengths[i]; }
+PartArrayLengths CFishBenizake::Lengths(int i) { return {kInfo.segments, kInfo.segments, kWaveLengths[i]}; }
 
 CFishBenizake::CFishBenizake() : CFishBase(kInfo)
 {

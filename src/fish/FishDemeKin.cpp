@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "fish/MeshGenerator.h"
+#include "fish/PartModel.h"
 #include "platform/RuntimeRand.h"
 
 namespace {
@@ -117,16 +118,7 @@ const DispRule kTailDisp[] = {
     {Row(1), 0, -1, ColumnOf(ValueSrc::Wave, 0), 1, 1, 0, true, false},
 };
 
-template <std::size_t N>
-constexpr int Count(const DispRule (&)[N])
-{
-    return static_cast<int>(N);
-}
-
-struct Model {
-    MeshSpec specs[CFishDemeKin::kPartCount];
-    std::vector<PartVertex> tables[CFishDemeKin::kPartCount];
-    PartMesh meshes[CFishDemeKin::kPartCount];
+struct Model : PartModel<CFishDemeKin::kPartCount> {
     float backLine[CFishDemeKin::kSegments][2];
     float bellyLine[CFishDemeKin::kSegments][2];
     float tailReach[CFishDemeKin::kTailFinValues];
@@ -220,17 +212,6 @@ struct Model {
 
         for (int i = 0; i < CFishDemeKin::kPartCount; ++i) tables[i] = GeneratePartTable(specs[i]);
 
-        auto mesh = [&](int i, FrameRule frame, const DispRule* d, int n, Mirror mirror) {
-            PartMesh& m = meshes[i];
-            m.name = specs[i].name;
-            m.rows = specs[i].rows;
-            m.cols = specs[i].cols;
-            m.table = tables[i].data();
-            m.frame = frame;
-            m.disps = d;
-            m.dispCount = n;
-            m.mirror = mirror;
-        };
         using P = CFishDemeKin;
         const FrameRule perColumn{FrameMode::PerColumn, ColumnOf(ValueSrc::Seg, 0), nullptr};
         const FrameRule head{FrameMode::Once, Fixed(SegAt(0)), nullptr};
@@ -239,29 +220,25 @@ struct Model {
         const FrameRule pelvicFrame{FrameMode::Once, Fixed(SegAt(8)), nullptr};
         const FrameRule analFrame{FrameMode::Once, Fixed(SegAt(11)), nullptr};
         const FrameRule tailFrame{FrameMode::Once, Fixed(SegAt(16)), nullptr};
-        mesh(P::kBody, perColumn, kBodyDisp, Count(kBodyDisp), Mirror::StripByStrip);
-        mesh(P::kLowerJaw, head, kLowerJawDisp, Count(kLowerJawDisp), Mirror::StripByStrip);
-        mesh(P::kUpperJaw, head, kUpperJawDisp, Count(kUpperJawDisp), Mirror::StripByStrip);
-        mesh(P::kLeftEye, eyes, kEyeDisp, Count(kEyeDisp), Mirror::None);
-        mesh(P::kRightEye, eyes, kEyeDisp, Count(kEyeDisp), Mirror::MirroredOnly);
+        SetMesh(P::kBody, perColumn, kBodyDisp, Mirror::StripByStrip);
+        SetMesh(P::kLowerJaw, head, kLowerJawDisp, Mirror::StripByStrip);
+        SetMesh(P::kUpperJaw, head, kUpperJawDisp, Mirror::StripByStrip);
+        SetMesh(P::kLeftEye, eyes, kEyeDisp, Mirror::None);
+        SetMesh(P::kRightEye, eyes, kEyeDisp, Mirror::MirroredOnly);
         for (int e : {P::kLeftEye, P::kRightEye}) meshes[e].cap = QuadCap{0, {0, 2, 4, 6}, true};
-        mesh(P::kDorsalFin, fins6, kDorsalDisp, Count(kDorsalDisp), Mirror::None);
-        mesh(P::kLeftPectoralFin, fins6, kPectoralDisp, Count(kPectoralDisp), Mirror::None);
-        mesh(P::kRightPectoralFin, fins6, kPectoralDisp, Count(kPectoralDisp), Mirror::MirroredOnly);
-        mesh(P::kLeftPelvicFin, pelvicFrame, kPelvicDisp, Count(kPelvicDisp), Mirror::None);
-        mesh(P::kRightPelvicFin, pelvicFrame, kPelvicDisp, Count(kPelvicDisp), Mirror::MirroredOnly);
-        mesh(P::kLeftAnalFin, analFrame, kAnalDisp, Count(kAnalDisp), Mirror::None);
-        mesh(P::kRightAnalFin, analFrame, kAnalDisp, Count(kAnalDisp), Mirror::MirroredOnly);
-        mesh(P::kLeftTailFin, tailFrame, kTailDisp, Count(kTailDisp), Mirror::None);
-        mesh(P::kRightTailFin, tailFrame, kTailDisp, Count(kTailDisp), Mirror::MirroredOnly);
+        SetMesh(P::kDorsalFin, fins6, kDorsalDisp, Mirror::None);
+        SetMesh(P::kLeftPectoralFin, fins6, kPectoralDisp, Mirror::None);
+        SetMesh(P::kRightPectoralFin, fins6, kPectoralDisp, Mirror::MirroredOnly);
+        SetMesh(P::kLeftPelvicFin, pelvicFrame, kPelvicDisp, Mirror::None);
+        SetMesh(P::kRightPelvicFin, pelvicFrame, kPelvicDisp, Mirror::MirroredOnly);
+        SetMesh(P::kLeftAnalFin, analFrame, kAnalDisp, Mirror::None);
+        SetMesh(P::kRightAnalFin, analFrame, kAnalDisp, Mirror::MirroredOnly);
+        SetMesh(P::kLeftTailFin, tailFrame, kTailDisp, Mirror::None);
+        SetMesh(P::kRightTailFin, tailFrame, kTailDisp, Mirror::MirroredOnly);
     }
 };
 
-const Model& TheModel()
-{
-    static const Model model;
-    return model;
-}
+const Model& TheModel() { return BuiltOnce<Model>(); }
 
 } // namespace
 

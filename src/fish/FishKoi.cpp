@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "fish/MeshGenerator.h"
+#include "fish/PartModel.h"
 #include "platform/RuntimeRand.h"
 
 namespace {
@@ -198,19 +199,9 @@ const DispRule kTailDisp[] = {
     {Row(1), 0, -1, Fixed(TailAt(17)), 0, 1, 0, true, false},
 };
 
-template <std::size_t N>
-constexpr int Count(const DispRule (&)[N])
-{
-    return static_cast<int>(N);
-}
-
 constexpr int kWaveLengths[CFishKoi::kMeshCount] = {0, 5, 5, 14, 16, 13, 0, 23, 0, 0};
 
-struct Model {
-    MeshSpec specs[CFishKoi::kMeshCount];
-    std::vector<PartVertex> tables[CFishKoi::kMeshCount];
-    PartMesh meshes[CFishKoi::kMeshCount];
-
+struct Model : PartModel<CFishKoi::kMeshCount> {
     Model()
     {
         specs[CFishKoi::kBody] = BodySpec();
@@ -225,40 +216,23 @@ struct Model {
         specs[CFishKoi::kBarbels] = BarbelSpec();
         for (int i = 0; i < CFishKoi::kMeshCount; ++i) tables[i] = GeneratePartTable(specs[i]);
 
-        auto mesh = [&](int i, FrameRule frame, const DispRule* d, int n, Mirror mirror) {
-            PartMesh& m = meshes[i];
-            m.name = specs[i].name;
-            m.rows = specs[i].rows;
-            m.cols = specs[i].cols;
-            m.table = tables[i].data();
-            m.frame = frame;
-            m.disps = d;
-            m.dispCount = n;
-            m.mirror = mirror;
-        };
         auto once = [](Pick p) { return FrameRule{FrameMode::Once, Fixed(p), nullptr}; };
         auto perColumn = [](ColumnRule r) { return FrameRule{FrameMode::PerColumn, r, nullptr}; };
         const Mirror both = Mirror::AllThenMirrored;
-        mesh(CFishKoi::kBody, perColumn(ColumnOf(ValueSrc::Seg, 0)), kBodyDisp, Count(kBodyDisp), both);
-        mesh(CFishKoi::kUpperJaw, once(SegAt(0)), kUpperJawDisp, Count(kUpperJawDisp), both);
-        mesh(CFishKoi::kLowerJaw, once(SegAt(0)), kLowerJawDisp, Count(kLowerJawDisp), both);
-        mesh(CFishKoi::kDorsalFin, perColumn(ColumnOf(ValueSrc::Seg, 8, 1, 2)), kDorsalDisp, Count(kDorsalDisp),
-             Mirror::None);
-        mesh(CFishKoi::kPectoralFins, once(SegAt(4)), kPectoralDisp, Count(kPectoralDisp), both);
-        mesh(CFishKoi::kPelvicFins, once(SegAt(10)), kPelvicDisp, Count(kPelvicDisp), both);
-        mesh(CFishKoi::kAnalFin, perColumn(ColumnOf(ValueSrc::Seg, 13, 1, 3)), kAnalDisp, Count(kAnalDisp),
-             Mirror::None);
-        mesh(CFishKoi::kTailFin, once(SegAt(17)), kTailDisp, Count(kTailDisp), Mirror::None);
-        mesh(CFishKoi::kEyes, once(SegAt(1, 2)), nullptr, 0, both);
-        mesh(CFishKoi::kBarbels, once(SegAt(0)), nullptr, 0, both);
+        SetMesh(CFishKoi::kBody, perColumn(ColumnOf(ValueSrc::Seg, 0)), kBodyDisp, both);
+        SetMesh(CFishKoi::kUpperJaw, once(SegAt(0)), kUpperJawDisp, both);
+        SetMesh(CFishKoi::kLowerJaw, once(SegAt(0)), kLowerJawDisp, both);
+        SetMesh(CFishKoi::kDorsalFin, perColumn(ColumnOf(ValueSrc::Seg, 8, 1, 2)), kDorsalDisp, Mirror::None);
+        SetMesh(CFishKoi::kPectoralFins, once(SegAt(4)), kPectoralDisp, both);
+        SetMesh(CFishKoi::kPelvicFins, once(SegAt(10)), kPelvicDisp, both);
+        SetMesh(CFishKoi::kAnalFin, perColumn(ColumnOf(ValueSrc::Seg, 13, 1, 3)), kAnalDisp, Mirror::None);
+        SetMesh(CFishKoi::kTailFin, once(SegAt(17)), kTailDisp, Mirror::None);
+        SetMesh(CFishKoi::kEyes, once(SegAt(1, 2)), {}, both);
+        SetMesh(CFishKoi::kBarbels, once(SegAt(0)), {}, both);
     }
 };
 
-const Model& TheModel()
-{
-    static const Model model;
-    return model;
-}
+const Model& TheModel() { return BuiltOnce<Model>(); }
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "fish/MeshGenerator.h"
+#include "fish/PartModel.h"
 #include "platform/RuntimeRand.h"
 
 namespace {
@@ -121,19 +122,10 @@ const DispRule kCaudalDisp[] = {
     {Row(1), 0, -1, Fixed(TailAt(13)), 0, 1, 0, true, false},
 };
 
-template <std::size_t N>
-constexpr int Count(const DispRule (&)[N])
-{
-    return static_cast<int>(N);
-}
-
 constexpr int kWaveLengths[CFishRedBetta::kMeshCount] = {0, 0, 0, 20, 25, 0};
 
-struct Model {
-    MeshSpec specs[CFishRedBetta::kMeshCount];
+struct Model : PartModel<CFishRedBetta::kMeshCount> {
     std::vector<SamplePoint> samples[CFishRedBetta::kMeshCount];
-    std::vector<PartVertex> tables[CFishRedBetta::kMeshCount];
-    PartMesh meshes[CFishRedBetta::kMeshCount];
 
     void Generate(int i, MeshSpec spec)
     {
@@ -163,34 +155,19 @@ struct Model {
         Generate(CFishRedBetta::kCaudalFin, CaudalSpec());
         Generate(CFishRedBetta::kEyes, EyeSpec());
 
-        auto mesh = [&](int i, FrameRule frame, const DispRule* d, int n, Mirror mirror) {
-            PartMesh& m = meshes[i];
-            m.name = specs[i].name;
-            m.rows = specs[i].rows;
-            m.cols = specs[i].cols;
-            m.table = tables[i].data();
-            m.frame = frame;
-            m.disps = d;
-            m.dispCount = n;
-            m.mirror = mirror;
-            m.gatedByScaleParts = true;
-        };
         auto once = [](Pick p) { return FrameRule{FrameMode::Once, Fixed(p), nullptr}; };
         const Mirror both = Mirror::AllThenMirrored;
-        mesh(kBody, {FrameMode::PerColumn, ColumnOf(ValueSrc::Seg, 0), nullptr}, kBodyDisp, Count(kBodyDisp), both);
-        mesh(kTop, once(SegAt(0)), nullptr, 0, both);
-        mesh(kBottom, once(SegAt(0)), nullptr, 0, both);
-        mesh(CFishRedBetta::kPectoralFins, once(SegAt(3)), kPectoralDisp, Count(kPectoralDisp), both);
-        mesh(CFishRedBetta::kCaudalFin, once(SegAt(14)), kCaudalDisp, Count(kCaudalDisp), Mirror::None);
-        mesh(CFishRedBetta::kEyes, once(SegAt(0)), nullptr, 0, both);
+        SetMesh(kBody, {FrameMode::PerColumn, ColumnOf(ValueSrc::Seg, 0), nullptr}, kBodyDisp, both);
+        SetMesh(kTop, once(SegAt(0)), {}, both);
+        SetMesh(kBottom, once(SegAt(0)), {}, both);
+        SetMesh(CFishRedBetta::kPectoralFins, once(SegAt(3)), kPectoralDisp, both);
+        SetMesh(CFishRedBetta::kCaudalFin, once(SegAt(14)), kCaudalDisp, Mirror::None);
+        SetMesh(CFishRedBetta::kEyes, once(SegAt(0)), {}, both);
+        for (PartMesh& m : meshes) m.gatedByScaleParts = true;
     }
 };
 
-const Model& TheModel()
-{
-    static const Model model;
-    return model;
-}
+const Model& TheModel() { return BuiltOnce<Model>(); }
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "fish/MeshGenerator.h"
+#include "fish/PartModel.h"
 
 namespace {
 
@@ -82,17 +83,7 @@ const DispRule kTailDisp[] = {
 };
 const DispRule kEyeDisp[] = {{kAllRows, 0, -1, Fixed(JitterValue()), 1, 0, 1, true, false}};
 
-template <std::size_t N>
-constexpr int Count(const DispRule (&)[N])
-{
-    return static_cast<int>(N);
-}
-
-struct Model {
-    MeshSpec specs[kMeshes];
-    std::vector<PartVertex> tables[kMeshes];
-    PartMesh meshes[kMeshes];
-
+struct Model : PartModel<kMeshes> {
     Model()
     {
         specs[kBody] = BodySpec();
@@ -115,41 +106,23 @@ struct Model {
         tables[kRightPectoral] = tables[kLeftPectoral];
         tables[kRightEye] = tables[kLeftEye];
 
-        auto mesh = [&](int i, FrameRule frame, const DispRule* d, int n, Mirror mirror) {
-            PartMesh& m = meshes[i];
-            m.name = specs[i].name;
-            m.rows = specs[i].rows;
-            m.cols = specs[i].cols;
-            m.table = tables[i].data();
-            m.frame = frame;
-            m.disps = d;
-            m.dispCount = n;
-            m.mirror = mirror;
-        };
         const FrameRule once0{FrameMode::Once, Fixed(SegAt(0)), nullptr};
-        mesh(kBody, {FrameMode::PerColumn, ColumnOf(ValueSrc::Seg, 0), nullptr}, kBodyDisp, Count(kBodyDisp),
-             Mirror::StripByStrip);
-        mesh(kUpper, once0, kUpperDisp, Count(kUpperDisp), Mirror::StripByStrip);
-        mesh(kLower, once0, kLowerDisp, Count(kLowerDisp), Mirror::StripByStrip);
-        mesh(kDorsalFin, {FrameMode::PerColumn, DeltaOf(SegAt(8), TailAt(8), TailAt(6), kStep14), nullptr},
-             kDorsalDisp, Count(kDorsalDisp), Mirror::None);
-        mesh(kLeftPectoral, {FrameMode::Once, Fixed(SegAt(2)), nullptr}, kPectoralDisp, Count(kPectoralDisp),
-             Mirror::None);
-        mesh(kRightPectoral, {FrameMode::Once, Fixed(SegAt(2)), nullptr}, kPectoralDisp, Count(kPectoralDisp),
-             Mirror::MirroredOnly);
-        mesh(kAnalFin, {FrameMode::PerColumn, LerpOf(SegAt(9), SegAt(10), kStep14), nullptr}, kAnalDisp,
-             Count(kAnalDisp), Mirror::None);
-        mesh(kTail, {FrameMode::PerVertex, {}, kTailFinRows}, kTailDisp, Count(kTailDisp), Mirror::None);
-        mesh(kLeftEye, once0, kEyeDisp, Count(kEyeDisp), Mirror::None);
-        mesh(kRightEye, once0, kEyeDisp, Count(kEyeDisp), Mirror::MirroredOnly);
+        SetMesh(kBody, {FrameMode::PerColumn, ColumnOf(ValueSrc::Seg, 0), nullptr}, kBodyDisp, Mirror::StripByStrip);
+        SetMesh(kUpper, once0, kUpperDisp, Mirror::StripByStrip);
+        SetMesh(kLower, once0, kLowerDisp, Mirror::StripByStrip);
+        SetMesh(kDorsalFin, {FrameMode::PerColumn, DeltaOf(SegAt(8), TailAt(8), TailAt(6), kStep14), nullptr},
+                kDorsalDisp, Mirror::None);
+        SetMesh(kLeftPectoral, {FrameMode::Once, Fixed(SegAt(2)), nullptr}, kPectoralDisp, Mirror::None);
+        SetMesh(kRightPectoral, {FrameMode::Once, Fixed(SegAt(2)), nullptr}, kPectoralDisp, Mirror::MirroredOnly);
+        SetMesh(kAnalFin, {FrameMode::PerColumn, LerpOf(SegAt(9), SegAt(10), kStep14), nullptr}, kAnalDisp,
+                Mirror::None);
+        SetMesh(kTail, {FrameMode::PerVertex, {}, kTailFinRows}, kTailDisp, Mirror::None);
+        SetMesh(kLeftEye, once0, kEyeDisp, Mirror::None);
+        SetMesh(kRightEye, once0, kEyeDisp, Mirror::MirroredOnly);
     }
 };
 
-const Model& TheModel()
-{
-    static const Model model;
-    return model;
-}
+const Model& TheModel() { return BuiltOnce<Model>(); }
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "fish/MeshGenerator.h"
+#include "fish/PartModel.h"
 #include "platform/RuntimeRand.h"
 
 namespace {
@@ -146,12 +147,6 @@ const DispRule kTailDisp[] = {
     {Row(0), 0, -1, ColumnOf(ValueSrc::Wave, 0), 0, 1, 0, false, false},
 };
 
-template <std::size_t N>
-constexpr int Count(const DispRule (&)[N])
-{
-    return static_cast<int>(N);
-}
-
 // A fin along x standing out in z; its stored row 0 is the free edge.
 MeshSpec FinOf(const char* name, int cols, bool below, float x0, float x1, float y0, float y1, float z0, float z1,
                const FishTextureRegion& tex)
@@ -161,10 +156,7 @@ MeshSpec FinOf(const char* name, int cols, bool below, float x0, float x1, float
     return s;
 }
 
-struct Model {
-    MeshSpec specs[CFishSlot8::kPartCount];
-    std::vector<PartVertex> tables[CFishSlot8::kPartCount];
-    PartMesh meshes[CFishSlot8::kPartCount];
+struct Model : PartModel<CFishSlot8::kPartCount> {
     ShellSection bodySections[CFishSlot8::kSegments];
     std::vector<SamplePoint> bodySamples, upperSamples, lowerSamples;
     float backLine[CFishSlot8::kSegments][2];
@@ -296,43 +288,23 @@ struct Model {
         for (int i = 0; i < CFishSlot8::kPartCount; ++i)
             if (i != CFishSlot8::kBody) tables[i] = GeneratePartTable(specs[i]);
 
-        auto mesh = [&](int i, FrameRule frame, const DispRule* d, int n, Mirror mirror) {
-            PartMesh& m = meshes[i];
-            m.name = specs[i].name;
-            m.rows = specs[i].rows;
-            m.cols = specs[i].cols;
-            m.table = tables[i].data();
-            m.frame = frame;
-            m.disps = d;
-            m.dispCount = n;
-            m.mirror = mirror;
-        };
         using P = CFishSlot8;
         const FrameRule head{FrameMode::Once, Fixed(SegAt(0)), nullptr};
-        mesh(P::kBody, {FrameMode::PerColumn, ColumnOf(ValueSrc::Seg, 0), nullptr}, kBodyDisp, Count(kBodyDisp),
-             Mirror::StripByStrip);
-        mesh(P::kUpperJaw, head, kUpperJawDisp, Count(kUpperJawDisp), Mirror::AllThenMirrored);
-        mesh(P::kLowerJaw, head, kLowerJawDisp, Count(kLowerJawDisp), Mirror::StripByStrip);
-        mesh(P::kDorsalFin, {FrameMode::PerColumn, MapOf(kDorsalSegAt), nullptr}, kDorsalDisp, Count(kDorsalDisp),
-             Mirror::None);
-        mesh(P::kRearDorsalFin, {FrameMode::PerColumn, MapOf(kRearDorsalSegAt), nullptr}, kRearDorsalDisp,
-             Count(kRearDorsalDisp), Mirror::None);
-        mesh(P::kPectoralFins, {FrameMode::Once, Fixed(SegAt(2, 3)), nullptr}, kPectoralDisp, Count(kPectoralDisp),
-             Mirror::StripByStrip);
-        mesh(P::kPelvicFins, {FrameMode::Once, Fixed(SegAt(3)), nullptr}, kPelvicDisp, Count(kPelvicDisp),
-             Mirror::StripByStrip);
-        mesh(P::kAnalFin, {FrameMode::Once, Fixed(SegAt(10)), nullptr}, kAnalDisp, Count(kAnalDisp), Mirror::None);
-        mesh(P::kTailFin, {FrameMode::PerColumn, MapOf(kTailSegAt), nullptr}, kTailDisp, Count(kTailDisp),
-             Mirror::None);
-        mesh(P::kEyes, head, nullptr, 0, Mirror::AllThenMirrored);
+        SetMesh(P::kBody, {FrameMode::PerColumn, ColumnOf(ValueSrc::Seg, 0), nullptr}, kBodyDisp, Mirror::StripByStrip);
+        SetMesh(P::kUpperJaw, head, kUpperJawDisp, Mirror::AllThenMirrored);
+        SetMesh(P::kLowerJaw, head, kLowerJawDisp, Mirror::StripByStrip);
+        SetMesh(P::kDorsalFin, {FrameMode::PerColumn, MapOf(kDorsalSegAt), nullptr}, kDorsalDisp, Mirror::None);
+        SetMesh(P::kRearDorsalFin, {FrameMode::PerColumn, MapOf(kRearDorsalSegAt), nullptr}, kRearDorsalDisp,
+                Mirror::None);
+        SetMesh(P::kPectoralFins, {FrameMode::Once, Fixed(SegAt(2, 3)), nullptr}, kPectoralDisp, Mirror::StripByStrip);
+        SetMesh(P::kPelvicFins, {FrameMode::Once, Fixed(SegAt(3)), nullptr}, kPelvicDisp, Mirror::StripByStrip);
+        SetMesh(P::kAnalFin, {FrameMode::Once, Fixed(SegAt(10)), nullptr}, kAnalDisp, Mirror::None);
+        SetMesh(P::kTailFin, {FrameMode::PerColumn, MapOf(kTailSegAt), nullptr}, kTailDisp, Mirror::None);
+        SetMesh(P::kEyes, head, {}, Mirror::AllThenMirrored);
     }
 };
 
-const Model& TheModel()
-{
-    static const Model model;
-    return model;
-}
+const Model& TheModel() { return BuiltOnce<Model>(); }
 
 } // namespace
 
