@@ -127,25 +127,7 @@ MeshSpec SpecOf(int i)
 }
 
 // The tail fin: a root across the end of the body, the forked edge behind it.
-std::vector<PartVertex> TailFinTable(const MeshSpec& spec, float rootLow, float rootHigh)
-{
-    return BuildPartTable(
-        spec,
-        [&](int r, int k, float p[3]) {
-            const float u = static_cast<float>(k) / static_cast<float>(spec.cols - 1);
-            const float across = std::fabs(2.0f * u - 1.0f);
-            if (r == 0) {
-                p[0] = spec.xMin + 0.006f * across;
-                p[1] = 0.0f;
-                p[2] = rootLow + (rootHigh - rootLow) * u;
-            } else {
-                p[0] = 0.440f + (spec.xMax - 0.440f) * std::pow(across, 1.3f);
-                p[1] = spec.yMin * (0.5f + 0.5f * std::sin(3.1415927f * u));
-                p[2] = spec.zMin + (spec.zMax - spec.zMin) * u;
-            }
-        },
-        LeftOf);
-}
+const TailFinShape kTailFinForm{0, 0.006f, 0.0f, 0.440f, 1.3f, 0.5f, 0.5f};
 
 // The eye's centre: three points close round the middle, closing on column 0.
 void ShapeEyeCentre(std::vector<PartVertex>& eye, const MeshSpec& spec)
@@ -225,13 +207,9 @@ struct Model : PartModel<kMeshes> {
                     tables[i][static_cast<size_t>(specs[i].zeroRow) * specs[i].cols + k] = PartVertex{};
         }
         // The tail fin's root spans the end of the body.
-        float low = 1.0f, high = -1.0f;
-        for (int r = 0; r < specs[kBody].rows; ++r) {
-            const PartVertex& v = tables[kBody][static_cast<size_t>(r) * specs[kBody].cols + specs[kBody].cols - 1];
-            low = std::min(low, v.z);
-            high = std::max(high, v.z);
-        }
-        tables[kTailFin] = TailFinTable(specs[kTailFin], low, high);
+        float low, high;
+        ColumnZRange(tables[kBody], specs[kBody].rows, specs[kBody].cols, specs[kBody].cols - 1, low, high);
+        tables[kTailFin] = TailFinTable(specs[kTailFin], low, high, kTailFinForm);
         ShapeEyeCentre(tables[kLeftEye], specs[kLeftEye]);
         ProjectFromSide(tables[kLeftEye], ProjectionOf(specs[kLeftEye]), specs[kLeftEye]);
         // The right-hand fins draw the left ones' tables mirrored; the right eye

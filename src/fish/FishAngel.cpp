@@ -178,28 +178,9 @@ std::vector<PartVertex> JawTable(const MeshSpec& spec, const std::vector<PartVer
         });
 }
 
-std::vector<PartVertex> TailFinTable(const MeshSpec& spec, const std::vector<PartVertex>& body)
-{
-    const PartVertex& top = body[kBodyCols - 1];
-    const PartVertex& bottom = body[static_cast<size_t>(kBodyRows - 1) * kBodyCols + kBodyCols - 1];
-    return BuildPartTable(
-        spec,
-        [&](int r, int k, float p[3]) {
-            const float u = static_cast<float>(k) / static_cast<float>(spec.cols - 1);
-            if (r == 0) {
-                p[0] = spec.xMin;
-                p[1] = spec.yMax;
-                p[2] = bottom.z + (top.z - bottom.z) * u + 0.004f;
-            } else {
-                // A lyre: long streamers top and bottom, a shallow curve between.
-                const float across = std::fabs(2.0f * u - 1.0f);
-                p[0] = 0.245f + (spec.xMax - 0.245f) * std::pow(across, 2.5f);
-                p[1] = spec.yMin * (0.4f + 0.6f * std::sin(3.1415927f * u));
-                p[2] = spec.zMin + (spec.zMax - spec.zMin) * u;
-            }
-        },
-        LeftOf);
-}
+// A lyre: long streamers top and bottom, a shallow curve between; the root
+// stands 0.004 above the body's end.
+const TailFinShape kTailFinForm{0, 0.0f, 0.004f, 0.245f, 2.5f, 0.4f, 0.6f};
 
 // Three rings of four points round the eye, innermost first; the middle open.
 std::vector<PartVertex> EyeTable(const MeshSpec& spec)
@@ -247,7 +228,9 @@ struct Model : PartModel<kMeshes> {
         tables[kUpperJaw] = JawTable(specs[kUpperJaw], tables[kBody], true);
         tables[kLeftPectoral].resize(14);
         ApplySamples(tables[kLeftPectoral], specs[kLeftPectoral]);
-        tables[kTailFin] = TailFinTable(specs[kTailFin], tables[kBody]);
+        const PartVertex& top = tables[kBody][kBodyCols - 1];
+        const PartVertex& bottom = tables[kBody][static_cast<size_t>(kBodyRows - 1) * kBodyCols + kBodyCols - 1];
+        tables[kTailFin] = TailFinTable(specs[kTailFin], bottom.z, top.z, kTailFinForm);
         tables[kLeftEye] = EyeTable(specs[kLeftEye]);
         // The right fin and eye draw the left ones' tables with y negated.
         tables[kRightPectoral] = tables[kLeftPectoral];

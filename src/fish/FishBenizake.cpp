@@ -186,25 +186,7 @@ std::vector<PartVertex> PairedFin(const MeshSpec& spec, float rootY, float edgeB
 }
 
 // The tail fin: row 0 the forked trailing edge, row 1 the root on the body's end.
-std::vector<PartVertex> TailFinTable(const MeshSpec& spec, float rootLow, float rootHigh)
-{
-    return BuildPartTable(
-        spec,
-        [&](int r, int k, float p[3]) {
-            const float u = static_cast<float>(k) / static_cast<float>(spec.cols - 1);
-            const float across = std::fabs(2.0f * u - 1.0f);
-            if (r == 1) {
-                p[0] = spec.xMin + 0.006f * across;
-                p[1] = spec.yMax;
-                p[2] = rootLow + (rootHigh - rootLow) * u;
-            } else {
-                p[0] = 0.455f + (spec.xMax - 0.455f) * std::pow(across, 1.4f);
-                p[1] = spec.yMin * (0.5f + 0.5f * std::sin(3.1415927f * u));
-                p[2] = spec.zMin + (spec.zMax - spec.zMin) * u;
-            }
-        },
-        LeftOf);
-}
+const TailFinShape kTailFinForm{1, 0.006f, 0.0f, 0.455f, 1.4f, 0.5f, 0.5f};
 
 const Pick kAdiposeFrame[5] = {SegAt(8), SegAt(8, 9), SegAt(8, 9), SegAt(9), SegAt(9)};
 const Pick kAnalFrame[5] = {SegAt(7), SegAt(7, 8), SegAt(7, 8), SegAt(8), SegAt(8)};
@@ -254,14 +236,9 @@ struct Model : PartModel<kMeshes> {
         }
         tables[kPectoralFins] = PairedFin(specs[kPectoralFins], -0.050f, 0.25f);
         tables[kPelvicFins] = PairedFin(specs[kPelvicFins], -0.030f, 0.35f);
-        float low = 1.0f, high = -1.0f;
-        const int last = specs[kBody].cols - 1;
-        for (int r = 0; r < specs[kBody].rows; ++r) {
-            const PartVertex& v = tables[kBody][static_cast<size_t>(r) * specs[kBody].cols + last];
-            low = std::min(low, v.z);
-            high = std::max(high, v.z);
-        }
-        tables[kTailFin] = TailFinTable(specs[kTailFin], low, high);
+        float low, high;
+        ColumnZRange(tables[kBody], specs[kBody].rows, specs[kBody].cols, specs[kBody].cols - 1, low, high);
+        tables[kTailFin] = TailFinTable(specs[kTailFin], low, high, kTailFinForm);
 
         const FrameRule seg0{FrameMode::Once, Fixed(SegAt(0)), nullptr};
         SetMesh(kBody, {FrameMode::PerColumn, ColumnOf(ValueSrc::Seg, 0), nullptr}, kBodyDisp, Mirror::StripByStrip);
