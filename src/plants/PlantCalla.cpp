@@ -6,6 +6,7 @@
 
 #include "platform/RuntimeRand.h"
 #include "plants/PlantConstants.h"
+#include "plants/PlantMotion.h"
 
 float CPlantCalla::s_fSway = 0.0f;
 bool CPlantCalla::s_bSwayUp = true;
@@ -24,11 +25,7 @@ CPlantCalla::CPlantCalla()
 
 void CPlantCalla::StepWave(float* values, int count)
 {
-    if (m_nWaveCount++ > 1) {
-        m_fWavePhase += m_fWaveStep;
-        m_nWaveCount = 0;
-    }
-    if (m_fWavePhase > 6.283185f) m_fWavePhase = 0.0f;
+    StepPlantPhase(m_nWaveCount, m_fWavePhase, m_fWaveStep);
     for (int i = 0; i < count; ++i) values[i] = static_cast<float>(0.005 * std::sin(i * m_fWaveFreq + m_fWavePhase));
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/RuntimeRand.h"
 #include "plants/PlantConstants.h"
+#include "plants/PlantMotion.h"
 
 float CPlantCattleya::s_fSway = 0.0f;
 bool CPlantCattleya::s_bSwayUp = true;
@@ -25,11 +26,7 @@ CPlantCattleya::CPlantCattleya()
 
 void CPlantCattleya::StepWave(float* values, int n)
 {
-    if (m_nWaveCount++ > 1) {
-        m_fWavePhase += m_fWaveStep;
-        m_nWaveCount = 0;
-    }
-    if (m_fWavePhase > 6.283185f) m_fWavePhase = 0.0f;
+    StepPlantPhase(m_nWaveCount, m_fWavePhase, m_fWaveStep);
     for (int i = 0; i < n; ++i) values[i] = static_cast<float>(std::sin(i * m_fWaveFreq + m_fWavePhase) * 0.02);
     if (n > 0) values[0] = 0.0f;
 }

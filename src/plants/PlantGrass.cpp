@@ -4,6 +4,7 @@
 
 #include "platform/RuntimeRand.h"
 #include "plants/PlantLayerLists.h"
+#include "plants/PlantMotion.h"
 
 float CPlantGrass::s_fWavePhase = 0.0f;
 int CPlantGrass::s_nWaveCount = 0;
@@ -27,13 +28,7 @@ void CPlantGrass::Init(float sx, float sy, float sz, float rx, float ry, float r
 
 void CPlantGrass::StepWave(float* out, int)
 {
-    if (s_nWaveCount > 2) {
-        s_fWavePhase += 0.52359873f;
-        s_nWaveCount = 0;
-    } else {
-        ++s_nWaveCount;
-    }
-    if (s_fWavePhase > 6.283185f) s_fWavePhase = 0.0f;
+    StepPlantPhase(s_nWaveCount, s_fWavePhase, 0.52359873f, 2);
     for (int i = 0; i < 4; ++i)
         out[i] = static_cast<float>(std::sin(i * 0.7853981f + s_fWavePhase) * (3 - i) * 0.01 * m_meshScale[0]);
 }
