@@ -15,13 +15,7 @@ CPlantHoteiAT::CPlantHoteiAT()
 {
     m_fDrift = static_cast<float>(rt_rand() % 100);
     m_fWaveFreq = PlantPiOver(10 + rt_rand() % 5);
-    m_fSpareBend[0] = m_fSpareBend[1] = static_cast<float>((1 + rt_rand() % 5) * 0.025);
-    m_fSpareBendSmall = static_cast<float>((1 + rt_rand() % 5) * 0.005);
-    m_fSpareValue = static_cast<float>(rt_rand() % 10);
-    m_fWaveStep = PlantPiOver(15 + rt_rand() % 5);
-    m_fWaveStepCopy = m_fWaveStep;
-    m_fWaveStepSpare = static_cast<float>(m_fWaveStep * 0.2);
-    for (float& s : m_plantScale) s = static_cast<float>(rt_rand() % 10 * 0.1 + 10.5);
+    DrawRipple();
 }
 
 void CPlantHoteiAT::StepWave(float* out, int n)
