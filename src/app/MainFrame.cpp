@@ -23,6 +23,11 @@ CMainFrame::~CMainFrame()
     // Events still arrive while the window tree is torn down.
     s_pLive = nullptr;
     wxEvtHandler::RemoveFilter(this);
+    // The windows go before the view they show: the frame's own destruction
+    // of its children would come after its members are gone.
+    if (m_pCanvas) m_pCanvas->DestroyView();
+    DestroyChildren();
+    m_pCanvas = nullptr;
 }
 
 int CMainFrame::FilterEvent(wxEvent& event)

@@ -286,6 +286,12 @@ void CAquariumView::OnTimer(int /*timerId*/)
     if ((m_nToolMode == 1048 || m_nToolMode == 1049) && m_bLButtonDown) StepZoom();
     RenderFrame();
     EffectSoundSwitch();
+    // The music player's timer is what reports whether the user's own music
+    // plays; this build has no player, so after the first tick it is off.
+    if (!m_bOwnMusicReported) {
+        g_ownMusicOn = 0;
+        m_bOwnMusicReported = true;
+    }
     m_nToolMode = m_toolPopup.m_nTool;
 }
 

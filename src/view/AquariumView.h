@@ -212,6 +212,7 @@ private:
     IViewHost* m_pHost = nullptr;
     std::string m_strTempFolder;
     bool m_bContactTested = false;
+    bool m_bOwnMusicReported = false;
     float m_fLastPickX = 0.0f, m_fLastPickY = 0.0f;
     int m_nStripLives = 3;
     bool m_bSetUp = false;

@@ -3,11 +3,14 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
+#include <string>
 
 #include "assets/BmpFixtures.h"
 #include "common/TestEnvironment.h"
 #include "plants/PlantKikuM.h"
 #include "view/AquariumView.h"
+#include "view/EffectSoundPlayer.h"
 #include "view/OffscreenViewHost.h"
 
 using AquariumViewGl = TestEnvironment;
@@ -199,4 +202,22 @@ TEST_F(AquariumViewGl, PlantPicturesComeFromTheProgramNotTheWorkingFolder)
     EXPECT_NE(view->m_texHakuMokuren3, view->m_texHakuMokuren);
     EXPECT_TRUE(m_boxes.empty());
     view->OnDestroy();
+}
+
+TEST_F(AquariumViewGl, EffectSoundPlaysOnceShortlyAfterStart)
+{
+    // No music player: the first tick silences, the next plays the sound once.
+    std::vector<std::string> events;
+    CEffectSoundPlayer::SetSeam({[&](const std::string&, uint32_t) { events.push_back("play"); },
+                                 [&] { events.push_back("stop"); }});
+    g_ownMusicOn = 1;
+    g_effectSoundStopped = 0;
+    COffscreenViewHost host(64, 64);
+    CAquariumView view;
+    ASSERT_TRUE(view.OnCreate(&host));
+    for (int i = 0; i < 4; ++i) view.OnTimer(1);
+    EXPECT_EQ(events, (std::vector<std::string>{"stop", "play"}));
+    EXPECT_EQ(g_ownMusicOn, 0);
+    view.OnDestroy();
+    CEffectSoundPlayer::ClearSeam();
 }
