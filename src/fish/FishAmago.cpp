@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "fish/MeshGenerator.h"
+#include "fish/PartModel.h"
 #include "fish/PartTableTools.h"
 
 namespace {
@@ -49,30 +50,6 @@ enum {
 
 // --- descriptions -----------------------------------------------------------
 
-MeshSpec Box(const char* name, MeshShape shape, int rows, int cols, float x0, float x1, float y0, float y1, float z0,
-             float z1, float s0, float s1, float t0, float t1)
-{
-    MeshSpec s;
-    s.name = name;
-    s.shape = shape;
-    s.rows = rows;
-    s.cols = cols;
-    s.xMin = x0, s.xMax = x1, s.yMin = y0, s.yMax = y1, s.zMin = z0, s.zMax = z1;
-    s.sMin = s0, s.sMax = s1, s.tMin = t0, s.tMax = t1;
-    return s;
-}
-
-MeshSpec FinBox(const char* name, int cols, Axis out, bool outNegative, FinOutline outline, float x0, float x1,
-                float y0, float y1, float z0, float z1, float s0, float s1, float t0, float t1)
-{
-    MeshSpec s = Box(name, MeshShape::Fin, 2, cols, x0, x1, y0, y1, z0, z1, s0, s1, t0, t1);
-    s.along = Axis::X;
-    s.out = out;
-    s.outNegative = outNegative;
-    s.outline = outline;
-    return s;
-}
-
 // The left pectoral fin as the fish has always had it: a root of two points
 // and the fan of its free edge.
 const SamplePoint kPectoralRows[] = {
@@ -94,57 +71,54 @@ MeshSpec SpecOf(int i)
 {
     switch (i) {
     case kBody: {
-        MeshSpec s = Box("body", MeshShape::HalfShell, 9, 14, -0.458f, 0.368f, -0.068f, 0.068f, -0.088f, 0.098f, 0.053f,
-                         0.994f, 1.393f, 1.717f);
+        MeshSpec s = BoxSpec("body", MeshShape::HalfShell, 9, 14, -0.458f, 0.368f, -0.068f, 0.068f, -0.088f, 0.098f,
+                             0.053f, 0.994f, 1.393f, 1.717f);
         return s;
     }
     case kUpperJaw: {
-        MeshSpec s = Box("upper jaw", MeshShape::HalfShell, 7, 4, -0.5f, -0.430f, -0.046f, 0.046f, -0.054f, 0.034f,
-                         0.006f, 0.085f, 1.476f, 1.604f);
+        MeshSpec s = BoxSpec("upper jaw", MeshShape::HalfShell, 7, 4, -0.5f, -0.430f, -0.046f, 0.046f, -0.054f, 0.034f,
+                             0.006f, 0.085f, 1.476f, 1.604f);
         s.taper = 1;
         s.arc0 = 0.0f, s.arc1 = 0.5f;
         return s;
     }
     case kLowerJaw: {
-        MeshSpec s = Box("lower jaw", MeshShape::HalfShell, 4, 4, -0.499f, -0.422f, -0.036f, 0.036f, -0.065f, -0.019f,
-                         0.007f, 0.093f, 1.433f, 1.513f);
+        MeshSpec s = BoxSpec("lower jaw", MeshShape::HalfShell, 4, 4, -0.499f, -0.422f, -0.036f, 0.036f, -0.065f,
+                             -0.019f, 0.007f, 0.093f, 1.433f, 1.513f);
         s.taper = 1;
         s.arc0 = 0.5f, s.arc1 = 1.0f;
         s.zeroRow = 3;
         return s;
     }
     case kDorsalFin:
-        return FinBox("dorsal fin", 14, Axis::Z, false, FinOutline::Round, -0.108f, 0.096f, -0.004f, 0.0f, 0.080f,
-                      0.183f, 0.006f, 0.530f, 1.729f, 1.994f);
+        return InBox(FinSpec("dorsal fin", 14, Axis::X, Axis::Z, false, FinOutline::Round), -0.108f, 0.096f, -0.004f,
+                     0.0f, 0.080f, 0.183f, 0.006f, 0.530f, 1.729f, 1.994f);
     case kAdiposeFin:
-        return FinBox("adipose fin", 9, Axis::Z, false, FinOutline::Round, 0.177f, 0.260f, -0.002f, 0.0f, 0.05f,
-                      0.083f, 0.478f, 0.686f, 1.068f, 1.150f);
+        return InBox(FinSpec("adipose fin", 9, Axis::X, Axis::Z, false, FinOutline::Round), 0.177f, 0.260f, -0.002f,
+                     0.0f, 0.05f, 0.083f, 0.478f, 0.686f, 1.068f, 1.150f);
     case kLeftPectoral:
     case kRightPectoral: {
-        MeshSpec s = FinBox(i == kLeftPectoral ? "left pectoral fin" : "right pectoral fin", 6, Axis::Y, true,
-                            FinOutline::Falling, -0.327f, -0.206f, -0.164f, -0.020f, -0.093f, -0.021f, 0.322f, 0.683f,
-                            1.162f, 1.379f);
+        MeshSpec s = InBox(FinSpec(i == kLeftPectoral ? "left pectoral fin" : "right pectoral fin", 6, Axis::X, Axis::Y,
+                                   true, FinOutline::Falling),
+                           -0.327f, -0.206f, -0.164f, -0.020f, -0.093f, -0.021f, 0.322f, 0.683f, 1.162f, 1.379f);
         s.samples = kPectoralRows;
         s.sampleCount = static_cast<int>(std::size(kPectoralRows));
         return s;
     }
     case kLeftPelvic:
     case kRightPelvic:
-        return FinBox(i == kLeftPelvic ? "left pelvic fin" : "right pelvic fin", 8, Axis::Z, true,
-                      FinOutline::Falling, -0.044f, 0.048f, -0.061f, -0.019f, -0.183f, -0.071f, 0.006f, 0.311f, 1.006f,
-                      1.382f);
+        return InBox(FinSpec(i == kLeftPelvic ? "left pelvic fin" : "right pelvic fin", 8, Axis::X, Axis::Z, true,
+                             FinOutline::Falling),
+                     -0.044f, 0.048f, -0.061f, -0.019f, -0.183f, -0.071f, 0.006f, 0.311f, 1.006f, 1.382f);
     case kAnalFin:
-        return FinBox("anal fin", 14, Axis::Z, true, FinOutline::Falling, 0.115f, 0.259f, 0.0f, 0.003f, -0.114f,
-                      -0.030f, 0.541f, 0.991f, 1.730f, 1.994f);
-    case kTailFin: {
-        MeshSpec s = FinBox("tail fin", 20, Axis::X, false, FinOutline::Forked, 0.304f, 0.5f, -0.004f, 0.0f, -0.111f,
-                            0.136f, 0.696f, 0.994f, 1.006f, 1.382f);
-        s.along = Axis::Z;
-        return s;
-    }
+        return InBox(FinSpec("anal fin", 14, Axis::X, Axis::Z, true, FinOutline::Falling), 0.115f, 0.259f, 0.0f, 0.003f,
+                     -0.114f, -0.030f, 0.541f, 0.991f, 1.730f, 1.994f);
+    case kTailFin:
+        return InBox(FinSpec("tail fin", 20, Axis::Z, Axis::X, false, FinOutline::Forked), 0.304f, 0.5f, -0.004f, 0.0f,
+                     -0.111f, 0.136f, 0.696f, 0.994f, 1.006f, 1.382f);
     default: {
-        MeshSpec s = Box(i == kLeftEye ? "left eye" : "right eye", MeshShape::Dome, 3, 9, -0.448f, -0.401f, -0.051f,
-                         -0.024f, -0.025f, 0.024f, 0.322f, 0.461f, 1.006f, 1.15f);
+        MeshSpec s = BoxSpec(i == kLeftEye ? "left eye" : "right eye", MeshShape::Dome, 3, 9, -0.448f, -0.401f, -0.051f,
+                             -0.024f, -0.025f, 0.024f, 0.322f, 0.461f, 1.006f, 1.15f);
         if (i == kRightEye) s.yMin = 0.024f, s.yMax = 0.051f;
         s.centreFirst = true;
         return s;
@@ -153,25 +127,7 @@ MeshSpec SpecOf(int i)
 }
 
 // The tail fin: a root across the end of the body, the forked edge behind it.
-std::vector<PartVertex> TailFinTable(const MeshSpec& spec, float rootLow, float rootHigh)
-{
-    return BuildPartTable(
-        spec,
-        [&](int r, int k, float p[3]) {
-            const float u = static_cast<float>(k) / static_cast<float>(spec.cols - 1);
-            const float across = std::fabs(2.0f * u - 1.0f);
-            if (r == 0) {
-                p[0] = spec.xMin + 0.006f * across;
-                p[1] = 0.0f;
-                p[2] = rootLow + (rootHigh - rootLow) * u;
-            } else {
-                p[0] = 0.440f + (spec.xMax - 0.440f) * std::pow(across, 1.3f);
-                p[1] = spec.yMin * (0.5f + 0.5f * std::sin(3.1415927f * u));
-                p[2] = spec.zMin + (spec.zMax - spec.zMin) * u;
-            }
-        },
-        LeftOf);
-}
+const TailFinShape kTailFinForm{0, 0.006f, 0.0f, 0.440f, 1.3f, 0.5f, 0.5f};
 
 // The eye's centre: three points close round the middle, closing on column 0.
 void ShapeEyeCentre(std::vector<PartVertex>& eye, const MeshSpec& spec)
@@ -232,18 +188,10 @@ const DispRule kEyeDisp[] = {
     {kAllRows, 0, -1, Fixed(JitterValue()), 1, 0, 1, true, false},
 };
 
-template <std::size_t N>
-constexpr int Count(const DispRule (&)[N])
-{
-    return static_cast<int>(N);
-}
+// The length of the wave array each part is drawn with.
+constexpr int kWaveLengths[kMeshes] = {0, 4, 4, 14, 0, 6, 6, 8, 8, 14, 20, 0, 0};
 
-struct Model {
-    MeshSpec specs[kMeshes];
-    std::vector<PartVertex> tables[kMeshes];
-    PartMesh meshes[kMeshes];
-    PartArrayLengths lengths[kMeshes];
-
+struct Model : PartModel<kMeshes> {
     Model()
     {
         for (int i = 0; i < kMeshes; ++i) specs[i] = SpecOf(i);
@@ -259,13 +207,9 @@ struct Model {
                     tables[i][static_cast<size_t>(specs[i].zeroRow) * specs[i].cols + k] = PartVertex{};
         }
         // The tail fin's root spans the end of the body.
-        float low = 1.0f, high = -1.0f;
-        for (int r = 0; r < specs[kBody].rows; ++r) {
-            const PartVertex& v = tables[kBody][static_cast<size_t>(r) * specs[kBody].cols + specs[kBody].cols - 1];
-            low = std::min(low, v.z);
-            high = std::max(high, v.z);
-        }
-        tables[kTailFin] = TailFinTable(specs[kTailFin], low, high);
+        float low, high;
+        ColumnZRange(tables[kBody], specs[kBody].rows, specs[kBody].cols, specs[kBody].cols - 1, low, high);
+        tables[kTailFin] = TailFinTable(specs[kTailFin], low, high, kTailFinForm);
         ShapeEyeCentre(tables[kLeftEye], specs[kLeftEye]);
         ProjectFromSide(tables[kLeftEye], ProjectionOf(specs[kLeftEye]), specs[kLeftEye]);
         // The right-hand fins draw the left ones' tables mirrored; the right eye
@@ -279,53 +223,36 @@ struct Model {
             if (p < static_cast<size_t>(specs[kRightEye].cols)) v.ny = -v.ny;
         }
 
-        auto mesh = [&](int i, FrameRule frame, const DispRule* d, int n, Mirror mirror, int wave) {
-            PartMesh& m = meshes[i];
-            m.name = specs[i].name;
-            m.rows = specs[i].rows;
-            m.cols = specs[i].cols;
-            m.table = tables[i].data();
-            m.frame = frame;
-            m.disps = d;
-            m.dispCount = n;
-            m.mirror = mirror;
-            lengths[i] = {15, 15, wave};
-        };
         const FrameRule seg0{FrameMode::Once, Fixed(SegAt(0)), nullptr};
-        mesh(kBody, {FrameMode::PerColumn, ColumnOf(ValueSrc::Seg, 0), nullptr}, kBodyDisp, Count(kBodyDisp),
-             Mirror::StripByStrip, 0);
-        mesh(kUpperJaw, seg0, kUpperJawDisp, Count(kUpperJawDisp), Mirror::StripByStrip, 4);
-        mesh(kLowerJaw, seg0, kLowerJawDisp, Count(kLowerJawDisp), Mirror::StripByStrip, 4);
-        mesh(kDorsalFin, {FrameMode::PerColumn, DeltaOf(SegAt(8), TailAt(8), TailAt(6), kStep14), nullptr},
-             kDorsalDisp, Count(kDorsalDisp), Mirror::None, 14);
-        mesh(kAdiposeFin, {FrameMode::PerColumn, BlendOf(SegAt(9, 10), SegAt(11, 12), kStep9), nullptr}, kAdiposeDisp,
-             Count(kAdiposeDisp), Mirror::None, 0);
+        SetMesh(kBody, {FrameMode::PerColumn, ColumnOf(ValueSrc::Seg, 0), nullptr}, kBodyDisp, Mirror::StripByStrip);
+        SetMesh(kUpperJaw, seg0, kUpperJawDisp, Mirror::StripByStrip);
+        SetMesh(kLowerJaw, seg0, kLowerJawDisp, Mirror::StripByStrip);
+        SetMesh(kDorsalFin, {FrameMode::PerColumn, DeltaOf(SegAt(8), TailAt(8), TailAt(6), kStep14), nullptr},
+                kDorsalDisp, Mirror::None);
+        SetMesh(kAdiposeFin, {FrameMode::PerColumn, BlendOf(SegAt(9, 10), SegAt(11, 12), kStep9), nullptr},
+                kAdiposeDisp, Mirror::None);
         const FrameRule seg2{FrameMode::Once, Fixed(SegAt(2)), nullptr};
-        mesh(kLeftPectoral, seg2, kPectoralDisp, Count(kPectoralDisp), Mirror::None, 6);
-        mesh(kRightPectoral, seg2, kPectoralDisp, Count(kPectoralDisp), Mirror::MirroredOnly, 6);
+        SetMesh(kLeftPectoral, seg2, kPectoralDisp, Mirror::None);
+        SetMesh(kRightPectoral, seg2, kPectoralDisp, Mirror::MirroredOnly);
         const FrameRule seg7{FrameMode::Once, Fixed(SegAt(7)), nullptr};
-        mesh(kLeftPelvic, seg7, kLeftPelvicDisp, Count(kLeftPelvicDisp), Mirror::None, 8);
-        mesh(kRightPelvic, seg7, kRightPelvicDisp, Count(kRightPelvicDisp), Mirror::MirroredOnly, 8);
-        mesh(kAnalFin, {FrameMode::PerColumn, LerpOf(SegAt(9), SegAt(10), kStep14), nullptr}, kAnalDisp,
-             Count(kAnalDisp), Mirror::None, 14);
-        mesh(kTailFin, {FrameMode::PerVertex, {}, kTailFinRows}, kTailFinDisp, Count(kTailFinDisp), Mirror::None, 20);
-        mesh(kLeftEye, seg0, kEyeDisp, Count(kEyeDisp), Mirror::None, 0);
-        mesh(kRightEye, seg0, kEyeDisp, Count(kEyeDisp), Mirror::None, 0);
+        SetMesh(kLeftPelvic, seg7, kLeftPelvicDisp, Mirror::None);
+        SetMesh(kRightPelvic, seg7, kRightPelvicDisp, Mirror::MirroredOnly);
+        SetMesh(kAnalFin, {FrameMode::PerColumn, LerpOf(SegAt(9), SegAt(10), kStep14), nullptr}, kAnalDisp,
+                Mirror::None);
+        SetMesh(kTailFin, {FrameMode::PerVertex, {}, kTailFinRows}, kTailFinDisp, Mirror::None);
+        SetMesh(kLeftEye, seg0, kEyeDisp, Mirror::None);
+        SetMesh(kRightEye, seg0, kEyeDisp, Mirror::None);
     }
 };
 
-const Model& TheModel()
-{
-    static const Model model;
-    return model;
-}
+const Model& TheModel() { return BuiltOnce<Model>(); }
 
 } // namespace
 
 int CFishAmago::MeshCount() { return kMeshes; }
 const PartMesh& CFishAmago::Mesh(int i) { return TheModel().meshes[i]; }
 const MeshSpec& CFishAmago::Spec(int i) { return TheModel().specs[i]; }
-PartArrayLengths CFishAmago::Lengths(int i) { return TheModel().lengths[i]; }
+PartArrayLengths CFishAmago::Lengths(int i) { return {kInfo.segments, kInfo.segments, kWaveLengths[i]}; }
 
 CFishAmago::CFishAmago() : CFishBase(kInfo)
 {

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "fish/PartModel.h"
 #include "fish/PartTableTools.h"
 
 namespace {
@@ -98,19 +99,6 @@ void BodyPoint(int r, int k, float p[3])
     p[2] = kBackLine[k][1] + (kBellyLine[k][1] - kBackLine[k][1]) * v;
 }
 
-MeshSpec Box(const char* name, MeshShape shape, int rows, int cols, float x0, float x1, float y0, float y1, float z0,
-             float z1, float s0, float s1, float t0, float t1)
-{
-    MeshSpec s;
-    s.name = name;
-    s.shape = shape;
-    s.rows = rows;
-    s.cols = cols;
-    s.xMin = x0, s.xMax = x1, s.yMin = y0, s.yMax = y1, s.zMin = z0, s.zMax = z1;
-    s.sMin = s0, s.sMax = s1, s.tMin = t0, s.tMax = t1;
-    return s;
-}
-
 const PartVertex kPectoralRoot = {-0.1748f, -0.0225f, -0.0222f, -0.7008f, -0.7063f, 0.1000f, 0.6230f, 1.0786f};
 const SamplePoint kPectoralRows[] = {
     {0, 0, kPectoralRoot},
@@ -133,34 +121,34 @@ MeshSpec SpecOf(int i)
 {
     switch (i) {
     case kBody: {
-        MeshSpec s = Box("body", MeshShape::HalfShell, kBodyRows, kBodyCols, -0.3165f, 0.1473f, -0.0335f, 0.0335f,
-                         -0.1902f, 0.1956f, 0.0149f, 0.6046f, 1.0059f, 1.4938f);
+        MeshSpec s = BoxSpec("body", MeshShape::HalfShell, kBodyRows, kBodyCols, -0.3165f, 0.1473f, -0.0335f, 0.0335f,
+                             -0.1902f, 0.1956f, 0.0149f, 0.6046f, 1.0059f, 1.4938f);
         return s;
     }
     case kLowerJaw:
-        return Box("lower jaw", MeshShape::HalfShell, 3, 5, -0.3219f, -0.3002f, -0.0198f, 0.0198f, 0.0365f, 0.0634f,
-                   0.0059f, 0.0346f, 1.2573f, 1.2894f);
+        return BoxSpec("lower jaw", MeshShape::HalfShell, 3, 5, -0.3219f, -0.3002f, -0.0198f, 0.0198f, 0.0365f, 0.0634f,
+                       0.0059f, 0.0346f, 1.2573f, 1.2894f);
     case kUpperJaw:
-        return Box("upper jaw", MeshShape::HalfShell, 3, 6, -0.3121f, -0.2761f, -0.0250f, 0.0250f, 0.0381f, 0.0771f,
-                   0.0164f, 0.0606f, 1.2616f, 1.3129f);
+        return BoxSpec("upper jaw", MeshShape::HalfShell, 3, 6, -0.3121f, -0.2761f, -0.0250f, 0.0250f, 0.0381f, 0.0771f,
+                       0.0164f, 0.0606f, 1.2616f, 1.3129f);
     case kLeftPectoral:
     case kRightPectoral: {
         // The right fin is drawn from the left one's table: one description serves both.
-        MeshSpec s = Box(i == kLeftPectoral ? "left pectoral fin" : "right pectoral fin", MeshShape::Fin, 2, 7,
-                         -0.1748f, -0.0815f, -0.0905f, -0.0225f, -0.0734f, 0.0360f, 0.6230f, 0.7979f, 1.0068f,
-                         1.1836f);
+        MeshSpec s =
+            BoxSpec(i == kLeftPectoral ? "left pectoral fin" : "right pectoral fin", MeshShape::Fin, 2, 7, -0.1748f,
+                    -0.0815f, -0.0905f, -0.0225f, -0.0734f, 0.0360f, 0.6230f, 0.7979f, 1.0068f, 1.1836f);
         s.samples = kPectoralRows;
         s.sampleCount = static_cast<int>(std::size(kPectoralRows));
         return s;
     }
     case kTailFin:
         // The root row is stored 0.01 ahead of the body's end; the draw shifts it back.
-        return Box("tail fin", MeshShape::Fin, 2, 15, 0.1253f, 0.3219f, -0.0026f, 0.0001f, -0.1872f, 0.1531f, 0.7450f,
-                   0.9941f, 1.5059f, 1.9941f);
+        return BoxSpec("tail fin", MeshShape::Fin, 2, 15, 0.1253f, 0.3219f, -0.0026f, 0.0001f, -0.1872f, 0.1531f,
+                       0.7450f, 0.9941f, 1.5059f, 1.9941f);
     default: {
         // Both eyes from the left one's table, as the fins.
-        return Box(i == kLeftEye ? "left eye" : "right eye", MeshShape::Dome, 3, 5, -0.2765f, -0.2310f, -0.0369f,
-                   -0.0274f, 0.0234f, 0.0692f, 0.8285f, 0.9719f, 1.0238f, 1.1672f);
+        return BoxSpec(i == kLeftEye ? "left eye" : "right eye", MeshShape::Dome, 3, 5, -0.2765f, -0.2310f, -0.0369f,
+                       -0.0274f, 0.0234f, 0.0692f, 0.8285f, 0.9719f, 1.0238f, 1.1672f);
     }
     }
 }
@@ -190,28 +178,9 @@ std::vector<PartVertex> JawTable(const MeshSpec& spec, const std::vector<PartVer
         });
 }
 
-std::vector<PartVertex> TailFinTable(const MeshSpec& spec, const std::vector<PartVertex>& body)
-{
-    const PartVertex& top = body[kBodyCols - 1];
-    const PartVertex& bottom = body[static_cast<size_t>(kBodyRows - 1) * kBodyCols + kBodyCols - 1];
-    return BuildPartTable(
-        spec,
-        [&](int r, int k, float p[3]) {
-            const float u = static_cast<float>(k) / static_cast<float>(spec.cols - 1);
-            if (r == 0) {
-                p[0] = spec.xMin;
-                p[1] = spec.yMax;
-                p[2] = bottom.z + (top.z - bottom.z) * u + 0.004f;
-            } else {
-                // A lyre: long streamers top and bottom, a shallow curve between.
-                const float across = std::fabs(2.0f * u - 1.0f);
-                p[0] = 0.245f + (spec.xMax - 0.245f) * std::pow(across, 2.5f);
-                p[1] = spec.yMin * (0.4f + 0.6f * std::sin(3.1415927f * u));
-                p[2] = spec.zMin + (spec.zMax - spec.zMin) * u;
-            }
-        },
-        LeftOf);
-}
+// A lyre: long streamers top and bottom, a shallow curve between; the root
+// stands 0.004 above the body's end.
+const TailFinShape kTailFinForm{0, 0.0f, 0.004f, 0.245f, 2.5f, 0.4f, 0.6f};
 
 // Three rings of four points round the eye, innermost first; the middle open.
 std::vector<PartVertex> EyeTable(const MeshSpec& spec)
@@ -247,18 +216,10 @@ const DispRule kTailFinDisp[] = {
 };
 const DispRule kEyeDisp[] = {{kAllRows, 0, -1, Fixed(JitterValue()), 1, 0, 1, true, false}};
 
-template <std::size_t N>
-constexpr int Count(const DispRule (&)[N])
-{
-    return static_cast<int>(N);
-}
+// The length of the wave array each part is drawn with.
+constexpr int kWaveLengths[kMeshes] = {0, 5, 6, 7, 7, 15, 0, 0};
 
-struct Model {
-    MeshSpec specs[kMeshes];
-    std::vector<PartVertex> tables[kMeshes];
-    PartMesh meshes[kMeshes];
-    PartArrayLengths lengths[kMeshes];
-
+struct Model : PartModel<kMeshes> {
     Model()
     {
         for (int i = 0; i < kMeshes; ++i) specs[i] = SpecOf(i);
@@ -267,52 +228,36 @@ struct Model {
         tables[kUpperJaw] = JawTable(specs[kUpperJaw], tables[kBody], true);
         tables[kLeftPectoral].resize(14);
         ApplySamples(tables[kLeftPectoral], specs[kLeftPectoral]);
-        tables[kTailFin] = TailFinTable(specs[kTailFin], tables[kBody]);
+        const PartVertex& top = tables[kBody][kBodyCols - 1];
+        const PartVertex& bottom = tables[kBody][static_cast<size_t>(kBodyRows - 1) * kBodyCols + kBodyCols - 1];
+        tables[kTailFin] = TailFinTable(specs[kTailFin], bottom.z, top.z, kTailFinForm);
         tables[kLeftEye] = EyeTable(specs[kLeftEye]);
         // The right fin and eye draw the left ones' tables with y negated.
         tables[kRightPectoral] = tables[kLeftPectoral];
         tables[kRightEye] = tables[kLeftEye];
 
-        auto mesh = [&](int i, FrameRule frame, const DispRule* d, int n, Mirror mirror, int wave) {
-            PartMesh& m = meshes[i];
-            m.name = specs[i].name;
-            m.rows = specs[i].rows;
-            m.cols = specs[i].cols;
-            m.table = tables[i].data();
-            m.frame = frame;
-            m.disps = d;
-            m.dispCount = n;
-            m.mirror = mirror;
-            lengths[i] = {16, 16, wave};
-        };
         const FrameRule seg0{FrameMode::Once, Fixed(SegAt(0)), nullptr};
         const FrameRule seg4{FrameMode::Once, Fixed(SegAt(4)), nullptr};
         const FrameRule eye{FrameMode::Once, Fixed(SegAt(1, 2)), nullptr};
-        mesh(kBody, {FrameMode::PerColumn, ColumnOf(ValueSrc::Seg, 0), nullptr}, kBodyDisp, Count(kBodyDisp),
-             Mirror::StripByStrip, 0);
-        mesh(kLowerJaw, seg0, kLowerJawDisp, Count(kLowerJawDisp), Mirror::StripByStrip, 5);
-        mesh(kUpperJaw, seg0, kUpperJawDisp, Count(kUpperJawDisp), Mirror::StripByStrip, 6);
-        mesh(kLeftPectoral, seg4, kPectoralDisp, Count(kPectoralDisp), Mirror::None, 7);
-        mesh(kRightPectoral, seg4, kPectoralDisp, Count(kPectoralDisp), Mirror::MirroredOnly, 7);
-        mesh(kTailFin, {FrameMode::Once, Fixed(SegAt(15)), nullptr}, kTailFinDisp, Count(kTailFinDisp), Mirror::None,
-             15);
-        mesh(kLeftEye, eye, kEyeDisp, Count(kEyeDisp), Mirror::None, 0);
-        mesh(kRightEye, eye, kEyeDisp, Count(kEyeDisp), Mirror::MirroredOnly, 0);
+        SetMesh(kBody, {FrameMode::PerColumn, ColumnOf(ValueSrc::Seg, 0), nullptr}, kBodyDisp, Mirror::StripByStrip);
+        SetMesh(kLowerJaw, seg0, kLowerJawDisp, Mirror::StripByStrip);
+        SetMesh(kUpperJaw, seg0, kUpperJawDisp, Mirror::StripByStrip);
+        SetMesh(kLeftPectoral, seg4, kPectoralDisp, Mirror::None);
+        SetMesh(kRightPectoral, seg4, kPectoralDisp, Mirror::MirroredOnly);
+        SetMesh(kTailFin, {FrameMode::Once, Fixed(SegAt(15)), nullptr}, kTailFinDisp, Mirror::None);
+        SetMesh(kLeftEye, eye, kEyeDisp, Mirror::None);
+        SetMesh(kRightEye, eye, kEyeDisp, Mirror::MirroredOnly);
     }
 };
 
-const Model& TheModel()
-{
-    static const Model model;
-    return model;
-}
+const Model& TheModel() { return BuiltOnce<Model>(); }
 
 } // namespace
 
 int CFishAngel::MeshCount() { return kMeshes; }
 const PartMesh& CFishAngel::Mesh(int i) { return TheModel().meshes[i]; }
 const MeshSpec& CFishAngel::Spec(int i) { return TheModel().specs[i]; }
-PartArrayLengths CFishAngel::Lengths(int i) { return TheModel().lengths[i]; }
+PartArrayLengths CFishAngel::Lengths(int i) { return {kInfo.segments, kInfo.segments, kWaveLengths[i]}; }
 
 CFishAngel::CFishAngel() : CFishBase(kInfo)
 {

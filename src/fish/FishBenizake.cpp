@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "fish/MeshGenerator.h"
+#include "fish/PartModel.h"
 #include "fish/PartTableTools.h"
 
 namespace {
@@ -79,19 +80,6 @@ enum {
     kMeshes
 };
 
-MeshSpec Box(const char* name, MeshShape shape, int rows, int cols, float x0, float x1, float y0, float y1, float z0,
-             float z1, float s0, float s1, float t0, float t1)
-{
-    MeshSpec s;
-    s.name = name;
-    s.shape = shape;
-    s.rows = rows;
-    s.cols = cols;
-    s.xMin = x0, s.xMax = x1, s.yMin = y0, s.yMax = y1, s.zMin = z0, s.zMax = z1;
-    s.sMin = s0, s.sMax = s1, s.tMin = t0, s.tMax = t1;
-    return s;
-}
-
 // Column 0 of the body, belly line to back line, as the fish has always had it;
 // the jaws end on it.
 const PartVertex kBelly = {-0.422f, 0.0f, -0.081f, -0.512f, 0.0f, -0.859f, 0.090f, 1.502f};
@@ -110,16 +98,16 @@ MeshSpec SpecOf(int i)
 {
     switch (i) {
     case kBody: {
-        MeshSpec s = Box("body", MeshShape::HalfShell, 5, 12, -0.422f, 0.416f, -0.070f, 0.070f, -0.149f, 0.121f,
-                         0.090f, 0.994f, 1.428f, 1.719f);
+        MeshSpec s = BoxSpec("body", MeshShape::HalfShell, 5, 12, -0.422f, 0.416f, -0.070f, 0.070f, -0.149f, 0.121f,
+                             0.090f, 0.994f, 1.428f, 1.719f);
         s.arc0 = 1.0f, s.arc1 = 0.0f;  // from the belly line up to the back line
         s.samples = kBodyHead;
         s.sampleCount = static_cast<int>(std::size(kBodyHead));
         return s;
     }
     case kUpperJaw: {
-        MeshSpec s = Box("upper jaw", MeshShape::HalfShell, 3, 10, -0.5f, -0.388f, -0.047f, 0.047f, -0.080f, 0.028f,
-                         0.006f, 0.127f, 1.503f, 1.619f);
+        MeshSpec s = BoxSpec("upper jaw", MeshShape::HalfShell, 3, 10, -0.5f, -0.388f, -0.047f, 0.047f, -0.080f, 0.028f,
+                             0.006f, 0.127f, 1.503f, 1.619f);
         s.taper = 1;
         s.arc0 = 0.5f, s.arc1 = 0.0f;
         s.samples = kUpperJawEnd;
@@ -127,8 +115,8 @@ MeshSpec SpecOf(int i)
         return s;
     }
     case kLowerJaw: {
-        MeshSpec s = Box("lower jaw", MeshShape::HalfShell, 3, 7, -0.495f, -0.394f, -0.040f, 0.040f, -0.083f, -0.008f,
-                         0.014f, 0.120f, 1.499f, 1.575f);
+        MeshSpec s = BoxSpec("lower jaw", MeshShape::HalfShell, 3, 7, -0.495f, -0.394f, -0.040f, 0.040f, -0.083f,
+                             -0.008f, 0.014f, 0.120f, 1.499f, 1.575f);
         s.taper = 1;
         s.arc0 = 1.0f, s.arc1 = 0.5f;
         s.samples = kLowerJawEnd;
@@ -136,34 +124,34 @@ MeshSpec SpecOf(int i)
         return s;
     }
     case kDorsalFin: {
-        MeshSpec s = Box("dorsal fin", MeshShape::Fin, 2, 4, -0.026f, 0.111f, -0.003f, 0.0f, 0.082f, 0.197f, 0.006f,
-                         0.319f, 1.732f, 1.994f);
+        MeshSpec s = BoxSpec("dorsal fin", MeshShape::Fin, 2, 4, -0.026f, 0.111f, -0.003f, 0.0f, 0.082f, 0.197f, 0.006f,
+                             0.319f, 1.732f, 1.994f);
         s.outline = FinOutline::Falling;
         return s;
     }
     case kAdiposeFin:
-        return Box("adipose fin", MeshShape::Fin, 2, 5, 0.241f, 0.316f, -0.001f, 0.0f, 0.026f, 0.051f, 0.447f, 0.731f,
-                   1.022f, 1.116f);
+        return BoxSpec("adipose fin", MeshShape::Fin, 2, 5, 0.241f, 0.316f, -0.001f, 0.0f, 0.026f, 0.051f, 0.447f,
+                       0.731f, 1.022f, 1.116f);
     case kPectoralFins:
-        return Box("pectoral fins", MeshShape::Fin, 2, 5, -0.261f, -0.173f, -0.172f, 0.172f, -0.121f, -0.104f, 0.330f,
-                   0.609f, 1.735f, 1.994f);
+        return BoxSpec("pectoral fins", MeshShape::Fin, 2, 5, -0.261f, -0.173f, -0.172f, 0.172f, -0.121f, -0.104f,
+                       0.330f, 0.609f, 1.735f, 1.994f);
     case kPelvicFins:
-        return Box("pelvic fins", MeshShape::Fin, 2, 3, -0.002f, 0.071f, -0.089f, 0.089f, -0.197f, -0.132f, 0.623f,
-                   0.831f, 1.737f, 1.994f);
+        return BoxSpec("pelvic fins", MeshShape::Fin, 2, 3, -0.002f, 0.071f, -0.089f, 0.089f, -0.197f, -0.132f, 0.623f,
+                       0.831f, 1.737f, 1.994f);
     case kAnalFin: {
-        MeshSpec s = Box("anal fin", MeshShape::Fin, 2, 5, 0.163f, 0.293f, 0.0f, 0.002f, -0.180f, -0.056f, 0.006f,
-                         0.434f, 1.007f, 1.416f);
+        MeshSpec s = BoxSpec("anal fin", MeshShape::Fin, 2, 5, 0.163f, 0.293f, 0.0f, 0.002f, -0.180f, -0.056f, 0.006f,
+                             0.434f, 1.007f, 1.416f);
         s.out = Axis::Z;
         s.outNegative = true;
         s.outline = FinOutline::Falling;
         return s;
     }
     case kTailFin:
-        return Box("tail fin", MeshShape::Fin, 2, 11, 0.341f, 0.5f, -0.004f, 0.001f, -0.150f, 0.106f, 0.744f, 0.994f,
-                   1.009f, 1.412f);
+        return BoxSpec("tail fin", MeshShape::Fin, 2, 11, 0.341f, 0.5f, -0.004f, 0.001f, -0.150f, 0.106f, 0.744f,
+                       0.994f, 1.009f, 1.412f);
     default:
-        return Box("eyes", MeshShape::Dome, 3, 5, -0.409f, -0.374f, -0.050f, -0.043f, -0.049f, -0.013f, 0.458f,
-                   0.734f, 1.131f, 1.417f);
+        return BoxSpec("eyes", MeshShape::Dome, 3, 5, -0.409f, -0.374f, -0.050f, -0.043f, -0.049f, -0.013f, 0.458f,
+                       0.734f, 1.131f, 1.417f);
     }
 }
 
@@ -198,25 +186,7 @@ std::vector<PartVertex> PairedFin(const MeshSpec& spec, float rootY, float edgeB
 }
 
 // The tail fin: row 0 the forked trailing edge, row 1 the root on the body's end.
-std::vector<PartVertex> TailFinTable(const MeshSpec& spec, float rootLow, float rootHigh)
-{
-    return BuildPartTable(
-        spec,
-        [&](int r, int k, float p[3]) {
-            const float u = static_cast<float>(k) / static_cast<float>(spec.cols - 1);
-            const float across = std::fabs(2.0f * u - 1.0f);
-            if (r == 1) {
-                p[0] = spec.xMin + 0.006f * across;
-                p[1] = spec.yMax;
-                p[2] = rootLow + (rootHigh - rootLow) * u;
-            } else {
-                p[0] = 0.455f + (spec.xMax - 0.455f) * std::pow(across, 1.4f);
-                p[1] = spec.yMin * (0.5f + 0.5f * std::sin(3.1415927f * u));
-                p[2] = spec.zMin + (spec.zMax - spec.zMin) * u;
-            }
-        },
-        LeftOf);
-}
+const TailFinShape kTailFinForm{1, 0.006f, 0.0f, 0.455f, 1.4f, 0.5f, 0.5f};
 
 const Pick kAdiposeFrame[5] = {SegAt(8), SegAt(8, 9), SegAt(8, 9), SegAt(9), SegAt(9)};
 const Pick kAnalFrame[5] = {SegAt(7), SegAt(7, 8), SegAt(7, 8), SegAt(8), SegAt(8)};
@@ -246,18 +216,10 @@ const DispRule kTailFinDisp[] = {
     {Row(0), 0, -1, ColumnOf(ValueSrc::Wave, 0), 0, 1, 0, false, false},
 };
 
-template <std::size_t N>
-constexpr int Count(const DispRule (&)[N])
-{
-    return static_cast<int>(N);
-}
+// The length of the wave array each part is drawn with.
+constexpr int kWaveLengths[kMeshes] = {0, 10, 7, 4, 5, 5, 3, 5, 11, 0};
 
-struct Model {
-    MeshSpec specs[kMeshes];
-    std::vector<PartVertex> tables[kMeshes];
-    PartMesh meshes[kMeshes];
-    PartArrayLengths lengths[kMeshes];
-
+struct Model : PartModel<kMeshes> {
     Model()
     {
         for (int i = 0; i < kMeshes; ++i) specs[i] = SpecOf(i);
@@ -274,53 +236,25 @@ struct Model {
         }
         tables[kPectoralFins] = PairedFin(specs[kPectoralFins], -0.050f, 0.25f);
         tables[kPelvicFins] = PairedFin(specs[kPelvicFins], -0.030f, 0.35f);
-        float low = 1.0f, high = -1.0f;
-        const int last = specs[kBody].cols - 1;
-        for (int r = 0; r < specs[kBody].rows; ++r) {
-            const PartVertex& v = tables[kBody][static_cast<size_t>(r) * specs[kBody].cols + last];
-            low = std::min(low, v.z);
-            high = std::max(high, v.z);
-        }
-        tables[kTailFin] = TailFinTable(specs[kTailFin], low, high);
+        float low, high;
+        ColumnZRange(tables[kBody], specs[kBody].rows, specs[kBody].cols, specs[kBody].cols - 1, low, high);
+        tables[kTailFin] = TailFinTable(specs[kTailFin], low, high, kTailFinForm);
 
-        auto mesh = [&](int i, FrameRule frame, const DispRule* d, int n, Mirror mirror, int wave) {
-            PartMesh& m = meshes[i];
-            m.name = specs[i].name;
-            m.rows = specs[i].rows;
-            m.cols = specs[i].cols;
-            m.table = tables[i].data();
-            m.frame = frame;
-            m.disps = d;
-            m.dispCount = n;
-            m.mirror = mirror;
-            lengths[i] = {12, 12, wave};
-        };
         const FrameRule seg0{FrameMode::Once, Fixed(SegAt(0)), nullptr};
-        mesh(kBody, {FrameMode::PerColumn, ColumnOf(ValueSrc::Seg, 0), nullptr}, kBodyDisp, Count(kBodyDisp),
-             Mirror::StripByStrip, 0);
-        mesh(kUpperJaw, seg0, kUpperJawDisp, Count(kUpperJawDisp), Mirror::StripByStrip, 10);
-        mesh(kLowerJaw, seg0, kLowerJawDisp, Count(kLowerJawDisp), Mirror::StripByStrip, 7);
-        mesh(kDorsalFin, {FrameMode::Once, Fixed(SegAt(6)), nullptr}, kDorsalDisp, Count(kDorsalDisp), Mirror::None,
-             4);
-        mesh(kAdiposeFin, {FrameMode::PerColumn, MapOf(kAdiposeFrame), nullptr}, kAdiposeDisp, Count(kAdiposeDisp),
-             Mirror::None, 5);
-        mesh(kPectoralFins, {FrameMode::Once, Fixed(SegAt(4)), nullptr}, kPectoralDisp, Count(kPectoralDisp),
-             Mirror::StripByStrip, 5);
-        mesh(kPelvicFins, {FrameMode::Once, Fixed(SegAt(5)), nullptr}, kPelvicDisp, Count(kPelvicDisp),
-             Mirror::StripByStrip, 3);
-        mesh(kAnalFin, {FrameMode::PerColumn, MapOf(kAnalFrame), nullptr}, kAnalDisp, Count(kAnalDisp), Mirror::None,
-             5);
-        mesh(kTailFin, {FrameMode::PerColumn, MapOf(kTailFinFrame), nullptr}, kTailFinDisp, Count(kTailFinDisp),
-             Mirror::None, 11);
-        mesh(kEyes, seg0, nullptr, 0, Mirror::StripByStrip, 0);
+        SetMesh(kBody, {FrameMode::PerColumn, ColumnOf(ValueSrc::Seg, 0), nullptr}, kBodyDisp, Mirror::StripByStrip);
+        SetMesh(kUpperJaw, seg0, kUpperJawDisp, Mirror::StripByStrip);
+        SetMesh(kLowerJaw, seg0, kLowerJawDisp, Mirror::StripByStrip);
+        SetMesh(kDorsalFin, {FrameMode::Once, Fixed(SegAt(6)), nullptr}, kDorsalDisp, Mirror::None);
+        SetMesh(kAdiposeFin, {FrameMode::PerColumn, MapOf(kAdiposeFrame), nullptr}, kAdiposeDisp, Mirror::None);
+        SetMesh(kPectoralFins, {FrameMode::Once, Fixed(SegAt(4)), nullptr}, kPectoralDisp, Mirror::StripByStrip);
+        SetMesh(kPelvicFins, {FrameMode::Once, Fixed(SegAt(5)), nullptr}, kPelvicDisp, Mirror::StripByStrip);
+        SetMesh(kAnalFin, {FrameMode::PerColumn, MapOf(kAnalFrame), nullptr}, kAnalDisp, Mirror::None);
+        SetMesh(kTailFin, {FrameMode::PerColumn, MapOf(kTailFinFrame), nullptr}, kTailFinDisp, Mirror::None);
+        SetMesh(kEyes, seg0, {}, Mirror::StripByStrip);
     }
 };
 
-const Model& TheModel()
-{
-    static const Model model;
-    return model;
-}
+const Model& TheModel() { return BuiltOnce<Model>(); }
 
 bool InFacingLeftHalf(float a)
 {
@@ -335,7 +269,7 @@ bool InUpperHalf(float a) { return (a >= 0.0f && a <= 180.0f) || (a >= -360.0f &
 int CFishBenizake::MeshCount() { return kMeshes; }
 const PartMesh& CFishBenizake::Mesh(int i) { return TheModel().meshes[i]; }
 const MeshSpec& CFishBenizake::Spec(int i) { return TheModel().specs[i]; }
-PartArrayLengths CFishBenizake::Lengths(int i) { return TheModel().lengths[i]; }
+PartArrayLengths CFishBenizake::Lengths(int i) { return {kInfo.segments, kInfo.segments, kWaveLengths[i]}; }
 
 CFishBenizake::CFishBenizake() : CFishBase(kInfo)
 {

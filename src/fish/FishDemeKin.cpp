@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "fish/MeshGenerator.h"
+#include "fish/PartModel.h"
 #include "platform/RuntimeRand.h"
 
 namespace {
@@ -117,40 +118,7 @@ const DispRule kTailDisp[] = {
     {Row(1), 0, -1, ColumnOf(ValueSrc::Wave, 0), 1, 1, 0, true, false},
 };
 
-template <std::size_t N>
-constexpr int Count(const DispRule (&)[N])
-{
-    return static_cast<int>(N);
-}
-
-MeshSpec Box(const char* name, MeshShape shape, int rows, int cols, float x0, float x1, float y0, float y1, float z0,
-             float z1, const FishTextureRegion& tex)
-{
-    MeshSpec s;
-    s.name = name;
-    s.shape = shape;
-    s.rows = rows;
-    s.cols = cols;
-    s.xMin = x0, s.xMax = x1, s.yMin = y0, s.yMax = y1, s.zMin = z0, s.zMax = z1;
-    s.sMin = tex.sMin, s.sMax = tex.sMax, s.tMin = tex.tMin, s.tMax = tex.tMax;
-    return s;
-}
-
-MeshSpec FinOf(const char* name, int cols, Axis out, bool outNegative, FinOutline outline, float x0, float x1, float y0,
-               float y1, float z0, float z1, const FishTextureRegion& tex)
-{
-    MeshSpec s = Box(name, MeshShape::Fin, 2, cols, x0, x1, y0, y1, z0, z1, tex);
-    s.along = Axis::X;
-    s.out = out;
-    s.outNegative = outNegative;
-    s.outline = outline;
-    return s;
-}
-
-struct Model {
-    MeshSpec specs[CFishDemeKin::kPartCount];
-    std::vector<PartVertex> tables[CFishDemeKin::kPartCount];
-    PartMesh meshes[CFishDemeKin::kPartCount];
+struct Model : PartModel<CFishDemeKin::kPartCount> {
     float backLine[CFishDemeKin::kSegments][2];
     float bellyLine[CFishDemeKin::kSegments][2];
     float tailReach[CFishDemeKin::kTailFinValues];
@@ -168,8 +136,8 @@ struct Model {
             tailReach[k] = static_cast<float>(0.55 + 0.45 * std::pow(std::fabs(std::cos(3.14159265358979 * k / 20.0)), 0.8));
 
         MeshSpec& body = specs[CFishDemeKin::kBody];
-        body = Box("body", MeshShape::HalfShell, 9, 17, -0.48652f, 0.21333f, -0.148349f, 0.148349f, -0.256568f,
-                   0.197956f, tex[0]);
+        body = BoxSpec("body", MeshShape::HalfShell, 9, 17, -0.48652f, 0.21333f, -0.148349f, 0.148349f, -0.256568f,
+                       0.197956f, tex[0]);
         body.sections = kBodySections;
         body.arc0 = 1.0f;  // row 0 on the belly
         body.arc1 = 0.0f;
@@ -179,23 +147,23 @@ struct Model {
         body.sampleCount = 9;
 
         MeshSpec& lower = specs[CFishDemeKin::kLowerJaw];
-        lower = Box("lower jaw", MeshShape::HalfShell, 4, 3, -0.495373f, -0.459288f, -0.0441507f, 0.0441507f,
-                    -0.12227f, -0.0683792f, tex[1]);
+        lower = BoxSpec("lower jaw", MeshShape::HalfShell, 4, 3, -0.495373f, -0.459288f, -0.0441507f, 0.0441507f,
+                        -0.12227f, -0.0683792f, tex[1]);
         lower.taper = 1;
         lower.arc0 = 0.45f;
         lower.arc1 = 1.0f;
         lower.reverseCols = true;  // column 0 at the hinge, column 2 at the lip
 
         MeshSpec& upper = specs[CFishDemeKin::kUpperJaw];
-        upper = Box("upper jaw", MeshShape::HalfShell, 4, 3, -0.5f, -0.452788f, -0.067969f, 0.067969f, -0.10224f,
-                    -0.0008839f, tex[2]);
+        upper = BoxSpec("upper jaw", MeshShape::HalfShell, 4, 3, -0.5f, -0.452788f, -0.067969f, 0.067969f, -0.10224f,
+                        -0.0008839f, tex[2]);
         upper.taper = 1;
         upper.arc0 = 0.0f;
         upper.arc1 = 0.62f;
 
         MeshSpec& eye = specs[CFishDemeKin::kLeftEye];
-        eye = Box("eye", MeshShape::Tube, 4, 8, -0.465367f, -0.314133f, -0.212062f, -0.0673757f, -0.108899f,
-                  0.0378187f, tex[3]);
+        eye = BoxSpec("eye", MeshShape::Tube, 4, 8, -0.465367f, -0.314133f, -0.212062f, -0.0673757f, -0.108899f,
+                      0.0378187f, tex[3]);
         eye.along = Axis::Y;
         eye.ringsAlongRows = true;
         eye.ringRadius = kEyeRadius;
@@ -203,37 +171,37 @@ struct Model {
         specs[CFishDemeKin::kRightEye] = eye;
 
         MeshSpec& dorsal = specs[CFishDemeKin::kDorsalFin];
-        dorsal = FinOf("dorsal fin", 10, Axis::Z, false, FinOutline::Falling, -0.167767f, 0.162825f, -0.0058993f,
-                       0.0002495f, 0.0608505f, 0.357472f, tex[4]);
+        dorsal = InBox(FinSpec("dorsal fin", 10, Axis::X, Axis::Z, false, FinOutline::Falling), -0.167767f, 0.162825f,
+                       -0.0058993f, 0.0002495f, 0.0608505f, 0.357472f, tex[4]);
         dorsal.reach = kDorsalReach;
         dorsal.rootLine = backLine;
         dorsal.rootLineCount = CFishDemeKin::kSegments;
         dorsal.rootInset = 0.006f;
 
         MeshSpec& pectoral = specs[CFishDemeKin::kLeftPectoralFin];
-        pectoral = FinOf("pectoral fin", 8, Axis::Y, true, FinOutline::Falling, -0.259451f, -0.141326f, -0.261372f,
-                         -0.0867327f, -0.248141f, -0.141796f, tex[5]);
+        pectoral = InBox(FinSpec("pectoral fin", 8, Axis::X, Axis::Y, true, FinOutline::Falling), -0.259451f,
+                         -0.141326f, -0.261372f, -0.0867327f, -0.248141f, -0.141796f, tex[5]);
         specs[CFishDemeKin::kRightPectoralFin] = pectoral;
 
         MeshSpec& pelvic = specs[CFishDemeKin::kLeftPelvicFin];
-        pelvic = FinOf("pelvic fin", 14, Axis::Z, true, FinOutline::Falling, -0.0923061f, 0.0663061f, -0.144024f,
-                       -0.0106869f, -0.362294f, -0.17543f, tex[6]);
+        pelvic = InBox(FinSpec("pelvic fin", 14, Axis::X, Axis::Z, true, FinOutline::Falling), -0.0923061f, 0.0663061f,
+                       -0.144024f, -0.0106869f, -0.362294f, -0.17543f, tex[6]);
         pelvic.rootLine = bellyLine;
         pelvic.rootLineCount = CFishDemeKin::kSegments;
         pelvic.rootInset = 0.006f;
         specs[CFishDemeKin::kRightPelvicFin] = pelvic;
 
         MeshSpec& anal = specs[CFishDemeKin::kLeftAnalFin];
-        anal = FinOf("anal fin", 7, Axis::Z, true, FinOutline::Rising, 0.0702142f, 0.228297f, -0.046416f,
-                     -0.0007256f, -0.149914f, -0.0334437f, tex[7]);
+        anal = InBox(FinSpec("anal fin", 7, Axis::X, Axis::Z, true, FinOutline::Rising), 0.0702142f, 0.228297f,
+                     -0.046416f, -0.0007256f, -0.149914f, -0.0334437f, tex[7]);
         anal.rootLine = bellyLine;
         anal.rootLineCount = CFishDemeKin::kSegments;
         anal.rootInset = 0.006f;
         specs[CFishDemeKin::kRightAnalFin] = anal;
 
         MeshSpec& tail = specs[CFishDemeKin::kLeftTailFin];
-        tail = Box("tail fin", MeshShape::Fin, 2, 21, 0.0971172f, 0.499826f, -0.347902f, 0.0000034f, -0.185035f,
-                   0.217866f, tex[8]);
+        tail = BoxSpec("tail fin", MeshShape::Fin, 2, 21, 0.0971172f, 0.499826f, -0.347902f, 0.0000034f, -0.185035f,
+                       0.217866f, tex[8]);
         tail.along = Axis::Z;  // columns from the lower lobe up to the upper one
         tail.out = Axis::X;
         tail.reach = tailReach;
@@ -244,17 +212,6 @@ struct Model {
 
         for (int i = 0; i < CFishDemeKin::kPartCount; ++i) tables[i] = GeneratePartTable(specs[i]);
 
-        auto mesh = [&](int i, FrameRule frame, const DispRule* d, int n, Mirror mirror) {
-            PartMesh& m = meshes[i];
-            m.name = specs[i].name;
-            m.rows = specs[i].rows;
-            m.cols = specs[i].cols;
-            m.table = tables[i].data();
-            m.frame = frame;
-            m.disps = d;
-            m.dispCount = n;
-            m.mirror = mirror;
-        };
         using P = CFishDemeKin;
         const FrameRule perColumn{FrameMode::PerColumn, ColumnOf(ValueSrc::Seg, 0), nullptr};
         const FrameRule head{FrameMode::Once, Fixed(SegAt(0)), nullptr};
@@ -263,29 +220,25 @@ struct Model {
         const FrameRule pelvicFrame{FrameMode::Once, Fixed(SegAt(8)), nullptr};
         const FrameRule analFrame{FrameMode::Once, Fixed(SegAt(11)), nullptr};
         const FrameRule tailFrame{FrameMode::Once, Fixed(SegAt(16)), nullptr};
-        mesh(P::kBody, perColumn, kBodyDisp, Count(kBodyDisp), Mirror::StripByStrip);
-        mesh(P::kLowerJaw, head, kLowerJawDisp, Count(kLowerJawDisp), Mirror::StripByStrip);
-        mesh(P::kUpperJaw, head, kUpperJawDisp, Count(kUpperJawDisp), Mirror::StripByStrip);
-        mesh(P::kLeftEye, eyes, kEyeDisp, Count(kEyeDisp), Mirror::None);
-        mesh(P::kRightEye, eyes, kEyeDisp, Count(kEyeDisp), Mirror::MirroredOnly);
+        SetMesh(P::kBody, perColumn, kBodyDisp, Mirror::StripByStrip);
+        SetMesh(P::kLowerJaw, head, kLowerJawDisp, Mirror::StripByStrip);
+        SetMesh(P::kUpperJaw, head, kUpperJawDisp, Mirror::StripByStrip);
+        SetMesh(P::kLeftEye, eyes, kEyeDisp, Mirror::None);
+        SetMesh(P::kRightEye, eyes, kEyeDisp, Mirror::MirroredOnly);
         for (int e : {P::kLeftEye, P::kRightEye}) meshes[e].cap = QuadCap{0, {0, 2, 4, 6}, true};
-        mesh(P::kDorsalFin, fins6, kDorsalDisp, Count(kDorsalDisp), Mirror::None);
-        mesh(P::kLeftPectoralFin, fins6, kPectoralDisp, Count(kPectoralDisp), Mirror::None);
-        mesh(P::kRightPectoralFin, fins6, kPectoralDisp, Count(kPectoralDisp), Mirror::MirroredOnly);
-        mesh(P::kLeftPelvicFin, pelvicFrame, kPelvicDisp, Count(kPelvicDisp), Mirror::None);
-        mesh(P::kRightPelvicFin, pelvicFrame, kPelvicDisp, Count(kPelvicDisp), Mirror::MirroredOnly);
-        mesh(P::kLeftAnalFin, analFrame, kAnalDisp, Count(kAnalDisp), Mirror::None);
-        mesh(P::kRightAnalFin, analFrame, kAnalDisp, Count(kAnalDisp), Mirror::MirroredOnly);
-        mesh(P::kLeftTailFin, tailFrame, kTailDisp, Count(kTailDisp), Mirror::None);
-        mesh(P::kRightTailFin, tailFrame, kTailDisp, Count(kTailDisp), Mirror::MirroredOnly);
+        SetMesh(P::kDorsalFin, fins6, kDorsalDisp, Mirror::None);
+        SetMesh(P::kLeftPectoralFin, fins6, kPectoralDisp, Mirror::None);
+        SetMesh(P::kRightPectoralFin, fins6, kPectoralDisp, Mirror::MirroredOnly);
+        SetMesh(P::kLeftPelvicFin, pelvicFrame, kPelvicDisp, Mirror::None);
+        SetMesh(P::kRightPelvicFin, pelvicFrame, kPelvicDisp, Mirror::MirroredOnly);
+        SetMesh(P::kLeftAnalFin, analFrame, kAnalDisp, Mirror::None);
+        SetMesh(P::kRightAnalFin, analFrame, kAnalDisp, Mirror::MirroredOnly);
+        SetMesh(P::kLeftTailFin, tailFrame, kTailDisp, Mirror::None);
+        SetMesh(P::kRightTailFin, tailFrame, kTailDisp, Mirror::MirroredOnly);
     }
 };
 
-const Model& TheModel()
-{
-    static const Model model;
-    return model;
-}
+const Model& TheModel() { return BuiltOnce<Model>(); }
 
 } // namespace
 

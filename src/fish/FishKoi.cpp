@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "fish/MeshGenerator.h"
+#include "fish/PartModel.h"
 #include "platform/RuntimeRand.h"
 
 namespace {
@@ -79,46 +80,10 @@ constexpr int Count(const SamplePoint (&)[N])
 
 // --- descriptions -------------------------------------------------------------
 
-MeshSpec Box(MeshSpec s, float x0, float x1, float y0, float y1, float z0, float z1, float s0, float s1, float t0,
-             float t1)
-{
-    s.xMin = x0, s.xMax = x1, s.yMin = y0, s.yMax = y1, s.zMin = z0, s.zMax = z1;
-    s.sMin = s0, s.sMax = s1, s.tMin = t0, s.tMax = t1;
-    return s;
-}
-
-MeshSpec Shell(const char* name, int rows, int cols, float arc0, float arc1, int taper)
-{
-    MeshSpec s;
-    s.name = name;
-    s.shape = MeshShape::HalfShell;
-    s.rows = rows;
-    s.cols = cols;
-    s.arc0 = arc0;
-    s.arc1 = arc1;
-    s.taper = taper;
-    s.sideProjection = true;
-    return s;
-}
-
-MeshSpec Fin(const char* name, int cols, Axis along, Axis out, bool outNegative, FinOutline outline)
-{
-    MeshSpec s;
-    s.name = name;
-    s.shape = MeshShape::Fin;
-    s.rows = 2;
-    s.cols = cols;
-    s.along = along;
-    s.out = out;
-    s.outNegative = outNegative;
-    s.outline = outline;
-    return s;
-}
-
 MeshSpec BodySpec()
 {
-    MeshSpec s = Box(Shell("body", 6, 18, 0.0f, 1.0f, 0), -0.465f, 0.345f, -0.086f, 0.0f, -0.129f, 0.130f, 0.047f,
-                     0.994f, 1.097f, 1.313f);
+    MeshSpec s = InBox(SideViewShell("body", 6, 18, 0.0f, 1.0f, 0), -0.465f, 0.345f, -0.086f, 0.0f, -0.129f, 0.130f,
+                       0.047f, 0.994f, 1.097f, 1.313f);
     s.samples = kBodySamples;
     s.sampleCount = Count(kBodySamples);
     s.anchorSpread = 3;
@@ -128,8 +93,8 @@ MeshSpec BodySpec()
 MeshSpec UpperJawSpec()
 {
     // Row 0 the upper lip, row 3 the dorsal midline; column 0 the snout's tip.
-    MeshSpec s = Box(Shell("upper jaw", 4, 5, 0.6f, 0.0f, 1), -0.500f, -0.4507f, -0.0453f, 0.0f, -0.069f, -0.0021f,
-                     0.006f, 0.1008f, 1.155f, 1.2028f);
+    MeshSpec s = InBox(SideViewShell("upper jaw", 4, 5, 0.6f, 0.0f, 1), -0.500f, -0.4507f, -0.0453f, 0.0f, -0.069f,
+                       -0.0021f, 0.006f, 0.1008f, 1.155f, 1.2028f);
     s.samples = kUpperJawSamples;
     s.sampleCount = Count(kUpperJawSamples);
     s.anchorSpread = 2;
@@ -139,8 +104,8 @@ MeshSpec UpperJawSpec()
 MeshSpec LowerJawSpec()
 {
     // Row 0 the lower lip, row 2 the ventral midline.
-    MeshSpec s = Box(Shell("lower jaw", 3, 5, 0.6f, 1.0f, 1), -0.494f, -0.4433f, -0.0423f, 0.0f, -0.0896f, -0.064f,
-                     0.013f, 0.0995f, 1.129f, 1.1594f);
+    MeshSpec s = InBox(SideViewShell("lower jaw", 3, 5, 0.6f, 1.0f, 1), -0.494f, -0.4433f, -0.0423f, 0.0f, -0.0896f,
+                       -0.064f, 0.013f, 0.0995f, 1.129f, 1.1594f);
     s.samples = kLowerJawSamples;
     s.sampleCount = Count(kLowerJawSamples);
     s.anchorSpread = 2;
@@ -149,16 +114,16 @@ MeshSpec LowerJawSpec()
 
 MeshSpec DorsalSpec()
 {
-    MeshSpec s = Box(Fin("dorsal fin", 14, Axis::X, Axis::Z, false, FinOutline::Round), -0.128f, 0.232f, -0.003f,
-                     0.0f, 0.043f, 0.211f, 0.006f, 0.991f, 1.766f, 1.997f);
+    MeshSpec s = InBox(FinSpec("dorsal fin", 14, Axis::X, Axis::Z, false, FinOutline::Round), -0.128f, 0.232f, -0.003f,
+                       0.0f, 0.043f, 0.211f, 0.006f, 0.991f, 1.766f, 1.997f);
     s.rootOut0 = 0.5f;  // the root follows the back down toward the tail
     return s;
 }
 
 MeshSpec PectoralSpec()
 {
-    MeshSpec s = Box(Fin("pectoral fins", 16, Axis::X, Axis::Y, true, FinOutline::Falling), -0.280f, -0.169f, -0.211f,
-                     -0.05f, -0.142f, -0.058f, 0.006f, 0.516f, 1.320f, 1.497f);
+    MeshSpec s = InBox(FinSpec("pectoral fins", 16, Axis::X, Axis::Y, true, FinOutline::Falling), -0.280f, -0.169f,
+                       -0.211f, -0.05f, -0.142f, -0.058f, 0.006f, 0.516f, 1.320f, 1.497f);
     s.edgeFirst = true;
     s.rootSpan = 0.25f;
     s.rootCentre = 0.2f;
@@ -167,8 +132,8 @@ MeshSpec PectoralSpec()
 
 MeshSpec PelvicSpec()
 {
-    MeshSpec s = Box(Fin("pelvic fins", 13, Axis::X, Axis::Z, true, FinOutline::Falling), -0.101f, 0.007f, -0.127f,
-                     -0.03f, -0.211f, -0.107f, 0.654f, 0.994f, 1.319f, 1.496f);
+    MeshSpec s = InBox(FinSpec("pelvic fins", 13, Axis::X, Axis::Z, true, FinOutline::Falling), -0.101f, 0.007f,
+                       -0.127f, -0.03f, -0.211f, -0.107f, 0.654f, 0.994f, 1.319f, 1.496f);
     s.edgeFirst = true;
     s.rootSpan = 0.45f;
     s.rootCentre = 0.3f;
@@ -178,8 +143,8 @@ MeshSpec PelvicSpec()
 MeshSpec AnalSpec()
 {
     // The root is drawn 0.01 higher than stored (see kAnalDisp).
-    MeshSpec s = Box(Fin("anal fin", 9, Axis::X, Axis::Z, true, FinOutline::Round), 0.107f, 0.240f, -0.002f, 0.0f,
-                     -0.181f, -0.075f, 0.451f, 0.993f, 1.505f, 1.730f);
+    MeshSpec s = InBox(FinSpec("anal fin", 9, Axis::X, Axis::Z, true, FinOutline::Round), 0.107f, 0.240f, -0.002f, 0.0f,
+                       -0.181f, -0.075f, 0.451f, 0.993f, 1.505f, 1.730f);
     s.rootOut0 = 0.3f;  // the belly rises toward the tail
     return s;
 }
@@ -188,8 +153,8 @@ MeshSpec TailSpec()
 {
     // Columns from the lower lobe's tip up to the upper one's; the root runs
     // down the narrow end of the body.
-    MeshSpec s = Box(Fin("tail fin", 23, Axis::Z, Axis::X, false, FinOutline::Forked), 0.276f, 0.499f, -0.003f,
-                     0.0f, -0.137f, 0.129f, 0.006f, 0.438f, 1.503f, 1.760f);
+    MeshSpec s = InBox(FinSpec("tail fin", 23, Axis::Z, Axis::X, false, FinOutline::Forked), 0.276f, 0.499f, -0.003f,
+                       0.0f, -0.137f, 0.129f, 0.006f, 0.438f, 1.503f, 1.760f);
     s.edgeFirst = true;
     s.rootSpan = 0.39f;
     s.rootCentre = 0.46f;
@@ -198,18 +163,14 @@ MeshSpec TailSpec()
 
 MeshSpec EyeSpec()
 {
-    MeshSpec s = Box(MeshSpec{}, -0.433f, -0.386f, -0.072f, -0.05f, -0.031f, 0.016f, 0.006f, 0.189f, 1.003f, 1.088f);
-    s.name = "eyes";
-    s.shape = MeshShape::Dome;
-    s.rows = 3;
-    s.cols = 7;
-    return s;
+    return BoxSpec("eyes", MeshShape::Dome, 3, 7, -0.433f, -0.386f, -0.072f, -0.05f, -0.031f, 0.016f, 0.006f, 0.189f,
+                   1.003f, 1.088f);
 }
 
 MeshSpec BarbelSpec()
 {
-    MeshSpec s = Box(Fin("barbels", 3, Axis::X, Axis::Y, true, FinOutline::Round), -0.464f, -0.446f, -0.060f, -0.030f,
-                     -0.090f, -0.064f, 0.341f, 0.384f, 1.023f, 1.044f);
+    MeshSpec s = InBox(FinSpec("barbels", 3, Axis::X, Axis::Y, true, FinOutline::Round), -0.464f, -0.446f, -0.060f,
+                       -0.030f, -0.090f, -0.064f, 0.341f, 0.384f, 1.023f, 1.044f);
     s.samples = kBarbelSamples;
     s.sampleCount = Count(kBarbelSamples);
     return s;
@@ -238,19 +199,9 @@ const DispRule kTailDisp[] = {
     {Row(1), 0, -1, Fixed(TailAt(17)), 0, 1, 0, true, false},
 };
 
-template <std::size_t N>
-constexpr int Count(const DispRule (&)[N])
-{
-    return static_cast<int>(N);
-}
-
 constexpr int kWaveLengths[CFishKoi::kMeshCount] = {0, 5, 5, 14, 16, 13, 0, 23, 0, 0};
 
-struct Model {
-    MeshSpec specs[CFishKoi::kMeshCount];
-    std::vector<PartVertex> tables[CFishKoi::kMeshCount];
-    PartMesh meshes[CFishKoi::kMeshCount];
-
+struct Model : PartModel<CFishKoi::kMeshCount> {
     Model()
     {
         specs[CFishKoi::kBody] = BodySpec();
@@ -265,40 +216,23 @@ struct Model {
         specs[CFishKoi::kBarbels] = BarbelSpec();
         for (int i = 0; i < CFishKoi::kMeshCount; ++i) tables[i] = GeneratePartTable(specs[i]);
 
-        auto mesh = [&](int i, FrameRule frame, const DispRule* d, int n, Mirror mirror) {
-            PartMesh& m = meshes[i];
-            m.name = specs[i].name;
-            m.rows = specs[i].rows;
-            m.cols = specs[i].cols;
-            m.table = tables[i].data();
-            m.frame = frame;
-            m.disps = d;
-            m.dispCount = n;
-            m.mirror = mirror;
-        };
         auto once = [](Pick p) { return FrameRule{FrameMode::Once, Fixed(p), nullptr}; };
         auto perColumn = [](ColumnRule r) { return FrameRule{FrameMode::PerColumn, r, nullptr}; };
         const Mirror both = Mirror::AllThenMirrored;
-        mesh(CFishKoi::kBody, perColumn(ColumnOf(ValueSrc::Seg, 0)), kBodyDisp, Count(kBodyDisp), both);
-        mesh(CFishKoi::kUpperJaw, once(SegAt(0)), kUpperJawDisp, Count(kUpperJawDisp), both);
-        mesh(CFishKoi::kLowerJaw, once(SegAt(0)), kLowerJawDisp, Count(kLowerJawDisp), both);
-        mesh(CFishKoi::kDorsalFin, perColumn(ColumnOf(ValueSrc::Seg, 8, 1, 2)), kDorsalDisp, Count(kDorsalDisp),
-             Mirror::None);
-        mesh(CFishKoi::kPectoralFins, once(SegAt(4)), kPectoralDisp, Count(kPectoralDisp), both);
-        mesh(CFishKoi::kPelvicFins, once(SegAt(10)), kPelvicDisp, Count(kPelvicDisp), both);
-        mesh(CFishKoi::kAnalFin, perColumn(ColumnOf(ValueSrc::Seg, 13, 1, 3)), kAnalDisp, Count(kAnalDisp),
-             Mirror::None);
-        mesh(CFishKoi::kTailFin, once(SegAt(17)), kTailDisp, Count(kTailDisp), Mirror::None);
-        mesh(CFishKoi::kEyes, once(SegAt(1, 2)), nullptr, 0, both);
-        mesh(CFishKoi::kBarbels, once(SegAt(0)), nullptr, 0, both);
+        SetMesh(CFishKoi::kBody, perColumn(ColumnOf(ValueSrc::Seg, 0)), kBodyDisp, both);
+        SetMesh(CFishKoi::kUpperJaw, once(SegAt(0)), kUpperJawDisp, both);
+        SetMesh(CFishKoi::kLowerJaw, once(SegAt(0)), kLowerJawDisp, both);
+        SetMesh(CFishKoi::kDorsalFin, perColumn(ColumnOf(ValueSrc::Seg, 8, 1, 2)), kDorsalDisp, Mirror::None);
+        SetMesh(CFishKoi::kPectoralFins, once(SegAt(4)), kPectoralDisp, both);
+        SetMesh(CFishKoi::kPelvicFins, once(SegAt(10)), kPelvicDisp, both);
+        SetMesh(CFishKoi::kAnalFin, perColumn(ColumnOf(ValueSrc::Seg, 13, 1, 3)), kAnalDisp, Mirror::None);
+        SetMesh(CFishKoi::kTailFin, once(SegAt(17)), kTailDisp, Mirror::None);
+        SetMesh(CFishKoi::kEyes, once(SegAt(1, 2)), {}, both);
+        SetMesh(CFishKoi::kBarbels, once(SegAt(0)), {}, both);
     }
 };
 
-const Model& TheModel()
-{
-    static const Model model;
-    return model;
-}
+const Model& TheModel() { return BuiltOnce<Model>(); }
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "fish/MeshGenerator.h"
+#include "fish/PartModel.h"
 #include "platform/RuntimeRand.h"
 
 namespace {
@@ -45,32 +46,10 @@ constexpr PartVertex kTailEnd[6] = {
 const int8_t kPectoralRoot[20] = {0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7, 8, 8, 9, 10};
 const int8_t kCaudalRoot[25] = {0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12};
 
-MeshSpec Box(MeshSpec s, float x0, float x1, float y0, float y1, float z0, float z1, float s0, float s1, float t0,
-             float t1)
-{
-    s.xMin = x0, s.xMax = x1, s.yMin = y0, s.yMax = y1, s.zMin = z0, s.zMax = z1;
-    s.sMin = s0, s.sMax = s1, s.tMin = t0, s.tMax = t1;
-    return s;
-}
-
-MeshSpec Shell(const char* name, int rows, int cols, float arc0, float arc1, int taper)
-{
-    MeshSpec s;
-    s.name = name;
-    s.shape = MeshShape::HalfShell;
-    s.rows = rows;
-    s.cols = cols;
-    s.arc0 = arc0;
-    s.arc1 = arc1;
-    s.taper = taper;
-    s.sideProjection = true;
-    return s;
-}
-
 MeshSpec BodySpec()
 {
-    MeshSpec s = Box(Shell("body", 6, 15, 0.0f, 1.0f, 0), -0.4284f, 0.0791f, -0.0468f, 0.0f, -0.0219f, 0.1586f,
-                     0.1271f, 0.9816f, 1.0033f, 1.2211f);
+    MeshSpec s = InBox(SideViewShell("body", 6, 15, 0.0f, 1.0f, 0), -0.4284f, 0.0791f, -0.0468f, 0.0f, -0.0219f,
+                       0.1586f, 0.1271f, 0.9816f, 1.0033f, 1.2211f);
     s.anchorSpread = 3;
     return s;
 }
@@ -78,8 +57,8 @@ MeshSpec BodySpec()
 MeshSpec HeadTopSpec()
 {
     // Row 0 along the side of the head, row 3 the dorsal midline; column 6 on the body.
-    MeshSpec s = Box(Shell("head top", 4, 7, 0.55f, 0.0f, 1), -0.4862f, -0.4267f, -0.0391f, 0.0f, 0.0378f, 0.1071f,
-                     0.0292f, 0.1868f, 1.0881f, 1.159f);
+    MeshSpec s = InBox(SideViewShell("head top", 4, 7, 0.55f, 0.0f, 1), -0.4862f, -0.4267f, -0.0391f, 0.0f, 0.0378f,
+                       0.1071f, 0.0292f, 0.1868f, 1.0881f, 1.159f);
     s.anchorSpread = 3;
     return s;
 }
@@ -87,61 +66,43 @@ MeshSpec HeadTopSpec()
 MeshSpec HeadBottomSpec()
 {
     // Row 0 the ventral midline from the snout's tip to the chin, rows 1 to 3 up the flank.
-    MeshSpec s = Box(Shell("head bottom", 4, 8, 1.0f, 0.45f, 1), -0.5f, -0.4267f, -0.0391f, 0.0f, 0.0015f, 0.078f,
-                     0.0059f, 0.152f, 1.0501f, 1.1345f);
+    MeshSpec s = InBox(SideViewShell("head bottom", 4, 8, 1.0f, 0.45f, 1), -0.5f, -0.4267f, -0.0391f, 0.0f, 0.0015f,
+                       0.078f, 0.0059f, 0.152f, 1.0501f, 1.1345f);
     s.anchorSpread = 3;
     return s;
 }
 
 MeshSpec PectoralSpec()
 {
-    MeshSpec s;
-    s.name = "pectoral fins";
-    s.shape = MeshShape::Fin;
-    s.rows = 2;
-    s.cols = 20;
-    s.along = Axis::Z;
+    MeshSpec s = FinSpec("pectoral fins", 20, Axis::Z, Axis::Y, true, FinOutline::Round);
     s.alongReversed = true;  // the root runs down the flank
-    s.out = Axis::Y;
-    s.outNegative = true;
     s.flatPositive = true;  // swept back
     s.edgeFirst = true;
     s.rootSpan = 0.244f;
     s.rootCentre = 0.516f;
     s.rootIndex = kPectoralRoot;
     s.rootPoints = 11;
-    return Box(s, -0.3292f, -0.2301f, -0.1091f, -0.0357f, 0.0043f, 0.078f, 0.6387f, 0.9921f, 1.8891f, 1.9971f);
+    return InBox(s, -0.3292f, -0.2301f, -0.1091f, -0.0357f, 0.0043f, 0.078f, 0.6387f, 0.9921f, 1.8891f, 1.9971f);
 }
 
 MeshSpec CaudalSpec()
 {
     // The edge from the upper rim over the far end round to the lower rim; the
     // root down the end of the body.
-    MeshSpec s;
-    s.name = "caudal fin";
-    s.shape = MeshShape::Fin;
-    s.rows = 2;
-    s.cols = 25;
-    s.along = Axis::Z;
+    MeshSpec s = FinSpec("caudal fin", 25, Axis::Z, Axis::X, false, FinOutline::Round);
     s.alongReversed = true;
-    s.out = Axis::X;
     s.edgeFirst = true;
     s.rootSpan = 0.32f;
     s.rootCentre = 0.41f;
     s.rootIndex = kCaudalRoot;
     s.rootPoints = 13;
-    return Box(s, 0.042f, 0.5f, -0.0067f, -0.0003f, -0.1298f, 0.2047f, 0.0059f, 0.6262f, 1.7705f, 1.9971f);
+    return InBox(s, 0.042f, 0.5f, -0.0067f, -0.0003f, -0.1298f, 0.2047f, 0.0059f, 0.6262f, 1.7705f, 1.9971f);
 }
 
 MeshSpec EyeSpec()
 {
-    MeshSpec s = Box(MeshSpec{}, -0.4555f, -0.4154f, -0.0422f, -0.0193f, 0.053f, 0.093f, 0.6387f, 0.8549f, 1.7748f,
-                     1.8786f);
-    s.name = "eyes";
-    s.shape = MeshShape::Dome;
-    s.rows = 3;
-    s.cols = 7;
-    return s;
+    return BoxSpec("eyes", MeshShape::Dome, 3, 7, -0.4555f, -0.4154f, -0.0422f, -0.0193f, 0.053f, 0.093f, 0.6387f,
+                   0.8549f, 1.7748f, 1.8786f);
 }
 
 // A point that a part shares with another: its place and normal, coloured by
@@ -161,19 +122,10 @@ const DispRule kCaudalDisp[] = {
     {Row(1), 0, -1, Fixed(TailAt(13)), 0, 1, 0, true, false},
 };
 
-template <std::size_t N>
-constexpr int Count(const DispRule (&)[N])
-{
-    return static_cast<int>(N);
-}
-
 constexpr int kWaveLengths[CFishRedBetta::kMeshCount] = {0, 0, 0, 20, 25, 0};
 
-struct Model {
-    MeshSpec specs[CFishRedBetta::kMeshCount];
+struct Model : PartModel<CFishRedBetta::kMeshCount> {
     std::vector<SamplePoint> samples[CFishRedBetta::kMeshCount];
-    std::vector<PartVertex> tables[CFishRedBetta::kMeshCount];
-    PartMesh meshes[CFishRedBetta::kMeshCount];
 
     void Generate(int i, MeshSpec spec)
     {
@@ -203,34 +155,19 @@ struct Model {
         Generate(CFishRedBetta::kCaudalFin, CaudalSpec());
         Generate(CFishRedBetta::kEyes, EyeSpec());
 
-        auto mesh = [&](int i, FrameRule frame, const DispRule* d, int n, Mirror mirror) {
-            PartMesh& m = meshes[i];
-            m.name = specs[i].name;
-            m.rows = specs[i].rows;
-            m.cols = specs[i].cols;
-            m.table = tables[i].data();
-            m.frame = frame;
-            m.disps = d;
-            m.dispCount = n;
-            m.mirror = mirror;
-            m.gatedByScaleParts = true;
-        };
         auto once = [](Pick p) { return FrameRule{FrameMode::Once, Fixed(p), nullptr}; };
         const Mirror both = Mirror::AllThenMirrored;
-        mesh(kBody, {FrameMode::PerColumn, ColumnOf(ValueSrc::Seg, 0), nullptr}, kBodyDisp, Count(kBodyDisp), both);
-        mesh(kTop, once(SegAt(0)), nullptr, 0, both);
-        mesh(kBottom, once(SegAt(0)), nullptr, 0, both);
-        mesh(CFishRedBetta::kPectoralFins, once(SegAt(3)), kPectoralDisp, Count(kPectoralDisp), both);
-        mesh(CFishRedBetta::kCaudalFin, once(SegAt(14)), kCaudalDisp, Count(kCaudalDisp), Mirror::None);
-        mesh(CFishRedBetta::kEyes, once(SegAt(0)), nullptr, 0, both);
+        SetMesh(kBody, {FrameMode::PerColumn, ColumnOf(ValueSrc::Seg, 0), nullptr}, kBodyDisp, both);
+        SetMesh(kTop, once(SegAt(0)), {}, both);
+        SetMesh(kBottom, once(SegAt(0)), {}, both);
+        SetMesh(CFishRedBetta::kPectoralFins, once(SegAt(3)), kPectoralDisp, both);
+        SetMesh(CFishRedBetta::kCaudalFin, once(SegAt(14)), kCaudalDisp, Mirror::None);
+        SetMesh(CFishRedBetta::kEyes, once(SegAt(0)), {}, both);
+        for (PartMesh& m : meshes) m.gatedByScaleParts = true;
     }
 };
 
-const Model& TheModel()
-{
-    static const Model model;
-    return model;
-}
+const Model& TheModel() { return BuiltOnce<Model>(); }
 
 } // namespace
 

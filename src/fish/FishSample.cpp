@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "fish/MeshGenerator.h"
+#include "fish/PartModel.h"
 
 namespace {
 
@@ -30,61 +31,27 @@ constexpr float kStep14 = 0.0714285746f;  // 1/14 in single precision
 
 MeshSpec BodySpec()
 {
-    MeshSpec s;
-    s.name = "body";
-    s.shape = MeshShape::HalfShell;
-    s.rows = 9;
-    s.cols = 14;
-    s.xMin = -0.458f, s.xMax = 0.368f, s.yMin = -0.068f, s.yMax = 0.0f, s.zMin = -0.088f, s.zMax = 0.098f;
-    s.sMin = 0.053f, s.sMax = 0.994f, s.tMin = 1.393f, s.tMax = 1.717f;
-    return s;
+    return BoxSpec("body", MeshShape::HalfShell, 9, 14, -0.458f, 0.368f, -0.068f, 0.0f, -0.088f, 0.098f, 0.053f, 0.994f,
+                   1.393f, 1.717f);
 }
 
 MeshSpec JawSpec(bool upper)
 {
-    MeshSpec s;
-    s.name = upper ? "upper jaw" : "lower jaw";
-    s.shape = MeshShape::HalfShell;
+    MeshSpec s = upper ? BoxSpec("upper jaw", MeshShape::HalfShell, 7, 4, -0.5f, -0.43f, -0.046f, 0.0f, -0.03f, 0.034f,
+                                 0.006f, 0.085f, 1.476f, 1.604f)
+                       : BoxSpec("lower jaw", MeshShape::HalfShell, 4, 4, -0.499f, -0.422f, -0.036f, 0.0f, -0.065f,
+                                 -0.019f, 0.007f, 0.093f, 1.433f, 1.513f);
     s.taper = 1;
-    s.rows = upper ? 7 : 4;
-    s.cols = 4;
     s.arc0 = upper ? 0.0f : 0.5f;
     s.arc1 = upper ? 0.5f : 1.0f;
-    s.xMin = upper ? -0.5f : -0.499f, s.xMax = upper ? -0.43f : -0.422f;
-    s.yMin = upper ? -0.046f : -0.036f, s.yMax = 0.0f;
-    s.zMin = upper ? -0.03f : -0.065f, s.zMax = upper ? 0.034f : -0.019f;
-    s.sMin = upper ? 0.006f : 0.007f, s.sMax = upper ? 0.085f : 0.093f;
-    s.tMin = upper ? 1.476f : 1.433f, s.tMax = upper ? 1.604f : 1.513f;
-    return s;
-}
-
-MeshSpec FinSpec(const char* name, int cols, Axis along, Axis out, bool outNegative, FinOutline outline, float x0,
-                 float x1, float y0, float y1, float z0, float z1, float s0, float s1, float t0, float t1)
-{
-    MeshSpec s;
-    s.name = name;
-    s.shape = MeshShape::Fin;
-    s.rows = 2;
-    s.cols = cols;
-    s.along = along;
-    s.out = out;
-    s.outNegative = outNegative;
-    s.outline = outline;
-    s.xMin = x0, s.xMax = x1, s.yMin = y0, s.yMax = y1, s.zMin = z0, s.zMax = z1;
-    s.sMin = s0, s.sMax = s1, s.tMin = t0, s.tMax = t1;
     return s;
 }
 
 MeshSpec EyeSpec()
 {
-    MeshSpec s;
-    s.name = "eye";
-    s.shape = MeshShape::Dome;
+    MeshSpec s = BoxSpec("eye", MeshShape::Dome, 3, 9, -0.448f, -0.401f, -0.058f, -0.03f, 0.0f, 0.047f, 0.322f, 0.461f,
+                         1.006f, 1.15f);
     s.centreFirst = true;
-    s.rows = 3;
-    s.cols = 9;
-    s.xMin = -0.448f, s.xMax = -0.401f, s.yMin = -0.058f, s.yMax = -0.03f, s.zMin = 0.0f, s.zMax = 0.047f;
-    s.sMin = 0.322f, s.sMax = 0.461f, s.tMin = 1.006f, s.tMax = 1.15f;
     return s;
 }
 
@@ -116,32 +83,22 @@ const DispRule kTailDisp[] = {
 };
 const DispRule kEyeDisp[] = {{kAllRows, 0, -1, Fixed(JitterValue()), 1, 0, 1, true, false}};
 
-template <std::size_t N>
-constexpr int Count(const DispRule (&)[N])
-{
-    return static_cast<int>(N);
-}
-
-struct Model {
-    MeshSpec specs[kMeshes];
-    std::vector<PartVertex> tables[kMeshes];
-    PartMesh meshes[kMeshes];
-
+struct Model : PartModel<kMeshes> {
     Model()
     {
         specs[kBody] = BodySpec();
         specs[kUpper] = JawSpec(true);
         specs[kLower] = JawSpec(false);
-        specs[kDorsalFin] = FinSpec("dorsal fin", 14, Axis::X, Axis::Z, false, FinOutline::Round, -0.108f, 0.096f,
-                                    -0.004f, 0.0f, 0.07f, 0.183f, 0.006f, 0.53f, 1.729f, 1.994f);
-        specs[kLeftPectoral] = FinSpec("pectoral fin", 6, Axis::X, Axis::Y, true, FinOutline::Falling, -0.327f,
-                                       -0.206f, -0.164f, -0.02f, -0.093f, -0.021f, 0.322f, 0.683f, 1.162f, 1.379f);
+        specs[kDorsalFin] = InBox(FinSpec("dorsal fin", 14, Axis::X, Axis::Z, false, FinOutline::Round), -0.108f,
+                                  0.096f, -0.004f, 0.0f, 0.07f, 0.183f, 0.006f, 0.53f, 1.729f, 1.994f);
+        specs[kLeftPectoral] = InBox(FinSpec("pectoral fin", 6, Axis::X, Axis::Y, true, FinOutline::Falling), -0.327f,
+                                     -0.206f, -0.164f, -0.02f, -0.093f, -0.021f, 0.322f, 0.683f, 1.162f, 1.379f);
         specs[kLeftPectoral].pointRows = Row(0);
         specs[kRightPectoral] = specs[kLeftPectoral];
-        specs[kAnalFin] = FinSpec("anal fin", 14, Axis::X, Axis::Z, true, FinOutline::Falling, 0.115f, 0.259f,
-                                  -0.003f, 0.0f, -0.114f, -0.03f, 0.541f, 0.991f, 1.73f, 1.994f);
-        specs[kTail] = FinSpec("tail fin", 20, Axis::Z, Axis::X, false, FinOutline::Forked, 0.304f, 0.5f, -0.004f,
-                               0.0f, -0.111f, 0.136f, 0.696f, 0.994f, 1.006f, 1.382f);
+        specs[kAnalFin] = InBox(FinSpec("anal fin", 14, Axis::X, Axis::Z, true, FinOutline::Falling), 0.115f, 0.259f,
+                                -0.003f, 0.0f, -0.114f, -0.03f, 0.541f, 0.991f, 1.73f, 1.994f);
+        specs[kTail] = InBox(FinSpec("tail fin", 20, Axis::Z, Axis::X, false, FinOutline::Forked), 0.304f, 0.5f,
+                             -0.004f, 0.0f, -0.111f, 0.136f, 0.696f, 0.994f, 1.006f, 1.382f);
         specs[kLeftEye] = EyeSpec();
         specs[kRightEye] = specs[kLeftEye];
         for (int i = 0; i < kMeshes; ++i) tables[i] = GeneratePartTable(specs[i]);
@@ -149,41 +106,23 @@ struct Model {
         tables[kRightPectoral] = tables[kLeftPectoral];
         tables[kRightEye] = tables[kLeftEye];
 
-        auto mesh = [&](int i, FrameRule frame, const DispRule* d, int n, Mirror mirror) {
-            PartMesh& m = meshes[i];
-            m.name = specs[i].name;
-            m.rows = specs[i].rows;
-            m.cols = specs[i].cols;
-            m.table = tables[i].data();
-            m.frame = frame;
-            m.disps = d;
-            m.dispCount = n;
-            m.mirror = mirror;
-        };
         const FrameRule once0{FrameMode::Once, Fixed(SegAt(0)), nullptr};
-        mesh(kBody, {FrameMode::PerColumn, ColumnOf(ValueSrc::Seg, 0), nullptr}, kBodyDisp, Count(kBodyDisp),
-             Mirror::StripByStrip);
-        mesh(kUpper, once0, kUpperDisp, Count(kUpperDisp), Mirror::StripByStrip);
-        mesh(kLower, once0, kLowerDisp, Count(kLowerDisp), Mirror::StripByStrip);
-        mesh(kDorsalFin, {FrameMode::PerColumn, DeltaOf(SegAt(8), TailAt(8), TailAt(6), kStep14), nullptr},
-             kDorsalDisp, Count(kDorsalDisp), Mirror::None);
-        mesh(kLeftPectoral, {FrameMode::Once, Fixed(SegAt(2)), nullptr}, kPectoralDisp, Count(kPectoralDisp),
-             Mirror::None);
-        mesh(kRightPectoral, {FrameMode::Once, Fixed(SegAt(2)), nullptr}, kPectoralDisp, Count(kPectoralDisp),
-             Mirror::MirroredOnly);
-        mesh(kAnalFin, {FrameMode::PerColumn, LerpOf(SegAt(9), SegAt(10), kStep14), nullptr}, kAnalDisp,
-             Count(kAnalDisp), Mirror::None);
-        mesh(kTail, {FrameMode::PerVertex, {}, kTailFinRows}, kTailDisp, Count(kTailDisp), Mirror::None);
-        mesh(kLeftEye, once0, kEyeDisp, Count(kEyeDisp), Mirror::None);
-        mesh(kRightEye, once0, kEyeDisp, Count(kEyeDisp), Mirror::MirroredOnly);
+        SetMesh(kBody, {FrameMode::PerColumn, ColumnOf(ValueSrc::Seg, 0), nullptr}, kBodyDisp, Mirror::StripByStrip);
+        SetMesh(kUpper, once0, kUpperDisp, Mirror::StripByStrip);
+        SetMesh(kLower, once0, kLowerDisp, Mirror::StripByStrip);
+        SetMesh(kDorsalFin, {FrameMode::PerColumn, DeltaOf(SegAt(8), TailAt(8), TailAt(6), kStep14), nullptr},
+                kDorsalDisp, Mirror::None);
+        SetMesh(kLeftPectoral, {FrameMode::Once, Fixed(SegAt(2)), nullptr}, kPectoralDisp, Mirror::None);
+        SetMesh(kRightPectoral, {FrameMode::Once, Fixed(SegAt(2)), nullptr}, kPectoralDisp, Mirror::MirroredOnly);
+        SetMesh(kAnalFin, {FrameMode::PerColumn, LerpOf(SegAt(9), SegAt(10), kStep14), nullptr}, kAnalDisp,
+                Mirror::None);
+        SetMesh(kTail, {FrameMode::PerVertex, {}, kTailFinRows}, kTailDisp, Mirror::None);
+        SetMesh(kLeftEye, once0, kEyeDisp, Mirror::None);
+        SetMesh(kRightEye, once0, kEyeDisp, Mirror::MirroredOnly);
     }
 };
 
-const Model& TheModel()
-{
-    static const Model model;
-    return model;
-}
+const Model& TheModel() { return BuiltOnce<Model>(); }
 
 } // namespace
 

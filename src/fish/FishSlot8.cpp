@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "fish/MeshGenerator.h"
+#include "fish/PartModel.h"
 #include "platform/RuntimeRand.h"
 
 namespace {
@@ -146,41 +147,16 @@ const DispRule kTailDisp[] = {
     {Row(0), 0, -1, ColumnOf(ValueSrc::Wave, 0), 0, 1, 0, false, false},
 };
 
-template <std::size_t N>
-constexpr int Count(const DispRule (&)[N])
-{
-    return static_cast<int>(N);
-}
-
-MeshSpec Box(const char* name, MeshShape shape, int rows, int cols, float x0, float x1, float y0, float y1, float z0,
-             float z1, const FishTextureRegion& tex)
-{
-    MeshSpec s;
-    s.name = name;
-    s.shape = shape;
-    s.rows = rows;
-    s.cols = cols;
-    s.xMin = x0, s.xMax = x1, s.yMin = y0, s.yMax = y1, s.zMin = z0, s.zMax = z1;
-    s.sMin = tex.sMin, s.sMax = tex.sMax, s.tMin = tex.tMin, s.tMax = tex.tMax;
-    return s;
-}
-
 // A fin along x standing out in z; its stored row 0 is the free edge.
 MeshSpec FinOf(const char* name, int cols, bool below, float x0, float x1, float y0, float y1, float z0, float z1,
                const FishTextureRegion& tex)
 {
-    MeshSpec s = Box(name, MeshShape::Fin, 2, cols, x0, x1, y0, y1, z0, z1, tex);
-    s.along = Axis::X;
-    s.out = Axis::Z;
-    s.outNegative = below;
+    MeshSpec s = InBox(FinSpec(name, cols, Axis::X, Axis::Z, below, FinOutline::Round), x0, x1, y0, y1, z0, z1, tex);
     s.reverseRows = true;
     return s;
 }
 
-struct Model {
-    MeshSpec specs[CFishSlot8::kPartCount];
-    std::vector<PartVertex> tables[CFishSlot8::kPartCount];
-    PartMesh meshes[CFishSlot8::kPartCount];
+struct Model : PartModel<CFishSlot8::kPartCount> {
     ShellSection bodySections[CFishSlot8::kSegments];
     std::vector<SamplePoint> bodySamples, upperSamples, lowerSamples;
     float backLine[CFishSlot8::kSegments][2];
@@ -218,8 +194,8 @@ struct Model {
         }
 
         MeshSpec& body = specs[CFishSlot8::kBody];
-        body = Box("body", MeshShape::HalfShell, 5, 14, -0.389498f, 0.300242f, -0.0661258f, 0.0f, -0.14406f,
-                   0.195885f, tex[0]);
+        body = BoxSpec("body", MeshShape::HalfShell, 5, 14, -0.389498f, 0.300242f, -0.0661258f, 0.0f, -0.14406f,
+                       0.195885f, tex[0]);
         body.sections = bodySections;
         body.unwrapped = true;
         body.samples = bodySamples.data();
@@ -227,8 +203,8 @@ struct Model {
         tables[CFishSlot8::kBody] = GeneratePartTable(body);
 
         MeshSpec& lower = specs[CFishSlot8::kLowerJaw];
-        lower = Box("lower jaw", MeshShape::HalfShell, 2, 7, -0.5f, -0.388274f, -0.0521431f, 0.0f, -0.082716f,
-                    -0.0218126f, tex[2]);
+        lower = BoxSpec("lower jaw", MeshShape::HalfShell, 2, 7, -0.5f, -0.388274f, -0.0521431f, 0.0f, -0.082716f,
+                        -0.0218126f, tex[2]);
         lower.arc0 = 1.0f;
         lower.arc1 = 0.75f;
         for (int r = 0; r < 2; ++r)
@@ -238,8 +214,8 @@ struct Model {
         lower.sampleCount = static_cast<int>(lowerSamples.size());
 
         MeshSpec& upper = specs[CFishSlot8::kUpperJaw];
-        upper = Box("upper jaw", MeshShape::HalfShell, 4, 7, -0.498544f, -0.387492f, -0.0560119f, 0.0f, -0.0605205f,
-                    0.0721158f, tex[1]);
+        upper = BoxSpec("upper jaw", MeshShape::HalfShell, 4, 7, -0.498544f, -0.387492f, -0.0560119f, 0.0f, -0.0605205f,
+                        0.0721158f, tex[1]);
         upper.sections = kUpperJawSections;
         upper.arc0 = 0.75f;  // row 0 on the lip, row 3 on the top line
         upper.arc1 = 0.0f;
@@ -270,8 +246,8 @@ struct Model {
         rear.rootInset = 0.008f;
 
         MeshSpec& pectoral = specs[CFishSlot8::kPectoralFins];
-        pectoral = Box("pectoral fin", MeshShape::Blade, 2, 9, -0.24927f, 0.00326806f, -0.143742f, -0.0582477f,
-                       -0.0790854f, 0.0406749f, tex[5]);
+        pectoral = BoxSpec("pectoral fin", MeshShape::Blade, 2, 9, -0.24927f, 0.00326806f, -0.143742f, -0.0582477f,
+                           -0.0790854f, 0.0406749f, tex[5]);
         pectoral.along = Axis::X;
         pectoral.out = Axis::Y;
         pectoral.outNegative = true;
@@ -291,8 +267,8 @@ struct Model {
         anal.rootInset = 0.008f;
 
         MeshSpec& tail = specs[CFishSlot8::kTailFin];
-        tail = Box("tail fin", MeshShape::Fin, 2, 19, 0.246976f, 0.499422f, -0.00536214f, 0.00025049f, -0.173406f,
-                   0.124885f, tex[8]);
+        tail = BoxSpec("tail fin", MeshShape::Fin, 2, 19, 0.246976f, 0.499422f, -0.00536214f, 0.00025049f, -0.173406f,
+                       0.124885f, tex[8]);
         tail.along = Axis::Z;  // columns from the lower lobe up to the upper one
         tail.out = Axis::X;
         tail.reach = tailReach;
@@ -302,8 +278,8 @@ struct Model {
         tail.sampleCount = static_cast<int>(sizeof kTailPoints / sizeof kTailPoints[0]);
 
         MeshSpec& eye = specs[CFishSlot8::kEyes];
-        eye = Box("eye", MeshShape::Dome, 3, 7, -0.395495f, -0.338363f, -0.0580046f, -0.0359018f, 0.00538537f,
-                  0.0630716f, tex[9]);
+        eye = BoxSpec("eye", MeshShape::Dome, 3, 7, -0.395495f, -0.338363f, -0.0580046f, -0.0359018f, 0.00538537f,
+                      0.0630716f, tex[9]);
         eye.centreFirst = true;
         eye.pointRows = Row(0);
         eye.copies = kEyeCopies;
@@ -312,43 +288,23 @@ struct Model {
         for (int i = 0; i < CFishSlot8::kPartCount; ++i)
             if (i != CFishSlot8::kBody) tables[i] = GeneratePartTable(specs[i]);
 
-        auto mesh = [&](int i, FrameRule frame, const DispRule* d, int n, Mirror mirror) {
-            PartMesh& m = meshes[i];
-            m.name = specs[i].name;
-            m.rows = specs[i].rows;
-            m.cols = specs[i].cols;
-            m.table = tables[i].data();
-            m.frame = frame;
-            m.disps = d;
-            m.dispCount = n;
-            m.mirror = mirror;
-        };
         using P = CFishSlot8;
         const FrameRule head{FrameMode::Once, Fixed(SegAt(0)), nullptr};
-        mesh(P::kBody, {FrameMode::PerColumn, ColumnOf(ValueSrc::Seg, 0), nullptr}, kBodyDisp, Count(kBodyDisp),
-             Mirror::StripByStrip);
-        mesh(P::kUpperJaw, head, kUpperJawDisp, Count(kUpperJawDisp), Mirror::AllThenMirrored);
-        mesh(P::kLowerJaw, head, kLowerJawDisp, Count(kLowerJawDisp), Mirror::StripByStrip);
-        mesh(P::kDorsalFin, {FrameMode::PerColumn, MapOf(kDorsalSegAt), nullptr}, kDorsalDisp, Count(kDorsalDisp),
-             Mirror::None);
-        mesh(P::kRearDorsalFin, {FrameMode::PerColumn, MapOf(kRearDorsalSegAt), nullptr}, kRearDorsalDisp,
-             Count(kRearDorsalDisp), Mirror::None);
-        mesh(P::kPectoralFins, {FrameMode::Once, Fixed(SegAt(2, 3)), nullptr}, kPectoralDisp, Count(kPectoralDisp),
-             Mirror::StripByStrip);
-        mesh(P::kPelvicFins, {FrameMode::Once, Fixed(SegAt(3)), nullptr}, kPelvicDisp, Count(kPelvicDisp),
-             Mirror::StripByStrip);
-        mesh(P::kAnalFin, {FrameMode::Once, Fixed(SegAt(10)), nullptr}, kAnalDisp, Count(kAnalDisp), Mirror::None);
-        mesh(P::kTailFin, {FrameMode::PerColumn, MapOf(kTailSegAt), nullptr}, kTailDisp, Count(kTailDisp),
-             Mirror::None);
-        mesh(P::kEyes, head, nullptr, 0, Mirror::AllThenMirrored);
+        SetMesh(P::kBody, {FrameMode::PerColumn, ColumnOf(ValueSrc::Seg, 0), nullptr}, kBodyDisp, Mirror::StripByStrip);
+        SetMesh(P::kUpperJaw, head, kUpperJawDisp, Mirror::AllThenMirrored);
+        SetMesh(P::kLowerJaw, head, kLowerJawDisp, Mirror::StripByStrip);
+        SetMesh(P::kDorsalFin, {FrameMode::PerColumn, MapOf(kDorsalSegAt), nullptr}, kDorsalDisp, Mirror::None);
+        SetMesh(P::kRearDorsalFin, {FrameMode::PerColumn, MapOf(kRearDorsalSegAt), nullptr}, kRearDorsalDisp,
+                Mirror::None);
+        SetMesh(P::kPectoralFins, {FrameMode::Once, Fixed(SegAt(2, 3)), nullptr}, kPectoralDisp, Mirror::StripByStrip);
+        SetMesh(P::kPelvicFins, {FrameMode::Once, Fixed(SegAt(3)), nullptr}, kPelvicDisp, Mirror::StripByStrip);
+        SetMesh(P::kAnalFin, {FrameMode::Once, Fixed(SegAt(10)), nullptr}, kAnalDisp, Mirror::None);
+        SetMesh(P::kTailFin, {FrameMode::PerColumn, MapOf(kTailSegAt), nullptr}, kTailDisp, Mirror::None);
+        SetMesh(P::kEyes, head, {}, Mirror::AllThenMirrored);
     }
 };
 
-const Model& TheModel()
-{
-    static const Model model;
-    return model;
-}
+const Model& TheModel() { return BuiltOnce<Model>(); }
 
 } // namespace
 

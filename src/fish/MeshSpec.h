@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "fish/FishTextureLayout.h"
 #include "fish/PartMesh.h"
 
 // What a species says of a part's table: its grid, what its rows and columns
@@ -137,3 +138,66 @@ struct MeshSpec {
     const PointCopy* copies = nullptr;
     int copyCount = 0;
 };
+
+// Builders the species write their descriptions with.
+
+// rows x cols points of a shape, everything else as the defaults.
+inline MeshSpec GridSpec(const char* name, MeshShape shape, int rows, int cols)
+{
+    MeshSpec s;
+    s.name = name;
+    s.shape = shape;
+    s.rows = rows;
+    s.cols = cols;
+    return s;
+}
+
+// A fin of two rows: its root along 'along', its free edge out along 'out'.
+inline MeshSpec FinSpec(const char* name, int cols, Axis along, Axis out, bool outNegative, FinOutline outline)
+{
+    MeshSpec s = GridSpec(name, MeshShape::Fin, 2, cols);
+    s.along = along;
+    s.out = out;
+    s.outNegative = outNegative;
+    s.outline = outline;
+    return s;
+}
+
+// A half shell over the arc [arc0, arc1], textured by its side view.
+inline MeshSpec SideViewShell(const char* name, int rows, int cols, float arc0, float arc1, int taper)
+{
+    MeshSpec s = GridSpec(name, MeshShape::HalfShell, rows, cols);
+    s.arc0 = arc0;
+    s.arc1 = arc1;
+    s.taper = taper;
+    s.sideProjection = true;
+    return s;
+}
+
+// The description with the box its points fill and the texture region they sample.
+inline MeshSpec InBox(MeshSpec s, float x0, float x1, float y0, float y1, float z0, float z1, float s0, float s1,
+                      float t0, float t1)
+{
+    s.xMin = x0, s.xMax = x1, s.yMin = y0, s.yMax = y1, s.zMin = z0, s.zMax = z1;
+    s.sMin = s0, s.sMax = s1, s.tMin = t0, s.tMax = t1;
+    return s;
+}
+
+inline MeshSpec InBox(const MeshSpec& s, float x0, float x1, float y0, float y1, float z0, float z1,
+                      const FishTextureRegion& tex)
+{
+    return InBox(s, x0, x1, y0, y1, z0, z1, tex.sMin, tex.sMax, tex.tMin, tex.tMax);
+}
+
+// A grid and its box at once.
+inline MeshSpec BoxSpec(const char* name, MeshShape shape, int rows, int cols, float x0, float x1, float y0, float y1,
+                        float z0, float z1, float s0, float s1, float t0, float t1)
+{
+    return InBox(GridSpec(name, shape, rows, cols), x0, x1, y0, y1, z0, z1, s0, s1, t0, t1);
+}
+
+inline MeshSpec BoxSpec(const char* name, MeshShape shape, int rows, int cols, float x0, float x1, float y0, float y1,
+                        float z0, float z1, const FishTextureRegion& tex)
+{
+    return InBox(GridSpec(name, shape, rows, cols), x0, x1, y0, y1, z0, z1, tex);
+}

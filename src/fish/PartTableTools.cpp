@@ -100,3 +100,33 @@ void ApplySamples(std::vector<PartVertex>& table, const MeshSpec& spec)
             table[static_cast<size_t>(sp.row) * spec.cols + sp.col] = sp.v;
     }
 }
+
+void ColumnZRange(const std::vector<PartVertex>& table, int rows, int cols, int col, float& low, float& high)
+{
+    low = 1.0f, high = -1.0f;
+    for (int r = 0; r < rows; ++r) {
+        const PartVertex& v = table[static_cast<size_t>(r) * cols + col];
+        low = std::min(low, v.z);
+        high = std::max(high, v.z);
+    }
+}
+
+std::vector<PartVertex> TailFinTable(const MeshSpec& spec, float rootLow, float rootHigh, const TailFinShape& shape)
+{
+    return BuildPartTable(
+        spec,
+        [&](int r, int k, float p[3]) {
+            const float u = static_cast<float>(k) / static_cast<float>(spec.cols - 1);
+            const float across = std::fabs(2.0f * u - 1.0f);
+            if (r == shape.rootRow) {
+                p[0] = spec.xMin + shape.rootSlant * across;
+                p[1] = spec.yMax;
+                p[2] = rootLow + (rootHigh - rootLow) * u + shape.rootLift;
+            } else {
+                p[0] = shape.edgeX + (spec.xMax - shape.edgeX) * std::pow(across, shape.power);
+                p[1] = spec.yMin * (shape.webBase + shape.webRise * std::sin(3.1415927f * u));
+                p[2] = spec.zMin + (spec.zMax - spec.zMin) * u;
+            }
+        },
+        LeftOf);
+}

@@ -44,3 +44,20 @@ void ReverseColumns(std::vector<PartVertex>& table, int rows, int cols);
 
 // The exact sample points of a description written over a table.
 void ApplySamples(std::vector<PartVertex>& table, const MeshSpec& spec);
+
+// The lowest and highest z of one column of a table (a tail fin's root spans
+// the body's last column).
+void ColumnZRange(const std::vector<PartVertex>& table, int rows, int cols, int col, float& low, float& high);
+
+// A tail fin of two rows over the end of the body, seen from the fish's left.
+// Its root row runs up the body's end from rootLow to rootHigh (plus rootLift)
+// at y = yMax, set back by rootSlant x |2u - 1| from xMin; its other row is the
+// trailing edge, reaching from edgeX to xMax by |2u - 1|^power, over the box's
+// full height and bellying out to yMin x (webBase + webRise x sin(pi u)).
+struct TailFinShape {
+    int rootRow;
+    float rootSlant, rootLift;
+    float edgeX, power;
+    float webBase, webRise;
+};
+std::vector<PartVertex> TailFinTable(const MeshSpec& spec, float rootLow, float rootHigh, const TailFinShape& shape);

@@ -2,10 +2,11 @@
 #include <GL/gl.h>
 
 #include "plants/IndexedMesh.h"
+#include "plants/PlantPlacement.h"
 
 // Four copies of a decoration mesh compiled into one list (plant kind 9).
 // Its mesh carries no data, so it shows nothing.
-class CDecorQuad {
+class CDecorQuad : public CPlantPlacement {
 public:
     virtual ~CDecorQuad() = default;
 
@@ -15,10 +16,4 @@ public:
     void DrawQuadMesh();
 
     static const IndexedMeshTables s_mesh;
-
-    float m_scale[3] = {10.0f, 10.0f, 10.0f};
-    float m_rotation[3] = {10.0f, 10.0f, 10.0f};
-    GLuint m_lists[4] = {};
-    float m_layoutScale[3] = {};
-    float m_layoutRotation[3] = {};
 };

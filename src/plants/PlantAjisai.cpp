@@ -6,6 +6,7 @@
 
 #include "platform/RuntimeRand.h"
 #include "plants/PlantConstants.h"
+#include "plants/PlantMotion.h"
 
 bool CPlantAjisai::s_bBendUp = true;
 
@@ -25,38 +26,14 @@ CPlantAjisai::CPlantAjisai()
 
 void CPlantAjisai::StepWave(float* out, int n)
 {
-    if (m_nWaveCount > 1) {
-        m_fWavePhase += m_fPhaseStep;
-        m_nWaveCount = 0;
-    } else {
-        ++m_nWaveCount;
-    }
-    if (m_fWavePhase > 6.283185f) m_fWavePhase = 0.0f;
+    StepPlantPhase(m_nWaveCount, m_fWavePhase, m_fPhaseStep);
     for (int i = 0; i < n; ++i) out[i] = static_cast<float>(0.02 * std::sin(i * m_fWaveFreq + m_fWavePhase));
     if (n > 0) out[0] = 0.0f;
 }
 
 void CPlantAjisai::StepBend(float* out, int n, float limit)
 {
-    if (m_nBendCount > 1) {
-        m_nBendCount = 0;
-        if (s_bBendUp) {
-            m_fBend += m_fBendStep;
-            if (m_fBend > limit) {
-                m_fBend = limit;
-                s_bBendUp = false;
-            }
-        }
-        if (!s_bBendUp) {
-            m_fBend -= m_fBendStep;
-            if (m_fBend < -limit) {
-                m_fBend = -limit;
-                s_bBendUp = true;
-            }
-        }
-    } else {
-        ++m_nBendCount;
-    }
+    StepPlantBend(m_nBendCount, m_fBend, s_bBendUp, m_fBendStep, limit);
     for (int i = 0; i < n; ++i) out[i] = 4.0f * i * m_fBend / static_cast<float>(n);
 }
 

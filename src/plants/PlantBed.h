@@ -2,10 +2,11 @@
 #include <GL/gl.h>
 
 #include "fish/PartFrame.h"
+#include "plants/PlantPlacement.h"
 
 // Bed of slender stems ending in bulbs, each twisting to and fro on its own
 // (plant kind 11).
-class CPlantBed : public CPartFrame {
+class CPlantBed : public CPlantPlacement, public CPartFrame {
 public:
     struct PlantStem {
         float ringAngles[31];
@@ -35,11 +36,6 @@ public:
     void DrawStemMesh(const float* ringAngles, const float* lift);
     void DrawBulbMesh();
 
-    float m_scale[3] = {10.0f, 10.0f, 10.0f};
-    float m_rotation[3] = {10.0f, 10.0f, 10.0f};
-    GLuint m_lists[4] = {};
     int m_meshScale[3] = {10, 10, 10};
     PlantStem m_stems[100] = {};
-    float m_layoutScale[3] = {};
-    float m_layoutRotation[3] = {};
 };

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "platform/RuntimeRand.h"
-#include "plants/PlantConstants.h"
+#include "plants/PlantMotion.h"
 
 float CPlantCalla::s_fSway = 0.0f;
 bool CPlantCalla::s_bSwayUp = true;
@@ -13,22 +13,12 @@ bool CPlantCalla::s_bSwayUp = true;
 CPlantCalla::CPlantCalla()
 {
     m_fSway = static_cast<float>(rt_rand() % 100);
-    m_fSpareBend[0] = m_fSpareBend[1] = static_cast<float>((rt_rand() % 5 + 1) * 0.025);
-    m_fSpareBendSmall = static_cast<float>((rt_rand() % 5 + 1) * 0.005);
-    m_fSpareValue = static_cast<float>(rt_rand() % 10);
-    m_fWaveStep = 3.1415925f / static_cast<float>(rt_rand() % 5 + 15);
-    m_fWaveStepCopy = m_fWaveStep;
-    m_fWaveStepSpare = static_cast<float>(0.2 * m_fWaveStep);
-    for (float& s : m_plantScale) s = static_cast<float>(10.5 + 0.1 * (rt_rand() % 10));
+    DrawRipple();
 }
 
 void CPlantCalla::StepWave(float* values, int count)
 {
-    if (m_nWaveCount++ > 1) {
-        m_fWavePhase += m_fWaveStep;
-        m_nWaveCount = 0;
-    }
-    if (m_fWavePhase > 6.283185f) m_fWavePhase = 0.0f;
+    StepPlantPhase(m_nWaveCount, m_fWavePhase, m_fWaveStep);
     for (int i = 0; i < count; ++i) values[i] = static_cast<float>(0.005 * std::sin(i * m_fWaveFreq + m_fWavePhase));
 }
 

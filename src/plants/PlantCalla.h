@@ -1,9 +1,10 @@
 #pragma once
 #include "fish/PartFrame.h"
+#include "plants/PlantRipple.h"
 
 // Clump of seven stalks with swaying, fluttering blades; two plant kinds
 // show it in two variants.
-class CPlantCalla : public CPartFrame {
+class CPlantCalla : public CPartFrame, public CPlantRipple {
 public:
     CPlantCalla();
     virtual ~CPlantCalla() = default;
@@ -21,17 +22,6 @@ public:
     int m_nFlag = 1;
     float m_fSway;
     unsigned char m_bSwayUp = 1;
-    float m_fWaveFreq = 1.5707963f;
-    float m_fWavePhase = 5.0f;
-    float m_fSpareBend[2];
-    float m_fSpareBendSmall;
-    float m_fSpareValue;
-    float m_fWaveStep;
-    float m_fWaveStepCopy;
-    float m_fWaveStepSpare;
-    int m_nWaveCount = 0;
-    int m_nSpare = 0;
-    float m_plantScale[3];
 
     static float s_fSway;
     static bool s_bSwayUp;

@@ -6,6 +6,7 @@
 
 #include "platform/RuntimeRand.h"
 #include "plants/PlantConstants.h"
+#include "plants/PlantMotion.h"
 
 float CPlantCattleya::s_fSway = 0.0f;
 bool CPlantCattleya::s_bSwayUp = true;
@@ -14,22 +15,12 @@ CPlantCattleya::CPlantCattleya()
 {
     m_fSway = static_cast<float>(rt_rand() % 100);
     m_fWaveFreq = PlantPiOver(rt_rand() % 5 + 10);
-    m_fSpareBend[0] = m_fSpareBend[1] = static_cast<float>((rt_rand() % 5 + 1) * 0.025);
-    m_fSpareBendSmall = static_cast<float>((rt_rand() % 5 + 1) * 0.005);
-    m_fSpareValue = static_cast<float>(rt_rand() % 10);
-    m_fWaveStep = PlantPiOver(rt_rand() % 5 + 15);
-    m_fWaveStepCopy = m_fWaveStep;
-    m_fWaveStepSpare = static_cast<float>(0.2 * m_fWaveStep);
-    for (float& s : m_plantScale) s = static_cast<float>(10.5 + 0.1 * (rt_rand() % 10));
+    DrawRipple();
 }
 
 void CPlantCattleya::StepWave(float* values, int n)
 {
-    if (m_nWaveCount++ > 1) {
-        m_fWavePhase += m_fWaveStep;
-        m_nWaveCount = 0;
-    }
-    if (m_fWavePhase > 6.283185f) m_fWavePhase = 0.0f;
+    StepPlantPhase(m_nWaveCount, m_fWavePhase, m_fWaveStep);
     for (int i = 0; i < n; ++i) values[i] = static_cast<float>(std::sin(i * m_fWaveFreq + m_fWavePhase) * 0.02);
     if (n > 0) values[0] = 0.0f;
 }

@@ -1,9 +1,10 @@
 #pragma once
 #include "fish/PartFrame.h"
+#include "plants/PlantRipple.h"
 
 // Strap-leaved plant with a side shoot; its leaves bend with one sway that
 // every object of the class shares.
-class CPlantCattleya : public CPartFrame {
+class CPlantCattleya : public CPartFrame, public CPlantRipple {
 public:
     CPlantCattleya();
     virtual ~CPlantCattleya() = default;
@@ -23,17 +24,6 @@ public:
     int m_nMeshScale = 5;
     float m_fSway;
     unsigned char m_bSwayUp = 1;
-    float m_fWaveFreq;
-    float m_fWavePhase = 5.0f;
-    float m_fSpareBend[2];
-    float m_fSpareBendSmall;
-    float m_fSpareValue;
-    float m_fWaveStep;
-    float m_fWaveStepCopy;
-    float m_fWaveStepSpare;
-    int m_nWaveCount = 0;
-    int m_nSpare = 0;
-    float m_plantScale[3];
 
     static float s_fSway;
     static bool s_bSwayUp;

@@ -4,6 +4,7 @@
 
 #include "platform/RuntimeRand.h"
 #include "plants/PlantLayerLists.h"
+#include "plants/PlantMotion.h"
 
 float CPlantGrass::s_fWavePhase = 0.0f;
 int CPlantGrass::s_nWaveCount = 0;
@@ -15,25 +16,14 @@ CPlantGrass::CPlantGrass()
 
 void CPlantGrass::Init(float sx, float sy, float sz, float rx, float ry, float rz)
 {
-    m_scale[0] = sx;
-    m_scale[1] = sy;
-    m_scale[2] = sz;
-    m_rotation[0] = rx;
-    m_rotation[1] = ry;
-    m_rotation[2] = rz;
+    StorePlacement(sx, sy, sz, rx, ry, rz);
     m_lists[0] = 0;
     CPlantLayerLists::BuildLayerLists(m_lists);
 }
 
 void CPlantGrass::StepWave(float* out, int)
 {
-    if (s_nWaveCount > 2) {
-        s_fWavePhase += 0.52359873f;
-        s_nWaveCount = 0;
-    } else {
-        ++s_nWaveCount;
-    }
-    if (s_fWavePhase > 6.283185f) s_fWavePhase = 0.0f;
+    StepPlantPhase(s_nWaveCount, s_fWavePhase, 0.52359873f, 2);
     for (int i = 0; i < 4; ++i)
         out[i] = static_cast<float>(std::sin(i * 0.7853981f + s_fWavePhase) * (3 - i) * 0.01 * m_meshScale[0]);
 }

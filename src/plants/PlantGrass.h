@@ -2,9 +2,10 @@
 #include <GL/gl.h>
 
 #include "fish/PartFrame.h"
+#include "plants/PlantPlacement.h"
 
 // Tuft of three crowns of 180 thin blades with quivering tips (plant kind 13).
-class CPlantGrass : public CPartFrame {
+class CPlantGrass : public CPlantPlacement, public CPartFrame {
 public:
     CPlantGrass();
     virtual ~CPlantGrass() = default;
@@ -14,13 +15,8 @@ public:
     void StepWave(float* out, int n);
     void DrawBladeMesh(const float* wave, const float* frameAngles, int turn);
 
-    float m_scale[3] = {10.0f, 10.0f, 10.0f};
-    float m_rotation[3] = {10.0f, 10.0f, 10.0f};
-    GLuint m_lists[4] = {};
     int m_meshScale[3] = {10, 10, 10};
     float m_heights[360];
-    float m_layoutScale[3] = {};
-    float m_layoutRotation[3] = {};
 
     static float s_fWavePhase;
     static int s_nWaveCount;

@@ -1,4 +1,5 @@
 #include "plants/PlantGroup.h"
+#include "plants/PlantMotion.h"
 
 #include <cmath>
 
@@ -90,12 +91,7 @@ void CPlantGroup::SetMeshScale(int sx, int sy, int sz)
 
 void CPlantGroup::StepRipple(float* values, int count)
 {
-    const int old = s_nRippleCount++;
-    if (old > 10) {
-        s_fRipplePhase += 0.15707962f;
-        s_nRippleCount = 0;
-    }
-    if (s_fRipplePhase > 6.283185f) s_fRipplePhase = 0.0f;
+    StepPlantPhase(s_nRippleCount, s_fRipplePhase, 0.15707962f, 10);
     for (int i = 0; i < count; ++i) values[i] = static_cast<float>(0.005 * std::sin(0.31415924f * i + s_fRipplePhase));
     if (count > 0) values[0] = values[count - 1];
 }

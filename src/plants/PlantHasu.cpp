@@ -4,6 +4,7 @@
 
 #include "platform/RuntimeRand.h"
 #include "plants/PlantConstants.h"
+#include "plants/PlantMotion.h"
 
 CPlantHasu::CPlantHasu()
 {
@@ -32,22 +33,14 @@ void CPlantHasu::BuildList()
 
 void CPlantHasu::StepWave(float* values, int count)
 {
-    if (m_nWaveCount++ > 1) {
-        m_fWavePhase += m_fWaveStep;
-        m_nWaveCount = 0;
-    }
-    if (m_fWavePhase > 6.283185f) m_fWavePhase = 0.0f;
+    StepPlantPhase(m_nWaveCount, m_fWavePhase, m_fWaveStep);
     for (int i = 0; i < count; ++i) values[i] = static_cast<float>(0.02 * std::sin(i * m_fWaveFreq + m_fWavePhase));
     if (count > 0) values[0] = 0.0f;
 }
 
 void CPlantHasu::StepRipple(float* values, int count)
 {
-    if (m_nWaveCount++ > 1) {
-        m_fWavePhase += 0.06283185f;
-        m_nWaveCount = 0;
-    }
-    if (m_fWavePhase > 6.283185f) m_fWavePhase = 0.0f;
+    StepPlantPhase(m_nWaveCount, m_fWavePhase, 0.06283185f);
     for (int i = 0; i < count; ++i)
         values[i] = static_cast<float>(0.02 * std::sin(0.31415924f * i + m_fWavePhase));
     // The rim's closing point moves with its first.

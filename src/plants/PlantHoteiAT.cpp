@@ -6,6 +6,7 @@
 
 #include "platform/RuntimeRand.h"
 #include "plants/PlantConstants.h"
+#include "plants/PlantMotion.h"
 
 float g_fHoteiATSway = 0.0f;
 unsigned char g_bHoteiATSwayUp = 1;
@@ -14,22 +15,12 @@ CPlantHoteiAT::CPlantHoteiAT()
 {
     m_fDrift = static_cast<float>(rt_rand() % 100);
     m_fWaveFreq = PlantPiOver(10 + rt_rand() % 5);
-    m_fSpareBend[0] = m_fSpareBend[1] = static_cast<float>((1 + rt_rand() % 5) * 0.025);
-    m_fSpareBendSmall = static_cast<float>((1 + rt_rand() % 5) * 0.005);
-    m_fSpareValue = static_cast<float>(rt_rand() % 10);
-    m_fWaveStep = PlantPiOver(15 + rt_rand() % 5);
-    m_fWaveStepCopy = m_fWaveStep;
-    m_fWaveStepSpare = static_cast<float>(m_fWaveStep * 0.2);
-    for (float& s : m_plantScale) s = static_cast<float>(rt_rand() % 10 * 0.1 + 10.5);
+    DrawRipple();
 }
 
 void CPlantHoteiAT::StepWave(float* out, int n)
 {
-    if (m_nWaveCount++ > 1) {
-        m_fWavePhase += m_fWaveStep;
-        m_nWaveCount = 0;
-    }
-    if (m_fWavePhase > 6.283185f) m_fWavePhase = 0.0f;
+    StepPlantPhase(m_nWaveCount, m_fWavePhase, m_fWaveStep);
     for (int i = 0; i < n; ++i) out[i] = static_cast<float>(std::sin(i * m_fWaveFreq + m_fWavePhase) * 0.02);
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 #include "fish/PartFrame.h"
 #include "plants/PartScale.h"
+#include "plants/PlantRipple.h"
 
 // Plant kind 4: steps its sway and ripple every draw; its part routines
-// hold no geometry, so it shows nothing.
-class CPlantHoteiAT : public CPartScale, public CPartFrame {
+// hold no geometry, so it shows nothing. The layout writes its plant scale
+// like the other plants', but the draw never applies it.
+class CPlantHoteiAT : public CPartScale, public CPartFrame, public CPlantRipple {
 public:
     CPlantHoteiAT();
     virtual ~CPlantHoteiAT() = default;
@@ -23,18 +25,6 @@ public:
     int m_nSpare5 = 5;
     float m_fDrift;
     unsigned char m_bDriftUp = 1;
-    float m_fWaveFreq;
-    float m_fWavePhase = 5.0f;
-    float m_fSpareBend[2];
-    float m_fSpareBendSmall;
-    float m_fSpareValue;
-    float m_fWaveStep;
-    float m_fWaveStepCopy;
-    float m_fWaveStepSpare;
-    int m_nWaveCount = 0;
-    int m_nSpare = 0;
-    // Written by the layout like the other plants' scales; the draw never applies it.
-    float m_plantScale[3];
 };
 
 // The sway that every HoteiAT plant shares, and its direction.

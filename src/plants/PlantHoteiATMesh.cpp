@@ -7,12 +7,7 @@ const IndexedMeshTables CPlantHoteiATMesh::s_mesh = {nullptr, 0, nullptr, nullpt
 
 void CPlantHoteiATMesh::Init(float sx, float sy, float sz, float rx, float ry, float rz)
 {
-    m_scale[0] = sx;
-    m_scale[1] = sy;
-    m_scale[2] = sz;
-    m_rotation[0] = rx;
-    m_rotation[1] = ry;
-    m_rotation[2] = rz;
+    StorePlacement(sx, sy, sz, rx, ry, rz);
     m_lists[0] = BuildMeshList();
     CPlantLayerLists::BuildLayerLists(m_lists);
 }

@@ -4,6 +4,7 @@
 
 #include "platform/RuntimeRand.h"
 #include "plants/PlantConstants.h"
+#include "plants/PlantMotion.h"
 
 CPlantKikuM::ModelMaterial CPlantKikuM::s_materials[1] = {
     {{1, 1, 1}, {1, 1, 1}, {1, 1, 1}, {1, 1, 1}, 1.0f, 24.2515f, 0}};
@@ -54,34 +55,14 @@ void CPlantKikuM::SetMaterial(int index)
 
 void CPlantKikuM::StepWave(float* values, int n)
 {
-    if (m_nWaveCount++ > 1) {
-        m_fWavePhase += m_fWaveStep;
-        m_nWaveCount = 0;
-    }
-    if (m_fWavePhase > 6.283185f) m_fWavePhase = 0.0f;
+    StepPlantPhase(m_nWaveCount, m_fWavePhase, m_fWaveStep);
     for (int i = 0; i < n; ++i) values[i] = static_cast<float>(std::sin(i * m_fWaveFreq + m_fWavePhase) * 0.05);
     if (n > 0) values[0] = 0.0f;
 }
 
 void CPlantKikuM::StepBend(float* values, int n, float limit)
 {
-    if (m_nBendCount++ > 1) {
-        m_nBendCount = 0;
-        if (s_bBendUp) {
-            m_fBendValue += m_fBendStep;
-            if (m_fBendValue > limit) {
-                m_fBendValue = limit;
-                s_bBendUp = false;
-            }
-        }
-        if (!s_bBendUp) {
-            m_fBendValue -= m_fBendStep;
-            if (m_fBendValue < -limit) {
-                m_fBendValue = -limit;
-                s_bBendUp = true;
-            }
-        }
-    }
+    StepPlantBend(m_nBendCount, m_fBendValue, s_bBendUp, m_fBendStep, limit);
     for (int i = 0; i < n; ++i) values[i] = 2.0f * i * (m_fBendValue / static_cast<float>(n));
 }
 

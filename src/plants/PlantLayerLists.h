@@ -1,9 +1,11 @@
 #pragma once
 #include <GL/gl.h>
 
+#include "plants/PlantPlacement.h"
+
 // Holder of the three colour-layer lists. The builders are shared by every
 // decoration that compiles the same three lists in its own set-up.
-class CPlantLayerLists {
+class CPlantLayerLists : public CPlantPlacement {
 public:
     virtual ~CPlantLayerLists() = default;
 
@@ -16,10 +18,5 @@ public:
     static void BuildLayerLists(GLuint lists[4]);
     static void DrawLayer(int) {}
 
-    float m_scale[3] = {10.0f, 10.0f, 10.0f};
-    float m_rotation[3] = {10.0f, 10.0f, 10.0f};
-    GLuint m_lists[4] = {};
     int m_nSpare[3] = {50, 50, 50};
-    float m_layoutScale[3] = {};
-    float m_layoutRotation[3] = {};
 };

@@ -2,10 +2,11 @@
 #include <GL/gl.h>
 
 #include "plants/IndexedMesh.h"
+#include "plants/PlantPlacement.h"
 
 // Five copies of one textured leaf mesh near the floor, compiled once into a
 // list (plant kind 12).
-class CPlantLeafCluster {
+class CPlantLeafCluster : public CPlantPlacement {
 public:
     virtual ~CPlantLeafCluster() = default;
 
@@ -15,10 +16,4 @@ public:
     void DrawClusterMesh();
 
     static const IndexedMeshTables s_mesh;
-
-    float m_scale[3] = {10.0f, 10.0f, 10.0f};
-    float m_rotation[3] = {10.0f, 10.0f, 10.0f};
-    GLuint m_lists[4] = {};
-    float m_layoutScale[3] = {};
-    float m_layoutRotation[3] = {};
 };

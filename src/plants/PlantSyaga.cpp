@@ -6,6 +6,7 @@
 
 #include "platform/RuntimeRand.h"
 #include "plants/PlantConstants.h"
+#include "plants/PlantMotion.h"
 
 CPlantSyaga::CPlantSyaga()
 {
@@ -20,12 +21,7 @@ CPlantSyaga::CPlantSyaga()
 
 void CPlantSyaga::StepWave(float* out, int n)
 {
-    const int k = m_nWaveCount++;
-    if (k > 1) {
-        m_fWavePhase += m_fWaveStep;
-        m_nWaveCount = 0;
-    }
-    if (m_fWavePhase > 6.283185f) m_fWavePhase = 0.0f;
+    StepPlantPhase(m_nWaveCount, m_fWavePhase, m_fWaveStep);
     for (int i = 0; i < n; ++i)
         out[i] = static_cast<float>(std::sin(i * m_fWaveFreq + m_fWavePhase) * 0.01);
     // The base of every leaf stays still, whatever the ripple.
@@ -34,24 +30,7 @@ void CPlantSyaga::StepWave(float* out, int n)
 
 void CPlantSyaga::StepBend(float* out, int n, float limit)
 {
-    const int k = m_nBendCount++;
-    if (k > 1) {
-        m_nBendCount = 0;
-        if (m_bBendUp) {
-            m_fBendValue += m_fBendStep;
-            if (m_fBendValue > limit) {
-                m_bBendUp = 0;
-                m_fBendValue = limit;
-            }
-        }
-        if (!m_bBendUp) {
-            m_fBendValue -= m_fBendStep;
-            if (m_fBendValue < -limit) {
-                m_bBendUp = 1;
-                m_fBendValue = -limit;
-            }
-        }
-    }
+    StepPlantBend(m_nBendCount, m_fBendValue, m_bBendUp, m_fBendStep, limit);
     const float d = m_fBendValue / static_cast<float>(n);
     for (int i = 0; i < n; ++i) out[i] = static_cast<float>(i) * d;
 }

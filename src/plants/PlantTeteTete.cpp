@@ -6,6 +6,7 @@
 
 #include "platform/RuntimeRand.h"
 #include "plants/PlantConstants.h"
+#include "plants/PlantMotion.h"
 
 CPlantTeteTete::CPlantTeteTete()
 {
@@ -19,12 +20,7 @@ CPlantTeteTete::CPlantTeteTete()
 
 void CPlantTeteTete::StepWave(float* out, int n)
 {
-    const int k = m_nWaveCount++;
-    if (k > 1) {
-        m_fWavePhase += m_fWaveStep;
-        m_nWaveCount = 0;
-    }
-    if (m_fWavePhase > 6.283185f) m_fWavePhase = 0.0f;
+    StepPlantPhase(m_nWaveCount, m_fWavePhase, m_fWaveStep);
     for (int i = 0; i < n; ++i)
         out[i] = static_cast<float>(std::sin(i * m_fWaveFreq + m_fWavePhase) * i * 0.00075);
     for (int i = 0; i < 3 && i < n; ++i) out[i] = 0.0f;
@@ -32,24 +28,7 @@ void CPlantTeteTete::StepWave(float* out, int n)
 
 void CPlantTeteTete::StepBend(float* out, int n, float limit)
 {
-    const int k = m_nBendCount++;
-    if (k > 1) {
-        m_nBendCount = 0;
-        if (m_bBendUp) {
-            m_fBendValue += m_fBendStep;
-            if (m_fBendValue > limit) {
-                m_bBendUp = 0;
-                m_fBendValue = limit;
-            }
-        }
-        if (!m_bBendUp) {
-            m_fBendValue -= m_fBendStep;
-            if (m_fBendValue < -limit) {
-                m_bBendUp = 1;
-                m_fBendValue = -limit;
-            }
-        }
-    }
+    StepPlantBend(m_nBendCount, m_fBendValue, m_bBendUp, m_fBendStep, limit);
     const float d = m_fBendValue / static_cast<float>(n);
     for (int i = 0; i < n; ++i) out[i] = static_cast<float>(i) * d;
 }

@@ -87,6 +87,15 @@ float SignedDraw(int range)
 float Draw45() { return static_cast<float>(rt_rand() % 45); }
 
 float DrawMod1() { return static_cast<float>(rt_rand() % 1); }
+
+// Sets a decoration up with the scale and rotation the layout drew for it.
+template <class Decoration>
+void InitAtLayout(Decoration& o)
+{
+    o.Init(o.m_layoutScale[0], o.m_layoutScale[1], o.m_layoutScale[2], o.m_layoutRotation[0], o.m_layoutRotation[1],
+           o.m_layoutRotation[2]);
+}
+
 }  // namespace
 
 void CSceneLayout::PlaceOnCell(ISceneLayoutHost& host, PlantPos& pos, float scaleY, int row, int col)
@@ -197,8 +206,7 @@ void CSceneLayout::LayOutDecorations(int w)
         o.m_layoutRotation[2] = SignedDraw(5);
         DrawUnusedCell(w - 5, 20);
         m_leafClusterPos = {37, 8, -25};
-        o.Init(o.m_layoutScale[0], o.m_layoutScale[1], o.m_layoutScale[2], o.m_layoutRotation[0],
-               o.m_layoutRotation[1], o.m_layoutRotation[2]);
+        InitAtLayout(o);
     }
     {
         CDecorQuad& o = m_decorQuad;
@@ -210,8 +218,7 @@ void CSceneLayout::LayOutDecorations(int w)
         o.m_layoutRotation[2] = DrawMod1();
         DrawUnusedCell(w, 30);
         m_decorQuadPos = {-55, 5, -40};
-        o.Init(o.m_layoutScale[0], o.m_layoutScale[1], o.m_layoutScale[2], o.m_layoutRotation[0],
-               o.m_layoutRotation[1], o.m_layoutRotation[2]);
+        InitAtLayout(o);
     }
     {
         CPlantLayerLists& o = m_layerLists;
@@ -221,8 +228,7 @@ void CSceneLayout::LayOutDecorations(int w)
         o.m_layoutRotation[2] = Draw45();
         DrawUnusedCell(w, 30);
         m_layerListsPos = {8, 3, -32};
-        o.Init(o.m_layoutScale[0], o.m_layoutScale[1], o.m_layoutScale[2], o.m_layoutRotation[0],
-               o.m_layoutRotation[1], o.m_layoutRotation[2]);
+        InitAtLayout(o);
     }
     {
         CPlantHoteiATMesh& o = m_hoteiATMesh;
@@ -232,8 +238,7 @@ void CSceneLayout::LayOutDecorations(int w)
         o.m_layoutRotation[2] = DrawMod1();
         DrawUnusedCell(w, 30);
         m_hoteiATMeshPos = {22, 0, -20};
-        o.Init(o.m_layoutScale[0], o.m_layoutScale[1], o.m_layoutScale[2], o.m_layoutRotation[0],
-               o.m_layoutRotation[1], o.m_layoutRotation[2]);
+        InitAtLayout(o);
     }
     {
         CPlantGrass& o = m_grass;
@@ -245,8 +250,7 @@ void CSceneLayout::LayOutDecorations(int w)
         o.m_layoutRotation[2] = Draw45();
         DrawUnusedCell(w, 30);
         m_grassPos = {-60, 2, -20};
-        o.Init(o.m_layoutScale[0], o.m_layoutScale[1], o.m_layoutScale[2], o.m_layoutRotation[0],
-               o.m_layoutRotation[1], o.m_layoutRotation[2]);
+        InitAtLayout(o);
     }
     {
         CPlantBed& o = m_plantBed;
@@ -256,8 +260,7 @@ void CSceneLayout::LayOutDecorations(int w)
         o.m_layoutRotation[2] = DrawMod1();
         DrawUnusedCell(w, 30);
         m_plantBedPos = {-25, 9, -50};
-        o.Init(o.m_layoutScale[0], o.m_layoutScale[1], o.m_layoutScale[2], o.m_layoutRotation[0],
-               o.m_layoutRotation[1], o.m_layoutRotation[2]);
+        InitAtLayout(o);
     }
 }
 

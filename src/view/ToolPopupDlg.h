@@ -1,10 +1,10 @@
 #pragma once
 #include <functional>
 
+#include <wx/frame.h>
+#include <wx/weakref.h>
+
 class CHoverButton;
-class wxFrame;
-class wxWindow;
-class wxCommandEvent;
 
 // The tool popup bar: a captionless row of eight buttons that opens at the
 // mouse cursor and closes when one is chosen. It keeps the tool chosen in it,
@@ -24,7 +24,7 @@ public:
     bool IsOpen() const;
     // The action of a button (its control id 1000..1007).
     void OnButton(int controlId);
-    wxFrame* Window() const { return m_pWindow; }
+    wxFrame* Window() const { return m_pWindow.get(); }
 
     // The settings dialogs the bar runs itself (fish: control 1002; aquarium: 1003).
     std::function<void()> m_runFishSettings;
@@ -35,6 +35,7 @@ public:
 private:
     void OnInitDialog();
 
-    wxFrame* m_pWindow = nullptr;
+    // The window goes with its owner's window tree, which may be torn down first.
+    wxWeakRef<wxFrame> m_pWindow;
     CHoverButton* m_buttons[8] = {};
 };

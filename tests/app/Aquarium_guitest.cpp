@@ -22,6 +22,12 @@ protected:
         CGuiDriver::CloseAllTopLevels();
         m_frame = new CMainFrame();
         ASSERT_TRUE(m_frame->CreateView());
+        // No hunters: on a slow machine they could end the game while a test
+        // waits, and the game-over dialog would hold the test's event loop.
+        int counts[kFishKinds];
+        std::copy(std::begin(g_settings.fishCounts), std::end(g_settings.fishCounts), counts);
+        counts[8] = counts[10] = 0;
+        ApplyFishCounts(counts);
         ASSERT_TRUE(CGuiDriver::WaitShown(m_frame));
     }
     void TearDown() override
@@ -109,11 +115,6 @@ TEST_F(AquariumWindow, KeysReachTheViewWhileTheStatusStripHasTheFocus)
 // where the prey was eaten.
 TEST_F(AquariumWindow, EatingPreyScores)
 {
-    // No hunters to cost lives while the pointer chases prey.
-    int counts[kFishKinds];
-    std::copy(std::begin(g_settings.fishCounts), std::end(g_settings.fishCounts), counts);
-    counts[8] = counts[10] = 0;
-    ApplyFishCounts(counts);
     const int cx = View().m_nScreenWidth / 2, cy = View().m_nScreenHeight / 2;
     auto pixelOf = [&](float x, float y) {
         return wxPoint(cx + static_cast<int>(x * cx / 50.0f), cy - static_cast<int>(y * cy / 28.0f));
@@ -140,8 +141,15 @@ TEST_F(AquariumWindow, EatingPreyScores)
         scored = View().m_nScore > 0;
     }
     ASSERT_TRUE(scored);
-    bool popup = false;
-    for (const ScorePopup& p : View().m_scorePopups) popup = popup || (p.life > 0 && p.points > 0);
-    EXPECT_TRUE(popup);
+    // The catch put up a score text with its points (it may have run its 50
+    // frames by now on a fast machine).
+    int texts = 0;
+    for (const ScorePopup& text : View().m_scorePopups) {
+        if (text.points == 0) continue;
+        ++texts;
+        EXPECT_LE(text.points, View().m_nScore);
+        EXPECT_EQ(text.z, -75.0f);
+    }
+    EXPECT_GT(texts, 0);
     if (const char* shot = std::getenv("PELAGORA_SHOT")) CGuiDriver::SavePng(CGuiDriver::ScreenShot(), shot);
 }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "common/TestEnvironment.h"
+#include "common/SceneTestTank.h"
 #include "egl/OffscreenContext.h"
 #include "plants/SceneLayout.h"
 #include "scene/BubbleEmitter.h"
@@ -59,17 +60,9 @@ TEST_F(TestEnvironment, LayoutPlantsDrawEveryKind)
     layout->BuildScene(host, {-50, 50, 25, -20, -50, 0}, bounds);
     CLayoutPlants plants(*layout);
 
-    float left = -50, right = 50, top = 25, bottom = -20, back = -50;
-    GLuint texBackground[4] = {}, texPlant[18] = {}, texFish[25] = {};
+    SceneTestTank tank;
     SceneSources s;
-    s.tankLeft = &left;
-    s.tankRight = &right;
-    s.tankTop = &top;
-    s.tankBottom = &bottom;
-    s.tankBack = &back;
-    s.texBackground = texBackground;
-    s.texPlant = texPlant;
-    s.texFish = texFish;
+    tank.Fill(s);
     s.floor = &floor;
     s.layout = layout.get();
     s.plants = &plants;

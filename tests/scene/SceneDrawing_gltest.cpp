@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/TestEnvironment.h"
+#include "common/SceneTestTank.h"
 #include "egl/OffscreenContext.h"
 #include "plants/SceneLayout.h"
 #include "scene/GlFeedback.h"
@@ -63,9 +64,9 @@ protected:
         ASSERT_TRUE(m_ctx.Ok());
         m_saved = g_settings;
         std::memset(&g_settings, 0, sizeof g_settings);
-        for (int i = 0; i < 4; ++i) m_texBackground[i] = 300 + i;
-        for (int i = 0; i < 18; ++i) m_texPlant[i] = 100 + i;
-        for (int i = 0; i < 25; ++i) m_texFish[i] = 200 + i;
+        for (int i = 0; i < 4; ++i) m_tank.texBackground[i] = 300 + i;
+        for (int i = 0; i < 18; ++i) m_tank.texPlant[i] = 100 + i;
+        for (int i = 0; i < 25; ++i) m_tank.texFish[i] = 200 + i;
         GLuint* lists = m_layout.m_sceneLists;
         lists[0] = glGenLists(10);
         for (int i = 1; i < 10; ++i) lists[i] = lists[0] + i;
@@ -84,14 +85,7 @@ protected:
         m_floor.Setup(100, 50, 1);
 
         SceneSources& s = m_scene.Sources();
-        s.tankLeft = &m_left;
-        s.tankRight = &m_right;
-        s.tankTop = &m_top;
-        s.tankBottom = &m_bottom;
-        s.tankBack = &m_back;
-        s.texBackground = m_texBackground;
-        s.texPlant = m_texPlant;
-        s.texFish = m_texFish;
+        m_tank.Fill(s);
         s.floor = &m_floor;
         s.layout = &m_layout;
         s.plants = &m_plants;
@@ -139,8 +133,7 @@ protected:
 
     COffscreenContext m_ctx{64, 64};
     AquariumSettings m_saved{};
-    float m_left = -50, m_right = 50, m_top = 25, m_bottom = -20, m_back = -50;
-    GLuint m_texBackground[4] = {}, m_texPlant[18] = {}, m_texFish[25] = {};
+    SceneTestTank m_tank;
     CSceneLayout m_layout;
     CTankFloor m_floor;
     RecordingPlants m_plants;

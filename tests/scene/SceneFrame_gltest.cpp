@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/TestEnvironment.h"
+#include "common/SceneTestTank.h"
 #include "egl/OffscreenContext.h"
 #include "scene/BubbleEmitter.h"
 #include "scene/SceneDrawing.h"
@@ -62,8 +63,7 @@ TEST_F(TestEnvironment, SceneFrameAtStart)
     g_settings.bubbleNum = 190;
     g_settings.lightIntensity = 1;
 
-    float left = -50, right = 50, top = 25, bottom = -20, back = -50;
-    GLuint texBackground[4] = {}, texPlant[18] = {}, texFish[25] = {};
+    SceneTestTank tank;
     CTankFloor floor;
     floor.Setup(100, 50, 1);
     CBubbleEmitter bubbles;
@@ -74,14 +74,7 @@ TEST_F(TestEnvironment, SceneFrameAtStart)
     for (int i = 0; i < 200; ++i) bubbles.Draw(200 - g_settings.bubbleNum, false, g_settings.lightIntensity);
 
     SceneSources s;
-    s.tankLeft = &left;
-    s.tankRight = &right;
-    s.tankTop = &top;
-    s.tankBottom = &bottom;
-    s.tankBack = &back;
-    s.texBackground = texBackground;
-    s.texPlant = texPlant;
-    s.texFish = texFish;
+    tank.Fill(s);
     s.floor = &floor;
     s.drawFishPass = [&](bool) {
         // The bubble step of the fish pass.

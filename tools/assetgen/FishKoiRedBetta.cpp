@@ -17,10 +17,6 @@ namespace {
 
 constexpr int kSize = 256;
 
-struct Region {
-    float s0, s1, t0, t1;
-};
-
 struct Rect {
     int x0, y0, x1, y1;  // pixels, y down; x1 and y1 exclusive
     float W() const { return static_cast<float>(x1 - x0); }

@@ -18,11 +18,6 @@ namespace {
 constexpr int kSize = 256;
 constexpr float kPi = 3.14159265f;
 
-// A part's region of the picture in texture coordinates (t from 1 to 2 bottom to top).
-struct Region {
-    float s0, s1, t0, t1;
-};
-
 // Calls f(a, b, current) on every pixel of the region, a from 0 to 1 along s and
 // b from 0 (t0, the bottom) to 1 (t1, the top); a margin of pixels round it is
 // painted too, so that filtering at the edges finds the part's own colours.

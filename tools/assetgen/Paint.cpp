@@ -356,35 +356,26 @@ void Vignette(Canvas& c, float strength, float power)
 
 namespace {
 uint8_t To8(float v) { return static_cast<uint8_t>(std::lround(Clamp01(v) * 255.0f)); }
+
+std::vector<uint8_t> Pack(const Canvas& c, bool withAlpha)
+{
+    const int channels = withAlpha ? 4 : 3;
+    std::vector<uint8_t> out;
+    out.reserve(static_cast<size_t>(c.Width()) * c.Height() * channels);
+    for (int y = 0; y < c.Height(); ++y)
+        for (int x = 0; x < c.Width(); ++x) {
+            Rgb p = c.Get(x, y);
+            out.push_back(To8(p.r));
+            out.push_back(To8(p.g));
+            out.push_back(To8(p.b));
+            if (withAlpha) out.push_back(To8(c.Alpha(x, y)));
+        }
+    return out;
+}
 } // namespace
 
-std::vector<uint8_t> ToRgb8(const Canvas& c)
-{
-    std::vector<uint8_t> out;
-    out.reserve(static_cast<size_t>(c.Width()) * c.Height() * 3);
-    for (int y = 0; y < c.Height(); ++y)
-        for (int x = 0; x < c.Width(); ++x) {
-            Rgb p = c.Get(x, y);
-            out.push_back(To8(p.r));
-            out.push_back(To8(p.g));
-            out.push_back(To8(p.b));
-        }
-    return out;
-}
+std::vector<uint8_t> ToRgb8(const Canvas& c) { return Pack(c, false); }
 
-std::vector<uint8_t> ToRgba8(const Canvas& c)
-{
-    std::vector<uint8_t> out;
-    out.reserve(static_cast<size_t>(c.Width()) * c.Height() * 4);
-    for (int y = 0; y < c.Height(); ++y)
-        for (int x = 0; x < c.Width(); ++x) {
-            Rgb p = c.Get(x, y);
-            out.push_back(To8(p.r));
-            out.push_back(To8(p.g));
-            out.push_back(To8(p.b));
-            out.push_back(To8(c.Alpha(x, y)));
-        }
-    return out;
-}
+std::vector<uint8_t> ToRgba8(const Canvas& c) { return Pack(c, true); }
 
 } // namespace paint

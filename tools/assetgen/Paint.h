@@ -54,6 +54,12 @@ struct GradientStop {
 };
 Rgb SampleGradient(const std::vector<GradientStop>& stops, float t);
 
+// A part's rectangle of a picture in texture coordinates, as the meshes count
+// them: s from s0 to s1 across, t from t0 to t1 up.
+struct Region {
+    float s0, s1, t0, t1;
+};
+
 // Pixels are RGB floats in [0, 1]; row 0 is the top of the picture.
 class Canvas {
 public:

@@ -12,12 +12,6 @@ namespace {
 
 constexpr int kSize = 256;
 
-// Rectangle in texture coordinates: s from s0 to s1, t from t0 to t1 (t up, as
-// the meshes count it; the picture's top row is t = 1).
-struct Region {
-    float s0, s1, t0, t1;
-};
-
 bool Inside(const Region& r, float s, float t, float margin = 0.01f)
 {
     return s >= r.s0 - margin && s <= r.s1 + margin && t >= r.t0 - margin && t <= r.t1 + margin;
