@@ -7,6 +7,7 @@
 
 #include <wx/menu.h>
 #include <wx/settings.h>
+#include <wx/time.h>
 
 #include <algorithm>
 
@@ -108,9 +109,18 @@ void CAquariumCanvas::ScreenSize(int& width, int& height) const
 
 void CAquariumCanvas::WarpPointer(int x, int y) { wxGLCanvas::WarpPointer(x, y); }
 
-void CAquariumCanvas::StartFrameTimer(int milliseconds) { m_timer.Start(milliseconds); }
+void CAquariumCanvas::StartFrameTimer(int milliseconds)
+{
+    m_nPeriodMs = milliseconds;
+    m_bTimerRunning = true;
+    m_timer.StartOnce(milliseconds);
+}
 
-void CAquariumCanvas::StopFrameTimer() { m_timer.Stop(); }
+void CAquariumCanvas::StopFrameTimer()
+{
+    m_bTimerRunning = false;
+    m_timer.Stop();
+}
 
 void CAquariumCanvas::OnPaint(wxPaintEvent&)
 {
@@ -134,8 +144,16 @@ void CAquariumCanvas::OnSize(wxSizeEvent& event)
 void CAquariumCanvas::OnTimer(wxTimerEvent&)
 {
     if (!m_pContext) return;
+    const wxLongLong start = wxGetLocalTimeMillis();
     SetCurrent(*m_pContext);
     m_view.OnTimer(1);
+    // The next tick is due a period after this one began. A frame that took
+    // longer gets the next tick at once, but never a queue of them: ticks
+    // that would have piled up meanwhile are dropped.
+    if (m_bTimerRunning) {
+        const long elapsed = (wxGetLocalTimeMillis() - start).ToLong();
+        m_timer.StartOnce(std::max(1L, static_cast<long>(m_nPeriodMs) - elapsed));
+    }
 }
 
 void CAquariumCanvas::SetToolCursor(int cursorId)

@@ -52,6 +52,8 @@ private:
     wxTimer m_timer;
     bool m_bDestroyed = false;
     long m_nFrames = 0;
+    int m_nPeriodMs = 10;
+    bool m_bTimerRunning = false;
     CClickClassifier m_clicks;
     bool m_bSkipNextDClick = false;
 };
