@@ -115,6 +115,7 @@ void CFishBase::Move()
 {
     if (m_fSwimAngle > 360.0f) m_fSwimAngle = 180.0f;
     else if (m_fSwimAngle < -360.0f) m_fSwimAngle = -180.0f;
+    BeforeStep();
     const float a = m_fSwimAngle * kFishDegToRad;
     const float p = m_fTargetPitch * kFishDegToRad;
     const float dx = std::fabs(std::cos(a) * m_fSpeed);

@@ -25,7 +25,7 @@ public:
     void SetSwimRange(float xMin, float xMax, float yTop, float yBottom, float zMin, float zMax);
     void InitBoundingBox();
     virtual void Move();
-    void CheckWalls();
+    virtual void CheckWalls();
     virtual void Turn(float angle, int ignored, int mode);
     bool InDepthBand() const;
     void UpdateBoundingBox();
@@ -97,6 +97,9 @@ protected:
     virtual void DrawParts(const FishFrame& frame) = 0;
     // Right after glPushMatrix (a class that sets the current colour there).
     virtual void OnFramePushed() {}
+    // In Move, after the swim angle is wrapped and before the step (a class
+    // whose direction flags follow its heading sets them here).
+    virtual void BeforeStep() {}
 
     // The heading draw of the constructor (a class that tests it twice calls it again).
     void DrawHeading();

@@ -337,26 +337,6 @@ void CFishBenizake::DrawParts(const FishFrame& f)
     DrawPart(m.meshes[kEyes], f.seg, f.tail);
 }
 
-void CFishBenizake::Move()
-{
-    if (m_fSwimAngle > 360.0f) m_fSwimAngle = 180.0f;
-    else if (m_fSwimAngle < -360.0f) m_fSwimAngle = -180.0f;
-    UpdateDirectionFlags();
-    const float a = m_fSwimAngle * kFishDegToRad;
-    const float p = m_fTargetPitch * kFishDegToRad;
-    const float dx = std::fabs(std::cos(a) * m_fSpeed);
-    if (m_bFacingLeft) {
-        if (m_nWallHit != 1) m_fPosX -= dx;
-    } else {
-        if (m_nWallHit != 2) m_fPosX += dx;
-    }
-    const float dz = std::fabs(std::sin(a) * m_fSpeed);
-    if (m_bSwimZPlus) m_fPosZ += dz;
-    else m_fPosZ -= dz;
-    m_fPosY += std::sin(p) * m_fSpeed;
-    CheckWalls();
-}
-
 void CFishBenizake::CheckWalls()
 {
     m_nWallHit = 0;

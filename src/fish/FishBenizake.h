@@ -15,10 +15,9 @@ public:
     // Draws around the current origin, then steps the stored position and
     // recomputes the bounding box and head point.
     void Draw(int facingLeft) override;
-    void Move() override;
     // Keeps the fish in the plane of the tank; the mouse alone places it, so
     // no wall turns it, moves it or draws a new height for it.
-    void CheckWalls();
+    void CheckWalls() override;
     void UpdateDirectionFlags();
     void Turn(float, int, int) override {}
     float Scale() const override { return m_fSize; }
@@ -28,6 +27,11 @@ public:
     static float SizeFor(int graceFrames, int score);
 
     static int MeshCount();
+
+protected:
+    void BeforeStep() override { UpdateDirectionFlags(); }
+
+public:
     static const PartMesh& Mesh(int i);
     static const MeshSpec& Spec(int i);
     static PartArrayLengths Lengths(int i);

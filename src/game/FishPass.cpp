@@ -4,6 +4,7 @@
 
 #include "fish/FishDemeKin.h"
 #include "game/GameClock.h"
+#include "scene/SceneDrawing.h"
 #include "game/SpeciesSlots.h"
 #include "platform/PlatformSeams.h"
 #include "platform/TickCount.h"
@@ -123,16 +124,7 @@ void CAquariumView::DrawFishPass(bool /*full*/)
     if (m_nToolMode == 1036 || m_nToolMode == 1046 || m_nToolMode == 1047) PickClickPoint();
     if (m_nToolMode == 1047 || m_nToolMode == 1035 || m_nToolMode == 1037 || m_nToolMode == 1038) PickFish();
 
-    glDisable(GL_TEXTURE_2D);
-    glDisable(GL_BLEND);
-    glDisable(GL_ALPHA_TEST);
-    glEnable(GL_TEXTURE_GEN_S);
-    glEnable(GL_TEXTURE_GEN_T);
-    glEnable(GL_TEXTURE_GEN_R);
-    glEnable(GL_TEXTURE_GEN_Q);
-    glEnable(GL_LIGHTING);
-    glBindTexture(GL_TEXTURE_2D, 0);
-    glPopMatrix();
+    EndTexturedPass();
 }
 
 void CAquariumView::RunGameOver(bool won, const std::string& time)

@@ -219,16 +219,7 @@ void CSceneDrawing::DrawPlants()
         DrawTint();
         DrawPlantKinds();
     }
-    glDisable(GL_TEXTURE_2D);
-    glDisable(GL_BLEND);
-    glDisable(GL_ALPHA_TEST);
-    glEnable(GL_TEXTURE_GEN_S);
-    glEnable(GL_TEXTURE_GEN_T);
-    glEnable(GL_TEXTURE_GEN_R);
-    glEnable(GL_TEXTURE_GEN_Q);
-    glEnable(GL_LIGHTING);
-    glBindTexture(GL_TEXTURE_2D, 0);
-    glPopMatrix();
+    EndTexturedPass();
 }
 
 void CSceneDrawing::DrawOwnBackground()
@@ -410,4 +401,18 @@ void CSceneDrawing::ShowAllFish(const std::function<int(int slot)>& fishInSlot,
         const int n = std::min(g_settings.fishCounts[slot], fishInSlot(slot));
         for (int i = 0; i < n; ++i) showFish(slot, i);
     }
+}
+
+void EndTexturedPass()
+{
+    glDisable(GL_TEXTURE_2D);
+    glDisable(GL_BLEND);
+    glDisable(GL_ALPHA_TEST);
+    glEnable(GL_TEXTURE_GEN_S);
+    glEnable(GL_TEXTURE_GEN_T);
+    glEnable(GL_TEXTURE_GEN_R);
+    glEnable(GL_TEXTURE_GEN_Q);
+    glEnable(GL_LIGHTING);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glPopMatrix();
 }

@@ -8,6 +8,10 @@
 class CSceneLayout;
 class CTankFloor;
 
+// Ends a textured pass of the scene: texturing, blending and the alpha test
+// off, texture generation and lighting on, no texture bound, the matrix popped.
+void EndTexturedPass();
+
 // Front and back colour-cycle phases as last advanced; the aquarium dialog saves them.
 extern float g_frontCyclePhase;
 extern float g_backCyclePhase;
