@@ -7,9 +7,12 @@
 #include "fish/FishBenizake.h"
 #include "fish/FishDemeKin.h"
 #include "fish/FishKoi.h"
+#include "fish/FishManta.h"
+#include "fish/FishRantyu.h"
 #include "fish/FishRedBetta.h"
 #include "fish/FishSample.h"
 #include "fish/FishSlot8.h"
+#include "fish/FishZatou.h"
 
 namespace {
 
@@ -38,6 +41,9 @@ const FishSpeciesEntry kSpecies[] = {
     {8, "slot8", &Make<CFishSlot8>},
     {10, "koi", &Make<CFishKoi>},
     {15, "redbetta", &Make<CFishRedBetta>},
+    {14, "zatou", &Make<CFishZatou>},
+    {16, "rantyu", &Make<CFishRantyu>},
+    {20, "manta", &Make<CFishManta>},
 };
 
 } // namespace
