@@ -79,7 +79,7 @@ Canvas Humpback(uint32_t seed)
         col = Mix(col, groove, g * (1.0f - SmoothStep(line - 0.1f, line, v)) * (1.0f - SmoothStep(0.45f, 0.6f, x)));
         // Pale scars and mottles on the dark skin.
         const float m = FractalNoise(px / 5.0f + 11.0f, py / 5.0f, 3, seed + 1);
-        col = Mix(col, Hex(0x8A9098), SmoothStep(0.72f, 0.8f, m) * SmoothStep(line, line + 0.1f, v) * 0.5f);
+        col = Mix(col, Hex(0x7A8088), SmoothStep(0.78f, 0.84f, m) * SmoothStep(line, line + 0.1f, v) * 0.4f);
         // Knobs over the head.
         if (x < 0.28f && v > 0.55f) {
             const float kx = std::fmod(px * 0.5f + 0.5f * std::floor(py / 4.0f), 2.0f) - 1.0f;
@@ -110,14 +110,12 @@ Canvas Humpback(uint32_t seed)
         return Mix(col, Hex(0x6A7078), knob * SmoothStep(0.75f, 0.95f, v) * (1.0f - SmoothStep(0.45f, 0.55f, u)));
     });
 
-    // The fluke from above: dark, with the white pattern of its underside
-    // showing through and a ragged pale trailing edge (u = 1).
+    // The fluke: dark, a few pale marks and a paler trailing edge (u = 1).
     ShadeRegion(c, R[3], 2, [&](float u, float v, int x, int y) {
         Rgb col = Mix(back, slate, FractalNoise(x / 10.0f, y / 10.0f, 3, seed + 3));
-        const float w = FractalNoise(x / 7.0f + 5.0f, y / 7.0f, 4, seed + 4) * (0.6f + 0.6f * u);
-        col = Mix(col, Hex(0xD8DCDE), SmoothStep(0.5f, 0.56f, w) * 0.85f);
-        const float rag = 0.9f + 0.06f * std::sin(v * kPi * 18.0f);
-        col = Mix(col, Hex(0xE8EAEA), SmoothStep(rag - 0.02f, rag + 0.02f, u));
+        const float w = FractalNoise(x / 7.0f + 5.0f, y / 7.0f, 4, seed + 4) * (0.4f + 0.5f * u);
+        col = Mix(col, Hex(0xB8BEC4), SmoothStep(0.55f, 0.6f, w) * 0.6f);
+        col = Mix(col, Hex(0x8A9096), SmoothStep(0.75f, 1.0f, u) * 0.5f);
         return col * (0.9f + 0.1f * std::sin(v * kPi));
     });
     return c;
@@ -150,7 +148,11 @@ Canvas Ranchu(uint32_t seed)
         const float bump = FractalNoise(x / 2.5f, y / 2.5f, 2, seed + 2);
         return Mix(Mix(orange, gold, 0.4f), Mix(red, gold, bump), SmoothStep(0.35f, 0.7f, v));
     });
-    ShadeRegion(c, R[2], 1, [&](float, float v, int, int) { return Mix(Hex(0xF49070), Hex(0xE06048), v); });
+    // The lips share the lower face's part of the picture: soft, a little paler.
+    ShadeRegion(c, R[2], 1, [&](float, float v, int x, int y) {
+        const Rgb lip = Mix(Hex(0xF89A60), Hex(0xF07A40), v);
+        return lip * (0.94f + 0.08f * FractalNoise(x / 3.0f, y / 3.0f, 2, seed + 10));
+    });
 
     // Fins: orange at the root, clear white at the edge, with fine rays.
     const int fins[] = {CFishRantyu::kPectoralFins, CFishRantyu::kPelvicFins, CFishRantyu::kAnalFins};
@@ -197,8 +199,9 @@ Canvas Manta(uint32_t seed)
         // The back: near black, with the pale shoulder chevrons behind the head.
         const float in = (1.0f - v) / 0.5f;  // 0 centre, 1 rim
         Rgb col = Mix(charcoal, black, 0.5f + 0.5f * n);
-        const float chevron = std::exp(-std::pow((u - 0.28f - 0.35f * in) / 0.07f, 2.0f)) *
-                              SmoothStep(0.15f, 0.3f, in) * (1.0f - SmoothStep(0.6f, 0.8f, in));
+        // They sweep back from beside the head over the front of the wings.
+        const float chevron = std::exp(-std::pow((u - 0.16f - 0.3f * in) / 0.08f, 2.0f)) *
+                              SmoothStep(0.08f, 0.2f, in) * (1.0f - SmoothStep(0.5f, 0.7f, in));
         col = Mix(col, Hex(0xC8CCD0), SmoothStep(0.25f, 0.55f, chevron + 0.2f * (n - 0.5f)) * 0.85f);
         return Mix(col, black, SmoothStep(0.85f, 1.0f, in) * 0.6f);
     });
