@@ -7,6 +7,10 @@
 #include "fish/FishBenizake.h"
 #include "fish/FishDemeKin.h"
 #include "fish/FishKoi.h"
+#include "fish/FishMedakaF.h"
+#include "fish/FishNamazu.h"
+#include "fish/FishOikawa.h"
+#include "fish/FishNeonTetra.h"
 #include "fish/FishRedBetta.h"
 #include "fish/FishSample.h"
 #include "fish/FishSlot8.h"
@@ -38,6 +42,10 @@ const FishSpeciesEntry kSpecies[] = {
     {8, "slot8", &Make<CFishSlot8>},
     {10, "koi", &Make<CFishKoi>},
     {15, "redbetta", &Make<CFishRedBetta>},
+    {13, "neontetra", &Make<CFishNeonTetra>},
+    {18, "medakaf", &Make<CFishMedakaF>},
+    {12, "oikawa", &Make<CFishOikawa>},
+    {11, "namazu", &Make<CFishNamazu>},
 };
 
 } // namespace
