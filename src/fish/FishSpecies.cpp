@@ -9,6 +9,10 @@
 #include "fish/FishKoi.h"
 #include "fish/FishManta.h"
 #include "fish/FishRantyu.h"
+#include "fish/FishMedakaF.h"
+#include "fish/FishNamazu.h"
+#include "fish/FishOikawa.h"
+#include "fish/FishNeonTetra.h"
 #include "fish/FishRedBetta.h"
 #include "fish/FishSample.h"
 #include "fish/FishSlot8.h"
@@ -44,6 +48,10 @@ const FishSpeciesEntry kSpecies[] = {
     {14, "zatou", &Make<CFishZatou>},
     {16, "rantyu", &Make<CFishRantyu>},
     {20, "manta", &Make<CFishManta>},
+    {13, "neontetra", &Make<CFishNeonTetra>},
+    {18, "medakaf", &Make<CFishMedakaF>},
+    {12, "oikawa", &Make<CFishOikawa>},
+    {11, "namazu", &Make<CFishNamazu>},
 };
 
 } // namespace
