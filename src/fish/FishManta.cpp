@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "fish/PartFit.h"
-#include "fish/PartModel.h"
+#include "fish/FishShellParts.h"
+#include "fish/PartTexture.h"
 #include "platform/RuntimeRand.h"
 
 namespace {
@@ -108,7 +108,7 @@ struct Model : PartModel<CFishManta::kMeshCount> {
 
         specs[kDisc] = BoxSpec("body disc", MeshShape::Fin, 8, 13, -0.438565f, 0.0105927f, 0.0f, 0.5f,
                                -0.0795187f, 0.0806609f, kMantaTextureLayout[0]);
-        tables[kDisc] = FittedTable(specs[kDisc], DiscPoint, AwayFromCentreLine);
+        tables[kDisc] = ShapedTable(specs[kDisc], DiscPoint, {}, AwayFromCentreLine);
         MapTexture(tables[kDisc], specs[kDisc],
                    [&](int r, int k) {
                        const float x = tables[kDisc][r * 13 + k].x;
@@ -120,7 +120,7 @@ struct Model : PartModel<CFishManta::kMeshCount> {
         // s round the tube, t along it.
         specs[kTail] = BoxSpec("tail", MeshShape::Tube, 5, 10, -0.0009012f, 0.487638f, -0.0043747f, 0.004383f,
                                -0.0455989f, -0.0027223f, kMantaTextureLayout[2]);
-        tables[kTail] = FittedTable(
+        tables[kTail] = ShapedTable(
             specs[kTail],
             [](int r, int k, float p[3]) {
                 const float u = static_cast<float>(k) / 9.0f;
@@ -130,6 +130,7 @@ struct Model : PartModel<CFishManta::kMeshCount> {
                 p[1] = -ry * std::sin(a);
                 p[2] = -0.024f - 0.004f * u + rz * std::cos(a);
             },
+            {},
             [](const PartVertex& p, float in[3]) {
                 in[0] = p.x;
                 in[1] = 0.0f;
@@ -142,7 +143,7 @@ struct Model : PartModel<CFishManta::kMeshCount> {
         // right face (rows 1 to 2) meet along the leaning edge.
         specs[kFin] = BoxSpec("upright fin", MeshShape::Fin, 3, 4, -0.0776728f, 0.014981f, -0.0095777f, 0.0f,
                               -0.0180774f, 0.0412419f, kMantaTextureLayout[3]);
-        tables[kFin] = FittedTable(
+        tables[kFin] = ShapedTable(
             specs[kFin],
             [](int r, int k, float p[3]) {
                 static const float kEdge[4] = {-0.006f, 0.022f, 0.0412f, 0.006f};
@@ -150,6 +151,7 @@ struct Model : PartModel<CFishManta::kMeshCount> {
                 p[1] = r == 0 ? -0.0095777f : (r == 1 ? -0.0048f : 0.0f);
                 p[2] = r == 1 ? kEdge[k] : -0.0180774f;
             },
+            {},
             [](const PartVertex& p, float in[3]) {
                 in[0] = p.x;
                 in[1] = -0.0048f;
@@ -163,7 +165,7 @@ struct Model : PartModel<CFishManta::kMeshCount> {
         specs[kLobe] = BoxSpec("head lobe", MeshShape::Tube, 8, 9, -0.486f, -0.379193f, -0.118523f, -0.0264064f,
                                -0.0806609f, -0.0175904f, kMantaTextureLayout[4]);
         specs[kLobe].ringsAlongRows = true;
-        tables[kLobe] = FittedTable(
+        tables[kLobe] = ShapedTable(
             specs[kLobe],
             [](int r, int k, float p[3]) {
                 const float u = static_cast<float>(r) / 7.0f;
@@ -176,36 +178,34 @@ struct Model : PartModel<CFishManta::kMeshCount> {
                 p[1] = c[1] + rad * std::cos(a);
                 p[2] = c[2] + rad * std::sin(a);
             },
+            {},
             [](const PartVertex& p, float in[3]) {
                 // Away from the tube's axis near this ring.
                 in[0] = p.x;
                 in[1] = -0.072f;
                 in[2] = p.z > -0.05f ? -0.05f : -0.07f;
             });
-        MapTexture(tables[kLobe], specs[kLobe], [](int, int k) { return static_cast<float>(k) / 8.0f; },
-                   [](int r, int) { return 1.0f - static_cast<float>(r) / 7.0f; });
+        GridTexture(tables[kLobe], specs[kLobe]);  // s round the ring, t from the root to the tip
 
         // An eye: a small dome standing out sideways from the disc's front rim.
         specs[kEye] = BoxSpec("eye", MeshShape::Dome, 3, 5, -0.427378f, -0.411606f, -0.130975f, -0.122111f,
                               -0.0330197f, -0.0159906f, kMantaTextureLayout[5]);
-        tables[kEye] = FittedTable(
+        tables[kEye] = ShapedTable(
             specs[kEye],
             [](int r, int k, float p[3]) {
                 static const float kRad[3] = {1.0f, 0.7f, 0.25f};
-                static const float kOutY[3] = {0.0f, -0.6f, -1.0f};
+                static const float kOutY[3] = {-1.0f, -1.6f, -2.0f};
                 const float a = 2.0f * kPi * static_cast<float>(k % 4) / 4.0f + 0.25f * kPi;
                 p[0] = kRad[r] * std::cos(a);
                 p[1] = kOutY[r];
                 p[2] = kRad[r] * std::sin(a);
             },
+            {},
             [](const PartVertex& p, float in[3]) {
                 in[0] = -0.4195f;
                 in[1] = p.y + 0.02f;
                 in[2] = -0.0245f;
             });
-        MapTexture(tables[kEye], specs[kEye],
-                   [&](int r, int k) { return (tables[kEye][r * 5 + k].x - specs[kEye].xMin) / (specs[kEye].xMax - specs[kEye].xMin); },
-                   [&](int r, int k) { return (tables[kEye][r * 5 + k].z - specs[kEye].zMin) / (specs[kEye].zMax - specs[kEye].zMin); });
 
         specs[CFishManta::kLobeMirrored] = specs[kLobe];
         specs[CFishManta::kEyeMirrored] = specs[kEye];

@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "fish/PartFit.h"
-#include "fish/PartModel.h"
+#include "fish/FishShellParts.h"
 #include "platform/RuntimeRand.h"
 
 namespace {
@@ -69,21 +68,14 @@ void BodyPoint(int r, int k, float p[3])
 }
 
 // Normals away from the body's axis at the point's column.
-void AwayFromAxis(const PartVertex& p, float in[3])
+void AwayFromMidLine(const PartVertex& p, float in[3])
 {
     in[0] = p.x;
     in[1] = 0.0f;
     in[2] = 0.06f;
 }
 
-// The fins: row 0 the free edge, row 1 the root, which repeats its points.
-struct FinShape {
-    float root0[3], root1[3];  // the root line's ends
-    int rootPoints;
-    // The edge at u (0..1 along it).
-    void (*edge)(float u, float p[3]);
-};
-
+// The fins' free edges (row 0), as functions of u along them.
 void PectoralEdge(float u, float p[3])
 {
     // A rounded fan reaching out sideways and down behind the head.
@@ -115,23 +107,18 @@ void TailFinEdge(float u, float p[3])
     p[2] = 0.1509f - 0.344f * (0.5f - 0.5f * std::cos(a));
 }
 
-const FinShape kFins[4] = {
-    {{-0.185f, -0.095f, -0.045f}, {-0.16f, -0.095f, -0.075f}, 2, PectoralEdge},
-    {{-0.06f, -0.026f, -0.153f}, {0.075f, -0.026f, -0.153f}, 8, PelvicEdge},
-    {{0.15f, -0.006f, 0.026f}, {0.29f, -0.006f, 0.015f}, 5, AnalEdge},
-    {{0.27f, -0.001f, 0.13f}, {0.16f, -0.001f, -0.03f}, 19, TailFinEdge},
+// Each fin's root (row 1) is a line on the body whose points repeat.
+struct FinShape {
+    P3f root[2];
+    int rootPoints;
+    void (*edge)(float u, float p[3]);
 };
-
-void FinPoint(const FinShape& fin, int cols, int r, int k, float p[3])
-{
-    if (r == 0) {
-        fin.edge(static_cast<float>(k) / static_cast<float>(cols - 1), p);
-        return;
-    }
-    const int point = k * fin.rootPoints / cols;
-    const float w = fin.rootPoints > 1 ? static_cast<float>(point) / static_cast<float>(fin.rootPoints - 1) : 0.5f;
-    for (int i = 0; i < 3; ++i) p[i] = fin.root0[i] + (fin.root1[i] - fin.root0[i]) * w;
-}
+const FinShape kFins[4] = {
+    {{{-0.185f, -0.095f, -0.045f}, {-0.16f, -0.095f, -0.075f}}, 2, PectoralEdge},
+    {{{-0.06f, -0.026f, -0.153f}, {0.075f, -0.026f, -0.153f}}, 8, PelvicEdge},
+    {{{0.15f, -0.006f, 0.026f}, {0.29f, -0.006f, 0.015f}}, 5, AnalEdge},
+    {{{0.27f, -0.001f, 0.13f}, {0.16f, -0.001f, -0.03f}}, 19, TailFinEdge},
+};
 
 const DispRule kBodyDisp[] = {{kAllRows, 0, -1, ColumnOf(ValueSrc::Tail, 0), 0, 1, 0, true, false}};
 // The fins' free edges flap; the mirrored fin flaps as the mirror image.
@@ -139,28 +126,22 @@ const DispRule kFinDisp[] = {{Row(0), 0, -1, ColumnOf(ValueSrc::Wave, 0), 0, 1, 
 
 constexpr int kWaveLengths[CFishRantyu::kMeshCount] = {0, 0, 0, 23, 19, 10, 35, 0};
 
-// s from x and t from z over the part's box: a side view of the part.
-void SideView(std::vector<PartVertex>& table, const MeshSpec& spec)
-{
-    MapTexture(table, spec,
-               [&](int r, int k) { return (table[r * spec.cols + k].x - spec.xMin) / (spec.xMax - spec.xMin); },
-               [&](int r, int k) { return (table[r * spec.cols + k].z - spec.zMin) / (spec.zMax - spec.zMin); });
-}
+struct Model : PinnedPartModel<CFishRantyu::kMeshCount> {
+    P3f edges[4][CFishRantyu::kTailFinValues];
+    int8_t rootIndex[4][CFishRantyu::kTailFinValues];
 
-struct Model : PartModel<CFishRantyu::kMeshCount> {
     Model()
     {
         using F = CFishRantyu;
         specs[F::kBody] = BoxSpec("body", MeshShape::HalfShell, 6, kBodyCols, -0.4677f, 0.2857f, -0.1493f, 0.0f,
                                   -0.1746f, 0.2975f, kRantyuTextureLayout[0]);
-        tables[F::kBody] = FittedTable(specs[F::kBody], BodyPoint, AwayFromAxis);
-        SideView(tables[F::kBody], specs[F::kBody]);
+        tables[F::kBody] = ShapedTable(specs[F::kBody], BodyPoint, {}, AwayFromMidLine);
 
         // The face cap: rings from its rim just round the body's front edge
         // (row 0) forward to the middle of the face (row 3, one point).
         specs[F::kFaceCap] = BoxSpec("face cap", MeshShape::HalfShell, 4, 7, -0.5f, -0.4283f, -0.1125f, 0.0f,
                                      -0.0139f, 0.1435f, kRantyuTextureLayout[1]);
-        tables[F::kFaceCap] = FittedTable(
+        tables[F::kFaceCap] = ShapedTable(
             specs[F::kFaceCap],
             [](int r, int k, float p[3]) {
                 const float a = kPi * static_cast<float>(k) / 6.0f;
@@ -174,18 +155,18 @@ struct Model : PartModel<CFishRantyu::kMeshCount> {
                 p[1] = y * round;
                 p[2] = mid + (z - mid) * round;
             },
+            {},
             [](const PartVertex& p, float in[3]) {
                 in[0] = -0.4f;
                 in[1] = 0.0f;
                 in[2] = p.z;
             });
-        SideView(tables[F::kFaceCap], specs[F::kFaceCap]);
 
         // The mouth: a pouting ring of lips low on the face, its outer edge
         // (row 0) in front and its inner edge (row 1) sunk into the face.
         specs[F::kMouth] = BoxSpec("mouth", MeshShape::HalfShell, 2, 6, -0.4994f, -0.4431f, -0.0801f, 0.0f,
                                    -0.0173f, 0.0569f, kRantyuTextureLayout[2]);
-        tables[F::kMouth] = FittedTable(
+        tables[F::kMouth] = ShapedTable(
             specs[F::kMouth],
             [](int r, int k, float p[3]) {
                 const float a = kPi * static_cast<float>(k) / 5.0f;
@@ -194,12 +175,12 @@ struct Model : PartModel<CFishRantyu::kMeshCount> {
                 p[1] = -0.0801f * scale * std::sin(a);
                 p[2] = 0.0198f + 0.0371f * scale * std::cos(a);
             },
+            {},
             [](const PartVertex& p, float in[3]) {
                 in[0] = p.x + 0.05f;
                 in[1] = 0.0f;
                 in[2] = 0.0198f;
             });
-        SideView(tables[F::kMouth], specs[F::kMouth]);
 
         struct FinSpecRow {
             int mesh;
@@ -220,42 +201,53 @@ struct Model : PartModel<CFishRantyu::kMeshCount> {
         for (int i = 0; i < 4; ++i) {
             const FinSpecRow& row = fins[i];
             const float* b = row.box;
-            MeshSpec& s = specs[row.mesh];
-            s = BoxSpec(row.name, MeshShape::Fin, 2, row.cols, b[0], b[1], b[2], b[3], b[4], b[5],
+            const MeshSpec s = BoxSpec(row.name, MeshShape::Fin, 2, row.cols, b[0], b[1], b[2], b[3], b[4], b[5],
                         kRantyuTextureLayout[row.mesh]);
             const FinShape& fin = kFins[i];
             const int cols = row.cols;
-            tables[row.mesh] = FittedTable(
-                s, [&fin, cols](int r, int k, float p[3]) { FinPoint(fin, cols, r, k, p); },
-                [](const PartVertex& p, float in[3]) {
-                    in[0] = p.x;
-                    in[1] = p.y + 1.0f;
-                    in[2] = p.z + 0.5f;
-                });
-            // s along the edge, t from the root (tMin) out to the edge.
-            MapTexture(tables[row.mesh], s, [cols](int, int k) { return static_cast<float>(k) / (cols - 1); },
-                       [](int r, int) { return r == 0 ? 1.0f : 0.0f; });
+            for (int k = 0; k < cols; ++k) {
+                float q[3];
+                fin.edge(static_cast<float>(k) / static_cast<float>(cols - 1), q);
+                edges[i][k] = {q[0], q[1], q[2]};
+                rootIndex[i][k] = static_cast<int8_t>(k * fin.rootPoints / cols);
+            }
+            FinLines lines;
+            lines.root = fin.root;
+            lines.rootCount = 2;
+            lines.edge = edges[i];
+            lines.edgeCount = cols;
+            lines.rootIndex = rootIndex[i];
+            lines.rootPoints = fin.rootPoints;
+            lines.edgeFirst = true;
+            // Normals toward the fish's left and down.
+            BuildFin(row.mesh, s, lines, [](const PartVertex& p, float in[3]) {
+                in[0] = p.x;
+                in[1] = p.y + 1.0f;
+                in[2] = p.z + 0.5f;
+            });
+            // s along the edge, t from the root out to the edge.
+            GridTexture(tables[row.mesh], s);
         }
 
         // The eyes: a rim ring on the head, a middle ring and the apex.
         specs[F::kEyes] = BoxSpec("eyes", MeshShape::Dome, 3, 7, -0.4045f, -0.3361f, -0.1214f, -0.0868f, 0.0537f,
                                   0.121f, kRantyuTextureLayout[7]);
-        tables[F::kEyes] = FittedTable(
+        tables[F::kEyes] = ShapedTable(
             specs[F::kEyes],
             [](int r, int k, float p[3]) {
                 static const float kRad[3] = {1.0f, 0.62f, 0.0f};
-                static const float kOut[3] = {0.0f, -0.7f, -1.0f};
+                static const float kOut[3] = {-1.0f, -1.7f, -2.0f};
                 const float a = 2.0f * kPi * static_cast<float>(k % 6) / 6.0f;
                 p[0] = kRad[r] * std::cos(a);
                 p[1] = kOut[r];
                 p[2] = kRad[r] * std::sin(a);
             },
+            {},
             [](const PartVertex& p, float in[3]) {
                 in[0] = -0.37f;
                 in[1] = p.y + 0.05f;
                 in[2] = 0.0874f;
             });
-        SideView(tables[F::kEyes], specs[F::kEyes]);
 
         const FrameRule head{FrameMode::Once, Fixed(SegAt(0)), nullptr};
         const Mirror both = Mirror::AllThenMirrored;

@@ -1,5 +1,6 @@
 #pragma once
 #include "fish/FishBase.h"
+#include "fish/FishNeonTetraLayout.h"
 #include "fish/FishTextureLayout.h"
 #include "fish/MeshSpec.h"
 
@@ -13,15 +14,15 @@ inline constexpr FishTextureRegion kZatouTextureLayout[] = {
     {"tail fin", 0.006f, 0.281f, 1.467f, 1.994f},
 };
 
-// The humpback of species slot 14, a predator: a long body of 20 segments
-// that bends behind turns and swings with the tail wave, a head cap closing
-// its front, long pectoral flippers and a level tail fluke that beats up and
-// down. It has no fin helpers: nothing of it opens or folds.
+// The humpback of species slot 14, a predator, on the neon tetra's layout: a
+// body of 20 segments that bends behind turns and swings with the tail wave,
+// a head cap closing its front, long pectoral flippers and a level tail fluke
+// that beats up and down. It has no fin helpers: nothing of it opens or folds.
 class CFishZatou : public CFishBase {
 public:
     CFishZatou();
 
-    static constexpr int kSegments = 20;
+    static constexpr int kSegments = NeonTetraLayout::kSegments;
     static constexpr int kPectoralValues = 13, kFlukeValues = 23;
 
     enum MeshIndex { kBody, kHeadCap, kPectoralFins, kTailFin, kMeshCount };
