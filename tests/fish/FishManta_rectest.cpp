@@ -5,23 +5,13 @@
 #include "fish/FishManta.h"
 #include "glrec/RecorderTest.h"
 #include "platform/RuntimeRand.h"
+#include "SpeciesTestKit.h"
 
 namespace {
 
-// The manta with its per-frame arrays in reach.
-struct MantaProbe : CFishManta {
-    using CFishManta::Animate;
-};
+using MantaProbe = Probe<CFishManta>;
 
-MantaProbe MakeManta(int heading)
-{
-    CRuntimeRand::Reset();
-    CRuntimeRand::Script({heading == 180 ? 0 : 1, 0});
-    MantaProbe manta;
-    manta.SetSwimRange(-50, 50, 3, -22, -75, -75);
-    CRuntimeRand::Reset();
-    return manta;
-}
+MantaProbe MakeManta(int heading) { return MadeFacing<CFishManta>(heading, 2); }
 
 // The point turned back about z by the angle (degrees).
 void Unturn(const float p[3], float angle, float out[3])
@@ -77,9 +67,8 @@ TEST_F(RecorderTest, MantasDrawnTogetherBeatInStep)
 {
     MantaProbe a = MakeManta(0), b = MakeManta(180);
     for (int i = 0; i < 40; ++i) {
-        a.m_fPosX = b.m_fPosX = 0.0f;
-        a.Draw(0);
-        b.Draw(0);
+        DrawInPlace(a, 1);
+        DrawInPlace(b, 1);
     }
     EXPECT_EQ(a.m_wave1.phase, b.m_wave1.phase);
     EXPECT_EQ(a.m_wave1.counter, b.m_wave1.counter);
@@ -140,15 +129,8 @@ TEST_F(RecorderTest, MantaFrontPatchIsOneFlatPiece)
 // segment i stands at 45 - 45 i.
 TEST_F(RecorderTest, MantaTailTrailsInTurnsAndTheRestTurnsRigidly)
 {
-    MantaProbe manta = MakeManta(0);
-    manta.Turn(180.0f, 0, 8);
-    for (int i = 0; i < 3; ++i) {
-        manta.m_fPosX = 0.0f;
-        manta.Draw(0);
-    }
+    MantaProbe manta = RecordedMidTurn<CFishManta>(2);
     ASSERT_EQ(manta.m_fSwimAngle, 45.0f);
-    CGlRecorder::ClearRecording();
-    manta.Draw(0);
     const auto& prims = CGlRecorder::Primitives();
     // Primitives: patch 2, disc 14, tail 4, fin 2, lobes 7 + 7, eyes 2 + 2.
     auto check = [&](size_t prim, int mesh, bool columnAngles, bool mirrored, int row = 0) {

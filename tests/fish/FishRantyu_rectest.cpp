@@ -7,28 +7,15 @@
 #include "fish/FishRantyu.h"
 #include "glrec/RecorderTest.h"
 #include "platform/RuntimeRand.h"
+#include "SpeciesTestKit.h"
 
 namespace {
 
-struct RantyuProbe : CFishRantyu {
-    using CFishRantyu::Animate;
-};
+using RantyuProbe = Probe<CFishRantyu>;
 
-RantyuProbe MakeRantyu(int heading)
-{
-    CRuntimeRand::Reset();
-    CRuntimeRand::Script({heading == 180 ? 0 : 1, 0, 0, 0});
-    RantyuProbe fish;
-    fish.SetSwimRange(-50, 50, 3, -22, -75, -75);
-    CRuntimeRand::Reset();
-    return fish;
-}
+RantyuProbe MakeRantyu(int heading) { return MadeFacing<CFishRantyu>(heading, 4); }
 
-const PartVertex& At(int mesh, int row, int col)
-{
-    const PartMesh& m = CFishRantyu::Mesh(mesh);
-    return m.table[row * m.cols + col];
-}
+const PartVertex& At(int mesh, int row, int col) { return TableAt(CFishRantyu::Mesh(mesh), row, col); }
 
 } // namespace
 
@@ -37,15 +24,8 @@ const PartVertex& At(int mesh, int row, int col)
 // lies at its place turned by 45 degrees.
 TEST_F(RecorderTest, RantyuTurnsRigidly)
 {
-    RantyuProbe fish = MakeRantyu(0);
-    fish.Turn(180.0f, 0, 8);
-    for (int i = 0; i < 3; ++i) {
-        fish.m_fPosX = 0.0f;
-        fish.Draw(0);
-    }
+    RantyuProbe fish = RecordedMidTurn<CFishRantyu>(4);
     ASSERT_EQ(fish.m_fSwimAngle, 45.0f);
-    CGlRecorder::ClearRecording();
-    fish.Draw(0);
     const double c = std::cos(0.7853981633974483), s = std::sin(0.7853981633974483);
     size_t prim = 0;
     const auto& prims = CGlRecorder::Primitives();

@@ -5,28 +5,15 @@
 #include "fish/FishZatou.h"
 #include "glrec/RecorderTest.h"
 #include "platform/RuntimeRand.h"
+#include "SpeciesTestKit.h"
 
 namespace {
 
-struct ZatouProbe : CFishZatou {
-    using CFishZatou::Animate;
-};
+using ZatouProbe = Probe<CFishZatou>;
 
-ZatouProbe MakeZatou(int heading)
-{
-    CRuntimeRand::Reset();
-    CRuntimeRand::Script({heading == 180 ? 0 : 1, 0, 0, 0});
-    ZatouProbe fish;
-    fish.SetSwimRange(-50, 50, 3, -22, -75, -75);
-    CRuntimeRand::Reset();
-    return fish;
-}
+ZatouProbe MakeZatou(int heading) { return MadeFacing<CFishZatou>(heading, 4); }
 
-const PartVertex& At(int mesh, int row, int col)
-{
-    const PartMesh& m = CFishZatou::Mesh(mesh);
-    return m.table[row * m.cols + col];
-}
+const PartVertex& At(int mesh, int row, int col) { return TableAt(CFishZatou::Mesh(mesh), row, col); }
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 
+#include "FishPartPaint.h"
 #include "Painters.h"
 #include "fish/FishManta.h"
 #include "fish/FishRantyu.h"
@@ -15,25 +16,21 @@ using namespace paint;
 
 namespace {
 
-constexpr int kSize = 256;
 constexpr float kPi = 3.14159265f;
 
-// Calls f(u, v, x, y) for every pixel of a region widened by 'margin' pixels
-// (so that filtering at its edge still finds its colours): u across the
-// region (s) and v up it (t), both 0..1 inside.
+Region RegionOf(const FishTextureRegion& r) { return {r.sMin, r.sMax, r.tMin, r.tMax}; }
+
+// Calls f(u, v, x, y) over a part's region widened by 'margin' pixels (so that
+// filtering at its edge still finds its colours): u across the region (s), v
+// up it (t), both 0..1, and the pixel (x, y) for the noise.
 void ShadeRegion(Canvas& c, const FishTextureRegion& r, int margin,
                  const std::function<Rgb(float u, float v, int x, int y)>& f)
 {
-    int rect[4];
-    FishTextureRect(r.sMin, r.sMax, r.tMin, r.tMax, kSize, kSize, rect);
-    const float w = std::max(1.0f, static_cast<float>(rect[2] - rect[0]));
-    const float h = std::max(1.0f, static_cast<float>(rect[3] - rect[1]));
-    for (int y = std::max(0, rect[1] - margin); y <= std::min(kSize - 1, rect[3] + margin); ++y)
-        for (int x = std::max(0, rect[0] - margin); x <= std::min(kSize - 1, rect[2] + margin); ++x) {
-            const float u = Clamp01((x + 0.5f - rect[0]) / w);
-            const float v = Clamp01(1.0f - (y + 0.5f - rect[1]) / h);
-            c.Set(x, y, f(u, v, x, y));
-        }
+    const Rect rect = ToRect(RegionOf(r), margin);
+    ShadeRect(c, rect, [&](float u, float v, Rgb) {
+        const int x = rect.x0 + static_cast<int>(u * rect.W()), y = rect.y0 + static_cast<int>(v * rect.H());
+        return f(u, 1.0f - v, x, y);
+    });
 }
 
 // A fin membrane: rays across u, the colour from the root (v = 0) to the edge
@@ -47,24 +44,13 @@ Rgb Membrane(float u, float v, int x, int y, Rgb root, Rgb edge, float rays, uin
     return col * (0.9f + 0.18f * n);
 }
 
-// An eye seen face on: the region's middle is the pupil.
-Rgb EyeDisc(float u, float v, Rgb skin, Rgb iris)
-{
-    const float d = std::hypot(u - 0.5f, v - 0.5f) * 2.0f;
-    Rgb col = Mix(iris, skin, SmoothStep(0.78f, 0.92f, d));
-    col = Mix(col, iris * 0.5f, SmoothStep(0.5f, 0.75f, d) * (1.0f - SmoothStep(0.78f, 0.92f, d)));
-    col = Mix(col, Hex(0x060608), 1.0f - SmoothStep(0.34f, 0.42f, d));
-    const float h = std::hypot(u - 0.4f, v - 0.62f);
-    return Mix(col, Hex(0xFFFFFF), (1.0f - SmoothStep(0.06f, 0.12f, h)) * 0.8f);
-}
-
 // --- slot 14: the humpback ----------------------------------------------------------
 
 Canvas Humpback(uint32_t seed)
 {
     const FishTextureRegion* R = kZatouTextureLayout;
     const Rgb back = Hex(0x262C34), slate = Hex(0x3C4450), belly = Hex(0xE4E6E4), groove = Hex(0x9AA0A6);
-    Canvas c(kSize, kSize, back);
+    Canvas c(kFishPictureSize, kFishPictureSize, back);
 
     // The flank and the head cap are one side view: s from the snout to the
     // stock, t from the belly up to the back. Dark above, a white throat and
@@ -127,7 +113,7 @@ Canvas Ranchu(uint32_t seed)
 {
     const FishTextureRegion* R = kRantyuTextureLayout;
     const Rgb red = Hex(0xD8380E), orange = Hex(0xF26A1A), gold = Hex(0xFFA640), white = Hex(0xFBF3EA);
-    Canvas c(kSize, kSize, orange);
+    Canvas c(kFishPictureSize, kFishPictureSize, orange);
 
     // The flank (a side view: u from the face to the tail's root, v up): red
     // over the arched back, orange sides, white patches and a pale belly;
@@ -166,8 +152,7 @@ Canvas Ranchu(uint32_t seed)
         const float n = FractalNoise(x / 12.0f, y / 12.0f, 3, seed + 9);
         return Mix(col, white, SmoothStep(0.55f, 0.62f, n) * SmoothStep(0.2f, 0.6f, v) * 0.7f);
     });
-    ShadeRegion(c, R[CFishRantyu::kEyes], 1,
-                [&](float u, float v, int, int) { return EyeDisc(u, v, orange, Hex(0xD8A030)); });
+    PaintEye(c, RegionOf(R[CFishRantyu::kEyes]), orange, Hex(0xD8A030));
     return c;
 }
 
@@ -177,7 +162,7 @@ Canvas Manta(uint32_t seed)
 {
     const FishTextureRegion* R = kMantaTextureLayout;
     const Rgb black = Hex(0x15171C), charcoal = Hex(0x2A2E36), white = Hex(0xF0F0EC), grey = Hex(0x6E737A);
-    Canvas c(kSize, kSize, charcoal);
+    Canvas c(kFishPictureSize, kFishPictureSize, charcoal);
 
     // The disc: u from the head to the tail's root; v round the cross-section,
     // 0 the underside's centre, 0.5 the rim, 1 the back's centre.
@@ -217,7 +202,7 @@ Canvas Manta(uint32_t seed)
         const float inner = std::exp(-std::pow((u - 0.5f) / 0.22f, 2.0f));
         return Mix(charcoal, Hex(0x9A9EA4), inner * 0.7f) * (0.85f + 0.2f * FractalNoise(x / 4.0f, y / 4.0f, 2, seed + v));
     });
-    ShadeRegion(c, R[5], 1, [&](float u, float v, int, int) { return EyeDisc(u, v, charcoal, Hex(0x4A3A2A)); });
+    PaintEye(c, RegionOf(R[5]), charcoal, Hex(0x4A3A2A));
     ShadeRegion(c, R[1], 2, [&](float, float, int, int) { return black; });
     return c;
 }
