@@ -29,7 +29,7 @@ const TailShape kTailShape{3, 19, 0.005f, false};  // every 5th call, ramp from 
 
 constexpr int kBodyCols = 23;
 // Rows from the top line round the flank to the bottom line; row 2 at the widest.
-constexpr float kRowAngle[6] = {0.0f, 0.25f * kPi, 0.5f * kPi, 0.66f * kPi, 0.84f * kPi, kPi};
+constexpr float kRowAngle[6] = {0.0f, 0.2f * kPi, 0.5f * kPi, 0.68f * kPi, 0.85f * kPi, kPi};
 
 float Ease(float u) { return std::sin(0.5f * kPi * std::clamp(u, 0.0f, 1.0f)); }
 
