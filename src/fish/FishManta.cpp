@@ -39,8 +39,8 @@ const SineShape kTailShape{.threshold = 5, .factor = 3.0f, .halveSecond = true, 
 
 // --- the disc -------------------------------------------------------------------
 
-// The wing rim of each disc column (x, span) from the head round the wing tip
-// (column 6) to the tail's root, and the column's point on the centre line.
+// The wing rim of each disc column (x, span), from the head round the wing tip
+// (column 6) to the tail's root.
 constexpr float kRim[13][2] = {{-0.4386f, 0.118f}, {-0.405f, 0.19f},  {-0.362f, 0.262f}, {-0.314f, 0.336f},
                                {-0.262f, 0.405f},  {-0.21f, 0.462f},  {-0.158f, 0.5f},   {-0.142f, 0.43f},
                                {-0.12f, 0.345f},   {-0.094f, 0.258f}, {-0.064f, 0.172f}, {-0.028f, 0.095f},
@@ -62,8 +62,8 @@ void DiscPoint(int r, int k, float p[3])
     p[1] = f * kRim[k][1];
     // The body is thick along the centre; the wings thin out to a sharp rim.
     const float fall = std::exp(-std::pow(p[1] / 0.125f, 2.0f));
-    const float h = (r <= 4 ? -kBottom[k] : kTop[k]);
-    p[2] = (r <= 4 ? -0.0015f : 0.0015f) + (h - (r <= 4 ? -0.0015f : 0.0015f)) * fall;
+    const float rim = r <= 4 ? -0.0015f : 0.0015f, centre = r <= 4 ? -kBottom[k] : kTop[k];
+    p[2] = rim + (centre - rim) * fall;
 }
 
 // The disc's picture: s from the head to the tail, t round the cross-section
