@@ -222,3 +222,21 @@ TEST_F(RecorderTest, MantaBoundingBox)
     EXPECT_NEAR(manta.m_box[2], 0.5f * 9 * 1.95248f, 1e-5);
     EXPECT_NEAR(manta.m_box[4], 0.5f * 9 * 1.998394f, 1e-5);
 }
+
+// The tail is a closed tube (row 4 repeats row 0), the lobes and eyes closed
+// rings (the last column repeats the first).
+TEST_F(RecorderTest, MantaTubesAndRingsClose)
+{
+    const PartMesh& tail = CFishManta::Mesh(CFishManta::kTail);
+    for (int k = 0; k < tail.cols; ++k) {
+        EXPECT_EQ(TableAt(tail, 4, k).y, TableAt(tail, 0, k).y) << k;
+        EXPECT_EQ(TableAt(tail, 4, k).z, TableAt(tail, 0, k).z) << k;
+    }
+    for (int mesh : {CFishManta::kLobe, CFishManta::kEye}) {
+        const PartMesh& m = CFishManta::Mesh(mesh);
+        for (int r = 0; r < m.rows; ++r) {
+            EXPECT_EQ(TableAt(m, r, m.cols - 1).x, TableAt(m, r, 0).x) << m.name << " row " << r;
+            EXPECT_EQ(TableAt(m, r, m.cols - 1).z, TableAt(m, r, 0).z) << m.name << " row " << r;
+        }
+    }
+}
