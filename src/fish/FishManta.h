@@ -1,7 +1,7 @@
 #pragma once
 #include "fish/FishBase.h"
 #include "fish/FishTextureLayout.h"
-#include "fish/MeshSpec.h"
+#include "geometry/MeshSpec.h"
 
 // Where the parts of the manta sample its picture; the picture of slot 20 is
 // painted to these. The disc's t runs round its cross-section: the underside

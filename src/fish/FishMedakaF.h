@@ -1,6 +1,6 @@
 #pragma once
 #include "fish/FishBase.h"
-#include "fish/MeshSpec.h"
+#include "geometry/MeshSpec.h"
 
 // The medaka of species slot 18, a prey fish: a small slender body with a flat
 // back, a snout of a top and a bottom piece that part and close, a short

@@ -1,6 +1,6 @@
 #pragma once
 #include "fish/FishBase.h"
-#include "fish/MeshSpec.h"
+#include "geometry/MeshSpec.h"
 
 // The catfish of species slot 11, a prey fish: a long body of seventeen
 // segments that turns slowly, a broad flat head whose upper and lower jaws

@@ -1,7 +1,7 @@
 #pragma once
 #include "fish/FishBase.h"
 #include "fish/FishNeonTetraLayout.h"
-#include "fish/MeshSpec.h"
+#include "geometry/MeshSpec.h"
 
 // The neon tetra of species slot 13, a prey fish: a slender body of twenty
 // segments, a snout of an upper and a lower piece that part and close, two

@@ -1,6 +1,6 @@
 #pragma once
 #include "fish/FishBase.h"
-#include "fish/MeshSpec.h"
+#include "geometry/MeshSpec.h"
 
 // The pale chub of species slot 12, a prey fish: a slender, high-backed body
 // with a pointed snout of a top and a bottom piece that part and close, a tall

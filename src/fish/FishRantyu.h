@@ -1,7 +1,7 @@
 #pragma once
 #include "fish/FishBase.h"
 #include "fish/FishTextureLayout.h"
-#include "fish/MeshSpec.h"
+#include "geometry/MeshSpec.h"
 
 // Where the parts of the ranchu sample its picture; the picture of slot 16 is
 // painted to these. Body, face cap and mouth are side views over one flank

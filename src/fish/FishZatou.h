@@ -2,7 +2,7 @@
 #include "fish/FishBase.h"
 #include "fish/FishNeonTetraLayout.h"
 #include "fish/FishTextureLayout.h"
-#include "fish/MeshSpec.h"
+#include "geometry/MeshSpec.h"
 
 // Where the parts of the humpback sample its picture; the picture of slot 14
 // is painted to these. Body and head cap share one side view, the snout at

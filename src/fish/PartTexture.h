@@ -2,7 +2,7 @@
 #include <functional>
 #include <vector>
 
-#include "fish/MeshSpec.h"
+#include "geometry/MeshSpec.h"
 
 // Texture coordinates of a part that neither its side view nor its grid
 // gives: s and t from u(r, k) and v(r, k) in 0..1, s over [sMin, sMax] and t

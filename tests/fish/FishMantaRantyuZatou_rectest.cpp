@@ -14,7 +14,7 @@
 #include "fish/FishRantyu.h"
 #include "fish/FishSpecies.h"
 #include "fish/FishZatou.h"
-#include "fish/MeshValidator.h"
+#include "geometry/MeshValidator.h"
 #include "glrec/RecorderTest.h"
 #include "platform/RuntimeRand.h"
 
