@@ -15,7 +15,7 @@ win=$(timeout 60 xdotool search --sync --onlyvisible --name '^Pelagora$' | head 
 [ -n "$win" ] || fail "no window titled Pelagora"
 screen=$(xdpyinfo | awk '/dimensions:/ {print $2}')
 read -r w h < <(xwininfo -id "$win" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}')
-[ "$w" -ge "${screen%x*}" ] && [ "$h" -ge "${screen#*x}" ] || fail "window ${w}x${h} does not cover $screen"
+[ "$w" -eq "${screen%x*}" ] && [ "$h" -eq "${screen#*x}" ] || fail "window ${w}x${h} is not the screen's $screen"
 
 start=$(date +%s)
 timeout 30 "$program"; second=$?
