@@ -8,8 +8,10 @@
 #include "fish/FishDemeKin.h"
 #include "fish/FishKoi.h"
 #include "fish/FishRedBetta.h"
+#include "fish/FishRedDevil.h"
 #include "fish/FishSample.h"
 #include "fish/FishSlot8.h"
+#include "fish/FishTurquoiseDiscus.h"
 
 namespace {
 
@@ -38,6 +40,8 @@ const FishSpeciesEntry kSpecies[] = {
     {8, "slot8", &Make<CFishSlot8>},
     {10, "koi", &Make<CFishKoi>},
     {15, "redbetta", &Make<CFishRedBetta>},
+    {4, "reddevil", &Make<CFishRedDevil>},
+    {1, "discus", &Make<CFishTurquoiseDiscus>},
 };
 
 } // namespace

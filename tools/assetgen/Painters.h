@@ -34,6 +34,9 @@ paint::Canvas PaintSlot8Texture(uint32_t seed);
 // texture ranges (FishKoiRedBetta.cpp).
 paint::Canvas PaintKoiTexture(uint32_t seed);
 paint::Canvas PaintRedBettaTexture(uint32_t seed);
+// The turquoise discus's and the red devil's, the same way (FishRedDevilDiscus.cpp).
+paint::Canvas PaintDiscusTexture(uint32_t seed);
+paint::Canvas PaintRedDevilTexture(uint32_t seed);
 // The effect sound: a short water gulp, mono 16-bit samples at the rate.
 std::vector<int16_t> SynthesizeGulp(int sampleRate);
 

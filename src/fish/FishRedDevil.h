@@ -1,0 +1,30 @@
+#pragma once
+#include "fish/FishBase.h"
+#include "fish/MeshSpec.h"
+
+// The red devil cichlid of species slot 4, a prey fish: a deep body with a
+// hump on the forehead, thick lips that open and close, a long dorsal and an
+// anal fin whose rear tips trail over the tail, fan-shaped pectoral and tail
+// fins, long pelvic fins and two eyes that jiggle.
+class CFishRedDevil : public CFishBase {
+public:
+    CFishRedDevil();
+
+    static constexpr int kSegments = 18;
+
+    // The twelve meshes in drawing order; each pair of fins and the eyes share one table.
+    enum MeshIndex {
+        kBody, kLowerJaw, kUpperJaw, kDorsalFin, kPectoralLeft, kPectoralRight, kPelvicLeft, kPelvicRight,
+        kAnalFin, kTailFin, kEyeLeft, kEyeRight, kMeshCount
+    };
+    static const PartMesh& Mesh(int i);
+    static const MeshSpec& Spec(int i);
+    // Length of the wave array each mesh reads (0: none).
+    static int WaveLength(int i);
+
+    FishWave m_tailWave, m_finWave, m_finWave2, m_wave1, m_wave2, m_wave3, m_wave4, m_wave5;
+
+protected:
+    void Animate(FishFrame& f) override;
+    void DrawParts(const FishFrame& f) override;
+};
