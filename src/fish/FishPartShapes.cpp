@@ -48,3 +48,23 @@ void EyeDomePoint(int ring, int k, float p[3])
     p[2] = rho * std::sin(a);
     p[1] = -std::sqrt(std::fmax(0.0f, 1.0f - rho * rho));
 }
+
+void FaceStripFront(std::vector<PartVertex>& table, int rows, int cols)
+{
+    auto at = [&](int r, int k) -> const PartVertex& { return table[static_cast<size_t>(r) * cols + k]; };
+    double facing = 0.0;
+    for (int r = 0; r + 1 < rows; ++r)
+        for (int k = 0; k + 1 < cols; ++k) {
+            const PartVertex &a = at(r, k), &b = at(r + 1, k), &c = at(r, k + 1);
+            // A strip winds (r, k), (r + 1, k), (r, k + 1): its front faces (b - a) x (c - a).
+            const double e1[3] = {b.x - a.x, b.y - a.y, b.z - a.z}, e2[3] = {c.x - a.x, c.y - a.y, c.z - a.z};
+            const double n[3] = {e1[1] * e2[2] - e1[2] * e2[1], e1[2] * e2[0] - e1[0] * e2[2], e1[0] * e2[1] - e1[1] * e2[0]};
+            facing += n[0] * a.nx + n[1] * a.ny + n[2] * a.nz;
+        }
+    if (facing >= 0.0) return;
+    for (PartVertex& v : table) {
+        v.nx = -v.nx;
+        v.ny = -v.ny;
+        v.nz = -v.nz;
+    }
+}

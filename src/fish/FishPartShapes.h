@@ -33,5 +33,10 @@ void RepeatRowPoints(std::vector<PartVertex>& table, int cols, int row, From fro
         table[static_cast<size_t>(row) * cols + k] = table[static_cast<size_t>(row) * cols + from(k)];
 }
 
+// Turns a thin part's normals round, all together, when they face the back of
+// its quad strips (the side from which the strips wind clockwise), so that a
+// fin is lit on the face its strips show, not seen inside out.
+void FaceStripFront(std::vector<PartVertex>& table, int rows, int cols);
+
 // The eye's centre ring listed as its four points, each twice, and closed.
 inline int EyeCentreEntry(int k) { return (k / 2) % 4 * 2; }

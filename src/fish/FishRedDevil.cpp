@@ -190,7 +190,7 @@ void TailPoint(int r, int k, float p[3])
         return;
     }
     const float a = Lerp(1.75f, -1.75f, u);  // radians round from the top
-    p[0] = 0.2815f + 0.2185f * std::pow(std::fmax(0.0f, std::cos(a * 0.85f)), 0.6f);
+    p[0] = 0.2815f + 0.2185f * std::pow(std::fmax(0.0f, std::cos(a * 0.8f)), 0.8f);
     p[1] = -0.0003f - 0.0015f * std::sin(3.14159f * u);
     p[2] = 0.048f + 0.166f * std::sin(a) / std::sin(1.75f);
 }
@@ -244,6 +244,7 @@ struct Model : PartModel<CFishRedDevil::kMeshCount> {
     {
         specs[i] = spec;
         tables[i] = BuildFittedPartTable(spec, at, LeftOf, boxes);
+        if (spec.shape == MeshShape::Fin) FaceStripFront(tables[i], spec.rows, spec.cols);
     }
     // The right-hand part of a pair draws the left-hand one's table mirrored.
     void Pair(int right, int left, const FrameRule& frame, std::span<const DispRule> disps)

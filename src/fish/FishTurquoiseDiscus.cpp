@@ -213,6 +213,7 @@ struct Model : PartModel<CFishTurquoiseDiscus::kMeshCount> {
     {
         specs[i] = spec;
         tables[i] = BuildFittedPartTable(spec, at, inside);
+        if (spec.shape == MeshShape::Fin) FaceStripFront(tables[i], spec.rows, spec.cols);
     }
     void Pair(int right, int left, const FrameRule& frame, std::span<const DispRule> disps)
     {

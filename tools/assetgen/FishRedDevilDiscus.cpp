@@ -50,14 +50,32 @@ Canvas RedDevil(uint32_t seed)
     });
     ScalePattern(c, 7, 0.08f, 0.08f);
 
-    const FinPaint fin{Hex(0xD83A1C), Hex(0xFF9A5A), Hex(0x8A1E10), 16, 0.45f, 0.3f};
-    PaintFin(c, kDevilDorsal, false, fin, seed + 1);
-    PaintFin(c, kDevilAnal, true, fin, seed + 2);
-    FinPaint tail = fin;
-    tail.rays = 12;
-    PaintFin(c, kDevilTail, false, tail, seed + 3);
-    PaintFin(c, kDevilPectoral, false, {Hex(0xF07A40), Hex(0xFFC090), Hex(0xC04A20), 9, 0.4f, 0.2f}, seed + 4);
-    PaintFin(c, kDevilPelvic, true, {Hex(0xE85A24), Hex(0xFFD8B0), Hex(0xA03018), 6, 0.4f, 0.2f}, seed + 5);
+    // The fins, orange-red and thin: soft rays spread back from the body,
+    // the free edges paler. In each region the rows run as in the side view.
+    const FinPaint fin{Hex(0xEA5424), Hex(0xFFB070), Hex(0xB0341A), 22, 0.3f, 0.25f};
+    PaintRayedFin(c, kDevilDorsal, fin, -0.45f, 2.2f, [](float u, float v) {
+        const float base = std::fmin(1.0f, 0.28f + 0.9f * u), edge = u < 0.675f ? 0.46f * u : 0.31f + 2.1f * (u - 0.675f);
+        return (base - v) / std::fmax(base - edge, 0.05f);
+    }, seed + 1);
+    PaintRayedFin(c, kDevilAnal, fin, -0.45f, -1.4f, [](float u, float v) {
+        const float base = std::fmax(0.0f, 0.67f - 0.7f * u), edge = u < 0.63f ? 1.0f - 0.45f * u : 0.72f - 1.95f * (u - 0.63f);
+        return (v - base) / std::fmax(edge - base, 0.05f);
+    }, seed + 2);
+    FinPaint fan = fin;
+    fan.rays = 9;
+    PaintRayedFin(c, kDevilTail, fan, -0.1f, 0.53f, [](float u, float v) {
+        return (std::hypot(u + 0.1f, (v - 0.53f) * 1.3f) - 0.2f) / 0.85f;
+    }, seed + 3);
+    fan.root = Hex(0xF07A40);
+    fan.edge = Hex(0xFFC898);
+    fan.rays = 7;
+    PaintRayedFin(c, kDevilPectoral, fan, -0.05f, 0.68f, [](float u, float v) {
+        return (std::hypot(u + 0.05f, (v - 0.68f) * 0.9f) - 0.1f) / 0.9f;
+    }, seed + 4);
+    fan.root = Hex(0xE85A24);
+    fan.edge = Hex(0xFFE0C0);
+    fan.rays = 12;
+    PaintRayedFin(c, kDevilPelvic, fan, -0.2f, -0.2f, [](float u, float v) { return 0.5f * (u + v); }, seed + 5);
     PaintEye(c, kDevilEyes, Hex(0xD04A1E), Hex(0xE8361A));
     return c;
 }
@@ -80,10 +98,14 @@ const Rgb kTurquoise = Hex(0x22B4C4), kDeepTurquoise = Hex(0x0E7894), kStripe = 
 // (x, z) in the side view, 0..1 each; 1 on a stripe.
 float WavyStripe(float x, float z, float count, uint32_t seed)
 {
-    const float wobble = 0.045f * std::sin(x * 19.0f + z * 5.0f) + 0.03f * (FractalNoise(x * 6.0f, z * 6.0f, 3, seed) - 0.5f);
+    const float n = FractalNoise(x * 5.0f, z * 5.0f, 3, seed);
+    const float wobble = 0.03f * std::sin(x * 17.0f + 4.0f * n) + 0.06f * (n - 0.5f);
     const float phase = (z + wobble) * count;
     const float d = std::fabs(phase - std::floor(phase) - 0.5f);  // 0 at a stripe's middle
-    return 1.0f - SmoothStep(0.16f, 0.26f, d);
+    // Lines of uneven width that break up here and there into worm-like pieces.
+    const float width = 0.17f + 0.1f * (FractalNoise(x * 9.0f, z * 9.0f, 2, seed + 1) - 0.5f);
+    const float broken = SmoothStep(0.22f, 0.32f, FractalNoise(x * 11.0f, phase * 0.9f, 2, seed + 2));
+    return (1.0f - SmoothStep(width, width + 0.08f, d)) * broken;
 }
 
 Canvas Discus(uint32_t seed)
@@ -109,28 +131,49 @@ Canvas Discus(uint32_t seed)
     ScalePattern(c, 5, 0.05f, 0.04f);
 
     // The fringe of the dorsal and anal fins: the flank's colours and stripes
-    // carried on, then a bright blue rim with a dark line inside it.
-    auto fringe = [&](const Region& r, bool edgeAtTop, uint32_t s) {
+    // carried on, then a dark line and a bright blue rim at the free edge.
+    auto fringe = [&](const Region& r, float (*out)(float u, float v), uint32_t s) {
         ShadeRect(c, ToRect(r), [&](float u, float v, Rgb) {
-            const float out = edgeAtTop ? 1.0f - v : v;  // 0 at the root, 1 at the edge
+            const float o = Clamp01(out(u, v));
             Rgb col = Mix(kDeepTurquoise, kTurquoise, 0.6f);
-            col = Mix(col, kStripe, WavyStripe(u, out * 0.4f, 11.0f, s) * 0.75f * (1.0f - SmoothStep(0.7f, 0.85f, out)));
-            col = Mix(col, Hex(0x10282E), (1.0f - SmoothStep(0.0f, 0.05f, std::fabs(out - 0.8f))) * 0.7f);
-            return Mix(col, Hex(0x5AD8F8), SmoothStep(0.84f, 0.95f, out));
+            col = Mix(col, kStripe, WavyStripe(u, v * 0.5f, 9.0f, s) * 0.75f * (1.0f - SmoothStep(0.65f, 0.8f, o)));
+            col = Mix(col, Hex(0x10282E), (1.0f - SmoothStep(0.0f, 0.06f, std::fabs(o - 0.78f))) * 0.6f);
+            return Mix(col, Hex(0x62DCF8), SmoothStep(0.82f, 0.95f, o));
         });
     };
-    fringe(kDiscusDorsalFront, true, seed + 3);
-    fringe(kDiscusDorsalRear, true, seed + 4);
-    fringe(kDiscusAnalFront, false, seed + 5);
-    fringe(kDiscusAnalRear, false, seed + 6);
+    // Where the base and the free edge cross each region (v down from its top),
+    // as the fin tables lay them out.
+    fringe(kDiscusDorsalFront, [](float u, float v) {
+        const float edge = 0.72f * Clamp01((1.0f - u) / 0.894f);
+        return (0.95f - v) / std::fmax(0.95f - edge, 0.05f);
+    }, seed + 3);
+    fringe(kDiscusDorsalRear, [](float u, float v) {
+        const float base = 0.445f + 0.555f * std::fmin(1.0f, u / 0.8f), edge = std::fmax(0.0f, (u - 0.2f) * 1.18f);
+        return (base - v) / std::fmax(base - edge, 0.05f);
+    }, seed + 4);
+    fringe(kDiscusAnalFront, [](float u, float v) {
+        const float base = std::fmax(0.0f, 0.4f - 0.4f * u), edge = u < 0.318f ? 1.0f : 0.99f * (1.0f - (u - 0.318f) / 0.682f);
+        return (v - base) / std::fmax(edge - base, 0.05f);
+    }, seed + 5);
+    fringe(kDiscusAnalRear, [](float u, float v) {
+        const float base = std::fmax(0.0f, 0.77f - 0.855f * u), edge = u < 0.282f ? 1.0f : 1.0f - (u - 0.282f) / 0.718f;
+        return (v - base) / std::fmax(edge - base, 0.05f);
+    }, seed + 6);
     // The pelvic fins: red-orange with blue streaks, a pale tip.
     ShadeRect(c, ToRect(kDiscusPelvic), [&](float u, float v, Rgb) {
         Rgb col = Mix(Hex(0xC0381C), Hex(0xE86A2A), v);
         col = Mix(col, Hex(0x3AB8D8), (0.5f + 0.5f * std::sin(u * 5.0f * 2.0f * kPi)) * 0.35f);
         return Mix(col, Hex(0xFFE0C8), SmoothStep(0.8f, 1.0f, v) * 0.6f);
     });
-    PaintFin(c, kDiscusPectoral, false, {Hex(0x9ACFD0), Hex(0xD8EEEA), Hex(0x6AA0A8), 9, 0.3f, 0.0f}, seed + 7);
-    PaintFin(c, kDiscusTail, false, {Hex(0x4A7C80), Hex(0x9AC8C8), Hex(0x5A3A2A), 12, 0.35f, 0.3f}, seed + 8);
+    PaintRayedFin(c, kDiscusPectoral, {Hex(0x8AC4C8), Hex(0xD0ECEA), Hex(0x5A949C), 8, 0.3f, 0.0f}, -0.05f, 0.5f,
+                  [](float u, float v) { return (std::hypot(u + 0.05f, (v - 0.5f) * 0.6f) - 0.1f) / 0.9f; }, seed + 7);
+    // The tail: a translucent, brownish fan with rows of blue dots.
+    PaintRayedFin(c, kDiscusTail, {Hex(0x5A4A30), Hex(0x8AA49A), Hex(0x2E2216), 10, 0.35f, 0.3f}, -0.1f, 0.5f,
+                  [](float u, float v) { return (std::hypot(u + 0.1f, (v - 0.5f) * 0.8f) - 0.2f) / 0.85f; }, seed + 8);
+    ShadeRect(c, ToRect(kDiscusTail), [&](float u, float v, Rgb cur) {
+        const float dots = (0.5f + 0.5f * std::sin(u * 30.0f)) * (0.5f + 0.5f * std::sin(v * 26.0f + 2.0f * u));
+        return Mix(cur, Hex(0x48C8E0), SmoothStep(0.7f, 0.85f, dots) * 0.5f * SmoothStep(0.15f, 0.3f, u));
+    });
     PaintEye(c, kDiscusEyes, Hex(0x3A8A96), Hex(0xD02818));
     return c;
 }

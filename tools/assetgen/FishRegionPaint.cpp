@@ -54,6 +54,26 @@ void PaintFin(Canvas& c, const Region& region, bool rootAtTop, const FinPaint& p
     });
 }
 
+void PaintRayedFin(Canvas& c, const Region& region, const FinPaint& p, float u0, float v0,
+                   const std::function<float(float u, float v)>& out, uint32_t seed)
+{
+    const Rect r = ToRect(region);
+    const float aspect = r.H() / r.W();
+    ShadeRect(c, r, [&](float u, float v, Rgb) {
+        const float o = Clamp01(out(u, v));
+        Rgb col = Mix(p.root, p.edge, SmoothStep(0.0f, 1.0f, o));
+        const float angle = std::atan2((v - v0) * aspect, u - u0);
+        const float wave = 0.5f + 0.5f * std::cos(angle * static_cast<float>(p.rays) * 2.0f);
+        const float ray = std::pow(wave, 5.0f) * (0.35f + 0.65f * o);
+        col = Mix(col, p.ray, ray * p.rayOpacity);
+        if (p.streaks > 0) {
+            const float n = FractalNoise(angle * p.rays * 0.5f, o * 2.5f, 3, seed);
+            col = col * (1.0f - p.streaks * 0.3f + p.streaks * 0.6f * n);
+        }
+        return Mix(col, col * 1.15f + Rgb{0.06f, 0.06f, 0.06f}, SmoothStep(0.82f, 1.0f, o));
+    });
+}
+
 // An eye as the dome sees it: a disc over the region, the apex at its centre.
 void PaintEye(Canvas& c, const Region& region, Rgb skin, Rgb iris)
 {

@@ -35,6 +35,12 @@ struct FinPaint {
 // or up it; the rays run from root to edge, so they are lines down the region.
 void PaintFin(paint::Canvas& c, const paint::Region& region, bool rootAtTop, const FinPaint& p, uint32_t seed);
 
+// A fin whose rays spread from (u0, v0) (region units, possibly outside it: a
+// far point gives slanting, nearly parallel rays); out(u, v) tells how far a
+// point lies from the root (0) toward the free edge (1).
+void PaintRayedFin(paint::Canvas& c, const paint::Region& region, const FinPaint& p, float u0, float v0,
+                   const std::function<float(float u, float v)>& out, uint32_t seed);
+
 // An eye as the dome sees it: a disc over the region, the apex at its centre.
 void PaintEye(paint::Canvas& c, const paint::Region& region, paint::Rgb skin, paint::Rgb iris);
 
