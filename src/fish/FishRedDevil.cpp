@@ -343,17 +343,26 @@ CFishRedDevil::CFishRedDevil() : CFishBase(kInfo)  // the heading's draw
     FinishConstruction();  // and the draw no member keeps
 }
 
+void CFishRedDevil::StepTailWave(float* v, int n) { ::StepTailWave(m_tailWave, v, n, kTailShape); }
+void CFishRedDevil::SpreadFins(float* v, int n) { SpreadJaws(m_finWave2, m_bMouthClosed != 0, v, n, kLowerJawRamp); }
+void CFishRedDevil::FlipFins(float* v, int n) { FlipJaws(m_finWave, m_bMouthClosed, v, n, kUpperJawRamp, kMouthTimer); }
+void CFishRedDevil::StepWave1(float* v, int n) { StepWave(m_wave1, v, n, kFin); }
+void CFishRedDevil::StepWave2(float* v, int n) { StepWave(m_wave2, v, n, kPectoralWave); }
+void CFishRedDevil::StepWave3(float* v, int n) { StepWave(m_wave3, v, n, kPelvicWave); }
+void CFishRedDevil::StepWave4(float* v, int n) { StepWave(m_wave4, v, n, kFin); }
+void CFishRedDevil::StepWave5(float* v, int n) { StepWave(m_wave5, v, n, kFin); }
+
 void CFishRedDevil::Animate(FishFrame& f)
 {
     FollowHeading(f.seg, kSegments, static_cast<float>(m_nHeading));
-    StepTailWave(m_tailWave, f.tail, kSegments, kTailShape);
-    SpreadJaws(m_finWave2, m_bMouthClosed != 0, f.wave[kSpread], 4, kLowerJawRamp);
-    FlipJaws(m_finWave, m_bMouthClosed, f.wave[kFlip], 3, kUpperJawRamp, kMouthTimer);
-    StepWave(m_wave1, f.wave[kWave1], 13, kFin);
-    StepWave(m_wave2, f.wave[kWave2], 21, kPectoralWave);
-    StepWave(m_wave3, f.wave[kWave3], 8, kPelvicWave);
-    StepWave(m_wave4, f.wave[kWave4], 9, kFin);
-    StepWave(m_wave5, f.wave[kWave5], 27, kFin);
+    StepTailWave(f.tail, kSegments);
+    SpreadFins(f.wave[kSpread], 4);
+    FlipFins(f.wave[kFlip], 3);
+    StepWave1(f.wave[kWave1], 13);
+    StepWave2(f.wave[kWave2], 21);
+    StepWave3(f.wave[kWave3], 8);
+    StepWave4(f.wave[kWave4], 9);
+    StepWave5(f.wave[kWave5], 27);
     StepJitter();
 }
 

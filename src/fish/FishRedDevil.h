@@ -22,6 +22,16 @@ public:
     // Length of the wave array each mesh reads (0: none).
     static int WaveLength(int i);
 
+    // The wave operations of Draw, each filling n values and advancing its record.
+    void StepTailWave(float* values, int n);
+    void SpreadFins(float* values, int n);  // the lower jaw: 0, 3a, 2a, a
+    void FlipFins(float* values, int n);    // the upper jaw: 0, a, 2a; opens or shuts every 22nd call
+    void StepWave1(float* values, int n);
+    void StepWave2(float* values, int n);   // every 4th call
+    void StepWave3(float* values, int n);   // a ramp of i x 0.01
+    void StepWave4(float* values, int n);
+    void StepWave5(float* values, int n);
+
     FishWave m_tailWave, m_finWave, m_finWave2, m_wave1, m_wave2, m_wave3, m_wave4, m_wave5;
 
 protected:

@@ -322,19 +322,30 @@ CFishTurquoiseDiscus::CFishTurquoiseDiscus() : CFishBase(kInfo)  // the heading'
     FinishConstruction();  // and the draw no member keeps
 }
 
+void CFishTurquoiseDiscus::StepTailWave(float* v, int n) { ::StepTailWave(m_tailWave, v, n, kTailShape); }
+void CFishTurquoiseDiscus::SpreadFins(float* v, int n) { SpreadJaws(m_finWave2, m_bMouthClosed != 0, v, n, kLips); }
+void CFishTurquoiseDiscus::FlipFins(float* v, int n) { FlipJaws(m_finWave, m_bMouthClosed, v, n, kLips, kMouthTimer); }
+void CFishTurquoiseDiscus::StepWave1(float* v, int n) { StepWave(m_wave1, v, n, kFin); }
+void CFishTurquoiseDiscus::StepWave2(float* v, int n) { StepWave(m_wave2, v, n, kFin); }
+void CFishTurquoiseDiscus::StepWave3(float* v, int n) { StepWave(m_wave3, v, n, kPectoralWave); }
+void CFishTurquoiseDiscus::StepWave4(float* v, int n) { StepWave(m_wave4, v, n, kPelvicWave); }
+void CFishTurquoiseDiscus::StepWave5(float* v, int n) { StepWave(m_wave5, v, n, kFin); }
+void CFishTurquoiseDiscus::StepWave6(float* v, int n) { StepWave(m_wave6, v, n, kFin); }
+void CFishTurquoiseDiscus::StepWave7(float* v, int n) { StepWave(m_wave7, v, n, kFin); }
+
 void CFishTurquoiseDiscus::Animate(FishFrame& f)
 {
     FollowHeading(f.seg, kSegments, static_cast<float>(m_nHeading));
-    StepTailWave(m_tailWave, f.tail, kSegments, kTailShape);
-    SpreadJaws(m_finWave2, m_bMouthClosed != 0, f.wave[kLowerLipW], 4, kLips);
-    FlipJaws(m_finWave, m_bMouthClosed, f.wave[kUpperLipW], 4, kLips, kMouthTimer);
-    StepWave(m_wave1, f.wave[kWave1], 4, kFin);
-    StepWave(m_wave2, f.wave[kWave2], 7, kFin);
-    StepWave(m_wave3, f.wave[kWave3], 16, kPectoralWave);
-    StepWave(m_wave4, f.wave[kWave4], 5, kPelvicWave);
-    StepWave(m_wave5, f.wave[kWave5], 4, kFin);
-    StepWave(m_wave6, f.wave[kWave6], 5, kFin);
-    StepWave(m_wave7, f.wave[kWave7], 20, kFin);
+    StepTailWave(f.tail, kSegments);
+    SpreadFins(f.wave[kLowerLipW], 4);
+    FlipFins(f.wave[kUpperLipW], 4);
+    StepWave1(f.wave[kWave1], 4);
+    StepWave2(f.wave[kWave2], 7);
+    StepWave3(f.wave[kWave3], 16);
+    StepWave4(f.wave[kWave4], 5);
+    StepWave5(f.wave[kWave5], 4);
+    StepWave6(f.wave[kWave6], 5);
+    StepWave7(f.wave[kWave7], 20);
     StepJitter();
 }
 

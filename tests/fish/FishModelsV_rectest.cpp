@@ -292,7 +292,7 @@ TEST_F(RecorderTest, ModelsVWavesMoveTheirRows)
     moved.wave = wave;
     moved.jitter = -0.008f;
     rest.size = moved.size = 4.0f;
-    enum What { kNone, kWave, kTailCol, kTailAt };
+    enum What { kNone, kWave, kTailCol, kTailAt, kJitter };
     struct Axis {
         What what;
         float factor;
@@ -307,7 +307,7 @@ TEST_F(RecorderTest, ModelsVWavesMoveTheirRows)
         float fixedDz;  // a constant shift of the whole part, in model units
     };
     const Axis none{kNone, 0, 0};
-    const Axis plusWave{kWave, 1, 0}, minusWave{kWave, -1, 0};
+    const Axis plusWave{kWave, 1, 0}, minusWave{kWave, -1, 0}, jitter{kJitter, 1, 0};
     auto tailCol = [](int first) { return Axis{kTailCol, 1, first}; };
     auto tailAt = [](int i) { return Axis{kTailAt, 1, i}; };
     const Case cases[] = {
@@ -338,6 +338,11 @@ TEST_F(RecorderTest, ModelsVWavesMoveTheirRows)
         {"discus pelvic, +y sinks as the -y one rises", &kDiscus, Discus::kPelvicRight, 1, 0, 4, true, none,
          minusWave, minusWave, 0},
         {"discus tail root", &kDiscus, Discus::kTailFin, 1, 0, 19, false, none, tailAt(13), none, 0},
+        // Both eyes shift together along the body and up or down, never across.
+        {"devil eye", &kDevil, Devil::kEyeLeft, 1, 0, 8, false, jitter, none, jitter, 0},
+        {"devil eye, +y", &kDevil, Devil::kEyeRight, 0, 0, 8, true, jitter, none, jitter, 0},
+        {"discus eye", &kDiscus, Discus::kEyeLeft, 2, 0, 8, false, jitter, none, jitter, 0},
+        {"discus eye, +y", &kDiscus, Discus::kEyeRight, 1, 0, 8, true, jitter, none, jitter, 0},
     };
     for (const Case& c : cases) {
         const PartMesh& mesh = c.sp->mesh(c.mesh);
@@ -347,6 +352,7 @@ TEST_F(RecorderTest, ModelsVWavesMoveTheirRows)
                 case kWave: return 4.0f * a.factor * wave[col];
                 case kTailCol: return 4.0f * tail[a.offset + col];
                 case kTailAt: return 4.0f * tail[a.offset];
+                case kJitter: return 4.0f * moved.jitter;
                 default: return 0.0f;
                 }
             };
@@ -663,5 +669,113 @@ TEST_F(RecorderTest, ModelsVSlotsAndLevels)
         ASSERT_TRUE(GetGameLevel(level, row));
         EXPECT_EQ(row.fishCounts[1] > 0, slot1.count(level) == 1) << level;
         EXPECT_EQ(row.fishCounts[4] > 0, slot4.count(level) == 1) << level;
+    }
+}
+
+// The wave operations of each class: the record, the count, the step period
+// and the variant of each, from a new fish.
+TEST_F(RecorderTest, ModelsVWaveOperations)
+{
+    auto devil = Make<Devil>(0);
+    auto discus = Make<Discus>(0);
+    enum Kind { kPlain, kRamp, kTail };
+    struct Op {
+        const char* name;
+        std::function<void(float*, int)> call;
+        const FishWave* record;
+        int n, period;
+        Kind kind;
+        bool zeroFirst;
+        int tailStart;
+    };
+    Devil* d = devil.get();
+    Discus* c = discus.get();
+    const Op ops[] = {
+        {"devil tail", [d](float* v, int n) { d->StepTailWave(v, n); }, &d->m_tailWave, 18, 7, kTail, false, 10},
+        {"devil 1", [d](float* v, int n) { d->StepWave1(v, n); }, &d->m_wave1, 13, 7, kPlain, false, 0},
+        {"devil 2", [d](float* v, int n) { d->StepWave2(v, n); }, &d->m_wave2, 21, 4, kPlain, true, 0},
+        {"devil 3", [d](float* v, int n) { d->StepWave3(v, n); }, &d->m_wave3, 8, 7, kRamp, true, 0},
+        {"devil 4", [d](float* v, int n) { d->StepWave4(v, n); }, &d->m_wave4, 9, 7, kPlain, false, 0},
+        {"devil 5", [d](float* v, int n) { d->StepWave5(v, n); }, &d->m_wave5, 27, 7, kPlain, false, 0},
+        {"discus tail", [c](float* v, int n) { c->StepTailWave(v, n); }, &c->m_tailWave, 14, 7, kTail, false, 13},
+        {"discus 1", [c](float* v, int n) { c->StepWave1(v, n); }, &c->m_wave1, 4, 7, kPlain, false, 0},
+        {"discus 2", [c](float* v, int n) { c->StepWave2(v, n); }, &c->m_wave2, 7, 7, kPlain, false, 0},
+        {"discus 3", [c](float* v, int n) { c->StepWave3(v, n); }, &c->m_wave3, 16, 4, kPlain, false, 0},
+        {"discus 4", [c](float* v, int n) { c->StepWave4(v, n); }, &c->m_wave4, 5, 7, kRamp, true, 0},
+        {"discus 5", [c](float* v, int n) { c->StepWave5(v, n); }, &c->m_wave5, 4, 7, kPlain, false, 0},
+        {"discus 6", [c](float* v, int n) { c->StepWave6(v, n); }, &c->m_wave6, 5, 7, kPlain, false, 0},
+        {"discus 7", [c](float* v, int n) { c->StepWave7(v, n); }, &c->m_wave7, 20, 7, kPlain, false, 0},
+    };
+    for (const Op& op : ops) {
+        const float freq = op.record->freq, amp = op.record->amp, step = op.record->step;
+        for (int call = 1; call <= op.period + 1; ++call) {
+            float v[32];
+            std::fill(v, v + 32, 9.0f);
+            op.call(v, op.n);
+            const float phase = call >= op.period ? step : 0.0f;
+            EXPECT_EQ(op.record->phase, phase) << op.name << " call " << call;
+            for (int i = 0; i < op.n; ++i) {
+                const double s = std::sin(i * static_cast<double>(freq) + phase);
+                double want = s * amp;
+                if (op.kind == kRamp) want = static_cast<float>(i * 0.01) * s;
+                if (op.kind == kTail) want = i < op.tailStart ? 0.0 : static_cast<float>((i - op.tailStart) * 0.01) * s * 0.5;
+                if (op.zeroFirst && i == 0) want = 0.0;
+                EXPECT_NEAR(v[i], want, 1e-6) << op.name << " call " << call << " value " << i;
+            }
+            EXPECT_EQ(v[op.n], 9.0f) << op.name << ": writes past its count";
+        }
+    }
+    // The discus's tail wave is 0 at every index, in every frame.
+    for (int call = 0; call < 40; ++call) {
+        float v[14];
+        c->StepTailWave(v, 14);
+        for (float x : v) EXPECT_EQ(x, 0.0f);
+    }
+
+    // The lip and jaw ramps: 0 while the fins are folded, the ramp while spread.
+    struct Ramp {
+        const char* name;
+        std::function<void(float*, int)> call;
+        CFishBase* fish;
+        std::vector<float> open;
+    };
+    const Ramp ramps[] = {
+        {"devil lower jaw", [d](float* v, int n) { d->SpreadFins(v, n); }, d, {0.0f, 0.015f, 0.01f, 0.005f}},
+        {"devil upper jaw", [d](float* v, int n) { d->FlipFins(v, n); }, d, {0.0f, 0.01f, 0.02f}},
+        {"discus lower lip", [c](float* v, int n) { c->SpreadFins(v, n); }, c, {0.02f, 0.015f, 0.01f, 0.005f}},
+        {"discus upper lip", [c](float* v, int n) { c->FlipFins(v, n); }, c, {0.02f, 0.015f, 0.01f, 0.005f}},
+    };
+    for (const Ramp& r : ramps)
+        for (unsigned char folded : {1, 0}) {
+            r.fish->m_bMouthClosed = folded;
+            float v[8];
+            r.call(v, static_cast<int>(r.open.size()));
+            for (size_t i = 0; i < r.open.size(); ++i)
+                EXPECT_NEAR(v[i], folded ? 0.0f : r.open[i], 1e-7) << r.name << " value " << i;
+        }
+}
+
+// A size change reaches the whole model, displacements included, from the next frame.
+TEST_F(RecorderTest, ModelsVSizeScalesTheModel)
+{
+    for (const Species* sp : kBoth) {
+        auto a = sp->make(0, 5, 5);
+        auto b = sp->make(0, 5, 5);
+        b->AdjustSize(1.0f, true);
+        ASSERT_EQ(b->m_nSize, 5);
+        std::vector<GlVertex> va, vb;
+        // The same draws for both, so that their eyes jiggle alike.
+        CRuntimeRand::Reset();
+        CGlRecorder::ClearRecording();
+        a->Draw(0);
+        va = CGlRecorder::Vertices();
+        CRuntimeRand::Reset();
+        CGlRecorder::ClearRecording();
+        b->Draw(0);
+        vb = CGlRecorder::Vertices();
+        ASSERT_EQ(va.size(), vb.size());
+        for (size_t i = 0; i < va.size(); ++i)
+            for (int k = 0; k < 3; ++k)
+                EXPECT_NEAR(vb[i].position[k], va[i].position[k] * 1.25f, 1e-5) << sp->name << " vertex " << i;
     }
 }
