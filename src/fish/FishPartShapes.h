@@ -1,8 +1,11 @@
 #pragma once
 #include <cstddef>
+#include <span>
 #include <vector>
 
 #include "fish/MeshSpec.h"
+#include "fish/PartModel.h"
+#include "fish/PartTableTools.h"
 
 // Shapes that the part tables of the deep-bodied fish are drawn from: a body
 // shell over cross-sections, the back and belly lines that the fins sit on,
@@ -40,3 +43,24 @@ void FaceStripFront(std::vector<PartVertex>& table, int rows, int cols);
 
 // The eye's centre ring listed as its four points, each twice, and closed.
 inline int EyeCentreEntry(int k) { return (k / 2) % 4 * 2; }
+
+// A model whose tables are drawn point by point and fitted to their boxes, and
+// whose paired parts (the +y fins, the +y eye) draw their partner's table mirrored.
+template <int N>
+struct FittedPartModel : PartModel<N> {
+    // Part i: the points 'at' gives, stretched to fill the description's box (or
+    // each group of rows its own); a fin's normals face the front of its strips.
+    void Fitted(int i, const MeshSpec& spec, void (*at)(int, int, float*), const InsidePoint& inside = LeftOf,
+                const std::vector<RowBox>& boxes = {})
+    {
+        this->specs[i] = spec;
+        this->tables[i] = BuildFittedPartTable(spec, at, inside, boxes);
+        if (spec.shape == MeshShape::Fin) FaceStripFront(this->tables[i], spec.rows, spec.cols);
+    }
+    // The right-hand part of a pair draws the left-hand one's table mirrored.
+    void Pair(int right, int left, const FrameRule& frame, std::span<const DispRule> disps)
+    {
+        this->specs[right] = this->specs[left];
+        this->SetMesh(right, frame, disps, Mirror::MirroredOnly).table = this->tables[left].data();
+    }
+};

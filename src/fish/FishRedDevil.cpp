@@ -4,8 +4,6 @@
 #include <vector>
 
 #include "fish/FishPartShapes.h"
-#include "fish/PartModel.h"
-#include "fish/PartTableTools.h"
 
 namespace {
 
@@ -22,14 +20,8 @@ const FishClassInfo kInfo = [] {
     const float box[6] = {0.5f, -0.5f, 0.220586f, -0.220586f, 0.296635f, -0.296635f};
     const float head[3] = {0.5f, -0.0002507f, 0.0262413f};
     const float tail[3] = {-0.5f, 0.0f, -0.0152966f};
-    for (int i = 0; i < 3; ++i) {
-        c.boxExtent[i] = extent[i];
-        c.headPoint[i] = head[i];
-        c.tailPoint[i] = tail[i];
-    }
-    for (int i = 0; i < 6; ++i) c.box[i] = box[i];
-    c.boxOuter[0] = -0.296635f;  // only the first value is seeded
-    c.boxOuterSeeds = 1;
+    const float reach[1] = {-0.296635f};  // only the first value is seeded
+    SetBoxSeeds(c, extent, box, head, tail, reach, 1);
     return c;
 }();
 
@@ -237,21 +229,8 @@ const DispRule kEyeDisp[] = {{kAllRows, 0, -1, Fixed(JitterValue()), 1, 0, 1, tr
 
 constexpr int kWaveLengths[CFishRedDevil::kMeshCount] = {0, 4, 3, 13, 21, 21, 8, 8, 9, 27, 0, 0};
 
-struct Model : PartModel<CFishRedDevil::kMeshCount> {
+struct Model : FittedPartModel<CFishRedDevil::kMeshCount> {
     using F = CFishRedDevil;
-
-    void Fitted(int i, const MeshSpec& spec, void (*at)(int, int, float*), const std::vector<RowBox>& boxes = {})
-    {
-        specs[i] = spec;
-        tables[i] = BuildFittedPartTable(spec, at, LeftOf, boxes);
-        if (spec.shape == MeshShape::Fin) FaceStripFront(tables[i], spec.rows, spec.cols);
-    }
-    // The right-hand part of a pair draws the left-hand one's table mirrored.
-    void Pair(int right, int left, const FrameRule& frame, std::span<const DispRule> disps)
-    {
-        specs[right] = specs[left];
-        SetMesh(right, frame, disps, Mirror::MirroredOnly).table = tables[left].data();
-    }
 
     Model()
     {
@@ -276,7 +255,7 @@ struct Model : PartModel<CFishRedDevil::kMeshCount> {
         Fitted(F::kPectoralLeft,
                BoxSpec("pectoral fin", MeshShape::Fin, 2, 21, -0.2106f, -0.0775f, -0.2206f, -0.0645f, -0.0965f,
                        0.0887f, 0.4238f, 0.616f, 1.5918f, 1.774f),
-               PectoralPoint,
+               PectoralPoint, LeftOf,
                {{0, 1, {-0.2106f, -0.077f, -0.0583f}, {-0.1991f, -0.0645f, -0.0195f}},
                 {1, 2, {-0.196f, -0.2206f, -0.0965f}, {-0.0775f, -0.081f, 0.0887f}}});
         RepeatRowPoints(tables[F::kPectoralLeft], 21, 0, [](int k) { return k / 3 * 3 + 1; });
@@ -291,7 +270,7 @@ struct Model : PartModel<CFishRedDevil::kMeshCount> {
         Fitted(F::kTailFin,
                BoxSpec("tail fin", MeshShape::Fin, 2, 27, 0.2501f, 0.5f, -0.0036f, -0.0003f, -0.1184f, 0.2143f,
                        0.7939f, 0.9941f, 1.7275f, 1.9941f),
-               TailPoint,
+               TailPoint, LeftOf,
                {{0, 1, {0.2501f, -0.0036f, -0.0192f}, {0.287f, -0.0036f, 0.0933f}},
                 {1, 2, {0.2815f, -0.0036f, -0.1184f}, {0.5f, -0.0003f, 0.2143f}}});
         RepeatRowPoints(tables[F::kTailFin], 27, 0, [](int k) { return k / 3 * 3 + 1; });
@@ -371,6 +350,5 @@ void CFishRedDevil::DrawParts(const FishFrame& f)
     const Model& m = TheModel();
     static constexpr int kWaveOf[kMeshCount] = {-1, kSpread, kFlip, kWave1, kWave2, kWave2,
                                                 kWave3, kWave3, kWave4, kWave5, -1, -1};
-    for (int i = 0; i < kMeshCount; ++i)
-        DrawPart(m.meshes[i], f.seg, f.tail, kWaveOf[i] >= 0 ? f.wave[kWaveOf[i]] : nullptr);
+    DrawMeshes(m.meshes, kWaveOf, kMeshCount, f);
 }

@@ -4,8 +4,6 @@
 #include <vector>
 
 #include "fish/FishPartShapes.h"
-#include "fish/PartModel.h"
-#include "fish/PartTableTools.h"
 
 namespace {
 
@@ -22,13 +20,7 @@ const FishClassInfo kInfo = [] {
     const float box[6] = {0.421837f, -0.421837f, 0.226844f, -0.226844f, 0.5f, -0.5f};
     const float head[3] = {0.421837f, -0.000210825f, 0.0032344f};
     const float tail[3] = {-0.421837f, 0.0f, -0.0483993f};
-    for (int i = 0; i < 3; ++i) {
-        c.boxExtent[i] = extent[i];
-        c.headPoint[i] = head[i];
-        c.tailPoint[i] = tail[i];
-    }
-    for (int i = 0; i < 6; ++i) c.box[i] = c.boxOuter[i] = box[i];
-    c.boxOuterSeeds = 6;
+    SetBoxSeeds(c, extent, box, head, tail, box, 6);  // the reach box starts as the box
     return c;
 }();
 
@@ -206,20 +198,8 @@ const DispRule kEyeDisp[] = {{kAllRows, 0, -1, Fixed(JitterValue()), 1, 0, 1, tr
 
 constexpr int kWaveLengths[CFishTurquoiseDiscus::kMeshCount] = {0, 4, 4, 4, 7, 16, 16, 5, 5, 4, 5, 20, 0, 0};
 
-struct Model : PartModel<CFishTurquoiseDiscus::kMeshCount> {
+struct Model : FittedPartModel<CFishTurquoiseDiscus::kMeshCount> {
     using F = CFishTurquoiseDiscus;
-
-    void Fitted(int i, const MeshSpec& spec, void (*at)(int, int, float*), const InsidePoint& inside = LeftOf)
-    {
-        specs[i] = spec;
-        tables[i] = BuildFittedPartTable(spec, at, inside);
-        if (spec.shape == MeshShape::Fin) FaceStripFront(tables[i], spec.rows, spec.cols);
-    }
-    void Pair(int right, int left, const FrameRule& frame, std::span<const DispRule> disps)
-    {
-        specs[right] = specs[left];
-        SetMesh(right, frame, disps, Mirror::MirroredOnly).table = tables[left].data();
-    }
 
     Model()
     {
@@ -354,6 +334,5 @@ void CFishTurquoiseDiscus::DrawParts(const FishFrame& f)
     const Model& m = TheModel();
     static constexpr int kWaveOf[kMeshCount] = {-1,     kLowerLipW, kUpperLipW, kWave1, kWave2, kWave3, kWave3,
                                                 kWave4, kWave4,     kWave5,     kWave6, kWave7, -1,     -1};
-    for (int i = 0; i < kMeshCount; ++i)
-        DrawPart(m.meshes[i], f.seg, f.tail, kWaveOf[i] >= 0 ? f.wave[kWaveOf[i]] : nullptr);
+    DrawMeshes(m.meshes, kWaveOf, kMeshCount, f);
 }

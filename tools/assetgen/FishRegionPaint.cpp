@@ -34,23 +34,31 @@ void ShadeRect(Canvas& c, const Rect& r, const std::function<Rgb(float u, float 
         }
 }
 
+namespace {
+
+// A fin's colour at 'out' from its root (0) toward its edge (1), where 'wave'
+// (0..1, 1 on a ray) crosses the rays and n is the streak noise.
+Rgb FinShade(const FinPaint& p, float out, float wave, float n)
+{
+    Rgb col = Mix(p.root, p.edge, SmoothStep(0.0f, 1.0f, out));
+    const float ray = std::pow(wave, 6.0f) * (0.4f + 0.6f * out);
+    col = Mix(col, p.ray, ray * p.rayOpacity);
+    if (p.streaks > 0) col = col * (1.0f - p.streaks * 0.35f + p.streaks * 0.7f * n);
+    // The thin edge lets the light through.
+    return Mix(col, col * 1.15f + Rgb{0.06f, 0.06f, 0.06f}, SmoothStep(0.8f, 1.0f, out));
+}
+
+} // namespace
+
 // A fin whose rows run from the root to the edge down the region (rootAtTop)
 // or up it; the rays run from root to edge, so they are lines down the region.
 void PaintFin(Canvas& c, const Region& region, bool rootAtTop, const FinPaint& p, uint32_t seed)
 {
-    const Rect r = ToRect(region);
-    ShadeRect(c, r, [&](float u, float v, Rgb) {
+    ShadeRect(c, ToRect(region), [&](float u, float v, Rgb) {
         const float out = rootAtTop ? v : 1.0f - v;  // 0 at the root, 1 at the edge
-        Rgb col = Mix(p.root, p.edge, SmoothStep(0.0f, 1.0f, out));
         const float wave = 0.5f + 0.5f * std::cos(u * p.rays * 2.0f * 3.14159265f);
-        const float ray = std::pow(wave, 6.0f) * (0.4f + 0.6f * out);
-        col = Mix(col, p.ray, ray * p.rayOpacity);
-        if (p.streaks > 0) {
-            const float n = FractalNoise(u * p.rays * 0.7f, out * 2.0f, 3, seed);
-            col = col * (1.0f - p.streaks * 0.35f + p.streaks * 0.7f * n);
-        }
-        // The thin edge lets the light through.
-        return Mix(col, col * 1.15f + Rgb{0.06f, 0.06f, 0.06f}, SmoothStep(0.8f, 1.0f, out));
+        const float n = p.streaks > 0 ? FractalNoise(u * p.rays * 0.7f, out * 2.0f, 3, seed) : 0.0f;
+        return FinShade(p, out, wave, n);
     });
 }
 
@@ -61,16 +69,10 @@ void PaintRayedFin(Canvas& c, const Region& region, const FinPaint& p, float u0,
     const float aspect = r.H() / r.W();
     ShadeRect(c, r, [&](float u, float v, Rgb) {
         const float o = Clamp01(out(u, v));
-        Rgb col = Mix(p.root, p.edge, SmoothStep(0.0f, 1.0f, o));
         const float angle = std::atan2((v - v0) * aspect, u - u0);
         const float wave = 0.5f + 0.5f * std::cos(angle * static_cast<float>(p.rays) * 2.0f);
-        const float ray = std::pow(wave, 5.0f) * (0.35f + 0.65f * o);
-        col = Mix(col, p.ray, ray * p.rayOpacity);
-        if (p.streaks > 0) {
-            const float n = FractalNoise(angle * p.rays * 0.5f, o * 2.5f, 3, seed);
-            col = col * (1.0f - p.streaks * 0.3f + p.streaks * 0.6f * n);
-        }
-        return Mix(col, col * 1.15f + Rgb{0.06f, 0.06f, 0.06f}, SmoothStep(0.82f, 1.0f, o));
+        const float n = p.streaks > 0 ? FractalNoise(angle * p.rays * 0.5f, o * 2.5f, 3, seed) : 0.0f;
+        return FinShade(p, o, wave, n);
     });
 }
 
