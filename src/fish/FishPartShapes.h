@@ -12,6 +12,10 @@
 // eye domes whose centre ring lists each of its points twice, and the
 // repeated root points of fin fans.
 
+// Fraction i of n evenly spaced steps from 0 to 1, and the point t of the way from a to b.
+inline float Frac(int i, int n) { return n > 1 ? static_cast<float>(i) / static_cast<float>(n - 1) : 0.0f; }
+inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+
 // Point r of a half cross-section of 'rows' rows over the arc [arc0, arc1]
 // (fractions of the half turn: 0 the top line, 1 the bottom line, both at y = 0).
 void ShellPoint(const ShellSection& s, int r, int rows, float arc0, float arc1, float p[3]);

@@ -25,12 +25,12 @@ const FishClassInfo kInfo = [] {
     return c;
 }();
 
-const TailShape kTailShape{5, 10, 0.01f, false};         // every 7th call, ramp from segment 10
+const TailShape kTailShape{5, 10, 0.01f, false};                            // every 7th call, from segment 10
 const JawShape kLowerJawRamp{.ramp = JawRamp::Falling, .zeroFirst = true};  // 0, 3a, 2a, a
-const JawShape kUpperJawRamp{};                               // 0, a, 2a
-const MouthTimer kMouthTimer{20, 0, nullptr};             // open or shut every 22nd call
-const SineShape kFin{};                                   // every 7th call
-const SineShape kPectoralWave{.threshold = 2, .zeroFirst = true};  // every 4th call
+const JawShape kUpperJawRamp{};                                             // 0, a, 2a
+const MouthTimer kMouthTimer{20, 0, nullptr};                               // open or shut every 22nd call
+const SineShape kFin{};                                                     // every 7th call
+const SineShape kPectoralWave{.threshold = 2, .zeroFirst = true};           // every 4th call
 const SineShape kPelvicWave{.ramp = WaveRamp::RampUp, .k = 0.01f, .zeroFirst = true};
 
 // --- shapes ---------------------------------------------------------------------
@@ -53,8 +53,6 @@ constexpr int kBodyCols = CFishRedDevil::kSegments;
 
 float Back(float x) { return ContourAt(kBody, kBodyCols, x, true); }
 float Belly(float x) { return ContourAt(kBody, kBodyCols, x, false); }
-float Frac(int i, int n) { return n > 1 ? static_cast<float>(i) / static_cast<float>(n - 1) : 0.0f; }
-float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 
 void BodyInside(const PartVertex& p, float in[3])
 {
@@ -76,7 +74,7 @@ constexpr ShellSection kUpperLip[3] = {
     {-0.4973f, 0.0100f, -0.0260f, 0.0380f, -0.0080f},
 };
 
-MeshSpec Spec(const char* name, int rows, int cols, float x0, float x1, float y0, float y1, float z0, float z1,
+MeshSpec ShellSpec(const char* name, int rows, int cols, float x0, float x1, float y0, float y1, float z0, float z1,
               float s0, float s1, float t0, float t1)
 {
     return BoxSpec(name, MeshShape::HalfShell, rows, cols, x0, x1, y0, y1, z0, z1, s0, s1, t0, t1);
@@ -102,7 +100,7 @@ void DorsalPoint(int r, int k, float p[3])
     const float base7 = Back(xBase7);
     // Stored above the back: drawn 0.02 lower, it sits just inside it.
     const float base = (k <= 7 ? Back(x) : Lerp(base7, 0.0942f, (k - 7) / 5.0f)) + 0.014f;
-    // Tall over the hump, soft rays lengthening toward the rear, closing to the tip.
+    // Low over the hump, its soft rays lengthening toward the rear, then closing to the tip.
     const float height = k <= 7 ? Lerp(0.0531f, 0.11f, Frac(k, 8)) : 0.11f * (1.0f - std::pow((k - 7) / 5.0f, 1.3f));
     const float u = Frac(k, 13);
     if (r == 0) {
@@ -234,17 +232,17 @@ struct Model : FittedPartModel<CFishRedDevil::kMeshCount> {
 
     Model()
     {
-        specs[F::kBody] = Spec("body", 9, 18, -0.4495f, 0.2997f, -0.0848f, 0.0f, -0.1292f, 0.2313f, 0.0682f, 0.9941f,
+        specs[F::kBody] = ShellSpec("body", 9, 18, -0.4495f, 0.2997f, -0.0848f, 0.0f, -0.1292f, 0.2313f, 0.0682f, 0.9941f,
                                1.0059f, 1.5801f);
         tables[F::kBody] = BuildFittedPartTable(
             specs[F::kBody], [](int r, int k, float p[3]) { ShellPoint(kBody[k], r, 9, 0.0f, 1.0f, p); }, BodyInside);
         for (int r = 0; r < 9; ++r)  // the seam: column 9 repeats column 8 whole
             tables[F::kBody][static_cast<size_t>(r) * 18 + 9] = tables[F::kBody][static_cast<size_t>(r) * 18 + 8];
 
-        specs[F::kLowerJaw] = Spec("lower jaw", 4, 4, -0.5f, -0.4088f, -0.06f, 0.0f, -0.096f, -0.015f, 0.0059f,
+        specs[F::kLowerJaw] = ShellSpec("lower jaw", 4, 4, -0.5f, -0.4088f, -0.06f, 0.0f, -0.096f, -0.015f, 0.0059f,
                                    0.1698f, 1.0589f, 1.2023f);
         tables[F::kLowerJaw] = ShellTable(specs[F::kLowerJaw], kLowerLip);
-        specs[F::kUpperJaw] = Spec("upper jaw", 6, 3, -0.4973f, -0.4205f, -0.06f, 0.0f, -0.031f, 0.0709f, 0.0066f,
+        specs[F::kUpperJaw] = ShellSpec("upper jaw", 6, 3, -0.4973f, -0.4205f, -0.06f, 0.0f, -0.031f, 0.0709f, 0.0066f,
                                    0.1698f, 1.1711f, 1.3247f);
         tables[F::kUpperJaw] = ShellTable(specs[F::kUpperJaw], kUpperLip);
 

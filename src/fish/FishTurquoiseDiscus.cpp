@@ -49,8 +49,6 @@ constexpr int kBodyCols = CFishTurquoiseDiscus::kSegments;
 
 float Back(float x) { return ContourAt(kBody, kBodyCols, x, true); }
 float Belly(float x) { return ContourAt(kBody, kBodyCols, x, false); }
-float Frac(int i, int n) { return n > 1 ? static_cast<float>(i) / static_cast<float>(n - 1) : 0.0f; }
-float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 
 void BodyInside(const PartVertex& p, float in[3])
 {
