@@ -779,3 +779,29 @@ TEST_F(RecorderTest, ModelsVSizeScalesTheModel)
                 EXPECT_NEAR(vb[i].position[k], va[i].position[k] * 1.25f, 1e-5) << sp->name << " vertex " << i;
     }
 }
+
+// With every segment at the heading the mouth points to -x at heading 0 and
+// to +x at heading 180.
+TEST_F(RecorderTest, ModelsVMouthPointsAlongTheHeading)
+{
+    struct Case {
+        const Species* sp;
+        int jaw;
+    };
+    for (const Case& c : {Case{&kDevil, Devil::kLowerJaw}, Case{&kDiscus, Discus::kLowerLip}}) {
+        for (int heading : {0, 180}) {
+            auto fish = c.sp->make(heading, 0, 0);
+            for (int i = 0; i < 40; ++i) {  // long enough for a fish made facing 180 to settle
+                fish->m_fPosX = 0.0f;
+                fish->Draw(0);
+            }
+            ASSERT_EQ(fish->m_fSwimAngle, static_cast<float>(heading));
+            CGlRecorder::ClearRecording();
+            fish->Draw(0);
+            for (const GlVertex& v : StripVertices(FirstStrip(*c.sp, c.jaw))) {
+                const double x = v.position[0];
+                EXPECT_TRUE(heading == 0 ? x < -1.5 : x > 1.5) << c.sp->name << " heading " << heading << " x " << x;
+            }
+        }
+    }
+}
