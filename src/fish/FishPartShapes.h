@@ -3,9 +3,9 @@
 #include <span>
 #include <vector>
 
-#include "fish/MeshSpec.h"
-#include "fish/PartModel.h"
-#include "fish/PartTableTools.h"
+#include "geometry/MeshSpec.h"
+#include "geometry/PartModel.h"
+#include "geometry/PartTableTools.h"
 
 // Shapes that the part tables of the deep-bodied fish are drawn from: a body
 // shell over cross-sections, the back and belly lines that the fins sit on,

@@ -1,6 +1,6 @@
 #pragma once
 #include "fish/FishBase.h"
-#include "fish/MeshSpec.h"
+#include "geometry/MeshSpec.h"
 
 // The red devil cichlid of species slot 4, a prey fish: a deep body with a
 // hump on the forehead, thick lips that open and close, a long dorsal and an

@@ -1,6 +1,6 @@
 #pragma once
 #include "fish/FishBase.h"
-#include "fish/MeshSpec.h"
+#include "geometry/MeshSpec.h"
 
 // The turquoise discus of species slot 1, a prey fish: a tall, flat, round
 // body that bends only as it turns, small lips that open and close, a fringe

@@ -12,7 +12,7 @@
 #include "fish/FishRedDevil.h"
 #include "fish/FishSpecies.h"
 #include "fish/FishTurquoiseDiscus.h"
-#include "fish/MeshValidator.h"
+#include "geometry/MeshValidator.h"
 #include "game/LevelTable.h"
 #include "glrec/GlRecorder.h"
 #include "glrec/RecorderTest.h"
