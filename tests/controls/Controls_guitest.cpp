@@ -195,6 +195,20 @@ TEST_F(ControlsWindow, CheckButtonLightsUnderThePointer)
     EXPECT_TRUE(CGuiDriver::RunUntil([&] { return b->IsHover(); }, 2000));
     CGuiDriver::MoveMouse(Screen(m_dlg, wxPoint(200, 300)));
     EXPECT_TRUE(CGuiDriver::RunUntil([&] { return !b->IsHover(); }, 2000));
+
+    // Entered with the button held, it stays dark; the next plain move lights it.
+    wxUIActionSimulator sim;
+    sim.MouseDown();
+    CGuiDriver::Yield();
+    CGuiDriver::MoveMouse(Screen(b, wxPoint(6, 6)));
+    CGuiDriver::MoveMouse(Screen(b, wxPoint(8, 8)));
+    CGuiDriver::RunFor(100);
+    EXPECT_FALSE(b->IsHover());
+    sim.MouseUp();
+    CGuiDriver::Yield();
+    CGuiDriver::MoveMouse(Screen(b, wxPoint(9, 9)));
+    EXPECT_TRUE(CGuiDriver::RunUntil([&] { return b->IsHover(); }, 2000));
+    EXPECT_EQ(b->GetCheck(), 0);
 }
 
 TEST_F(ControlsWindow, ColourButtonClicksReachTheDialog)
