@@ -1,5 +1,7 @@
 #include "controls/ColorList.h"
 
+#include <algorithm>
+
 int g_playingTrackRow = -1;
 
 const wxColour CColorList::kTextColour(0, 0, 0);
@@ -32,8 +34,10 @@ void CColorList::OnRowsPaint(wxPaintEvent& event)
 {
     event.Skip();
     const wxRect exposed = m_rows->GetUpdateRegion().GetBox();
-    const long count = GetItemCount();
-    for (long item = 0; item < count; ++item) {
+    // Only the rows in view can be painted.
+    const long first = std::max(GetTopItem(), 0L);
+    const long last = std::min(long(GetItemCount()), first + GetCountPerPage() + 2);
+    for (long item = first; item < last; ++item) {
         wxRect row;
         if (!GetItemRect(item, row)) continue;
         row.SetPosition(m_rows->ScreenToClient(ClientToScreen(row.GetPosition())));
