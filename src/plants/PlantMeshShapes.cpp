@@ -57,14 +57,14 @@ CIndexedMesh MakeLeafClusterMesh()
     const double kDepth = 60.0;
     const double kLean = 0.1;
     Shape s;
-    // Texture coordinates: a 12 x 3 grid over the whole band for the leaves
-    // (rows base to tip, columns edge, midrib, edge), and a 4 x 3 grid low in
-    // it for the stalks and the crown.
+    // Texture coordinates: a 12 x 3 grid over the upper part of the band for
+    // the leaves (rows base to tip, columns edge, midrib, edge), and a 4 x 3
+    // grid over its lower part for the crown and the stalks.
     int leafTex[12][3], stalkTex[4][3];
     for (int r = 0; r < 12; ++r)
-        for (int c = 0; c < 3; ++c) leafTex[r][c] = s.b.AddTexCoord(0.693f + 0.036f * c, 1.18f + (1.77f - 1.18f) * r / 11.0f);
+        for (int c = 0; c < 3; ++c) leafTex[r][c] = s.b.AddTexCoord(0.693f + 0.036f * c, 1.45f + (1.77f - 1.45f) * r / 11.0f);
     for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 3; ++c) stalkTex[r][c] = s.b.AddTexCoord(0.705f + 0.012f * c, 1.19f + 0.035f * r);
+        for (int c = 0; c < 3; ++c) stalkTex[r][c] = s.b.AddTexCoord(0.705f + 0.012f * c, 1.18f + 0.08f * r);
 
     // The crown: a low dome of four rings of 12 and its top point, faceted.
     const double crownR = 0.07, crownH = 0.05;
@@ -98,7 +98,7 @@ CIndexedMesh MakeLeafClusterMesh()
         // Spread wide to the sides, less to the front and back.
         const double spread = std::fmod(i * 0.6180339887, 1.0) - 0.5;
         const double theta = Rad((i % 2 ? 180.0 : 0.0) + spread * kDepth);
-        const double rise = Rad(18 + 58 * youth);
+        const double rise = Rad(28 + 52 * youth);
         const V3 side{-std::sin(theta), 0, std::cos(theta)};
         auto heading = [&](double elevation) {
             return V3{std::cos(elevation) * std::cos(theta), std::sin(elevation), std::cos(elevation) * std::sin(theta)};
@@ -131,7 +131,7 @@ CIndexedMesh MakeLeafClusterMesh()
         const int rows = rowsOf[i];
         const double length = 0.30 + 0.20 * (1 - youth);
         const double width = 0.07 + 0.035 * (1 - youth);
-        const double droop = Rad(12 + 45 * (1 - youth));
+        const double droop = Rad(10 + 40 * (1 - youth));
         const double fold = Rad(24 + 10 * youth);
         V3 centre = base + d * stalkLen;
         int prev[3] = {0, 0, 0};
