@@ -15,6 +15,7 @@
 #include <string>
 
 #include "assets/ProgramTextures.h"
+#include "common/FloorLayoutHost.h"
 #include "egl/OffscreenContext.h"
 #include "plants/SceneLayout.h"
 #include "scene/BubbleEmitter.h"
@@ -28,33 +29,6 @@ namespace {
 
 constexpr int kPanel = 480;
 constexpr int kKinds = 17;
-
-// What the layout needs of the view: the floor grid, the bubbles, the plant
-// textures and the program's own pictures.
-class ViewerHost : public ISceneLayoutHost {
-public:
-    ViewerHost(CBubbleEmitter& bubbles, const GLuint* texPlant) : m_bubbles(bubbles), m_texPlant(texPlant) {}
-    FloorGridPoint FloorPoint(int row, int col) const override
-    {
-        const ScenePoint& p = g_floorGrid[row][col];
-        return {p.x, p.y, p.z};
-    }
-    void InitBubbles() override
-    {
-        m_bubbles.Init(200);
-        m_bubbles.SetHidden(false);
-    }
-    void SizeFishArrays() override {}
-    void BuildStripListX() override {}
-    void BuildStripListY() override {}
-    void InitPlayerFish(float, float, float) override {}
-    GLuint PlantTexture(int index) const override { return m_texPlant[index]; }
-    void LoadPicture(const char* name, GLuint* texture) override { LoadPictureTexture(name, texture); }
-
-private:
-    CBubbleEmitter& m_bubbles;
-    const GLuint* m_texPlant;
-};
 
 struct Box {
     float lo[3] = {1e9f, 1e9f, 1e9f};
@@ -89,24 +63,13 @@ Box VisibleBox(const std::function<void()>& draw)
     return box;
 }
 
-// The game's fixed light and material, the light set in eye space.
+// The game's fixed state for the plants: its light and material (the light
+// set in eye space), depth test and blending.
 void SceneLighting()
 {
-    const GLfloat ambient[] = {0.6f, 0.6f, 1.0f, 1.0f};
-    const GLfloat diffuse[] = {0.8f, 0.8f, 0.8f, 1.0f};
-    const GLfloat specular[] = {0.2f, 0.2f, 0.2f, 1.0f};
-    const GLfloat position[] = {0.0f, 100.0f, 0.0f, 1.0f};
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
-    glLightfv(GL_LIGHT0, GL_AMBIENT, ambient);
-    glLightfv(GL_LIGHT0, GL_DIFFUSE, diffuse);
-    glLightfv(GL_LIGHT0, GL_SPECULAR, specular);
-    glLightfv(GL_LIGHT0, GL_POSITION, position);
-    glMaterialfv(GL_FRONT, GL_AMBIENT, ambient);
-    glMaterialfv(GL_FRONT, GL_DIFFUSE, diffuse);
-    glMaterialfv(GL_FRONT, GL_SPECULAR, specular);
-    glMaterialf(GL_FRONT, GL_SHININESS, 0.0f);
-    glColorMaterial(GL_FRONT, GL_AMBIENT_AND_DIFFUSE);
+    SetSceneLightAndMaterial();
     glEnable(GL_LIGHTING);
     glEnable(GL_LIGHT0);
     glEnable(GL_COLOR_MATERIAL);
@@ -174,7 +137,7 @@ int main(int argc, char** argv)
     floor.Setup(100, 50, 1);
     CBubbleEmitter bubbles;
     auto layout = std::make_unique<CSceneLayout>();
-    ViewerHost host(bubbles, texPlant);
+    CFloorLayoutHost host(bubbles, texPlant, &LoadPictureTexture);
     CTankBounds bounds;
     float tank[5] = {-50, 50, 25, -20, -50};
     layout->BuildScene(host, {tank[0], tank[1], tank[2], tank[3], tank[4], 0}, bounds);
