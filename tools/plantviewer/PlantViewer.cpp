@@ -17,6 +17,7 @@
 #include "assets/ProgramTextures.h"
 #include "common/FloorLayoutHost.h"
 #include "egl/OffscreenContext.h"
+#include "geometry/TankBounds.h"
 #include "plants/SceneLayout.h"
 #include "scene/BubbleEmitter.h"
 #include "scene/GlFeedback.h"
@@ -138,17 +139,10 @@ int main(int argc, char** argv)
     CBubbleEmitter bubbles;
     auto layout = std::make_unique<CSceneLayout>();
     CFloorLayoutHost host(bubbles, texPlant, &LoadPictureTexture);
-    CTankBounds bounds;
-    float tank[5] = {-50, 50, 25, -20, -50};
-    layout->BuildScene(host, {tank[0], tank[1], tank[2], tank[3], tank[4], 0}, bounds);
+    layout->BuildScene(host, kTank);
     CLayoutPlants plants(*layout);
 
     SceneSources s;
-    s.tankLeft = &tank[0];
-    s.tankRight = &tank[1];
-    s.tankTop = &tank[2];
-    s.tankBottom = &tank[3];
-    s.tankBack = &tank[4];
     s.texBackground = texBackground;
     s.texPlant = texPlant;
     s.texFish = texFish;
