@@ -26,10 +26,10 @@ const MouthTimer kSnoutTimer{50, 0, nullptr};     // opens or closes every 52nd 
 // --- shapes -------------------------------------------------------------------
 
 // Body rows run from the dorsal midline (0) down to the ventral midline (5);
-// row 3 is the mouth line at the head end.
+// row 3 is the mouth line at the head end, its corner low behind the lip.
 constexpr P3f kHeadRing[6] = {
     {-0.4443f, 0.0f, 0.0617f},     {-0.4468f, -0.0235f, 0.0560f}, {-0.4482f, -0.0326f, 0.0440f},
-    {-0.4495f, -0.0326f, 0.0290f}, {-0.4574f, -0.0240f, 0.0030f}, {-0.4550f, 0.0f, -0.0210f},
+    {-0.4495f, -0.0326f, 0.0159f}, {-0.4574f, -0.0240f, 0.0010f}, {-0.4550f, 0.0f, -0.0210f},
 };
 // The root of the tail: all six rows on the mid-plane.
 constexpr P3f kTailRing[6] = {
@@ -47,10 +47,11 @@ constexpr ShellKey kBodyKeys[] = {
 // rows 3 to 5; row 0 of both is the mouth line.
 constexpr int kTopRows[4] = {3, 2, 1, 0};
 constexpr int kBottomRows[3] = {3, 4, 5};
+// The mouth opens upward: its line falls from the lip's tip to the corner.
 constexpr P3f kTopTips[4] = {
-    {-0.4874f, 0.0f, 0.024f}, {-0.4860f, 0.0f, 0.036f}, {-0.4830f, 0.0f, 0.046f}, {-0.4780f, 0.0f, 0.052f}};
-// The lower jaw juts forward and up in front of the upper lip.
-constexpr P3f kBottomTips[3] = {{-0.5f, 0.0f, 0.040f}, {-0.492f, 0.0f, 0.012f}, {-0.478f, 0.0f, -0.012f}};
+    {-0.4874f, 0.0f, 0.0468f}, {-0.4855f, 0.0f, 0.0520f}, {-0.4820f, 0.0f, 0.0560f}, {-0.4770f, 0.0f, 0.0590f}};
+// Under the lip the lower jaw juts forward.
+constexpr P3f kBottomTips[3] = {{-0.4874f, 0.0f, 0.0468f}, {-0.5f, 0.0f, 0.028f}, {-0.486f, 0.0f, -0.004f}};
 // Snout-bottom column 4 repeats column 3.
 constexpr float kBottomColumns[6] = {0.0f, 0.25f, 0.5f, 0.75f, 0.75f, 1.0f};
 
@@ -136,18 +137,19 @@ struct Model : PinnedPartModel<B::kMeshCount> {
               BoxSpec("snout top", MeshShape::HalfShell, 4, 5, -0.4874f, -0.4443f, -0.0326f, 0.0f, 0.0159f, 0.0617f,
                   0.0208f, 0.0719f, 1.5762f, 1.6687f),
               [&](int r, int k, float p[3]) { SnoutPoint(top, 4, 5, r, k, p); },
-              JoinToBody(*this, B::kBody, 4, kTopRows, 4), head);
+              JoinToBody(*this, B::kBody, 4, kTopRows, 4), head, &body);
 
         P3f lowRing[3];
         BodyRing(*this, B::kBody, kBottomRows, 3, lowRing);
         const SnoutShape bottom{kBottomTips, lowRing, kBottomColumns, 1.2f};
         std::vector<Pin> pins = JoinToBody(*this, B::kBody, 5, kBottomRows, 3);
-        // The mouth line: snout-top columns 2 and 3 are snout-bottom columns 2, 3 and 4.
-        for (int k = 2; k <= 4; ++k) pins.push_back(PinTo(0, k, At(B::kSnoutTop, 0, k == 4 ? 3 : k)));
+        // The mouth line: snout-top columns 0 to 3 are snout-bottom columns 0 to 4
+        // (its column 4 repeats column 3), so the closed mouth has no gap.
+        for (int k = 0; k <= 4; ++k) pins.push_back(PinTo(0, k, At(B::kSnoutTop, 0, k == 4 ? 3 : k)));
         Build(B::kSnoutBottom,
               BoxSpec("snout bottom", MeshShape::HalfShell, 3, 6, -0.5f, -0.4495f, -0.0326f, 0.0f, -0.021f, 0.0468f,
                   0.0059f, 0.0657f, 1.5222f, 1.6314f),
-              [&](int r, int k, float p[3]) { SnoutPoint(bottom, 3, 6, r, k, p); }, pins, head);
+              [&](int r, int k, float p[3]) { SnoutPoint(bottom, 3, 6, r, k, p); }, pins, head, &body);
 
         BuildFin(B::kDorsalFin,
             BoxSpec("dorsal fin", MeshShape::Fin, 2, 8, 0.1473f, 0.2621f, -0.0014f, -0.0003f, 0.0647f, 0.1482f, 0.2871f,
@@ -175,7 +177,7 @@ struct Model : PinnedPartModel<B::kMeshCount> {
             apex.positionOnly = true;
             samples[B::kEyes].push_back(apex);
         }
-        Generate(B::kEyes, BoxSpec("eyes", MeshShape::Dome, 3, 9, -0.449f, -0.3787f, -0.0445f, -0.017f, -0.0221f, 0.0471f,
+        GenerateEye(B::kEyes, BoxSpec("eyes", MeshShape::Dome, 3, 9, -0.449f, -0.3787f, -0.0445f, -0.017f, -0.0221f, 0.0471f,
                                0.0088f, 0.1286f, 1.2206f, 1.3387f));
 
         const Mirror both = Mirror::AllThenMirrored;

@@ -129,7 +129,7 @@ struct Model : PinnedPartModel<B::kMeshCount> {
               BoxSpec("upper jaw", MeshShape::HalfShell, 3, 6, -0.4854f, -0.4351f, -0.0471f, 0.0f, -0.0017f, 0.045f,
                       0.0215f, 0.0752f, 1.461f, 1.541f),
               [&](int r, int k, float p[3]) { SnoutPoint(upper, 3, 6, r, k, p); },
-              JoinToBody(*this, B::kBody, 5, kUpperRows, 3), head);
+              JoinToBody(*this, B::kBody, 5, kUpperRows, 3), head, &body);
         P3f lowRing[4];
         BodyRing(*this, B::kBody, kLowerRows, 4, lowRing);
         const SnoutShape lower{kLowerTips, lowRing, nullptr, 1.6f};
@@ -137,7 +137,7 @@ struct Model : PinnedPartModel<B::kMeshCount> {
               BoxSpec("lower jaw", MeshShape::HalfShell, 4, 6, -0.5f, -0.4348f, -0.048f, 0.0f, -0.0297f, 0.0201f,
                       0.0059f, 0.0754f, 1.409f, 1.497f),
               [&](int r, int k, float p[3]) { SnoutPoint(lower, 4, 6, r, k, p); },
-              JoinToBody(*this, B::kBody, 5, kLowerRows, 4), head);
+              JoinToBody(*this, B::kBody, 5, kLowerRows, 4), head, &body);
 
         BuildFin(B::kBackFin,
                  BoxSpec("back fin", MeshShape::Fin, 2, 9, -0.204f, -0.1307f, -0.00085f, -0.00025f, 0.0672f, 0.1117f,
@@ -159,7 +159,7 @@ struct Model : PinnedPartModel<B::kMeshCount> {
                  BoxSpec("tail fin", MeshShape::Fin, 2, 25, 0.387f, 0.5f, -0.00158f, -0.00025f, -0.024f, 0.0589f,
                          0.5485f, 0.9941f, 1.006f, 1.333f),
                  FinBetween(kTailFinRoot, kTailFinEdge, true), LeftOf);
-        Generate(B::kEyes, BoxSpec("eyes", MeshShape::Dome, 3, 6, -0.4314f, -0.4085f, -0.0557f, -0.039f, 0.0027f,
+        GenerateEye(B::kEyes, BoxSpec("eyes", MeshShape::Dome, 3, 6, -0.4314f, -0.4085f, -0.0557f, -0.039f, 0.0027f,
                                    0.0256f, 0.334f, 0.5293f, 1.6f, 1.789f));
         BuildFin(B::kSideFeelers,
                  BoxSpec("side feelers", MeshShape::Fin, 2, 4, -0.4545f, -0.3635f, -0.1489f, -0.0406f, -0.0499f, 0.015f,

@@ -128,7 +128,7 @@ struct Model : PinnedPartModel<B::kMeshCount> {
             FinBetween(kAnalRoot, kAnalEdge, false, kAnalRootIndex, 6), RightOf);
         BuildFin(B::kTailFin, BoxSpec("tail fin", MeshShape::Fin, 2, 31, 0.274f, 0.499f, -0.003f, 0.0f, -0.181f, 0.139f, 0.622f, 0.992f, 1.006f, 1.533f),
             FinBetween(kTailRoot, kTailEdge, true), LeftOf);
-        Generate(B::kEyes, BoxSpec("eyes", MeshShape::Dome, 3, 7, -0.456f, -0.369f, -0.066f, -0.023f, -0.072f, 0.016f, 0.213f, 0.328f, 1.361f, 1.476f));
+        GenerateEye(B::kEyes, BoxSpec("eyes", MeshShape::Dome, 3, 7, -0.456f, -0.369f, -0.066f, -0.023f, -0.072f, 0.016f, 0.213f, 0.328f, 1.361f, 1.476f));
 
         const Mirror both = Mirror::AllThenMirrored;
         SetMesh(B::kUpperSnout, FrameOnce(SegAt(0)), kUpperSnoutDisp, both);

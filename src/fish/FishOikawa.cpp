@@ -62,8 +62,8 @@ constexpr P3f kPectoralEdge[] = {
 constexpr int8_t kPectoralRootIndex[20] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
 constexpr P3f kPelvicRoot[] = {{-0.0992f, -0.0228f, -0.0593f}, {-0.080f, -0.025f, -0.066f}};
 constexpr P3f kPelvicEdge[] = {
-    {-0.090f, -0.040f, -0.070f}, {-0.050f, -0.080f, -0.100f}, {0.0f, -0.1068f, -0.140f},
-    {0.032f, -0.090f, -0.1612f}, {0.0f, -0.050f, -0.140f},    {-0.060f, -0.030f, -0.090f},
+    {-0.095f, -0.030f, -0.075f}, {-0.040f, -0.060f, -0.120f}, {0.032f, -0.1068f, -0.1612f},
+    {0.020f, -0.070f, -0.125f},  {-0.030f, -0.040f, -0.080f}, {-0.070f, -0.030f, -0.065f},
 };
 constexpr int8_t kPelvicRootIndex[17] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1};
 // The anal fin runs from the rear forward; its edge is a ragged line of long rays.
@@ -141,7 +141,7 @@ struct Model : PinnedPartModel<B::kMeshCount> {
         Build(B::kSnoutTop,
               BoxSpec("snout top", MeshShape::HalfShell, 4, 6, -0.5f, -0.4482f, -0.0333f, 0.0f, -0.006f, 0.0639f,
                       0.0059f, 0.0672f, 1.4794f, 1.5947f),
-              [&](int r, int k, float p[3]) { SnoutPoint(top, 4, 6, r, k, p); }, topPins, head);
+              [&](int r, int k, float p[3]) { SnoutPoint(top, 4, 6, r, k, p); }, topPins, head, &body);
 
         P3f lowRing[3];
         BodyRing(*this, B::kBody, kBottomRows, 3, lowRing);
@@ -151,7 +151,7 @@ struct Model : PinnedPartModel<B::kMeshCount> {
         Build(B::kSnoutBottom,
               BoxSpec("snout bottom", MeshShape::HalfShell, 3, 6, -0.4952f, -0.4576f, -0.0333f, 0.0f, -0.0211f,
                       0.0089f, 0.0116f, 0.0561f, 1.4423f, 1.4968f),
-              [&](int r, int k, float p[3]) { SnoutPoint(bottom, 3, 6, r, k, p); }, bottomPins, head);
+              [&](int r, int k, float p[3]) { SnoutPoint(bottom, 3, 6, r, k, p); }, bottomPins, head, &body);
 
         BuildFin(B::kDorsalFin,
                  BoxSpec("dorsal fin", MeshShape::Fin, 2, 10, -0.1193f, 0.0687f, -0.0018f, -0.0003f, 0.0977f, 0.2619f,
@@ -175,7 +175,7 @@ struct Model : PinnedPartModel<B::kMeshCount> {
                  BoxSpec("caudal fin", MeshShape::Fin, 2, 31, 0.2693f, 0.5f, -0.0035f, -0.0003f, -0.0805f, 0.1733f,
                          0.3145f, 0.6078f, 1.0068f, 1.3295f),
                  FinBetween(kCaudalRoot, kCaudalEdge, true), LeftOf);
-        Generate(B::kEyes, BoxSpec("eyes", MeshShape::Dome, 3, 9, -0.4429f, -0.3967f, -0.0498f, -0.0276f, 0.014f,
+        GenerateEye(B::kEyes, BoxSpec("eyes", MeshShape::Dome, 3, 9, -0.4429f, -0.3967f, -0.0498f, -0.0276f, 0.014f,
                                    0.0588f, 0.0091f, 0.3004f, 1.0075f, 1.2882f));
 
         const Mirror both = Mirror::AllThenMirrored;

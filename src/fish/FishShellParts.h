@@ -155,6 +155,13 @@ struct PinnedPartModel : PartModel<N> {
         Build(i, spec, [&](int r, int k, float p[3]) { FinPoint(lines, spec.cols, r, k, p); }, {}, side);
     }
 
+    // Builds part i as an eye dome whose last row is one apex point.
+    void GenerateEye(int i, MeshSpec spec)
+    {
+        spec.pointRows = 1u << (spec.rows - 1);
+        Generate(i, spec);
+    }
+
     const PartVertex& At(int i, int r, int k) const { return this->tables[i][static_cast<size_t>(r) * this->specs[i].cols + k]; }
 };
 

@@ -44,7 +44,7 @@ struct Profile {
 
 // --- the medaka ---------------------------------------------------------------
 
-constexpr float kMedakaLines[][3] = {{-0.5f, 0.06f, 0.0f},  {-0.36f, 0.085f, -0.07f}, {-0.22f, 0.095f, -0.105f},
+constexpr float kMedakaLines[][3] = {{-0.5f, 0.062f, -0.022f},  {-0.36f, 0.085f, -0.07f}, {-0.22f, 0.095f, -0.105f},
                                      {-0.06f, 0.093f, -0.116f}, {0.10f, 0.088f, -0.085f}, {0.22f, 0.07f, -0.045f},
                                      {0.34f, 0.052f, -0.022f}};
 
@@ -67,13 +67,8 @@ Canvas Medaka(uint32_t seed)
         col = Mix(col, Hex(0x3A3424), SmoothStep(0.82f, 0.9f, n) * SmoothStep(0.4f, 0.7f, h) * 0.8f);
         return col * (0.93f + 0.07f * FractalNoise(x * 60, z * 60, 2, seed + 1));
     };
-    PaintSide(c, {0.0f, 0.9935f, 1.5222f, 1.7275f}, View(-0.4574f, 0.334f, -0.116f, 0.095f, {0.0563f, 0.9935f, 1.3539f, 1.7275f}), skin);
-    PaintSide(c, {0.0563f, 0.9935f, 1.3539f, 1.7275f}, View(-0.4574f, 0.334f, -0.116f, 0.095f, {0.0563f, 0.9935f, 1.3539f, 1.7275f}), skin);
-    // The head pieces, each over its own view.
-    const SideMap top = View(-0.4874f, -0.4443f, 0.0159f, 0.0617f, {0.0208f, 0.0719f, 1.5762f, 1.6687f});
-    const SideMap bottom = View(-0.5f, -0.4495f, -0.021f, 0.0468f, {0.0059f, 0.0657f, 1.5222f, 1.6314f});
-    PaintSide(c, Over(bottom), bottom, skin);
-    PaintSide(c, Over(top), top, skin);
+    // The head pieces continue the body's view to the left of its region.
+    PaintSide(c, {0.0f, 0.9935f, 1.3539f, 1.7275f}, View(-0.4574f, 0.334f, -0.116f, 0.095f, {0.0563f, 0.9935f, 1.3539f, 1.7275f}), skin);
 
     const FinPaint fin{Hex(0xD8CCA8), Hex(0xEEE8D6), Hex(0x8A7E60), 12, 0.5f, 0.3f};
     PaintFin(c, {0.2871f, 0.6325f, 1.0059f, 1.2569f}, false, fin, seed + 2);
@@ -90,7 +85,7 @@ Canvas Medaka(uint32_t seed)
 
 // --- the pale chub ------------------------------------------------------------
 
-constexpr float kChubLines[][3] = {{-0.5f, 0.04f, -0.01f},  {-0.36f, 0.095f, -0.05f}, {-0.22f, 0.118f, -0.072f},
+constexpr float kChubLines[][3] = {{-0.5f, 0.064f, -0.022f},  {-0.36f, 0.095f, -0.05f}, {-0.22f, 0.118f, -0.072f},
                                    {-0.10f, 0.1234f, -0.0772f}, {0.06f, 0.105f, -0.065f}, {0.21f, 0.072f, -0.03f},
                                    {0.34f, 0.05f, -0.005f}};
 
@@ -118,11 +113,7 @@ Canvas PaleChub(uint32_t seed)
         return col * (0.92f + 0.08f * FractalNoise(x * 50, z * 50, 2, seed));
     };
     const SideMap bodyView = View(-0.4593f, 0.3333f, -0.0772f, 0.1234f, {0.0541f, 0.9929f, 1.3418f, 1.7012f});
-    PaintSide(c, Over(bodyView), bodyView, skin);
-    const SideMap top = View(-0.5f, -0.4482f, -0.006f, 0.0639f, {0.0059f, 0.0672f, 1.4794f, 1.5947f});
-    const SideMap bottom = View(-0.4952f, -0.4576f, -0.0211f, 0.0089f, {0.0116f, 0.0561f, 1.4423f, 1.4968f});
-    PaintSide(c, Over(top), top, skin);
-    PaintSide(c, Over(bottom), bottom, skin);
+    PaintSide(c, {0.0f, 0.9929f, 1.3418f, 1.7012f}, bodyView, skin);  // the head pieces' too
     ScalePattern(c, 8, 0.05f, 0.04f);
 
     // The dorsal fin greenish with dark spots on its rays.
@@ -196,7 +187,7 @@ Canvas NeonTetra(uint32_t seed)
 
 // --- the catfish --------------------------------------------------------------
 
-constexpr float kCatfishLines[][3] = {{-0.5f, 0.03f, -0.02f},   {-0.36f, 0.058f, -0.05f}, {-0.23f, 0.0714f, -0.0653f},
+constexpr float kCatfishLines[][3] = {{-0.5f, 0.046f, -0.03f},   {-0.36f, 0.058f, -0.05f}, {-0.23f, 0.0714f, -0.0653f},
                                       {-0.05f, 0.066f, -0.06f}, {0.12f, 0.055f, -0.045f}, {0.30f, 0.045f, -0.025f},
                                       {0.43f, 0.035f, -0.015f}};
 
@@ -217,11 +208,7 @@ Canvas Catfish(uint32_t seed)
         return Mix(col, Hex(0xB8AE90), Band(h, 0.38f, 0.04f, 0.04f) * (1.0f - SmoothStep(-0.44f, -0.40f, x)) * 0.6f);
     };
     const SideMap bodyView = View(-0.4531f, 0.426f, -0.0653f, 0.0714f, {0.0559f, 0.994f, 1.346f, 1.588f});
-    PaintSide(c, Over(bodyView), bodyView, skin);
-    const SideMap upper = View(-0.4854f, -0.4351f, -0.0017f, 0.045f, {0.0215f, 0.0752f, 1.461f, 1.541f});
-    const SideMap lower = View(-0.5f, -0.4348f, -0.0297f, 0.0201f, {0.0059f, 0.0754f, 1.409f, 1.497f});
-    PaintSide(c, Over(lower), lower, skin);
-    PaintSide(c, Over(upper), upper, skin);
+    PaintSide(c, {0.0f, 0.994f, 1.346f, 1.588f}, bodyView, skin);  // the jaws' too
 
     const FinPaint dark{Hex(0x3A3426), Hex(0x6A6250), Hex(0x1E1C16), 10, 0.5f, 0.4f};
     PaintFin(c, {0.0059f, 0.3214f, 1.603f, 1.795f}, false, dark, seed + 2);
