@@ -1,14 +1,10 @@
 #include "fish/FishMedakaF.h"
 
 #include "fish/FishShellParts.h"
-#include "platform/RuntimeRand.h"
 
 namespace {
 
 using B = CFishMedakaF;
-
-// Arrays of Draw: f.wave[k] by these indexes.
-enum { kSpreadWave, kFlipWave, kDorsalWave, kPectoralWave, kPelvicWave, kAnalWave, kCaudalWave };
 
 const FishClassInfo kInfo = [] {
     FishClassInfo c;
@@ -18,10 +14,6 @@ const FishClassInfo kInfo = [] {
     return c;
 }();
 
-const SineShape kFinWave{};                       // every 7th call
-const TailShape kTailShape{3, 7, 0.01f, false};   // every 5th call, ramp from segment 7
-const JawShape kSnout{};                          // i x the spread
-const MouthTimer kSnoutTimer{50, 0, nullptr};     // opens or closes every 52nd call
 
 // --- shapes -------------------------------------------------------------------
 
@@ -114,42 +106,31 @@ const DispRule kCaudalDisp[] = {
     {Row(1), 0, -1, Fixed(TailAt(14)), 0, 1, 0, true, false},
 };
 
-constexpr int kWaveLengths[B::kMeshCount] = {0, 5, 6, 8, 11, 10, 14, 15, 0};
+constexpr int8_t N = CFishShellModel::kNoArray, S = CFishShellModel::kSpreadArray, F = CFishShellModel::kFlipArray,
+                 W1 = CFishShellModel::kWaveArray;
+// The array each mesh reads, in drawing order.
+constexpr int8_t kMeshArrays[B::kMeshCount] = {N, F, S, W1, W1 + 1, W1 + 2, W1 + 3, W1 + 4, N};
+const ShellModelLayout kLayout{6, 5, {3, 7, 0.01f, false}, 5, {8, 11, 10, 14, 15}, B::kMeshCount, &B::Mesh, kMeshArrays};
 
 struct Model : PinnedPartModel<B::kMeshCount> {
     Model()
     {
-        MeshSpec body = BoxSpec("body", MeshShape::HalfShell, 6, 15, -0.4574f, 0.334f, -0.0559f, 0.0f, -0.116f, 0.095f,
-                            0.0563f, 0.9935f, 1.3539f, 1.7275f);
-        body.sideProjection = true;
-        ShellShape shell;
-        shell.keys = kBodyKeys;
-        shell.keyCount = 7;
-        shell.headRing = kHeadRing;
-        shell.tailRing = kTailRing;
-        BuildShellBody(*this, B::kBody, body, shell);
+        const MeshSpec body = ShellBodySpec(6, 15, false, -0.4574f, 0.334f, -0.0559f, -0.116f, 0.095f, 0.0563f, 0.9935f, 1.3539f, 1.7275f);
+        BuildShellBody(*this, B::kBody, body, ShellThrough(kBodyKeys, false, kHeadRing, kTailRing));
 
         const InsidePoint head = AwayFrom(-0.44f, 0.02f);
-        P3f ring[4];
-        BodyRing(*this, B::kBody, kTopRows, 4, ring);
-        const SnoutShape top{kTopTips, ring, nullptr, 1.2f};
-        Build(B::kSnoutTop,
-              BoxSpec("snout top", MeshShape::HalfShell, 4, 5, -0.4874f, -0.4443f, -0.0326f, 0.0f, 0.0159f, 0.0617f,
-                  0.0208f, 0.0719f, 1.5762f, 1.6687f),
-              [&](int r, int k, float p[3]) { SnoutPoint(top, 4, 5, r, k, p); },
-              JoinToBody(*this, B::kBody, 4, kTopRows, 4), head, &body);
-
-        P3f lowRing[3];
-        BodyRing(*this, B::kBody, kBottomRows, 3, lowRing);
-        const SnoutShape bottom{kBottomTips, lowRing, kBottomColumns, 1.2f};
-        std::vector<Pin> pins = JoinToBody(*this, B::kBody, 5, kBottomRows, 3);
+        BuildHeadPiece(B::kSnoutTop,
+                       BoxSpec("snout top", MeshShape::HalfShell, 4, 5, -0.4874f, -0.4443f, -0.0326f, 0.0f, 0.0159f,
+                               0.0617f, 0.0208f, 0.0719f, 1.5762f, 1.6687f),
+                       B::kBody, kTopRows, kTopTips, 1.2f, {}, head);
         // The mouth line: snout-top columns 0 to 3 are snout-bottom columns 0 to 4
         // (its column 4 repeats column 3), so the closed mouth has no gap.
-        for (int k = 0; k <= 4; ++k) pins.push_back(PinTo(0, k, At(B::kSnoutTop, 0, k == 4 ? 3 : k)));
-        Build(B::kSnoutBottom,
-              BoxSpec("snout bottom", MeshShape::HalfShell, 3, 6, -0.5f, -0.4495f, -0.0326f, 0.0f, -0.021f, 0.0468f,
-                  0.0059f, 0.0657f, 1.5222f, 1.6314f),
-              [&](int r, int k, float p[3]) { SnoutPoint(bottom, 3, 6, r, k, p); }, pins, head, &body);
+        std::vector<Pin> mouth;
+        for (int k = 0; k <= 4; ++k) mouth.push_back(PinTo(0, k, At(B::kSnoutTop, 0, k == 4 ? 3 : k)));
+        BuildHeadPiece(B::kSnoutBottom,
+                       BoxSpec("snout bottom", MeshShape::HalfShell, 3, 6, -0.5f, -0.4495f, -0.0326f, 0.0f, -0.021f,
+                               0.0468f, 0.0059f, 0.0657f, 1.5222f, 1.6314f),
+                       B::kBody, kBottomRows, kBottomTips, 1.2f, mouth, head, kBottomColumns);
 
         BuildFin(B::kDorsalFin,
             BoxSpec("dorsal fin", MeshShape::Fin, 2, 8, 0.1473f, 0.2621f, -0.0014f, -0.0003f, 0.0647f, 0.1482f, 0.2871f,
@@ -199,13 +180,10 @@ const Model& TheModel() { return BuiltOnce<Model>(); }
 
 const PartMesh& CFishMedakaF::Mesh(int i) { return TheModel().meshes[i]; }
 const MeshSpec& CFishMedakaF::Spec(int i) { return TheModel().specs[i]; }
-int CFishMedakaF::WaveLength(int i) { return kWaveLengths[i]; }
+int CFishMedakaF::WaveLength(int i) { return ArrayLength(kLayout, i); }
 
-CFishMedakaF::CFishMedakaF() : CFishBase(kInfo)  // the heading's draw
+CFishMedakaF::CFishMedakaF() : CFishShellModel(kInfo, kLayout)
 {
-    m_finWave.counter = RandomCounter();
-    m_finWave.amp = 0.003f;
-    rt_rand();  // drawn and not used
     m_tailWave = {0.0f, 0, FishPiOver(12), 0.1f, FishPiOver(4)};
     m_wave1 = {0.0f, 0, FishPiOver(16), 0.01f, FishPiOver(6)};
     // The pectoral and anal fins' waves, which would otherwise stand still:
@@ -214,32 +192,4 @@ CFishMedakaF::CFishMedakaF() : CFishBase(kInfo)  // the heading's draw
     m_wave3 = {0.0f, 0, FishPiOver(16), 0.03f, FishPiOver(6)};
     m_wave4 = {0.0f, 0, FishPiOver(16), 0.02f, FishPiOver(6)};
     m_wave5 = {0.0f, 0, FishPiOver(16), 0.01f, FishPiOver(6)};
-    FinishConstruction();  // the fourth draw, whose value nothing reads
-}
-
-void CFishMedakaF::Animate(FishFrame& f)
-{
-    SpreadJaws(m_finWave, m_bMouthClosed, f.wave[kSpreadWave], 6, kSnout);
-    FlipJaws(m_finWave, m_bMouthClosed, f.wave[kFlipWave], 5, kSnout, kSnoutTimer);
-    FollowHeading(f.seg, kSegments, static_cast<float>(m_nHeading));
-    StepTailWave(m_tailWave, f.tail, kSegments, kTailShape);
-    StepWave(m_wave1, f.wave[kDorsalWave], 8, kFinWave);
-    StepWave(m_wave2, f.wave[kPectoralWave], 11, kFinWave);
-    StepWave(m_wave3, f.wave[kPelvicWave], 10, kFinWave);
-    StepWave(m_wave4, f.wave[kAnalWave], 14, kFinWave);
-    StepWave(m_wave5, f.wave[kCaudalWave], 15, kFinWave);
-}
-
-void CFishMedakaF::DrawParts(const FishFrame& f)
-{
-    const Model& m = TheModel();
-    DrawPart(m.meshes[kBody], f.seg, f.tail);
-    DrawPart(m.meshes[kSnoutTop], f.seg, f.tail, f.wave[kFlipWave]);
-    DrawPart(m.meshes[kSnoutBottom], f.seg, f.tail, f.wave[kSpreadWave]);
-    DrawPart(m.meshes[kDorsalFin], f.seg, f.tail, f.wave[kDorsalWave]);
-    DrawPart(m.meshes[kPectoralFins], f.seg, f.tail, f.wave[kPectoralWave]);
-    DrawPart(m.meshes[kPelvicFins], f.seg, f.tail, f.wave[kPelvicWave]);
-    DrawPart(m.meshes[kAnalFin], f.seg, f.tail, f.wave[kAnalWave]);
-    DrawPart(m.meshes[kCaudalFin], f.seg, f.tail, f.wave[kCaudalWave]);
-    DrawPart(m.meshes[kEyes], f.seg, f.tail);
 }

@@ -136,6 +136,16 @@ void RightOf(const PartVertex& p, float in[3])
     in[2] = p.z;
 }
 
+MeshSpec ShellBodySpec(int rows, int cols, bool bottomFirst, float x0, float x1, float y0, float z0, float z1, float s0,
+                       float s1, float t0, float t1)
+{
+    MeshSpec s = InBox(GridSpec("body", MeshShape::HalfShell, rows, cols), x0, x1, y0, 0.0f, z0, z1, s0, s1, t0, t1);
+    s.arc0 = bottomFirst ? 1.0f : 0.0f;
+    s.arc1 = bottomFirst ? 0.0f : 1.0f;
+    s.sideProjection = true;
+    return s;
+}
+
 Pin PinTo(int row, int col, const PartVertex& from, bool withNormal) { return {row, col, from, withNormal}; }
 
 void AwayFromAxis(const PartVertex& p, float in[3])

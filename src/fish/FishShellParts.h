@@ -41,6 +41,25 @@ struct ShellShape {
     int blend = 2;
 };
 
+// A body's description: a half shell of rows x cols textured by its side
+// view, its rows from the bottom line up (bottomFirst) or from the top line down.
+MeshSpec ShellBodySpec(int rows, int cols, bool bottomFirst, float x0, float x1, float y0, float z0, float z1, float s0,
+                       float s1, float t0, float t1);
+// The shape of such a body through its keys, its head end (and tail end)
+// given whole as rings of points in row order.
+template <size_t N>
+ShellShape ShellThrough(const ShellKey (&keys)[N], bool bottomFirst, const P3f* headRing, const P3f* tailRing = nullptr)
+{
+    ShellShape s;
+    s.keys = keys;
+    s.keyCount = static_cast<int>(N);
+    s.arc0 = bottomFirst ? 1.0f : 0.0f;
+    s.arc1 = bottomFirst ? 0.0f : 1.0f;
+    s.headRing = headRing;
+    s.tailRing = tailRing;
+    return s;
+}
+
 // A head piece: row r runs from its tip point (column 0) round to its ring
 // point on the body (the last column), as a quarter ellipse bowed outward by
 // the ring's half-width. colParam maps a table column to its place along the
@@ -155,6 +174,23 @@ struct PinnedPartModel : PartModel<N> {
         Build(i, spec, [&](int r, int k, float p[3]) { FinPoint(lines, spec.cols, r, k, p); }, {}, side);
     }
 
+    // Builds head piece i in front of the body (part `body`): row r runs from
+    // tips[r] round to the body's head-end row bodyRows[r], on which its last
+    // column is pinned, as are the extra pins; it takes the body's side view.
+    void BuildHeadPiece(int i, const MeshSpec& spec, int body, const int* bodyRows, const P3f* tips, float bluntness,
+                        std::vector<Pin> pins, const InsidePoint& inside, const float* colParam = nullptr)
+    {
+        std::vector<P3f> ring(static_cast<size_t>(spec.rows));
+        for (int r = 0; r < spec.rows; ++r) {
+            const PartVertex& v = At(body, bodyRows[r], 0);
+            ring[static_cast<size_t>(r)] = {v.x, v.y, v.z};
+            pins.push_back(PinTo(r, spec.cols - 1, v));
+        }
+        const SnoutShape shape{tips, ring.data(), colParam, bluntness};
+        Build(i, spec, [&](int r, int k, float p[3]) { SnoutPoint(shape, spec.rows, spec.cols, r, k, p); }, pins, inside,
+              &this->specs[body]);
+    }
+
     // Builds part i as an eye dome whose last row is one apex point.
     void GenerateEye(int i, MeshSpec spec)
     {
@@ -194,27 +230,6 @@ void BuildShellBody(PinnedPartModel<N>& model, int i, const MeshSpec& spec, cons
     model.Build(i, spec, [&](int r, int k, float p[3]) { ShellPoint(shape, spec.rows, spec.cols, r, k, p); }, pins,
                 AwayFromAxis);
     model.SetMesh(i, kShellFrame, kShellBend, Mirror::AllThenMirrored);
-}
-
-// Pins column `col` of a head piece, row by row, to the body's column 0 rows
-// given in bodyRows (the piece's row r meets body row bodyRows[r]).
-template <int N>
-std::vector<Pin> JoinToBody(const PinnedPartModel<N>& model, int body, int col, const int* bodyRows, int rows)
-{
-    std::vector<Pin> pins;
-    for (int r = 0; r < rows; ++r) pins.push_back(PinTo(r, col, model.At(body, bodyRows[r], 0)));
-    return pins;
-}
-
-// The ring points of a set of body rows at column 0 (the tips and rings of
-// the head pieces' shapes).
-template <int N>
-void BodyRing(const PinnedPartModel<N>& model, int body, const int* bodyRows, int rows, P3f* out)
-{
-    for (int r = 0; r < rows; ++r) {
-        const PartVertex& v = model.At(body, bodyRows[r], 0);
-        out[r] = {v.x, v.y, v.z};
-    }
 }
 
 // A paired fin's outer edge moved along the chosen axes by its wave, the

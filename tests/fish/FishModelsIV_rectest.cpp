@@ -15,6 +15,8 @@
 #include "fish/FishOikawa.h"
 #include "fish/FishSpecies.h"
 #include "fish/MeshValidator.h"
+#include "fish/PartTableRanges.h"
+#include "game/LevelTable.h"
 #include "glrec/GlRecorder.h"
 #include "glrec/RecorderTest.h"
 #include "platform/RuntimeRand.h"
@@ -335,21 +337,13 @@ TEST_F(RecorderTest, ModelsIVTableRanges)
     for (const Species& sp : AllSpecies())
         for (int m = 0; m < sp.meshCount; ++m) {
             const PartMesh& mesh = sp.mesh(m);
-            float lo[5] = {1e9f, 1e9f, 1e9f, 1e9f, 1e9f}, hi[5] = {-1e9f, -1e9f, -1e9f, -1e9f, -1e9f};
-            for (int i = 0; i < mesh.rows * mesh.cols; ++i) {
-                const PartVertex& v = mesh.table[i];
-                const float f[5] = {v.x, v.y, v.z, v.s, v.t};
-                for (int k = 0; k < 5; ++k) {
-                    lo[k] = std::min(lo[k], f[k]);
-                    hi[k] = std::max(hi[k], f[k]);
-                }
-            }
+            const PartTableRanges got(mesh);
             bool head = false;
             for (const HeadPiece& h : HeadPieces()) head = head || (std::string(h.species) == sp.name && h.mesh == m);
             for (int k = 0; k < 5; ++k) {
                 const double tol = head && k >= 3 ? 1.2e-2 : 2e-4;
-                EXPECT_NEAR(lo[k], sp.ranges[m].r[k].lo, tol) << sp.name << " " << mesh.name << " field " << k;
-                EXPECT_NEAR(hi[k], sp.ranges[m].r[k].hi, tol) << sp.name << " " << mesh.name << " field " << k;
+                EXPECT_NEAR(got.lo[k], sp.ranges[m].r[k].lo, tol) << sp.name << " " << mesh.name << " field " << k;
+                EXPECT_NEAR(got.hi[k], sp.ranges[m].r[k].hi, tol) << sp.name << " " << mesh.name << " field " << k;
             }
         }
 }
@@ -607,4 +601,21 @@ TEST_F(RecorderTest, ModelsIVAreRegisteredBySlot)
         auto fish = e->create();
         EXPECT_EQ(CRuntimeRand::DrawCount(), 4u) << sp.name;
     }
+}
+
+// The levels that name the four slots build their fish from the slot table.
+TEST_F(RecorderTest, ModelsIVSwimInTheirLevels)
+{
+    std::set<int> levels;
+    for (int level = 0; level < kLevelCount; ++level) {
+        GameLevel row{};
+        ASSERT_TRUE(GetGameLevel(level, row));
+        for (const Species& sp : AllSpecies()) {
+            if (row.fishCounts[sp.slot] == 0) continue;
+            levels.insert(level);
+            auto fish = FindFishSpecies(sp.slot)->create();
+            EXPECT_EQ(fish->Info().segments, sp.segments) << sp.name << " level " << level;
+        }
+    }
+    EXPECT_EQ(levels, (std::set<int>{3, 4, 7, 8, 9}));
 }

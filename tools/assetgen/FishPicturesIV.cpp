@@ -42,6 +42,13 @@ struct Profile {
     }
 };
 
+// A fish's side darkening from the belly up: belly to flank over [f0, f1] of
+// the height, flank to back over [b0, b1].
+Rgb Countershade(float h, Rgb belly, Rgb flank, Rgb back, float f0, float f1, float b0, float b1)
+{
+    return Mix(Mix(belly, flank, SmoothStep(f0, f1, h)), back, SmoothStep(b0, b1, h));
+}
+
 // --- the medaka ---------------------------------------------------------------
 
 constexpr float kMedakaLines[][3] = {{-0.5f, 0.062f, -0.022f},  {-0.36f, 0.085f, -0.07f}, {-0.22f, 0.095f, -0.105f},
@@ -55,8 +62,7 @@ Canvas Medaka(uint32_t seed)
     const Rgb back = Hex(0x6E6644), flank = Hex(0xC9B987), belly = Hex(0xEDEEE6), sheen = Hex(0x8EB8D8);
     auto skin = [&](float x, float z) {
         const float h = body.Height(x, z);
-        Rgb col = Mix(belly, flank, SmoothStep(0.12f, 0.5f, h));
-        col = Mix(col, back, SmoothStep(0.62f, 0.92f, h));
+        Rgb col = Countershade(h, belly, flank, back, 0.12f, 0.5f, 0.62f, 0.92f);
         // A silver-blue sheen over the gill cover and the lower flank.
         col = Mix(col, sheen, Band(h, 0.3f, 0.12f, 0.12f) * (0.25f + 0.35f * Band(x, -0.33f, 0.06f, 0.06f)));
         // The dark line along the back and the lateral line of the rear half.
@@ -96,8 +102,7 @@ Canvas PaleChub(uint32_t seed)
     const Rgb back = Hex(0x2C5656), silver = Hex(0xDCE2E0), pink = Hex(0xF09484), bar = Hex(0x3C8A86);
     auto skin = [&](float x, float z) {
         const float h = body.Height(x, z);
-        Rgb col = Mix(Hex(0xF4F0EE), silver, SmoothStep(0.1f, 0.35f, h));
-        col = Mix(col, back, SmoothStep(0.7f, 0.95f, h));
+        Rgb col = Countershade(h, Hex(0xF4F0EE), silver, back, 0.1f, 0.35f, 0.7f, 0.95f);
         // Blue-green bars down the flank with salmon pink between, behind the head.
         const float a = (x + 0.36f) / 0.68f;
         if (a > 0.0f && a < 1.0f) {
@@ -145,8 +150,7 @@ Canvas NeonTetra(uint32_t seed)
     const Rgb back = Hex(0x5E5A36), silver = Hex(0xD8DEE0), blue = Hex(0x24D4FF), red = Hex(0xE41E2C);
     auto skin = [&](float x, float z) {
         const float h = body.Height(x, z);
-        Rgb col = Mix(silver, Hex(0xB8BCB0), SmoothStep(0.4f, 0.6f, h));
-        col = Mix(col, back, SmoothStep(0.68f, 0.9f, h));
+        Rgb col = Countershade(h, silver, Hex(0xB8BCB0), back, 0.4f, 0.6f, 0.68f, 0.9f);
         // The red of the rear lower half, up to the stripe.
         const float redArea = SmoothStep(-0.16f, -0.06f, x) * SmoothStep(0.08f, 0.22f, h) * (1.0f - SmoothStep(0.5f, 0.56f, h));
         col = Mix(col, red * (0.85f + 0.15f * FractalNoise(x * 40, z * 40, 2, seed)), redArea);
@@ -198,8 +202,7 @@ Canvas Catfish(uint32_t seed)
     const Rgb back = Hex(0x3C3828), side = Hex(0x6A6246), belly = Hex(0xDCD6C2), blotch = Hex(0x24221A);
     auto skin = [&](float x, float z) {
         const float h = body.Height(x, z);
-        Rgb col = Mix(belly, side, SmoothStep(0.18f, 0.42f, h));
-        col = Mix(col, back, SmoothStep(0.55f, 0.9f, h));
+        Rgb col = Countershade(h, belly, side, back, 0.18f, 0.42f, 0.55f, 0.9f);
         // Dark marbling over the back and flanks.
         const float n = FractalNoise(x * 28.0f, z * 40.0f, 4, seed);
         col = Mix(col, blotch, SmoothStep(0.55f, 0.68f, n) * SmoothStep(0.25f, 0.5f, h) * 0.75f);
