@@ -135,9 +135,10 @@ std::unique_ptr<CFishBase> MakeFish(const Species& sp, int heading, int finCount
     return fish;
 }
 
-// A frame away from the walls.
+// A frame away from the walls; the recording holds that frame only.
 void DrawAtCentre(CFishBase& fish)
 {
+    CGlRecorder::ClearRecording();
     fish.m_fPosX = 0.0f;
     fish.Draw(0);
 }
@@ -303,6 +304,7 @@ TEST_F(RecorderTest, NamazuTurnsSlowly)
 {
     std::unique_ptr<CFishBase> fish = MakeFish(Named("namazu"), 180);
     for (int call = 1; call < 270; ++call) {
+        CGlRecorder::ClearRecording();
         const uint64_t before = CRuntimeRand::DrawCount();
         DrawAtCentre(*fish);
         ASSERT_EQ(CRuntimeRand::DrawCount() - before, 1u) << "call " << call;
@@ -618,4 +620,200 @@ TEST_F(RecorderTest, ModelsIVSwimInTheirLevels)
         }
     }
     EXPECT_EQ(levels, (std::set<int>{3, 4, 7, 8, 9}));
+}
+
+// Each mesh turns by the segment its Part gives it, column by column where it
+// turns per column: drawn with segment i at 3 x i degrees, every vertex is its
+// point turned by that angle about z.
+TEST_F(RecorderTest, ModelsIVPartFramesFollowTheirSegments)
+{
+    struct Case {
+        const char* species;
+        int mesh;
+        std::vector<float> segOfColumn;  // segment index (or mean of two) per column; one entry: once
+    };
+    auto groups = [](std::initializer_list<std::pair<float, int>> runs) {
+        std::vector<float> v;
+        for (const auto& r : runs) v.insert(v.end(), r.second, r.first);
+        return v;
+    };
+    std::vector<Case> cases = {
+        {"medakaf", CFishMedakaF::kBody, groups({{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}, {8, 1},
+                                                 {9, 1}, {10, 1}, {11, 1}, {12, 1}, {13, 1}, {14, 1}})},
+        {"medakaf", CFishMedakaF::kSnoutTop, {0}},
+        {"medakaf", CFishMedakaF::kDorsalFin, groups({{10, 3}, {11, 3}, {12, 2}})},
+        {"medakaf", CFishMedakaF::kPectoralFins, {4}},
+        {"medakaf", CFishMedakaF::kPelvicFins, {6}},
+        {"medakaf", CFishMedakaF::kAnalFin,
+         groups({{7.5f, 1}, {8, 2}, {8.5f, 2}, {9, 2}, {10, 2}, {11, 2}, {12, 3}})},
+        {"medakaf", CFishMedakaF::kCaudalFin, {14}},
+        {"medakaf", CFishMedakaF::kEyes, {0.5f}},
+        {"oikawa", CFishOikawa::kDorsalFin, groups({{8, 1}, {9, 1}, {10, 1}, {11, 1}, {12, 1}, {13, 1}, {14, 1}, {15, 1},
+                                                    {16, 1}, {17, 1}})},
+        {"oikawa", CFishOikawa::kPectoralFins, {4}},
+        {"oikawa", CFishOikawa::kPelvicFins, {4}},
+        {"oikawa", CFishOikawa::kAnalFin, groups({{14, 11}, {13, 11}, {12, 11}, {11, 12}})},
+        {"oikawa", CFishOikawa::kCaudalFin, {16}},
+        {"oikawa", CFishOikawa::kEyes, {0}},
+        {"neontetra", CFishNeonTetra::kDorsalFin, groups({{8, 1}, {9, 1}, {10, 1}, {11, 1}})},
+        {"neontetra", CFishNeonTetra::kAdiposeFin, {15}},
+        {"neontetra", CFishNeonTetra::kPectoralFins, {4}},
+        {"neontetra", CFishNeonTetra::kPelvicFins, {4}},
+        {"neontetra", CFishNeonTetra::kAnalFin, groups({{10, 2}, {11, 2}, {12, 2}, {13, 2}, {14, 2}, {15, 2}})},
+        {"neontetra", CFishNeonTetra::kTailFin, {18}},
+        {"namazu", CFishNamazu::kBackFin, {5}},
+        {"namazu", CFishNamazu::kSideFins, {3}},
+        {"namazu", CFishNamazu::kBellyFins, {6}},
+        {"namazu", CFishNamazu::kLongBellyFin,
+         groups({{7, 2}, {8, 2}, {9, 2}, {10, 2}, {11, 2}, {12, 2}, {13, 2}, {14, 2}, {15, 2}, {16, 1}})},
+        {"namazu", CFishNamazu::kTailFin, {16}},
+        {"namazu", CFishNamazu::kSideFeelers, {0}},
+    };
+    float seg[48], zeros[48] = {};
+    for (int i = 0; i < 48; ++i) seg[i] = 3.0f * static_cast<float>(i);
+    PartInputs in;
+    in.seg = seg;
+    in.tail = in.wave = zeros;
+    in.size = 4.0f;
+    for (const Case& c : cases) {
+        const PartMesh& mesh = Named(c.species).mesh(c.mesh);
+        CGlRecorder::ClearRecording();
+        CPartFrame frame;
+        DrawPartMesh(frame, mesh, in);
+        const auto& verts = CGlRecorder::Vertices();
+        size_t n = 0;
+        const int copies = mesh.mirror == Mirror::None ? 1 : 2;
+        for (int copy = 0; copy < copies; ++copy)
+            for (int r = 0; r + 1 < mesh.rows; ++r)
+                for (int k = 0; k < mesh.cols; ++k)
+                    for (int e = 0; e < 2; ++e, ++n) {
+                        ASSERT_LT(n, verts.size());
+                        const float segIndex = c.segOfColumn.size() == 1 ? c.segOfColumn[0] : c.segOfColumn[k];
+                        const double a = 3.0 * segIndex * 3.14159265358979 / 180.0;
+                        float p[3];
+                        PartPoint(mesh, in, r + e, k, copy == 1, p);
+                        EXPECT_NEAR(verts[n].position[0], p[0] * std::cos(a) - p[1] * std::sin(a), 2e-5)
+                            << c.species << " " << mesh.name << " column " << k;
+                        EXPECT_NEAR(verts[n].position[1], p[0] * std::sin(a) + p[1] * std::cos(a), 2e-5)
+                            << c.species << " " << mesh.name << " column " << k;
+                    }
+        EXPECT_EQ(n, verts.size()) << c.species << " " << mesh.name;
+    }
+}
+
+// The paired parts' waves on their two sides: along x and z alike, sideways as
+// mirror images (the catfish's side fins and feelers: its side fins alike).
+TEST_F(RecorderTest, ModelsIVPairedFinsOnBothSides)
+{
+    struct Case {
+        const char* species;
+        int mesh, row;
+        float dx, dy, dz, mirroredDy;  // per unit of wave at size 1
+    };
+    const Case cases[] = {
+        {"medakaf", CFishMedakaF::kPectoralFins, 0, 1, 1, 1, -1},  {"medakaf", CFishMedakaF::kPelvicFins, 1, 0, 1, 0, -1},
+        {"oikawa", CFishOikawa::kPectoralFins, 0, 1, 1, 0, -1},    {"oikawa", CFishOikawa::kPelvicFins, 0, 0, 1, 0, -1},
+        {"neontetra", CFishNeonTetra::kPectoralFins, 1, 1, 1, 1, -1},
+        {"neontetra", CFishNeonTetra::kPelvicFins, 0, 0, 1, 0, -1},
+        {"namazu", CFishNamazu::kSideFins, 0, 1, 1, 0, 1},         {"namazu", CFishNamazu::kBellyFins, 0, 0, 2, 0, -2},
+        {"namazu", CFishNamazu::kSideFeelers, 0, 0, 1, 1, -1},     {"namazu", CFishNamazu::kSideFeelers, 1, 0, 1, 1, -1},
+    };
+    const float zeros[48] = {};
+    float wave[48];
+    std::fill(wave, wave + 48, 0.01f);
+    for (const Case& c : cases) {
+        const PartMesh& mesh = Named(c.species).mesh(c.mesh);
+        PartInputs rest, moved;
+        rest.seg = moved.seg = rest.tail = moved.tail = rest.wave = zeros;
+        moved.wave = wave;
+        rest.size = moved.size = 4.0f;
+        const int other = 1 - c.row;
+        for (int k = 0; k < mesh.cols; ++k)
+            for (int mirrored = 0; mirrored < 2; ++mirrored) {
+                float a[3], b[3];
+                PartPoint(mesh, rest, c.row, k, mirrored, a);
+                PartPoint(mesh, moved, c.row, k, mirrored, b);
+                EXPECT_NEAR(b[0] - a[0], 0.04f * c.dx, 1e-6) << c.species << " " << mesh.name;
+                EXPECT_NEAR(b[1] - a[1], 0.04f * (mirrored ? c.mirroredDy : c.dy), 1e-6) << c.species << " " << mesh.name;
+                EXPECT_NEAR(b[2] - a[2], 0.04f * c.dz, 1e-6) << c.species << " " << mesh.name;
+                if (std::string(mesh.name) == "side feelers") continue;  // both rows move
+                PartPoint(mesh, rest, other, k, mirrored, a);
+                PartPoint(mesh, moved, other, k, mirrored, b);
+                EXPECT_TRUE(a[0] == b[0] && a[1] == b[1] && a[2] == b[2]) << c.species << " " << mesh.name << " root";
+            }
+    }
+}
+
+// Settled on heading 180 every part is turned toward +x: the snout's tip leads.
+TEST_F(RecorderTest, ModelsIVTurnRoundWhole)
+{
+    for (const Species& sp : AllSpecies()) {
+        for (int heading : {0, 180}) {
+            std::unique_ptr<CFishBase> fish = MakeFish(sp, heading);
+            // The catfish takes 270 frames to come round, the others 12.
+            for (int i = 0; i < (sp.slot == 11 ? 300 : 40); ++i) {
+                CGlRecorder::ClearRecording();
+                DrawAtCentre(*fish);
+            }
+            CGlRecorder::ClearRecording();
+            DrawAtCentre(*fish);
+            float lo = 1e9f, hi = -1e9f;
+            for (const GlVertex& v : CGlRecorder::Vertices()) {
+                lo = std::min(lo, v.position[0]);
+                hi = std::max(hi, v.position[0]);
+            }
+            // The snout reaches 0.5 x 4 from the middle; the tail end less far.
+            const float snoutX = heading == 0 ? lo : hi;
+            EXPECT_NEAR(std::fabs(snoutX), 2.0f, 1e-3) << sp.name << " heading " << heading;
+            EXPECT_EQ(snoutX < 0.0f, heading == 0) << sp.name;
+        }
+    }
+}
+
+// The catfish's slow follower lags one degree a segment at most, and the rest
+// of the turn divided among its 16 gaps when less than that remains.
+TEST_F(RecorderTest, NamazuBodyLagsAtMostADegreePerSegment)
+{
+    std::unique_ptr<CFishBase> fish = MakeFish(Named("namazu"), 180);
+    struct Case {
+        float swimAngle, lag;
+    };
+    const Case cases[] = {{150.0f, 1.0f}, {172.0f, 0.5f}, {179.0f, 1.0f / 16.0f}};
+    for (const Case& c : cases) {
+        fish->m_fSwimAngle = c.swimAngle;
+        fish->m_bHeadingSettled = 0;
+        fish->m_nFollowCount = 0;
+        float values[17] = {};
+        fish->m_fSwimAngle = c.swimAngle;
+        fish->m_nFollowCount = 0;
+        fish->FollowHeading(values, 17, 180.0f);
+        for (int i = 0; i < 17; ++i) EXPECT_FLOAT_EQ(values[i], c.swimAngle - c.lag * i) << c.swimAngle << " " << i;
+    }
+}
+
+// The frame in which the catfish's first jaw call turns the jaws: its lower
+// jaw and the upper jaw's columns fed by the second call (2 to 5) show the new,
+// open state; the upper jaw's tip columns (fed by the first call) the old one.
+TEST_F(RecorderTest, NamazuJawsTurnMidFrame)
+{
+    // From a counter of 13 the 39th call turns them: the first call of frame 20.
+    std::unique_ptr<CFishBase> fish = MakeFish(Named("namazu"), 0, 13);
+    auto upperJaw = [&] {
+        CGlRecorder::ClearRecording();
+        DrawAtCentre(*fish);
+        const auto& prims = CGlRecorder::Primitives();
+        std::vector<float> z;
+        const auto v = CGlRecorder::VerticesOf(prims[10]);  // the upper jaw's first strip
+        for (const GlVertex& q : v) z.push_back(q.position[2]);
+        return z;
+    };
+    for (int frame = 1; frame < 19; ++frame) DrawAtCentre(*fish);
+    const std::vector<float> shut = upperJaw();  // frame 19
+    ASSERT_EQ(fish->m_bMouthClosed, 1);
+    const std::vector<float> turning = upperJaw();  // frame 20
+    EXPECT_EQ(fish->m_bMouthClosed, 0);
+    const float lift[6] = {0, 0, 4 * 0.009f, 4 * 0.006f, 4 * 0.003f, 0};
+    for (int k = 0; k < 6; ++k)
+        for (int e = 0; e < 2; ++e)
+            EXPECT_NEAR(turning[2 * k + e] - shut[2 * k + e], lift[k], 1e-6) << "column " << k;
 }
