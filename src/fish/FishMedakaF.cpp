@@ -14,7 +14,6 @@ const FishClassInfo kInfo = [] {
     return c;
 }();
 
-
 // --- shapes -------------------------------------------------------------------
 
 // Body rows run from the dorsal midline (0) down to the ventral midline (5);
@@ -54,13 +53,13 @@ constexpr P3f kDorsalEdge[] = {
 };
 constexpr P3f kPectoralRoot[] = {{-0.2653f, -0.0403f, 0.025f}, {-0.255f, -0.046f, -0.035f}};
 constexpr P3f kPectoralEdge[] = {
-    {-0.240f, -0.060f, 0.0605f}, {-0.190f, -0.110f, 0.045f}, {-0.150f, -0.1559f, 0.0f},
+    {-0.240f, -0.060f, 0.0605f},  {-0.190f, -0.110f, 0.045f},   {-0.150f, -0.1559f, 0.0f},
     {-0.1361f, -0.140f, -0.040f}, {-0.170f, -0.100f, -0.0771f}, {-0.230f, -0.060f, -0.060f},
 };
 constexpr int8_t kPectoralRootIndex[11] = {0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 8};
 constexpr P3f kPelvicRoot[] = {{-0.1259f, -0.0154f, -0.0952f}, {-0.095f, -0.020f, -0.100f}};
 constexpr P3f kPelvicEdge[] = {
-    {-0.120f, -0.025f, -0.110f}, {-0.090f, -0.035f, -0.135f}, {-0.060f, -0.0445f, -0.1484f},
+    {-0.120f, -0.025f, -0.110f},  {-0.090f, -0.035f, -0.135f}, {-0.060f, -0.0445f, -0.1484f},
     {-0.0455f, -0.040f, -0.140f}, {-0.070f, -0.025f, -0.115f},
 };
 constexpr int8_t kPelvicRootIndex[10] = {0, 0, 1, 1, 2, 2, 3, 3, 4, 4};
@@ -71,8 +70,8 @@ constexpr P3f kAnalEdge[] = {
 };
 constexpr P3f kCaudalRoot[] = {{0.298f, -0.0003f, 0.052f}, {0.330f, -0.0003f, -0.021f}};
 constexpr P3f kCaudalEdge[] = {
-    {0.382f, -0.003f, 0.090f}, {0.410f, -0.003f, 0.110f}, {0.440f, -0.003f, 0.1179f}, {0.470f, -0.003f, 0.112f},
-    {0.490f, -0.003f, 0.095f}, {0.497f, -0.003f, 0.070f}, {0.4991f, -0.003f, 0.020f}, {0.497f, -0.003f, -0.030f},
+    {0.382f, -0.003f, 0.090f},  {0.410f, -0.003f, 0.110f},  {0.440f, -0.003f, 0.1179f},  {0.470f, -0.003f, 0.112f},
+    {0.490f, -0.003f, 0.095f},  {0.497f, -0.003f, 0.070f},  {0.4991f, -0.003f, 0.020f},  {0.497f, -0.003f, -0.030f},
     {0.485f, -0.003f, -0.055f}, {0.460f, -0.003f, -0.072f}, {0.430f, -0.003f, -0.0767f}, {0.390f, -0.003f, -0.070f},
     {0.333f, -0.003f, -0.045f},
 };
@@ -110,12 +109,14 @@ constexpr int8_t N = CFishShellModel::kNoArray, S = CFishShellModel::kSpreadArra
                  W1 = CFishShellModel::kWaveArray;
 // The array each mesh reads, in drawing order.
 constexpr int8_t kMeshArrays[B::kMeshCount] = {N, F, S, W1, W1 + 1, W1 + 2, W1 + 3, W1 + 4, N};
-const ShellModelLayout kLayout{6, 5, {3, 7, 0.01f, false}, 5, {8, 11, 10, 14, 15}, B::kMeshCount, &B::Mesh, kMeshArrays};
+const ShellModelLayout kLayout{6,        5,          {3, 7, 0.01f, false}, 5, {8, 11, 10, 14, 15}, B::kMeshCount,
+                               &B::Mesh, kMeshArrays};
 
 struct Model : PinnedPartModel<B::kMeshCount> {
     Model()
     {
-        const MeshSpec body = ShellBodySpec(6, 15, false, -0.4574f, 0.334f, -0.0559f, -0.116f, 0.095f, 0.0563f, 0.9935f, 1.3539f, 1.7275f);
+        const MeshSpec body = ShellBodySpec(6, 15, false, -0.4574f, 0.334f, -0.0559f, -0.116f, 0.095f, 0.0563f, 0.9935f,
+                                            1.3539f, 1.7275f);
         BuildShellBody(*this, B::kBody, body, ShellThrough(kBodyKeys, false, kHeadRing, kTailRing));
 
         const InsidePoint head = AwayFrom(-0.44f, 0.02f);
@@ -133,33 +134,33 @@ struct Model : PinnedPartModel<B::kMeshCount> {
                        B::kBody, kBottomRows, kBottomTips, 1.2f, mouth, head, kBottomColumns);
 
         BuildFin(B::kDorsalFin,
-            BoxSpec("dorsal fin", MeshShape::Fin, 2, 8, 0.1473f, 0.2621f, -0.0014f, -0.0003f, 0.0647f, 0.1482f, 0.2871f,
-                0.6325f, 1.0059f, 1.2569f),
-            FinBetween(kDorsalRoot, kDorsalEdge, false), LeftOf);
+                 BoxSpec("dorsal fin", MeshShape::Fin, 2, 8, 0.1473f, 0.2621f, -0.0014f, -0.0003f, 0.0647f, 0.1482f,
+                         0.2871f, 0.6325f, 1.0059f, 1.2569f),
+                 FinBetween(kDorsalRoot, kDorsalEdge, false), LeftOf);
         BuildFin(B::kPectoralFins,
-            BoxSpec("pectoral fins", MeshShape::Fin, 2, 11, -0.2653f, -0.1361f, -0.1559f, -0.0403f, -0.0771f, 0.0605f,
-                0.655f, 0.9935f, 1.7402f, 1.9941f),
-            FinBetween(kPectoralRoot, kPectoralEdge, true, kPectoralRootIndex, 9), LeftOf);
+                 BoxSpec("pectoral fins", MeshShape::Fin, 2, 11, -0.2653f, -0.1361f, -0.1559f, -0.0403f, -0.0771f,
+                         0.0605f, 0.655f, 0.9935f, 1.7402f, 1.9941f),
+                 FinBetween(kPectoralRoot, kPectoralEdge, true, kPectoralRootIndex, 9), LeftOf);
         BuildFin(B::kPelvicFins,
-            BoxSpec("pelvic fins", MeshShape::Fin, 2, 10, -0.1259f, -0.0455f, -0.0445f, -0.0154f, -0.1484f, -0.0952f,
-                0.0059f, 0.2715f, 1.0059f, 1.2062f),
-            FinBetween(kPelvicRoot, kPelvicEdge, false, kPelvicRootIndex, 5), LeftOf);
+                 BoxSpec("pelvic fins", MeshShape::Fin, 2, 10, -0.1259f, -0.0455f, -0.0445f, -0.0154f, -0.1484f,
+                         -0.0952f, 0.0059f, 0.2715f, 1.0059f, 1.2062f),
+                 FinBetween(kPelvicRoot, kPelvicEdge, false, kPelvicRootIndex, 5), LeftOf);
         BuildFin(B::kAnalFin,
-            BoxSpec("anal fin", MeshShape::Fin, 2, 14, -0.0158f, 0.2714f, 0.0003f, 0.0019f, -0.1336f, -0.0212f, 0.0059f,
-                0.6422f, 1.7421f, 1.9912f),
-            FinBetween(kAnalRoot, kAnalEdge, false), RightOf);
+                 BoxSpec("anal fin", MeshShape::Fin, 2, 14, -0.0158f, 0.2714f, 0.0003f, 0.0019f, -0.1336f, -0.0212f,
+                         0.0059f, 0.6422f, 1.7421f, 1.9912f),
+                 FinBetween(kAnalRoot, kAnalEdge, false), RightOf);
         BuildFin(B::kCaudalFin,
-            BoxSpec("caudal fin", MeshShape::Fin, 2, 15, 0.2978f, 0.4991f, -0.003f, -0.0003f, -0.0767f, 0.1179f, 0.6439f,
-                0.9926f, 1.0059f, 1.3428f),
-            FinBetween(kCaudalRoot, kCaudalEdge, true, kCaudalRootIndex, 14), LeftOf);
+                 BoxSpec("caudal fin", MeshShape::Fin, 2, 15, 0.2978f, 0.4991f, -0.003f, -0.0003f, -0.0767f, 0.1179f,
+                         0.6439f, 0.9926f, 1.0059f, 1.3428f),
+                 FinBetween(kCaudalRoot, kCaudalEdge, true, kCaudalRootIndex, 14), LeftOf);
         // The apex of each eye, where the pupil looks out.
         for (int k = 0; k < 9; ++k) {
             SamplePoint apex{2, static_cast<int8_t>(k), {-0.4159f, -0.0445f, 0.0216f, 0, 0, 0, 0, 0}};
             apex.positionOnly = true;
             samples[B::kEyes].push_back(apex);
         }
-        GenerateEye(B::kEyes, BoxSpec("eyes", MeshShape::Dome, 3, 9, -0.449f, -0.3787f, -0.0445f, -0.017f, -0.0221f, 0.0471f,
-                               0.0088f, 0.1286f, 1.2206f, 1.3387f));
+        GenerateEye(B::kEyes, BoxSpec("eyes", MeshShape::Dome, 3, 9, -0.449f, -0.3787f, -0.0445f, -0.017f, -0.0221f,
+                                      0.0471f, 0.0088f, 0.1286f, 1.2206f, 1.3387f));
 
         const Mirror both = Mirror::AllThenMirrored;
         SetMesh(B::kSnoutTop, FrameOnce(SegAt(0)), kTopDisp, both);

@@ -11,19 +11,18 @@ const FishClassInfo kInfo = [] {
     c.size = 4;
     c.speed = 0.21f;
     c.segments = CFishNamazu::kSegments;
-    c.pitchFrame = false;  // drawn level: no pitch easing, no pitch turn
-    c.followStep = 2.0f;   // turns slowly, the body straightening as it comes round
+    c.pitchFrame = false; // drawn level: no pitch easing, no pitch turn
+    c.followStep = 2.0f;  // turns slowly, the body straightening as it comes round
     c.slowFollower = true;
     return c;
 }();
-
 
 // --- shapes -------------------------------------------------------------------
 
 // Body rows run from the back line (0) to the belly line (5); row 2 is the
 // mouth line at the head end.
 constexpr P3f kHeadRing[6] = {
-    {-0.4351f, 0.0f, 0.0450f},     {-0.4400f, -0.0380f, 0.0380f}, {-0.4460f, -0.0471f, 0.0100f},
+    {-0.4351f, 0.0f, 0.0450f},      {-0.4400f, -0.0380f, 0.0380f},  {-0.4460f, -0.0471f, 0.0100f},
     {-0.4500f, -0.0480f, -0.0050f}, {-0.4531f, -0.0350f, -0.0220f}, {-0.4348f, 0.0f, -0.0297f},
 };
 constexpr ShellKey kBodyKeys[] = {
@@ -50,7 +49,7 @@ constexpr P3f kBackFinEdge[] = {
 constexpr int8_t kBackFinRootIndex[9] = {0, 0, 1, 1, 2, 2, 3, 3, 4};
 constexpr P3f kSideFinRoot[] = {{-0.2942f, -0.0627f, 0.015f}, {-0.285f, -0.065f, -0.020f}};
 constexpr P3f kSideFinEdge[] = {
-    {-0.280f, -0.080f, 0.042f},  {-0.240f, -0.130f, 0.030f},  {-0.2006f, -0.1574f, 0.0f},
+    {-0.280f, -0.080f, 0.042f},  {-0.240f, -0.130f, 0.030f},   {-0.2006f, -0.1574f, 0.0f},
     {-0.220f, -0.140f, -0.030f}, {-0.260f, -0.090f, -0.0434f},
 };
 constexpr int8_t kSideFinRootIndex[12] = {0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1};
@@ -68,17 +67,23 @@ constexpr P3f kLongFinEdge[] = {
 };
 constexpr P3f kTailFinRoot[] = {{0.387f, -0.00025f, 0.035f}, {0.410f, -0.00025f, 0.010f}, {0.395f, -0.00025f, -0.012f}};
 constexpr P3f kTailFinEdge[] = {
-    {0.400f, -0.00158f, 0.045f}, {0.450f, -0.00158f, 0.0589f}, {0.490f, -0.00158f, 0.045f},
-    {0.500f, -0.00158f, 0.015f}, {0.490f, -0.00158f, -0.012f}, {0.450f, -0.00158f, -0.024f},
+    {0.400f, -0.00158f, 0.045f},  {0.450f, -0.00158f, 0.0589f}, {0.490f, -0.00158f, 0.045f},
+    {0.500f, -0.00158f, 0.015f},  {0.490f, -0.00158f, -0.012f}, {0.450f, -0.00158f, -0.024f},
     {0.410f, -0.00158f, -0.018f},
 };
 // The feelers: thin ribbons, their two rows a little apart along their length.
-constexpr P3f kSideFeelerTop[] = {
-    {-0.4545f, -0.0406f, 0.0150f}, {-0.430f, -0.085f, 0.006f}, {-0.398f, -0.122f, -0.018f}, {-0.3635f, -0.1489f, -0.046f}};
-constexpr P3f kSideFeelerBottom[] = {
-    {-0.4535f, -0.0406f, 0.0110f}, {-0.429f, -0.085f, 0.002f}, {-0.397f, -0.122f, -0.022f}, {-0.3640f, -0.1489f, -0.0499f}};
-constexpr P3f kChinFeelerFront[] = {{-0.4754f, -0.0241f, -0.0185f}, {-0.4700f, -0.0290f, -0.040f}, {-0.4650f, -0.0341f, -0.058f}};
-constexpr P3f kChinFeelerBack[] = {{-0.4700f, -0.0241f, -0.0185f}, {-0.4630f, -0.0290f, -0.040f}, {-0.4570f, -0.0341f, -0.057f}};
+constexpr P3f kSideFeelerTop[] = {{-0.4545f, -0.0406f, 0.0150f},
+                                  {-0.430f, -0.085f, 0.006f},
+                                  {-0.398f, -0.122f, -0.018f},
+                                  {-0.3635f, -0.1489f, -0.046f}};
+constexpr P3f kSideFeelerBottom[] = {{-0.4535f, -0.0406f, 0.0110f},
+                                     {-0.429f, -0.085f, 0.002f},
+                                     {-0.397f, -0.122f, -0.022f},
+                                     {-0.3640f, -0.1489f, -0.0499f}};
+constexpr P3f kChinFeelerFront[] = {
+    {-0.4754f, -0.0241f, -0.0185f}, {-0.4700f, -0.0290f, -0.040f}, {-0.4650f, -0.0341f, -0.058f}};
+constexpr P3f kChinFeelerBack[] = {
+    {-0.4700f, -0.0241f, -0.0185f}, {-0.4630f, -0.0290f, -0.040f}, {-0.4570f, -0.0341f, -0.057f}};
 
 // --- drawing rules ---------------------------------------------------------------
 
@@ -103,12 +108,14 @@ constexpr int8_t N = CFishShellModel::kNoArray, S = CFishShellModel::kSpreadArra
                  W1 = CFishShellModel::kWaveArray;
 // The array each mesh reads, in drawing order.
 constexpr int8_t kMeshArrays[B::kMeshCount] = {N, F, S, N, W1, W1 + 1, W1 + 2, W1 + 3, N, W1 + 4, N};
-const ShellModelLayout kLayout{6, 6, {3, 5, 0.01f, false}, 5, {12, 13, 19, 25, 6}, B::kMeshCount, &B::Mesh, kMeshArrays};
+const ShellModelLayout kLayout{6,        6,          {3, 5, 0.01f, false}, 5, {12, 13, 19, 25, 6}, B::kMeshCount,
+                               &B::Mesh, kMeshArrays};
 
 struct Model : PinnedPartModel<B::kMeshCount> {
     Model()
     {
-        const MeshSpec body = ShellBodySpec(6, 17, false, -0.4531f, 0.426f, -0.0729f, -0.0653f, 0.0714f, 0.0559f, 0.994f, 1.346f, 1.588f);
+        const MeshSpec body =
+            ShellBodySpec(6, 17, false, -0.4531f, 0.426f, -0.0729f, -0.0653f, 0.0714f, 0.0559f, 0.994f, 1.346f, 1.588f);
         BuildShellBody(*this, B::kBody, body, ShellThrough(kBodyKeys, false, kHeadRing));
 
         const InsidePoint head = AwayFrom(-0.43f, 0.0f);
@@ -142,7 +149,7 @@ struct Model : PinnedPartModel<B::kMeshCount> {
                          0.5485f, 0.9941f, 1.006f, 1.333f),
                  FinBetween(kTailFinRoot, kTailFinEdge, true), LeftOf);
         GenerateEye(B::kEyes, BoxSpec("eyes", MeshShape::Dome, 3, 6, -0.4314f, -0.4085f, -0.0557f, -0.039f, 0.0027f,
-                                   0.0256f, 0.334f, 0.5293f, 1.6f, 1.789f));
+                                      0.0256f, 0.334f, 0.5293f, 1.6f, 1.789f));
         BuildFin(B::kSideFeelers,
                  BoxSpec("side feelers", MeshShape::Fin, 2, 4, -0.4545f, -0.3635f, -0.1489f, -0.0406f, -0.0499f, 0.015f,
                          0.5522f, 0.6816f, 1.733f, 1.794f),

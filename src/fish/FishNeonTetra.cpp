@@ -8,18 +8,17 @@ using B = CFishNeonTetra;
 
 const FishClassInfo kInfo = NeonTetraLayout::Info(4, 0.21f);
 
-
 // --- shapes -------------------------------------------------------------------
 
 // Body rows run from the bottom midline up; row 2 is the mouth line.
 constexpr P3f kHeadRing[6] = {
-    {-0.406f, 0.0f, -0.122f}, {-0.410f, -0.045f, -0.105f}, {-0.414f, -0.060f, -0.072f},
-    {-0.412f, -0.058f, -0.030f}, {-0.409f, -0.040f, 0.012f}, {-0.407f, 0.0f, 0.036f},
+    {-0.406f, 0.0f, -0.122f},    {-0.410f, -0.045f, -0.105f}, {-0.414f, -0.060f, -0.072f},
+    {-0.412f, -0.058f, -0.030f}, {-0.409f, -0.040f, 0.012f},  {-0.407f, 0.0f, 0.036f},
 };
 constexpr ShellKey kBodyKeys[] = {
-    {0.0f, -0.410f, 0.036f, -0.122f, 0.060f, -0.050f},  {0.1f, -0.330f, 0.075f, -0.160f, 0.075f, -0.045f},
-    {0.3f, -0.170f, 0.103f, -0.175f, 0.081f, -0.040f},  {0.5f, -0.020f, 0.095f, -0.160f, 0.072f, -0.035f},
-    {0.7f, 0.130f, 0.065f, -0.110f, 0.048f, -0.025f},   {0.87f, 0.260f, 0.035f, -0.065f, 0.025f, -0.015f},
+    {0.0f, -0.410f, 0.036f, -0.122f, 0.060f, -0.050f}, {0.1f, -0.330f, 0.075f, -0.160f, 0.075f, -0.045f},
+    {0.3f, -0.170f, 0.103f, -0.175f, 0.081f, -0.040f}, {0.5f, -0.020f, 0.095f, -0.160f, 0.072f, -0.035f},
+    {0.7f, 0.130f, 0.065f, -0.110f, 0.048f, -0.025f},  {0.87f, 0.260f, 0.035f, -0.065f, 0.025f, -0.015f},
     {1.0f, 0.359f, 0.022f, -0.040f, 0.008f, -0.010f},
 };
 
@@ -39,9 +38,8 @@ constexpr P3f kAdiposeEdge[] = {
     {0.180f, -0.001f, 0.045f}, {0.200f, -0.001f, 0.055f}, {0.225f, -0.001f, 0.050f}, {0.240f, -0.001f, 0.030f}};
 constexpr P3f kPectoralRoot[] = {{-0.307f, -0.053f, -0.105f}, {-0.300f, -0.058f, -0.135f}};
 constexpr P3f kPectoralEdge[] = {
-    {-0.300f, -0.070f, -0.095f}, {-0.260f, -0.170f, -0.100f}, {-0.210f, -0.224f, -0.115f},
-    {-0.186f, -0.210f, -0.130f}, {-0.200f, -0.170f, -0.145f}, {-0.250f, -0.100f, -0.149f},
-    {-0.290f, -0.065f, -0.140f},
+    {-0.300f, -0.070f, -0.095f}, {-0.260f, -0.170f, -0.100f}, {-0.210f, -0.224f, -0.115f}, {-0.186f, -0.210f, -0.130f},
+    {-0.200f, -0.170f, -0.145f}, {-0.250f, -0.100f, -0.149f}, {-0.290f, -0.065f, -0.140f},
 };
 constexpr int8_t kPectoralRootIndex[23] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
 constexpr P3f kPelvicRoot[] = {{-0.094f, -0.013f, -0.158f}, {-0.060f, -0.020f, -0.162f}};
@@ -86,7 +84,9 @@ constexpr int8_t N = CFishShellModel::kNoArray, S = CFishShellModel::kSpreadArra
                  W1 = CFishShellModel::kWaveArray;
 // The array each mesh reads, in drawing order.
 constexpr int8_t kMeshArrays[B::kMeshCount] = {N, F, S, N, N, W1, W1 + 1, W1 + 2, W1 + 3, N};
-const ShellModelLayout kLayout{6, 7, {NeonTetraLayout::kTailThreshold, 10, 0.01f, false}, 4, {23, 9, 12, 31}, B::kMeshCount, &B::Mesh, kMeshArrays};
+const ShellModelLayout kLayout{
+    6,        7,          {NeonTetraLayout::kTailThreshold, 10, 0.01f, false}, 4, {23, 9, 12, 31}, B::kMeshCount,
+    &B::Mesh, kMeshArrays};
 
 struct Model : PinnedPartModel<B::kMeshCount> {
     Model()
@@ -109,19 +109,32 @@ struct Model : PinnedPartModel<B::kMeshCount> {
                                -0.027f, 0.006f, 0.113f, 1.631f, 1.784f),
                        B::kBody, kLowerRows, kLowerTips, 1.3f, mouth, head);
 
-        BuildFin(B::kDorsalFin, BoxSpec("dorsal fin", MeshShape::Fin, 2, 4, -0.093f, 0.043f, -0.002f, 0.0f, 0.079f, 0.235f, 0.006f, 0.240f, 1.006f, 1.275f),
-            FinBetween(kDorsalBase, kDorsalEdge, false), LeftOf);
-        BuildFin(B::kAdiposeFin, BoxSpec("adipose fin", MeshShape::Fin, 2, 10, 0.177f, 0.241f, -0.001f, 0.0f, 0.022f, 0.055f, 0.213f, 0.334f, 1.287f, 1.348f),
-            FinBetween(kAdiposeBase, kAdiposeEdge, false), LeftOf);
-        BuildFin(B::kPectoralFins, BoxSpec("pectoral fins", MeshShape::Fin, 2, 23, -0.307f, -0.186f, -0.224f, -0.053f, -0.149f, -0.095f, 0.346f, 0.612f, 1.283f, 1.533f),
-            FinBetween(kPectoralRoot, kPectoralEdge, false, kPectoralRootIndex, 2), LeftOf);
-        BuildFin(B::kPelvicFins, BoxSpec("pelvic fins", MeshShape::Fin, 2, 9, -0.094f, -0.014f, -0.050f, -0.013f, -0.232f, -0.158f, 0.006f, 0.202f, 1.287f, 1.489f),
-            FinBetween(kPelvicRoot, kPelvicEdge, true), LeftOf);
-        BuildFin(B::kAnalFin, BoxSpec("anal fin", MeshShape::Fin, 2, 12, 0.002f, 0.234f, 0.0f, 0.003f, -0.235f, -0.064f, 0.252f, 0.609f, 1.006f, 1.270f),
-            FinBetween(kAnalRoot, kAnalEdge, false, kAnalRootIndex, 6), RightOf);
-        BuildFin(B::kTailFin, BoxSpec("tail fin", MeshShape::Fin, 2, 31, 0.274f, 0.499f, -0.003f, 0.0f, -0.181f, 0.139f, 0.622f, 0.992f, 1.006f, 1.533f),
-            FinBetween(kTailRoot, kTailEdge, true), LeftOf);
-        GenerateEye(B::kEyes, BoxSpec("eyes", MeshShape::Dome, 3, 7, -0.456f, -0.369f, -0.066f, -0.023f, -0.072f, 0.016f, 0.213f, 0.328f, 1.361f, 1.476f));
+        BuildFin(B::kDorsalFin,
+                 BoxSpec("dorsal fin", MeshShape::Fin, 2, 4, -0.093f, 0.043f, -0.002f, 0.0f, 0.079f, 0.235f, 0.006f,
+                         0.240f, 1.006f, 1.275f),
+                 FinBetween(kDorsalBase, kDorsalEdge, false), LeftOf);
+        BuildFin(B::kAdiposeFin,
+                 BoxSpec("adipose fin", MeshShape::Fin, 2, 10, 0.177f, 0.241f, -0.001f, 0.0f, 0.022f, 0.055f, 0.213f,
+                         0.334f, 1.287f, 1.348f),
+                 FinBetween(kAdiposeBase, kAdiposeEdge, false), LeftOf);
+        BuildFin(B::kPectoralFins,
+                 BoxSpec("pectoral fins", MeshShape::Fin, 2, 23, -0.307f, -0.186f, -0.224f, -0.053f, -0.149f, -0.095f,
+                         0.346f, 0.612f, 1.283f, 1.533f),
+                 FinBetween(kPectoralRoot, kPectoralEdge, false, kPectoralRootIndex, 2), LeftOf);
+        BuildFin(B::kPelvicFins,
+                 BoxSpec("pelvic fins", MeshShape::Fin, 2, 9, -0.094f, -0.014f, -0.050f, -0.013f, -0.232f, -0.158f,
+                         0.006f, 0.202f, 1.287f, 1.489f),
+                 FinBetween(kPelvicRoot, kPelvicEdge, true), LeftOf);
+        BuildFin(B::kAnalFin,
+                 BoxSpec("anal fin", MeshShape::Fin, 2, 12, 0.002f, 0.234f, 0.0f, 0.003f, -0.235f, -0.064f, 0.252f,
+                         0.609f, 1.006f, 1.270f),
+                 FinBetween(kAnalRoot, kAnalEdge, false, kAnalRootIndex, 6), RightOf);
+        BuildFin(B::kTailFin,
+                 BoxSpec("tail fin", MeshShape::Fin, 2, 31, 0.274f, 0.499f, -0.003f, 0.0f, -0.181f, 0.139f, 0.622f,
+                         0.992f, 1.006f, 1.533f),
+                 FinBetween(kTailRoot, kTailEdge, true), LeftOf);
+        GenerateEye(B::kEyes, BoxSpec("eyes", MeshShape::Dome, 3, 7, -0.456f, -0.369f, -0.066f, -0.023f, -0.072f,
+                                      0.016f, 0.213f, 0.328f, 1.361f, 1.476f));
 
         const Mirror both = Mirror::AllThenMirrored;
         SetMesh(B::kUpperSnout, FrameOnce(SegAt(0)), kUpperSnoutDisp, both);

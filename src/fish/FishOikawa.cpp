@@ -16,13 +16,12 @@ const FishClassInfo kInfo = [] {
     return c;
 }();
 
-
 // --- shapes -------------------------------------------------------------------
 
 // Body rows run from the dorsal midline (0) down to the ventral midline (5);
 // row 3 is the mouth line at the head end.
 constexpr P3f kHeadRing[6] = {
-    {-0.4482f, 0.0f, 0.0639f},     {-0.4520f, -0.0250f, 0.0520f}, {-0.4560f, -0.0333f, 0.0300f},
+    {-0.4482f, 0.0f, 0.0639f},     {-0.4520f, -0.0250f, 0.0520f},  {-0.4560f, -0.0333f, 0.0300f},
     {-0.4576f, -0.0333f, 0.0089f}, {-0.4593f, -0.0220f, -0.0080f}, {-0.4580f, 0.0f, -0.0211f},
 };
 constexpr ShellKey kBodyKeys[] = {
@@ -48,7 +47,7 @@ constexpr P3f kDorsalEdge[] = {
 constexpr int8_t kDorsalRootIndex[10] = {0, 0, 0, 1, 1, 2, 2, 3, 3, 3};
 constexpr P3f kPectoralRoot[] = {{-0.3156f, -0.0421f, -0.015f}, {-0.305f, -0.045f, -0.045f}};
 constexpr P3f kPectoralEdge[] = {
-    {-0.300f, -0.060f, 0.0267f}, {-0.250f, -0.120f, 0.015f},  {-0.190f, -0.1747f, -0.020f},
+    {-0.300f, -0.060f, 0.0267f}, {-0.250f, -0.120f, 0.015f},   {-0.190f, -0.1747f, -0.020f},
     {-0.160f, -0.160f, -0.045f}, {-0.200f, -0.110f, -0.0666f}, {-0.270f, -0.060f, -0.060f},
 };
 constexpr int8_t kPectoralRootIndex[20] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
@@ -74,8 +73,8 @@ constexpr std::array<int8_t, 45> AnalRootIndex()
 constexpr std::array<int8_t, 45> kAnalRootIndex = AnalRootIndex();
 constexpr P3f kCaudalRoot[] = {{0.269f, -0.0003f, 0.050f}, {0.294f, -0.0003f, 0.015f}, {0.280f, -0.0003f, -0.020f}};
 constexpr P3f kCaudalEdge[] = {
-    {0.300f, -0.0035f, 0.070f}, {0.420f, -0.0035f, 0.140f},  {0.500f, -0.0035f, 0.1733f},
-    {0.460f, -0.0035f, 0.100f}, {0.410f, -0.0035f, 0.030f},  {0.460f, -0.0035f, -0.030f},
+    {0.300f, -0.0035f, 0.070f},   {0.420f, -0.0035f, 0.140f},  {0.500f, -0.0035f, 0.1733f},
+    {0.460f, -0.0035f, 0.100f},   {0.410f, -0.0035f, 0.030f},  {0.460f, -0.0035f, -0.030f},
     {0.500f, -0.0035f, -0.0805f}, {0.400f, -0.0035f, -0.060f}, {0.310f, -0.0035f, -0.030f},
 };
 
@@ -114,12 +113,14 @@ constexpr int8_t N = CFishShellModel::kNoArray, S = CFishShellModel::kSpreadArra
                  W1 = CFishShellModel::kWaveArray;
 // The array each mesh reads, in drawing order.
 constexpr int8_t kMeshArrays[B::kMeshCount] = {N, F, S, W1, W1 + 1, W1 + 2, W1 + 3, W1 + 4, N};
-const ShellModelLayout kLayout{6, 6, {3, 10, 0.02f, false}, 5, {10, 20, 17, 45, 31}, B::kMeshCount, &B::Mesh, kMeshArrays};
+const ShellModelLayout kLayout{6,        6,          {3, 10, 0.02f, false}, 5, {10, 20, 17, 45, 31}, B::kMeshCount,
+                               &B::Mesh, kMeshArrays};
 
 struct Model : PinnedPartModel<B::kMeshCount> {
     Model()
     {
-        const MeshSpec body = ShellBodySpec(6, 18, false, -0.4593f, 0.3333f, -0.0705f, -0.0772f, 0.1234f, 0.0541f, 0.9929f, 1.3418f, 1.7012f);
+        const MeshSpec body = ShellBodySpec(6, 18, false, -0.4593f, 0.3333f, -0.0705f, -0.0772f, 0.1234f, 0.0541f,
+                                            0.9929f, 1.3418f, 1.7012f);
         BuildShellBody(*this, B::kBody, body, ShellThrough(kBodyKeys, false, kHeadRing));
 
         const InsidePoint head = AwayFrom(-0.44f, 0.02f);
@@ -130,8 +131,8 @@ struct Model : PinnedPartModel<B::kMeshCount> {
                                0.0639f, 0.0059f, 0.0672f, 1.4794f, 1.5947f),
                        B::kBody, kTopRows, kTopTips, 0.8f, corner, head);
         BuildHeadPiece(B::kSnoutBottom,
-                       BoxSpec("snout bottom", MeshShape::HalfShell, 3, 6, -0.4952f, -0.4576f, -0.0333f, 0.0f,
-                               -0.0211f, 0.0089f, 0.0116f, 0.0561f, 1.4423f, 1.4968f),
+                       BoxSpec("snout bottom", MeshShape::HalfShell, 3, 6, -0.4952f, -0.4576f, -0.0333f, 0.0f, -0.0211f,
+                               0.0089f, 0.0116f, 0.0561f, 1.4423f, 1.4968f),
                        B::kBody, kBottomRows, kBottomTips, 0.8f, corner, head);
 
         BuildFin(B::kDorsalFin,
@@ -157,7 +158,7 @@ struct Model : PinnedPartModel<B::kMeshCount> {
                          0.3145f, 0.6078f, 1.0068f, 1.3295f),
                  FinBetween(kCaudalRoot, kCaudalEdge, true), LeftOf);
         GenerateEye(B::kEyes, BoxSpec("eyes", MeshShape::Dome, 3, 9, -0.4429f, -0.3967f, -0.0498f, -0.0276f, 0.014f,
-                                   0.0588f, 0.0091f, 0.3004f, 1.0075f, 1.2882f));
+                                      0.0588f, 0.0091f, 0.3004f, 1.0075f, 1.2882f));
 
         const Mirror both = Mirror::AllThenMirrored;
         SetMesh(B::kSnoutTop, FrameOnce(SegAt(0)), kTopDisp, both);

@@ -4,19 +4,19 @@
 
 namespace {
 
-const SineShape kFinWave{};                    // every 7th call
-const JawShape kSnoutRamp{};                   // i x the spread
-const MouthTimer kSnoutTimer{50, 0, nullptr};  // turns on every 52nd call
+const SineShape kFinWave{};                   // every 7th call
+const JawShape kSnoutRamp{};                  // i x the spread
+const MouthTimer kSnoutTimer{50, 0, nullptr}; // turns on every 52nd call
 
 } // namespace
 
 CFishShellModel::CFishShellModel(const FishClassInfo& info, const ShellModelLayout& layout)
-    : CFishBase(info), m_layout(&layout)  // the heading's draw
+    : CFishBase(info), m_layout(&layout) // the heading's draw
 {
     m_finWave.counter = RandomCounter();
     m_finWave.amp = 0.003f;
-    rt_rand();             // drawn and not used
-    FinishConstruction();  // the fourth draw, whose value nothing reads
+    rt_rand();            // drawn and not used
+    FinishConstruction(); // the fourth draw, whose value nothing reads
 }
 
 int CFishShellModel::ArrayLength(const ShellModelLayout& layout, int mesh)
@@ -41,7 +41,8 @@ void CFishShellModel::Animate(FishFrame& f)
     FollowHeading(f.seg, n, static_cast<float>(m_nHeading));
     StepTailWave(m_tailWave, f.tail, n, l.tail);
     FishWave* const waves[5] = {&m_wave1, &m_wave2, &m_wave3, &m_wave4, &m_wave5};
-    for (int k = 0; k < l.waveCount && k < 5; ++k) StepWave(*waves[k], f.wave[kWaveArray + k], l.waveLengths[k], kFinWave);
+    for (int k = 0; k < l.waveCount && k < 5; ++k)
+        StepWave(*waves[k], f.wave[kWaveArray + k], l.waveLengths[k], kFinWave);
 }
 
 void CFishShellModel::DrawParts(const FishFrame& f)

@@ -7,13 +7,13 @@
 // What sets one fish built on the shell conventions apart: the lengths of its
 // arrays, its tail wave and which array each of its meshes reads.
 struct ShellModelLayout {
-    int spreadCount, flipCount;  // the snout's two ramps
+    int spreadCount, flipCount; // the snout's two ramps
     TailShape tail;
-    int waveCount;               // fin waves 1 to waveCount
+    int waveCount; // fin waves 1 to waveCount
     int waveLengths[5];
     int meshCount;
     const PartMesh& (*mesh)(int);
-    const int8_t* meshArray;     // per mesh: kNoArray, kSpreadArray, kFlipArray or kWaveArray + k - 1 (wave k)
+    const int8_t* meshArray; // per mesh: kNoArray, kSpreadArray, kFlipArray or kWaveArray + k - 1 (wave k)
 };
 
 // A fish of the slender species: a tail wave, one fin record whose ramps open
@@ -25,7 +25,7 @@ public:
     static constexpr int8_t kNoArray = -1, kSpreadArray = 0, kFlipArray = 1, kWaveArray = 2;
 
     FishWave m_tailWave;
-    FishWave m_finWave;  // counter: the snout's timer; amp: its spread per column
+    FishWave m_finWave; // counter: the snout's timer; amp: its spread per column
     FishWave m_wave1, m_wave2, m_wave3, m_wave4, m_wave5;
 
     // Length of the array mesh i of a layout reads (0: none).
@@ -48,6 +48,15 @@ private:
 // The nine parts of the medaka and the pale chub, in drawing order.
 struct SnoutedFishParts {
     enum MeshIndex {
-        kBody, kSnoutTop, kSnoutBottom, kDorsalFin, kPectoralFins, kPelvicFins, kAnalFin, kCaudalFin, kEyes, kMeshCount
+        kBody,
+        kSnoutTop,
+        kSnoutBottom,
+        kDorsalFin,
+        kPectoralFins,
+        kPelvicFins,
+        kAnalFin,
+        kCaudalFin,
+        kEyes,
+        kMeshCount
     };
 };

@@ -45,7 +45,8 @@ P3f AlongLine(const P3f* line, int count, float u)
     if (count < 2) return line[0];
     std::vector<float> run(static_cast<size_t>(count), 0.0f);
     for (int i = 1; i < count; ++i)
-        run[i] = run[i - 1] + std::hypot(line[i].x - line[i - 1].x, line[i].y - line[i - 1].y, line[i].z - line[i - 1].z);
+        run[i] =
+            run[i - 1] + std::hypot(line[i].x - line[i - 1].x, line[i].y - line[i - 1].y, line[i].z - line[i - 1].z);
     const float want = std::clamp(u, 0.0f, 1.0f) * run[count - 1];
     int i = 0;
     while (i + 2 < count && want > run[i + 1]) ++i;
@@ -95,7 +96,7 @@ void SnoutPoint(const SnoutShape& s, int rows, int cols, int r, int k, float p[3
     (void)rows;
     const float u = s.colParam ? s.colParam[k] : Frac(k, cols);
     const float phi = u * kPi * 0.5f;
-    const float back = std::pow(std::cos(phi), 1.0f / s.bluntness);  // 1 at the tip, 0 on the ring
+    const float back = std::pow(std::cos(phi), 1.0f / s.bluntness); // 1 at the tip, 0 on the ring
     const P3f& t = s.tips[r];
     const P3f& g = s.ring[r];
     p[0] = g.x + (t.x - g.x) * back;
@@ -203,4 +204,3 @@ DispRule PairedFinWave(int row, float fx, float fy, float fz)
 {
     return {Row(row), 0, -1, ColumnOf(ValueSrc::Wave, 0), fx, fy, fz, true, true};
 }
-

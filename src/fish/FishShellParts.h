@@ -68,7 +68,7 @@ struct SnoutShape {
     const P3f* tips = nullptr;
     const P3f* ring = nullptr;
     const float* colParam = nullptr;
-    float bluntness = 1.0f;  // > 1 keeps the piece full further forward
+    float bluntness = 1.0f; // > 1 keeps the piece full further forward
 };
 
 // A fin of two rows between two outlines. The root row takes the distinct
@@ -140,13 +140,12 @@ void RightOf(const PartVertex& p, float in[3]);
 
 // A part model whose tables keep the sample points they were built with, so
 // that the validator can hold each table to them.
-template <int N>
-struct PinnedPartModel : PartModel<N> {
+template <int N> struct PinnedPartModel : PartModel<N> {
     std::vector<SamplePoint> samples[N];
 
     // Builds part i from its description, shape and pins, and keeps the pins as samples.
-    void Build(int i, const MeshSpec& spec, const PointFn& at, const std::vector<Pin>& pins,
-               const InsidePoint& inside, const MeshSpec* viewOf = nullptr)
+    void Build(int i, const MeshSpec& spec, const PointFn& at, const std::vector<Pin>& pins, const InsidePoint& inside,
+               const MeshSpec* viewOf = nullptr)
     {
         this->specs[i] = spec;
         for (const Pin& p : pins) {
@@ -171,7 +170,8 @@ struct PinnedPartModel : PartModel<N> {
     // Builds part i as a fin between its outlines.
     void BuildFin(int i, const MeshSpec& spec, const FinLines& lines, const InsidePoint& side)
     {
-        Build(i, spec, [&](int r, int k, float p[3]) { FinPoint(lines, spec.cols, r, k, p); }, {}, side);
+        Build(
+            i, spec, [&](int r, int k, float p[3]) { FinPoint(lines, spec.cols, r, k, p); }, {}, side);
     }
 
     // Builds head piece i in front of the body (part `body`): row r runs from
@@ -187,8 +187,9 @@ struct PinnedPartModel : PartModel<N> {
             pins.push_back(PinTo(r, spec.cols - 1, v));
         }
         const SnoutShape shape{tips, ring.data(), colParam, bluntness};
-        Build(i, spec, [&](int r, int k, float p[3]) { SnoutPoint(shape, spec.rows, spec.cols, r, k, p); }, pins, inside,
-              &this->specs[body]);
+        Build(
+            i, spec, [&](int r, int k, float p[3]) { SnoutPoint(shape, spec.rows, spec.cols, r, k, p); }, pins, inside,
+            &this->specs[body]);
     }
 
     // Builds part i as an eye dome whose last row is one apex point.
@@ -198,7 +199,10 @@ struct PinnedPartModel : PartModel<N> {
         Generate(i, spec);
     }
 
-    const PartVertex& At(int i, int r, int k) const { return this->tables[i][static_cast<size_t>(r) * this->specs[i].cols + k]; }
+    const PartVertex& At(int i, int r, int k) const
+    {
+        return this->tables[i][static_cast<size_t>(r) * this->specs[i].cols + k];
+    }
 };
 
 // The body's rules: each column turns with its own segment and moves sideways
@@ -218,21 +222,25 @@ constexpr ColumnRule RampFromJoin(int joinCol) { return ColumnOf(ValueSrc::Wave,
 // Builds the body into part i of a model from its shape, pinning its head ring
 // (and tail ring) so that the head pieces can meet it exactly, and sets its
 // mesh: per-column frame, tail bend, both halves.
-template <int N>
-void BuildShellBody(PinnedPartModel<N>& model, int i, const MeshSpec& spec, const ShellShape& shape)
+template <int N> void BuildShellBody(PinnedPartModel<N>& model, int i, const MeshSpec& spec, const ShellShape& shape)
 {
     std::vector<Pin> pins;
     for (int r = 0; r < spec.rows; ++r) {
-        if (shape.headRing) pins.push_back({r, 0, {shape.headRing[r].x, shape.headRing[r].y, shape.headRing[r].z, 0, 0, 0, 0, 0}, false});
+        if (shape.headRing)
+            pins.push_back(
+                {r, 0, {shape.headRing[r].x, shape.headRing[r].y, shape.headRing[r].z, 0, 0, 0, 0, 0}, false});
         if (shape.tailRing)
-            pins.push_back({r, spec.cols - 1, {shape.tailRing[r].x, shape.tailRing[r].y, shape.tailRing[r].z, 0, 0, 0, 0, 0}, false});
+            pins.push_back({r,
+                            spec.cols - 1,
+                            {shape.tailRing[r].x, shape.tailRing[r].y, shape.tailRing[r].z, 0, 0, 0, 0, 0},
+                            false});
     }
-    model.Build(i, spec, [&](int r, int k, float p[3]) { ShellPoint(shape, spec.rows, spec.cols, r, k, p); }, pins,
-                AwayFromAxis);
+    model.Build(
+        i, spec, [&](int r, int k, float p[3]) { ShellPoint(shape, spec.rows, spec.cols, r, k, p); }, pins,
+        AwayFromAxis);
     model.SetMesh(i, kShellFrame, kShellBend, Mirror::AllThenMirrored);
 }
 
 // A paired fin's outer edge moved along the chosen axes by its wave, the
 // lateral part changing sign on the mirrored fin.
 DispRule PairedFinWave(int row, float fx, float fy, float fz);
-

@@ -49,23 +49,27 @@ struct Species {
     std::vector<Strips> strips;
     int vertices, primitives;
     std::vector<MeshRanges> ranges;
-    int tailStart;     // the tail wave is 0 up to this segment
-    float tailBound;   // |tail value| of the last segment stays within this
-    bool pitchFrame;   // Draw eases and turns by the pitch
+    int tailStart;   // the tail wave is 0 up to this segment
+    float tailBound; // |tail value| of the last segment stays within this
+    bool pitchFrame; // Draw eases and turns by the pitch
 };
 
-template <class T>
-std::unique_ptr<CFishBase> Make()
-{
-    return std::make_unique<T>();
-}
+template <class T> std::unique_ptr<CFishBase> Make() { return std::make_unique<T>(); }
 
 const std::vector<Species>& AllSpecies()
 {
     static const std::vector<Species> all = {
-        {"medakaf", 18, &Make<CFishMedakaF>, &CFishMedakaF::Mesh, &CFishMedakaF::Spec, &CFishMedakaF::WaveLength,
-         CFishMedakaF::kMeshCount, 15,
-         {{10, 30}, {6, 10}, {4, 12}, {1, 16}, {2, 22}, {2, 20}, {1, 28}, {1, 30}, {4, 18}}, 638, 31,
+        {"medakaf",
+         18,
+         &Make<CFishMedakaF>,
+         &CFishMedakaF::Mesh,
+         &CFishMedakaF::Spec,
+         &CFishMedakaF::WaveLength,
+         CFishMedakaF::kMeshCount,
+         15,
+         {{10, 30}, {6, 10}, {4, 12}, {1, 16}, {2, 22}, {2, 20}, {1, 28}, {1, 30}, {4, 18}},
+         638,
+         31,
          {{{{-0.4574f, 0.334f}, {-0.0559f, 0.0f}, {-0.116f, 0.095f}, {0.0563f, 0.9935f}, {1.3539f, 1.7275f}}},
           {{{-0.4874f, -0.4443f}, {-0.0326f, 0.0f}, {0.0159f, 0.0617f}, {0.0208f, 0.0719f}, {1.5762f, 1.6687f}}},
           {{{-0.5f, -0.4495f}, {-0.0326f, 0.0f}, {-0.021f, 0.0468f}, {0.0059f, 0.0657f}, {1.5222f, 1.6314f}}},
@@ -75,10 +79,20 @@ const std::vector<Species>& AllSpecies()
           {{{-0.0158f, 0.2714f}, {0.0003f, 0.0019f}, {-0.1336f, -0.0212f}, {0.0059f, 0.6422f}, {1.7421f, 1.9912f}}},
           {{{0.2978f, 0.4991f}, {-0.003f, -0.0003f}, {-0.0767f, 0.1179f}, {0.6439f, 0.9926f}, {1.0059f, 1.3428f}}},
           {{{-0.449f, -0.3787f}, {-0.0445f, -0.017f}, {-0.0221f, 0.0471f}, {0.0088f, 0.1286f}, {1.2206f, 1.3387f}}}},
-         7, 4 * 0.035f, true},
-        {"oikawa", 12, &Make<CFishOikawa>, &CFishOikawa::Mesh, &CFishOikawa::Spec, &CFishOikawa::WaveLength,
-         CFishOikawa::kMeshCount, 18,
-         {{10, 36}, {6, 12}, {4, 12}, {1, 20}, {2, 40}, {2, 34}, {1, 90}, {1, 62}, {4, 18}}, 872, 31,
+         7,
+         4 * 0.035f,
+         true},
+        {"oikawa",
+         12,
+         &Make<CFishOikawa>,
+         &CFishOikawa::Mesh,
+         &CFishOikawa::Spec,
+         &CFishOikawa::WaveLength,
+         CFishOikawa::kMeshCount,
+         18,
+         {{10, 36}, {6, 12}, {4, 12}, {1, 20}, {2, 40}, {2, 34}, {1, 90}, {1, 62}, {4, 18}},
+         872,
+         31,
          {{{{-0.4593f, 0.3333f}, {-0.0705f, 0.0f}, {-0.0772f, 0.1234f}, {0.0541f, 0.9929f}, {1.3418f, 1.7012f}}},
           {{{-0.5f, -0.4482f}, {-0.0333f, 0.0f}, {-0.006f, 0.0639f}, {0.0059f, 0.0672f}, {1.4794f, 1.5947f}}},
           {{{-0.4952f, -0.4576f}, {-0.0333f, 0.0f}, {-0.0211f, 0.0089f}, {0.0116f, 0.0561f}, {1.4423f, 1.4968f}}},
@@ -88,10 +102,20 @@ const std::vector<Species>& AllSpecies()
           {{{0.0253f, 0.3194f}, {-0.0026f, -0.0003f}, {-0.261f, -0.0095f}, {0.6198f, 0.9941f}, {1.008f, 1.3283f}}},
           {{{0.2693f, 0.5f}, {-0.0035f, -0.0003f}, {-0.0805f, 0.1733f}, {0.3145f, 0.6078f}, {1.0068f, 1.3295f}}},
           {{{-0.4429f, -0.3967f}, {-0.0498f, -0.0276f}, {0.014f, 0.0588f}, {0.0091f, 0.3004f}, {1.0075f, 1.2882f}}}},
-         10, 4 * 0.07f, true},
-        {"neontetra", 13, &Make<CFishNeonTetra>, &CFishNeonTetra::Mesh, &CFishNeonTetra::Spec,
-         &CFishNeonTetra::WaveLength, CFishNeonTetra::kMeshCount, 20,
-         {{10, 40}, {6, 14}, {4, 14}, {1, 8}, {1, 20}, {2, 46}, {2, 18}, {1, 24}, {1, 62}, {4, 14}}, 838, 32,
+         10,
+         4 * 0.07f,
+         true},
+        {"neontetra",
+         13,
+         &Make<CFishNeonTetra>,
+         &CFishNeonTetra::Mesh,
+         &CFishNeonTetra::Spec,
+         &CFishNeonTetra::WaveLength,
+         CFishNeonTetra::kMeshCount,
+         20,
+         {{10, 40}, {6, 14}, {4, 14}, {1, 8}, {1, 20}, {2, 46}, {2, 18}, {1, 24}, {1, 62}, {4, 14}},
+         838,
+         32,
          {{{{-0.414f, 0.359f}, {-0.081f, 0.0f}, {-0.175f, 0.103f}, {0.104f, 0.986f}, {1.546f, 1.994f}}},
           {{{-0.499f, -0.407f}, {-0.060f, 0.0f}, {-0.072f, 0.036f}, {0.007f, 0.112f}, {1.730f, 1.886f}}},
           {{{-0.500f, -0.406f}, {-0.060f, 0.0f}, {-0.122f, -0.027f}, {0.006f, 0.113f}, {1.631f, 1.784f}}},
@@ -102,10 +126,19 @@ const std::vector<Species>& AllSpecies()
           {{{0.002f, 0.234f}, {0.0f, 0.003f}, {-0.235f, -0.064f}, {0.252f, 0.609f}, {1.006f, 1.270f}}},
           {{{0.274f, 0.499f}, {-0.003f, 0.0f}, {-0.181f, 0.139f}, {0.622f, 0.992f}, {1.006f, 1.533f}}},
           {{{-0.456f, -0.369f}, {-0.066f, -0.023f}, {-0.072f, 0.016f}, {0.213f, 0.328f}, {1.361f, 1.476f}}}},
-         10, 4 * 0.045f, true},
-        {"namazu", 11, &Make<CFishNamazu>, &CFishNamazu::Mesh, &CFishNamazu::Spec, &CFishNamazu::WaveLength,
-         CFishNamazu::kMeshCount, 17,
-         {{10, 34}, {4, 12}, {6, 12}, {1, 18}, {2, 24}, {2, 26}, {1, 38}, {1, 50}, {4, 12}, {2, 8}, {2, 8}}, 746,
+         10,
+         4 * 0.045f,
+         true},
+        {"namazu",
+         11,
+         &Make<CFishNamazu>,
+         &CFishNamazu::Mesh,
+         &CFishNamazu::Spec,
+         &CFishNamazu::WaveLength,
+         CFishNamazu::kMeshCount,
+         17,
+         {{10, 34}, {4, 12}, {6, 12}, {1, 18}, {2, 24}, {2, 26}, {1, 38}, {1, 50}, {4, 12}, {2, 8}, {2, 8}},
+         746,
          35,
          {{{{-0.4531f, 0.426f}, {-0.0729f, 0.0f}, {-0.0653f, 0.0714f}, {0.0559f, 0.994f}, {1.346f, 1.588f}}},
           {{{-0.4854f, -0.4351f}, {-0.0471f, 0.0f}, {-0.0017f, 0.045f}, {0.0215f, 0.0752f}, {1.461f, 1.541f}}},
@@ -118,7 +151,9 @@ const std::vector<Species>& AllSpecies()
           {{{-0.4314f, -0.4085f}, {-0.0557f, -0.039f}, {0.0027f, 0.0256f}, {0.334f, 0.5293f}, {1.6f, 1.789f}}},
           {{{-0.4545f, -0.3635f}, {-0.1489f, -0.0406f}, {-0.0499f, 0.015f}, {0.5522f, 0.6816f}, {1.733f, 1.794f}}},
           {{{-0.4754f, -0.457f}, {-0.0341f, -0.0241f}, {-0.058f, -0.0185f}, {0.4631f, 0.5294f}, {1.162f, 1.304f}}}},
-         5, 4 * 0.055f, false},
+         5,
+         4 * 0.055f,
+         false},
     };
     return all;
 }
@@ -161,11 +196,14 @@ struct HeadPiece {
 const std::vector<HeadPiece>& HeadPieces()
 {
     static const std::vector<HeadPiece> pieces = {
-        {"medakaf", CFishMedakaF::kSnoutTop, 4, {3, 2, 1, 0}},  {"medakaf", CFishMedakaF::kSnoutBottom, 5, {3, 4, 5}},
-        {"oikawa", CFishOikawa::kSnoutTop, 5, {3, 2, 1, 0}},    {"oikawa", CFishOikawa::kSnoutBottom, 5, {3, 4, 5}},
+        {"medakaf", CFishMedakaF::kSnoutTop, 4, {3, 2, 1, 0}},
+        {"medakaf", CFishMedakaF::kSnoutBottom, 5, {3, 4, 5}},
+        {"oikawa", CFishOikawa::kSnoutTop, 5, {3, 2, 1, 0}},
+        {"oikawa", CFishOikawa::kSnoutBottom, 5, {3, 4, 5}},
         {"neontetra", CFishNeonTetra::kUpperSnout, 6, {2, 3, 4, 5}},
         {"neontetra", CFishNeonTetra::kLowerSnout, 6, {2, 1, 0}},
-        {"namazu", CFishNamazu::kUpperJaw, 5, {2, 1, 0}},       {"namazu", CFishNamazu::kLowerJaw, 5, {2, 3, 4, 5}},
+        {"namazu", CFishNamazu::kUpperJaw, 5, {2, 1, 0}},
+        {"namazu", CFishNamazu::kLowerJaw, 5, {2, 3, 4, 5}},
     };
     return pieces;
 }
@@ -219,19 +257,32 @@ TEST_F(RecorderTest, ModelsIVWaveRecords)
     CFishNamazu namazu;
     const float pi4 = 0.78539813f, pi6 = 0.52359873f, pi8 = 0.39269906f, pi12 = 0.26179937f, pi16 = 0.19634953f;
     const Rec recs[] = {
-        {&medaka.m_tailWave, 0, pi12, 0.1f, pi4},     {&medaka.m_finWave, 14, 0, 0.003f, 0},
-        {&medaka.m_wave1, 0, pi16, 0.01f, pi6},       {&medaka.m_wave2, 0, pi16, 0.01f, pi6},
-        {&medaka.m_wave3, 0, pi16, 0.03f, pi6},       {&medaka.m_wave4, 0, pi16, 0.02f, pi6},
-        {&medaka.m_wave5, 0, pi16, 0.01f, pi6},       {&oikawa.m_tailWave, 0, pi4, 0.1f, pi8},
-        {&oikawa.m_finWave, 14, 0, 0.003f, 0},        {&oikawa.m_wave1, 0, 0.62831849f, 0.02f, pi8},
-        {&oikawa.m_wave2, 0, 0.13089968f, 0.02f, pi8}, {&oikawa.m_wave3, 0, 0.15707962f, 0.02f, pi6},
-        {&oikawa.m_wave4, 0, 1.5707963f, 0.01f, pi6}, {&oikawa.m_wave5, 0, pi4, 0.01f, pi6},
-        {&neon.m_tailWave, 0, 0.098174766f, 0.01f, pi8}, {&neon.m_finWave, 14, 0, 0.003f, 0},
-        {&neon.m_wave1, 0, 0.13089968f, 0.01f, pi8},  {&neon.m_wave2, 0, 0.15707962f, 0.03f, pi8},
-        {&neon.m_wave3, 0, pi4, 0.01f, pi6},          {&neon.m_wave4, 0, pi4, 0.02f, pi8},
-        {&namazu.m_tailWave, 0, pi12, 0.1f, pi4},     {&namazu.m_finWave, 14, 0, 0.003f, 0},
-        {&namazu.m_wave1, 0, pi16, 0.02f, pi6},       {&namazu.m_wave2, 0, pi16, 0.03f, pi6},
-        {&namazu.m_wave3, 0, pi16, 0.02f, pi6},       {&namazu.m_wave4, 0, pi16, 0.01f, pi6},
+        {&medaka.m_tailWave, 0, pi12, 0.1f, pi4},
+        {&medaka.m_finWave, 14, 0, 0.003f, 0},
+        {&medaka.m_wave1, 0, pi16, 0.01f, pi6},
+        {&medaka.m_wave2, 0, pi16, 0.01f, pi6},
+        {&medaka.m_wave3, 0, pi16, 0.03f, pi6},
+        {&medaka.m_wave4, 0, pi16, 0.02f, pi6},
+        {&medaka.m_wave5, 0, pi16, 0.01f, pi6},
+        {&oikawa.m_tailWave, 0, pi4, 0.1f, pi8},
+        {&oikawa.m_finWave, 14, 0, 0.003f, 0},
+        {&oikawa.m_wave1, 0, 0.62831849f, 0.02f, pi8},
+        {&oikawa.m_wave2, 0, 0.13089968f, 0.02f, pi8},
+        {&oikawa.m_wave3, 0, 0.15707962f, 0.02f, pi6},
+        {&oikawa.m_wave4, 0, 1.5707963f, 0.01f, pi6},
+        {&oikawa.m_wave5, 0, pi4, 0.01f, pi6},
+        {&neon.m_tailWave, 0, 0.098174766f, 0.01f, pi8},
+        {&neon.m_finWave, 14, 0, 0.003f, 0},
+        {&neon.m_wave1, 0, 0.13089968f, 0.01f, pi8},
+        {&neon.m_wave2, 0, 0.15707962f, 0.03f, pi8},
+        {&neon.m_wave3, 0, pi4, 0.01f, pi6},
+        {&neon.m_wave4, 0, pi4, 0.02f, pi8},
+        {&namazu.m_tailWave, 0, pi12, 0.1f, pi4},
+        {&namazu.m_finWave, 14, 0, 0.003f, 0},
+        {&namazu.m_wave1, 0, pi16, 0.02f, pi6},
+        {&namazu.m_wave2, 0, pi16, 0.03f, pi6},
+        {&namazu.m_wave3, 0, pi16, 0.02f, pi6},
+        {&namazu.m_wave4, 0, pi16, 0.01f, pi6},
         {&namazu.m_wave5, 0, 0.31415924f, 0.02f, pi4},
     };
     for (size_t i = 0; i < sizeof recs / sizeof recs[0]; ++i) {
@@ -285,7 +336,7 @@ TEST_F(RecorderTest, ModelsIVDrawStripsAndVertices)
 TEST_F(RecorderTest, ModelsIVDrawsPerFrame)
 {
     for (const Species& sp : AllSpecies()) {
-        if (sp.slot == 11) continue;  // the slow follower: below
+        if (sp.slot == 11) continue; // the slow follower: below
         std::unique_ptr<CFishBase> fish = MakeFish(sp, 180);
         const int lastDouble = 12 + sp.segments;
         for (int call = 1; call <= lastDouble + 10; ++call) {
@@ -373,14 +424,17 @@ TEST_F(RecorderTest, ModelsIVPiecesMeet)
         const char* species;
         int mesh;
     };
-    const Eye eyes[] = {{"medakaf", CFishMedakaF::kEyes}, {"oikawa", CFishOikawa::kEyes},
-                        {"neontetra", CFishNeonTetra::kEyes}, {"namazu", CFishNamazu::kEyes}};
+    const Eye eyes[] = {{"medakaf", CFishMedakaF::kEyes},
+                        {"oikawa", CFishOikawa::kEyes},
+                        {"neontetra", CFishNeonTetra::kEyes},
+                        {"namazu", CFishNamazu::kEyes}};
     for (const Eye& e : eyes) {
         const Species& sp = Named(e.species);
         const PartMesh& m = sp.mesh(e.mesh);
         for (int r = 0; r < m.rows; ++r) EXPECT_TRUE(SamePlace(At(sp, e.mesh, r, 0), At(sp, e.mesh, r, m.cols - 1)));
         for (int c = 1; c < m.cols; ++c)
-            EXPECT_TRUE(SamePlace(At(sp, e.mesh, m.rows - 1, c), At(sp, e.mesh, m.rows - 1, 0))) << e.species << " " << c;
+            EXPECT_TRUE(SamePlace(At(sp, e.mesh, m.rows - 1, c), At(sp, e.mesh, m.rows - 1, 0)))
+                << e.species << " " << c;
     }
     const Species& medaka = Named("medakaf");
     const PartVertex& apex = At(medaka, CFishMedakaF::kEyes, 2, 4);
@@ -392,7 +446,8 @@ TEST_F(RecorderTest, ModelsIVPiecesMeet)
     for (int c = 2; c <= 3; ++c)
         EXPECT_TRUE(SamePlace(At(medaka, CFishMedakaF::kSnoutTop, 0, c), At(medaka, CFishMedakaF::kSnoutBottom, 0, c)));
     for (int r = 0; r < 3; ++r)
-        EXPECT_TRUE(SamePlace(At(medaka, CFishMedakaF::kSnoutBottom, r, 4), At(medaka, CFishMedakaF::kSnoutBottom, r, 3)));
+        EXPECT_TRUE(
+            SamePlace(At(medaka, CFishMedakaF::kSnoutBottom, r, 4), At(medaka, CFishMedakaF::kSnoutBottom, r, 3)));
     const Species& chub = Named("oikawa");
     for (int mesh : {CFishOikawa::kSnoutTop, CFishOikawa::kSnoutBottom})
         EXPECT_TRUE(SamePlace(At(chub, mesh, 0, 4), At(chub, mesh, 0, 5)));
@@ -425,8 +480,10 @@ TEST_F(RecorderTest, ModelsIVFinRoots)
         const PartMesh& m = sp.mesh(f.mesh);
         std::vector<int> runs;
         for (int c = 0; c < m.cols; ++c) {
-            if (c > 0 && SamePlace(At(sp, f.mesh, f.rootRow, c), At(sp, f.mesh, f.rootRow, c - 1))) ++runs.back();
-            else runs.push_back(1);
+            if (c > 0 && SamePlace(At(sp, f.mesh, f.rootRow, c), At(sp, f.mesh, f.rootRow, c - 1)))
+                ++runs.back();
+            else
+                runs.push_back(1);
         }
         EXPECT_EQ(runs, f.runs) << f.species << " " << m.name;
     }
@@ -443,7 +500,7 @@ TEST_F(RecorderTest, ModelsIVSnoutsHingeOnTheBody)
     struct Case {
         const char* species;
         int mesh, joinCol, tipCol;
-        float tipLift;  // at size 4, fins open (0.003 per index)
+        float tipLift; // at size 4, fins open (0.003 per index)
     };
     const Case cases[] = {
         {"medakaf", CFishMedakaF::kSnoutTop, 4, 0, 4 * 0.012f},
@@ -569,13 +626,14 @@ TEST_F(RecorderTest, NamazuJawsTurnEvery26Frames)
 TEST_F(RecorderTest, ModelsIVEveryFinMoves)
 {
     for (const Species& sp : AllSpecies()) {
-        std::unique_ptr<CFishBase> fish = MakeFish(sp, 0, 14);  // the snout opens in frame 38
+        std::unique_ptr<CFishBase> fish = MakeFish(sp, 0, 14); // the snout opens in frame 38
         std::vector<std::vector<float>> frames;
         for (int frame = 0; frame < 45; ++frame) {
             CGlRecorder::ClearRecording();
             DrawAtCentre(*fish);
             std::vector<float> pos;
-            for (const GlVertex& v : CGlRecorder::Vertices()) pos.push_back(v.position[0] + v.position[1] + v.position[2]);
+            for (const GlVertex& v : CGlRecorder::Vertices())
+                pos.push_back(v.position[0] + v.position[1] + v.position[2]);
             frames.push_back(pos);
         }
         // Per mesh with a wave: some vertex moved between frames.
@@ -630,7 +688,7 @@ TEST_F(RecorderTest, ModelsIVPartFramesFollowTheirSegments)
     struct Case {
         const char* species;
         int mesh;
-        std::vector<float> segOfColumn;  // segment index (or mean of two) per column; one entry: once
+        std::vector<float> segOfColumn; // segment index (or mean of two) per column; one entry: once
     };
     auto groups = [](std::initializer_list<std::pair<float, int>> runs) {
         std::vector<float> v;
@@ -638,18 +696,31 @@ TEST_F(RecorderTest, ModelsIVPartFramesFollowTheirSegments)
         return v;
     };
     std::vector<Case> cases = {
-        {"medakaf", CFishMedakaF::kBody, groups({{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}, {8, 1},
-                                                 {9, 1}, {10, 1}, {11, 1}, {12, 1}, {13, 1}, {14, 1}})},
+        {"medakaf", CFishMedakaF::kBody,
+         groups({{0, 1},
+                 {1, 1},
+                 {2, 1},
+                 {3, 1},
+                 {4, 1},
+                 {5, 1},
+                 {6, 1},
+                 {7, 1},
+                 {8, 1},
+                 {9, 1},
+                 {10, 1},
+                 {11, 1},
+                 {12, 1},
+                 {13, 1},
+                 {14, 1}})},
         {"medakaf", CFishMedakaF::kSnoutTop, {0}},
         {"medakaf", CFishMedakaF::kDorsalFin, groups({{10, 3}, {11, 3}, {12, 2}})},
         {"medakaf", CFishMedakaF::kPectoralFins, {4}},
         {"medakaf", CFishMedakaF::kPelvicFins, {6}},
-        {"medakaf", CFishMedakaF::kAnalFin,
-         groups({{7.5f, 1}, {8, 2}, {8.5f, 2}, {9, 2}, {10, 2}, {11, 2}, {12, 3}})},
+        {"medakaf", CFishMedakaF::kAnalFin, groups({{7.5f, 1}, {8, 2}, {8.5f, 2}, {9, 2}, {10, 2}, {11, 2}, {12, 3}})},
         {"medakaf", CFishMedakaF::kCaudalFin, {14}},
         {"medakaf", CFishMedakaF::kEyes, {0.5f}},
-        {"oikawa", CFishOikawa::kDorsalFin, groups({{8, 1}, {9, 1}, {10, 1}, {11, 1}, {12, 1}, {13, 1}, {14, 1}, {15, 1},
-                                                    {16, 1}, {17, 1}})},
+        {"oikawa", CFishOikawa::kDorsalFin,
+         groups({{8, 1}, {9, 1}, {10, 1}, {11, 1}, {12, 1}, {13, 1}, {14, 1}, {15, 1}, {16, 1}, {17, 1}})},
         {"oikawa", CFishOikawa::kPectoralFins, {4}},
         {"oikawa", CFishOikawa::kPelvicFins, {4}},
         {"oikawa", CFishOikawa::kAnalFin, groups({{14, 11}, {13, 11}, {12, 11}, {11, 12}})},
@@ -708,15 +779,19 @@ TEST_F(RecorderTest, ModelsIVPairedFinsOnBothSides)
     struct Case {
         const char* species;
         int mesh, row;
-        float dx, dy, dz, mirroredDy;  // per unit of wave at size 1
+        float dx, dy, dz, mirroredDy; // per unit of wave at size 1
     };
     const Case cases[] = {
-        {"medakaf", CFishMedakaF::kPectoralFins, 0, 1, 1, 1, -1},  {"medakaf", CFishMedakaF::kPelvicFins, 1, 0, 1, 0, -1},
-        {"oikawa", CFishOikawa::kPectoralFins, 0, 1, 1, 0, -1},    {"oikawa", CFishOikawa::kPelvicFins, 0, 0, 1, 0, -1},
+        {"medakaf", CFishMedakaF::kPectoralFins, 0, 1, 1, 1, -1},
+        {"medakaf", CFishMedakaF::kPelvicFins, 1, 0, 1, 0, -1},
+        {"oikawa", CFishOikawa::kPectoralFins, 0, 1, 1, 0, -1},
+        {"oikawa", CFishOikawa::kPelvicFins, 0, 0, 1, 0, -1},
         {"neontetra", CFishNeonTetra::kPectoralFins, 1, 1, 1, 1, -1},
         {"neontetra", CFishNeonTetra::kPelvicFins, 0, 0, 1, 0, -1},
-        {"namazu", CFishNamazu::kSideFins, 0, 1, 1, 0, 1},         {"namazu", CFishNamazu::kBellyFins, 0, 0, 2, 0, -2},
-        {"namazu", CFishNamazu::kSideFeelers, 0, 0, 1, 1, -1},     {"namazu", CFishNamazu::kSideFeelers, 1, 0, 1, 1, -1},
+        {"namazu", CFishNamazu::kSideFins, 0, 1, 1, 0, 1},
+        {"namazu", CFishNamazu::kBellyFins, 0, 0, 2, 0, -2},
+        {"namazu", CFishNamazu::kSideFeelers, 0, 0, 1, 1, -1},
+        {"namazu", CFishNamazu::kSideFeelers, 1, 0, 1, 1, -1},
     };
     const float zeros[48] = {};
     float wave[48];
@@ -734,9 +809,10 @@ TEST_F(RecorderTest, ModelsIVPairedFinsOnBothSides)
                 PartPoint(mesh, rest, c.row, k, mirrored, a);
                 PartPoint(mesh, moved, c.row, k, mirrored, b);
                 EXPECT_NEAR(b[0] - a[0], 0.04f * c.dx, 1e-6) << c.species << " " << mesh.name;
-                EXPECT_NEAR(b[1] - a[1], 0.04f * (mirrored ? c.mirroredDy : c.dy), 1e-6) << c.species << " " << mesh.name;
+                EXPECT_NEAR(b[1] - a[1], 0.04f * (mirrored ? c.mirroredDy : c.dy), 1e-6)
+                    << c.species << " " << mesh.name;
                 EXPECT_NEAR(b[2] - a[2], 0.04f * c.dz, 1e-6) << c.species << " " << mesh.name;
-                if (std::string(mesh.name) == "side feelers") continue;  // both rows move
+                if (std::string(mesh.name) == "side feelers") continue; // both rows move
                 PartPoint(mesh, rest, other, k, mirrored, a);
                 PartPoint(mesh, moved, other, k, mirrored, b);
                 EXPECT_TRUE(a[0] == b[0] && a[1] == b[1] && a[2] == b[2]) << c.species << " " << mesh.name << " root";
@@ -803,17 +879,16 @@ TEST_F(RecorderTest, NamazuJawsTurnMidFrame)
         DrawAtCentre(*fish);
         const auto& prims = CGlRecorder::Primitives();
         std::vector<float> z;
-        const auto v = CGlRecorder::VerticesOf(prims[10]);  // the upper jaw's first strip
+        const auto v = CGlRecorder::VerticesOf(prims[10]); // the upper jaw's first strip
         for (const GlVertex& q : v) z.push_back(q.position[2]);
         return z;
     };
     for (int frame = 1; frame < 19; ++frame) DrawAtCentre(*fish);
-    const std::vector<float> shut = upperJaw();  // frame 19
+    const std::vector<float> shut = upperJaw(); // frame 19
     ASSERT_EQ(fish->m_bMouthClosed, 1);
-    const std::vector<float> turning = upperJaw();  // frame 20
+    const std::vector<float> turning = upperJaw(); // frame 20
     EXPECT_EQ(fish->m_bMouthClosed, 0);
     const float lift[6] = {0, 0, 4 * 0.009f, 4 * 0.006f, 4 * 0.003f, 0};
     for (int k = 0; k < 6; ++k)
-        for (int e = 0; e < 2; ++e)
-            EXPECT_NEAR(turning[2 * k + e] - shut[2 * k + e], lift[k], 1e-6) << "column " << k;
+        for (int e = 0; e < 2; ++e) EXPECT_NEAR(turning[2 * k + e] - shut[2 * k + e], lift[k], 1e-6) << "column " << k;
 }

@@ -34,7 +34,7 @@ void PaintFin(Canvas& c, const Region& region, bool rootAtTop, const FinPaint& p
 {
     const Rect r = ToRect(region);
     ShadeRect(c, r, [&](float u, float v, Rgb) {
-        const float out = rootAtTop ? v : 1.0f - v;  // 0 at the root, 1 at the edge
+        const float out = rootAtTop ? v : 1.0f - v; // 0 at the root, 1 at the edge
         Rgb col = Mix(p.root, p.edge, SmoothStep(0.0f, 1.0f, out));
         const float wave = 0.5f + 0.5f * std::cos(u * p.rays * 2.0f * 3.14159265f);
         const float ray = std::pow(wave, 6.0f) * (0.4f + 0.6f * out);
@@ -52,7 +52,7 @@ void PaintEye(Canvas& c, const Region& region, Rgb skin, Rgb iris, float cu, flo
 {
     const Rect r = ToRect(region, 1);
     ShadeRect(c, r, [&](float u, float v, Rgb) {
-        const float d = std::hypot(u - cu, v - cv) * 2.0f;  // 0 centre, 1 at the ring on the head
+        const float d = std::hypot(u - cu, v - cv) * 2.0f; // 0 centre, 1 at the ring on the head
         Rgb col = skin;
         col = Mix(col, iris, 1 - SmoothStep(0.72f, 0.8f, d));
         col = Mix(col, iris * 0.55f, SmoothStep(0.45f, 0.7f, d) * (1 - SmoothStep(0.72f, 0.8f, d)));
