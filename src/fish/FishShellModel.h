@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "fish/FishBase.h"
-#include "fish/MeshSpec.h"
+#include "geometry/MeshSpec.h"
 
 // What sets one fish built on the shell conventions apart: the lengths of its
 // arrays, its tail wave and which array each of its meshes reads.

@@ -4,10 +4,10 @@
 #include <functional>
 #include <vector>
 
-#include "fish/MeshGenerator.h"
-#include "fish/MeshSpec.h"
-#include "fish/PartModel.h"
-#include "fish/PartTableTools.h"
+#include "geometry/MeshGenerator.h"
+#include "geometry/MeshSpec.h"
+#include "geometry/PartModel.h"
+#include "geometry/PartTableTools.h"
 
 // The body-shell conventions that the slender species share: a body shell of
 // rows round the -y flank and columns from the head end to the root of the

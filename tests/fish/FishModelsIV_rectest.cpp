@@ -14,7 +14,7 @@
 #include "fish/FishNeonTetra.h"
 #include "fish/FishOikawa.h"
 #include "fish/FishSpecies.h"
-#include "fish/MeshValidator.h"
+#include "geometry/MeshValidator.h"
 #include "fish/PartTableRanges.h"
 #include "game/LevelTable.h"
 #include "glrec/GlRecorder.h"

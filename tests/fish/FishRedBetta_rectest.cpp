@@ -8,8 +8,8 @@
 
 #include "fish/FishRedBetta.h"
 #include "fish/FishSpecies.h"
-#include "fish/MeshValidator.h"
 #include "fish/PartTableRanges.h"
+#include "geometry/MeshValidator.h"
 #include "glrec/GlRecorder.h"
 #include "glrec/RecorderTest.h"
 #include "platform/RuntimeRand.h"

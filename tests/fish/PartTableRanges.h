@@ -1,7 +1,7 @@
 #pragma once
 #include <algorithm>
 
-#include "fish/PartMesh.h"
+#include "geometry/PartMesh.h"
 
 // The lowest and highest x, y, z, s and t over a mesh's stored table.
 struct PartTableRanges {
