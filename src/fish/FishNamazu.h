@@ -12,18 +12,8 @@ public:
 
     static constexpr int kSegments = 17;
     enum MeshIndex {
-        kBody,
-        kUpperJaw,
-        kLowerJaw,
-        kBackFin,
-        kSideFins,
-        kBellyFins,
-        kLongBellyFin,
-        kTailFin,
-        kEyes,
-        kSideFeelers,
-        kChinFeelers,
-        kMeshCount
+        kBody, kUpperJaw, kLowerJaw, kBackFin, kSideFins, kBellyFins, kLongBellyFin, kTailFin, kEyes, kSideFeelers,
+        kChinFeelers, kMeshCount
     };
 
     static const PartMesh& Mesh(int i);

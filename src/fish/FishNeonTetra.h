@@ -12,17 +12,8 @@ public:
 
     static constexpr int kSegments = NeonTetraLayout::kSegments;
     enum MeshIndex {
-        kBody,
-        kUpperSnout,
-        kLowerSnout,
-        kDorsalFin,
-        kAdiposeFin,
-        kPectoralFins,
-        kPelvicFins,
-        kAnalFin,
-        kTailFin,
-        kEyes,
-        kMeshCount
+        kBody, kUpperSnout, kLowerSnout, kDorsalFin, kAdiposeFin, kPectoralFins, kPelvicFins, kAnalFin, kTailFin,
+        kEyes, kMeshCount
     };
 
     static const PartMesh& Mesh(int i);

@@ -48,15 +48,6 @@ private:
 // The nine parts of the medaka and the pale chub, in drawing order.
 struct SnoutedFishParts {
     enum MeshIndex {
-        kBody,
-        kSnoutTop,
-        kSnoutBottom,
-        kDorsalFin,
-        kPectoralFins,
-        kPelvicFins,
-        kAnalFin,
-        kCaudalFin,
-        kEyes,
-        kMeshCount
+        kBody, kSnoutTop, kSnoutBottom, kDorsalFin, kPectoralFins, kPelvicFins, kAnalFin, kCaudalFin, kEyes, kMeshCount
     };
 };
