@@ -92,7 +92,7 @@ struct Model : PinnedPartModel<B::kMeshCount> {
     Model()
     {
         using namespace NeonTetraLayout;
-        const MeshSpec body = BodySpec(-0.414f, 0.359f, -0.081f, -0.175f, 0.103f, 0.104f, 0.986f, 1.546f, 1.994f);
+        const MeshSpec body = BodySpec(true, -0.414f, 0.359f, -0.081f, -0.175f, 0.103f, 0.104f, 0.986f, 1.546f, 1.994f);
         BuildShellBody(*this, B::kBody, body, ShellThrough(kBodyKeys, true, kHeadRing));
 
         // The head's centre, which the snout pieces' normals face away from.

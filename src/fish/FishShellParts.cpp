@@ -147,6 +147,18 @@ MeshSpec ShellBodySpec(int rows, int cols, bool bottomFirst, float x0, float x1,
     return s;
 }
 
+ShellShape ShellOf(const ShellKey* keys, int keyCount, bool bottomFirst, const P3f* headRing, const P3f* tailRing)
+{
+    ShellShape s;
+    s.keys = keys;
+    s.keyCount = keyCount;
+    s.arc0 = bottomFirst ? 1.0f : 0.0f;
+    s.arc1 = bottomFirst ? 0.0f : 1.0f;
+    s.headRing = headRing;
+    s.tailRing = tailRing;
+    return s;
+}
+
 Pin PinTo(int row, int col, const PartVertex& from, bool withNormal) { return {row, col, from, withNormal}; }
 
 void AwayFromAxis(const PartVertex& p, float in[3])

@@ -47,17 +47,12 @@ MeshSpec ShellBodySpec(int rows, int cols, bool bottomFirst, float x0, float x1,
                        float s1, float t0, float t1);
 // The shape of such a body through its keys, its head end (and tail end)
 // given whole as rings of points in row order.
+ShellShape ShellOf(const ShellKey* keys, int keyCount, bool bottomFirst, const P3f* headRing,
+                   const P3f* tailRing = nullptr);
 template <size_t N>
 ShellShape ShellThrough(const ShellKey (&keys)[N], bool bottomFirst, const P3f* headRing, const P3f* tailRing = nullptr)
 {
-    ShellShape s;
-    s.keys = keys;
-    s.keyCount = static_cast<int>(N);
-    s.arc0 = bottomFirst ? 1.0f : 0.0f;
-    s.arc1 = bottomFirst ? 0.0f : 1.0f;
-    s.headRing = headRing;
-    s.tailRing = tailRing;
-    return s;
+    return ShellOf(keys, static_cast<int>(N), bottomFirst, headRing, tailRing);
 }
 
 // A head piece: row r runs from its tip point (column 0) round to its ring
@@ -181,11 +176,9 @@ template <int N> struct PinnedPartModel : PartModel<N> {
                         std::vector<Pin> pins, const InsidePoint& inside, const float* colParam = nullptr)
     {
         std::vector<P3f> ring(static_cast<size_t>(spec.rows));
-        for (int r = 0; r < spec.rows; ++r) {
-            const PartVertex& v = At(body, bodyRows[r], 0);
-            ring[static_cast<size_t>(r)] = {v.x, v.y, v.z};
-            pins.push_back(PinTo(r, spec.cols - 1, v));
-        }
+        BodyRing(*this, body, bodyRows, spec.rows, ring.data());
+        const std::vector<Pin> join = JoinToBody(*this, body, spec.cols - 1, bodyRows, spec.rows);
+        pins.insert(pins.end(), join.begin(), join.end());
         const SnoutShape shape{tips, ring.data(), colParam, bluntness};
         Build(
             i, spec, [&](int r, int k, float p[3]) { SnoutPoint(shape, spec.rows, spec.cols, r, k, p); }, pins, inside,
@@ -239,6 +232,26 @@ template <int N> void BuildShellBody(PinnedPartModel<N>& model, int i, const Mes
         i, spec, [&](int r, int k, float p[3]) { ShellPoint(shape, spec.rows, spec.cols, r, k, p); }, pins,
         AwayFromAxis);
     model.SetMesh(i, kShellFrame, kShellBend, Mirror::AllThenMirrored);
+}
+
+// Pins column `col` of a head piece, row by row, to the body's column 0 rows
+// given in bodyRows (the piece's row r meets body row bodyRows[r]).
+template <int N>
+std::vector<Pin> JoinToBody(const PinnedPartModel<N>& model, int body, int col, const int* bodyRows, int rows)
+{
+    std::vector<Pin> pins;
+    for (int r = 0; r < rows; ++r) pins.push_back(PinTo(r, col, model.At(body, bodyRows[r], 0)));
+    return pins;
+}
+
+// The points of a set of body rows at column 0 (the rings of head pieces).
+template <int N>
+void BodyRing(const PinnedPartModel<N>& model, int body, const int* bodyRows, int rows, P3f* out)
+{
+    for (int r = 0; r < rows; ++r) {
+        const PartVertex& v = model.At(body, bodyRows[r], 0);
+        out[r] = {v.x, v.y, v.z};
+    }
 }
 
 // A paired fin's outer edge moved along the chosen axes by its wave, the

@@ -7,6 +7,8 @@
 #include "fish/FishBenizake.h"
 #include "fish/FishDemeKin.h"
 #include "fish/FishKoi.h"
+#include "fish/FishManta.h"
+#include "fish/FishRantyu.h"
 #include "fish/FishMedakaF.h"
 #include "fish/FishNamazu.h"
 #include "fish/FishOikawa.h"
@@ -14,6 +16,7 @@
 #include "fish/FishRedBetta.h"
 #include "fish/FishSample.h"
 #include "fish/FishSlot8.h"
+#include "fish/FishZatou.h"
 
 namespace {
 
@@ -42,6 +45,9 @@ const FishSpeciesEntry kSpecies[] = {
     {8, "slot8", &Make<CFishSlot8>},
     {10, "koi", &Make<CFishKoi>},
     {15, "redbetta", &Make<CFishRedBetta>},
+    {14, "zatou", &Make<CFishZatou>},
+    {16, "rantyu", &Make<CFishRantyu>},
+    {20, "manta", &Make<CFishManta>},
     {13, "neontetra", &Make<CFishNeonTetra>},
     {18, "medakaf", &Make<CFishMedakaF>},
     {12, "oikawa", &Make<CFishOikawa>},

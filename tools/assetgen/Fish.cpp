@@ -170,25 +170,6 @@ Canvas Bluegill(uint32_t seed)
     return c;
 }
 
-Canvas Humpback(uint32_t seed)
-{
-    Canvas c = Body(Hex(0x222C38), Hex(0x34404E), Hex(0xDADEE2), 0, 0.05f, seed);
-    // Grooves along the throat and belly.
-    Stripes(c, 90, 7, 2, 1, Hex(0x6A7480), 0.6f, 0, 3, seed);
-    LengthBand(c, 0, 0.6f, Hex(0x2A3440), 0.9f, 0, 1, 0.15f, seed + 1, 5);
-    Patches(c, Hex(0xC8CCD0), 18, 0.66f, seed + 2, 0.5f);
-    Rng r(seed + 3);
-    Spots(c, r, 60, {1, 3, 1, 1.4f, 1, 0.6f}, Hex(0xD0D0C8), [](float x, float) { return x < kSize * 0.3f; });
-    return c;
-}
-
-Canvas Ranchu(uint32_t seed)
-{
-    Canvas c = Body(Hex(0xB8280A), Hex(0xEC4E12), Hex(0xFFB27A), 14, 0.2f, seed);
-    Patches(c, Hex(0xFFF4E8), 30, 0.56f, seed + 1, 0.9f, [](float, float fy) { return 0.75f + 0.4f * fy; });
-    return c;
-}
-
 Canvas Mullet(uint32_t seed)
 {
     Canvas c = Body(Hex(0x3E4C5C), Hex(0xA6AEB8), Hex(0xEEF0F2), 12, 0.3f, seed);
@@ -204,18 +185,6 @@ Canvas Sunfish(uint32_t seed)
     Canvas c = Body(Hex(0x525C68), Hex(0x98A2AA), Hex(0xE2E6E6), 0, 0.1f, seed);
     Patches(c, Hex(0xC4CCD0), 14, 0.62f, seed + 1, 0.55f);
     NoiseTint(c, Hex(0x8A8470), 4, 2, seed + 2, 0.2f);
-    return c;
-}
-
-Canvas Manta(uint32_t seed)
-{
-    Canvas c = Body(Hex(0x16181C), Hex(0x262A30), Hex(0xF0F0EC), 0, 0.04f, seed);
-    LengthBand(c, 0, 0.55f, Hex(0x1C1E22), 0.9f, 0, 1, 0.1f, seed + 1, 6);
-    // Pale shoulder patches on the back.
-    SoftEllipse(c, 0.22f * kSize, 0.18f * kSize, 0.14f * kSize, 0.08f * kSize, 20, Hex(0xC8CCCC), 0.85f, 8);
-    SoftEllipse(c, 0.58f * kSize, 0.16f * kSize, 0.12f * kSize, 0.07f * kSize, -15, Hex(0xB8BEC0), 0.7f, 8);
-    Rng r(seed + 2);
-    Spots(c, r, 14, {2, 5, 1, 1.6f, 1.5f, 0.8f}, Hex(0x30343A), [](float, float y) { return y > kSize * 0.65f; });
     return c;
 }
 
@@ -265,13 +234,13 @@ Canvas PaintFishTexture(int slot)
     case 11: return PaintCatfishTexture(seed);
     case 12: return PaintPaleChubTexture(seed);
     case 13: return PaintNeonTetraTexture(seed);
-    case 14: return Humpback(seed);
+    case 14: return PaintHumpbackTexture(seed);
     case 15: return PaintRedBettaTexture(seed);
-    case 16: return Ranchu(seed);
+    case 16: return PaintRanchuTexture(seed);
     case 17: return Mullet(seed);
     case 18: return PaintMedakaTexture(seed);
     case 19: return Sunfish(seed);
-    case 20: return Manta(seed);
+    case 20: return PaintMantaTexture(seed);
     case 21: return Tuna(seed);
     case 22: return Sculpin(seed);
     case 23: return PaintAmagoPicture(seed);
