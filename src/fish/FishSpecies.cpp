@@ -4,6 +4,9 @@
 
 #include "fish/FishAmago.h"
 #include "fish/FishAngel.h"
+#include "fish/FishAsiaArowana.h"
+#include "fish/FishBlueTang.h"
+#include "fish/FishBora.h"
 #include "fish/FishBenizake.h"
 #include "fish/FishDemeKin.h"
 #include "fish/FishKoi.h"
@@ -38,6 +41,9 @@ const FishSpeciesEntry kSpecies[] = {
     {8, "slot8", &Make<CFishSlot8>},
     {10, "koi", &Make<CFishKoi>},
     {15, "redbetta", &Make<CFishRedBetta>},
+    {6, "asiaarowana", &Make<CFishAsiaArowana>},
+    {5, "bluetang", &Make<CFishBlueTang>},
+    {17, "bora", &Make<CFishBora>},
 };
 
 } // namespace
