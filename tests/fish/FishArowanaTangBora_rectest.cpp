@@ -9,66 +9,11 @@
 #include "fish/FishAsiaArowana.h"
 #include "fish/FishBlueTang.h"
 #include "fish/FishBora.h"
+#include "FishRecording.h"
 #include "glrec/RecorderTest.h"
 #include "platform/RuntimeRand.h"
 
-namespace {
-
-class FishArowanaTangBoraRec : public RecorderTest {
-protected:
-    void TearDown() override
-    {
-        CRuntimeRand::Reset();
-        RecorderTest::TearDown();
-    }
-};
-
-// A fish facing -x from its construction on (an odd first draw), its swim range set.
-template <class T>
-std::unique_ptr<T> FacingLeft()
-{
-    CRuntimeRand::Reset();
-    CRuntimeRand::Script({1});
-    auto fish = std::make_unique<T>();
-    fish->SetSwimRange(-50, 50, 3, -22, -75, -75);
-    return fish;
-}
-
-void Frame(CFishBase& fish)
-{
-    fish.Draw(0);
-    fish.m_fPosX = 0.0f;  // kept clear of the walls
-}
-
-std::vector<uint32_t> Repeat(std::initializer_list<std::pair<int, uint32_t>> runs)
-{
-    std::vector<uint32_t> out;
-    for (const auto& [n, size] : runs)
-        for (int i = 0; i < n; ++i) out.push_back(size);
-    return out;
-}
-
-std::vector<uint32_t> StripSizes()
-{
-    std::vector<uint32_t> sizes;
-    for (const GlPrimitive& p : CGlRecorder::Primitives()) {
-        EXPECT_EQ(p.mode, static_cast<GLenum>(GL_QUAD_STRIP));
-        sizes.push_back(p.vertexCount);
-    }
-    return sizes;
-}
-
-std::vector<std::array<float, 3>> Positions(size_t first, size_t count)
-{
-    std::vector<std::array<float, 3>> out;
-    const auto& prims = CGlRecorder::Primitives();
-    for (size_t i = first; i < first + count && i < prims.size(); ++i)
-        for (const GlVertex& v : CGlRecorder::VerticesOf(prims[i]))
-            out.push_back({v.position[0], v.position[1], v.position[2]});
-    return out;
-}
-
-} // namespace
+using FishArowanaTangBoraRec = FishRecorderTest;
 
 TEST_F(FishArowanaTangBoraRec, StripsPerDrawInPartOrder)
 {
@@ -81,22 +26,22 @@ TEST_F(FishArowanaTangBoraRec, StripsPerDrawInPartOrder)
     const Case cases[] = {
         // body 8 of 18, upper and lower jaw 4 of 10 each, dorsal 18, pectorals 2 of 12,
         // pelvics 2 of 10, anal 14, tail 18, eyes 4 of 10, barbels 2 of 8
-        {"arowana", [] { return FacingLeft<CFishAsiaArowana>(); },
+        {"arowana", [] { return MakeFacingLeft<CFishAsiaArowana>(); },
          Repeat({{8, 18}, {8, 10}, {1, 18}, {2, 12}, {2, 10}, {1, 14}, {1, 18}, {4, 10}, {2, 8}}), 374},
         // body 16 of 28, lower jaw 6 of 8, upper jaw 10 of 8, dorsal 22, pectorals
         // 16 and 16, pelvics 30 and 30, anal 12, tail 12, eyes 2 + 2 of 18
-        {"blue tang", [] { return FacingLeft<CFishBlueTang>(); },
+        {"blue tang", [] { return MakeFacingLeft<CFishBlueTang>(); },
          Repeat({{16, 28}, {16, 8}, {1, 22}, {2, 16}, {2, 30}, {2, 12}, {4, 18}}), 786},
         // body 10 of 32, upper jaw 8 of 14, lower jaw 2 of 14, dorsal 12, pectorals
         // and pelvics 2 of 24 each, anal 16, tail 40, eyes 4 of 12
-        {"bora", [] { return FacingLeft<CFishBora>(); },
+        {"bora", [] { return MakeFacingLeft<CFishBora>(); },
          Repeat({{10, 32}, {8, 14}, {2, 14}, {1, 12}, {4, 24}, {1, 16}, {1, 40}, {4, 12}}), 672},
     };
     for (const Case& c : cases) {
         std::unique_ptr<CFishBase> fish = c.make();
         CGlRecorder::ClearRecording();
         Frame(*fish);
-        EXPECT_EQ(StripSizes(), c.strips) << c.name;
+        EXPECT_EQ(PrimitiveSizes(), c.strips) << c.name;
         EXPECT_EQ(CGlRecorder::Vertices().size(), c.vertices) << c.name;
         EXPECT_EQ(CGlRecorder::StackDepth(GL_MODELVIEW), 1) << c.name;
     }
@@ -142,7 +87,7 @@ TEST_F(FishArowanaTangBoraRec, BoraMirrorsAllStripsAfterThem)
     // Its body's first five strips are the left half, the next five their
     // mirror images in the same order (seen on columns 0 to 8, which the tail
     // wave leaves still).
-    auto fish = FacingLeft<CFishBora>();
+    auto fish = MakeFacingLeft<CFishBora>();
     CGlRecorder::ClearRecording();
     Frame(*fish);
     for (size_t s = 0; s < 5; ++s) {
@@ -156,7 +101,7 @@ TEST_F(FishArowanaTangBoraRec, BoraMirrorsAllStripsAfterThem)
         }
     }
     // The arowana mirrors its body strip by strip and its jaws after both strips.
-    auto arowana = FacingLeft<CFishAsiaArowana>();
+    auto arowana = MakeFacingLeft<CFishAsiaArowana>();
     CGlRecorder::ClearRecording();
     Frame(*arowana);
     const auto a0 = Positions(0, 1), a1 = Positions(1, 1);
@@ -178,7 +123,7 @@ TEST_F(FishArowanaTangBoraRec, BlueTangEyeTwitchCarriesOver)
         {{0, 1, 2, 120, 3, 4}, {0.004f, 0.008f}, {0.016f, 0.024f}},  // both: the shifts add up
     };
     for (const Case& c : cases) {
-        auto fish = FacingLeft<CFishBlueTang>();
+        auto fish = MakeFacingLeft<CFishBlueTang>();
         // Three frames to settle facing -x: the third takes a second follower draw.
         CRuntimeRand::Reset();
         CRuntimeRand::Script({5, 1, 1, 5, 1, 1, 5, 5, 1, 1});
@@ -211,7 +156,7 @@ TEST_F(FishArowanaTangBoraRec, BlueTangEyeTwitchCarriesOver)
 
 TEST_F(FishArowanaTangBoraRec, ArowanaJawsDisagreeInTheFrameOfTheTurn)
 {
-    auto fish = FacingLeft<CFishAsiaArowana>();
+    auto fish = MakeFacingLeft<CFishAsiaArowana>();
     for (int i = 0; i < 3; ++i) Frame(*fish);
     fish->m_bMouthClosed = 1;
     fish->m_mouth.counter = 16;  // above 15 + 0: this frame's call turns the mouth

@@ -4,6 +4,8 @@
 // fish: a pixel there stands for a point (x, z) of the model's flank.
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <initializer_list>
 #include <vector>
 
 #include "FishRegions.h"
@@ -61,18 +63,24 @@ float Height(const std::vector<Station>& outline, float x, float z)
     return (2.0f * z - top - bottom) / std::max(top - bottom, 1e-4f);
 }
 
-// An eye seen from the side, filling its region: a dark rim, the iris, the
-// pupil and a glint.
+// Body and jaws as one side view: f gets each pixel's model point (x, z) and
+// its height h between the belly line (-1) and the back line (1).
+void PaintSideView(Canvas& c, const SideView& view, std::initializer_list<FishTextureRegion> jaws,
+                   const std::vector<Station>& outline,
+                   const std::function<Rgb(float x, float z, float h, int px, int py)>& f)
+{
+    const FishTextureRegion head = view.Around(jaws);
+    PaintRegion(c, head, [&](float u, float v, int px, int py, Rgb) {
+        float x, z;
+        view.Point(head, u, v, x, z);
+        return f(x, z, Height(outline, x, z), px, py);
+    });
+}
+
+// An eye seen from the side, filling its region.
 void PaintEye(Canvas& c, const FishTextureRegion& r, Rgb rim, Rgb iris, Rgb pupil, float pupilSize)
 {
-    PaintRegion(c, r, [&](float u, float v, int, int, Rgb) {
-        const float d = std::hypot(u - 0.5f, v - 0.5f) * 2.0f;
-        Rgb col = Mix(iris, rim, SmoothStep(0.7f, 1.0f, d));
-        col = Mix(col, iris * 0.7f, SmoothStep(0.25f, 0.7f, d) * 0.4f);
-        col = Mix(col, pupil, 1.0f - SmoothStep(pupilSize - 0.05f, pupilSize + 0.04f, d));
-        const float glint = std::hypot(u - 0.38f, v - 0.64f);
-        return Mix(col, Rgb{1, 1, 1}, (1.0f - SmoothStep(0.04f, 0.1f, glint)) * 0.8f);
-    });
+    PaintRegion(c, r, [&](float u, float v, int, int, Rgb) { return EyeColour(u, v, rim, iris, pupil, pupilSize); });
 }
 
 // A fin seen from the side: rays from its root toward its edge, the membrane
@@ -103,11 +111,7 @@ Canvas Arowana(uint32_t seed)
     // Body and jaws: a bronze back, big scales in rows, each rimmed in gold with
     // a red heart, the rows redder toward the belly; a smooth golden head with
     // a red gill edge and the dark line of the steep gape.
-    const FishTextureRegion head = view.Around({R[1], R[2]});
-    PaintRegion(c, head, [&](float u, float v, int px, int py, Rgb) {
-        float x, z;
-        view.Point(head, u, v, x, z);
-        const float h = Height(outline, x, z);
+    PaintSideView(c, view, {R[1], R[2]}, outline, [&](float x, float z, float h, int px, int py) {
         Rgb base = SampleGradient({{-1.2f, Hex(0xF6D6A0)}, {-0.7f, Hex(0xF0A05A)}, {0.0f, red}, {0.55f, Hex(0xB8562A)},
                                    {0.85f, bronze}, {1.2f, bronze * 0.8f}},
                                   h);
@@ -172,11 +176,7 @@ Canvas BlueTang(uint32_t seed)
                                           {0.180f, 0.062f, -0.095f}, {0.290f, 0.036f, -0.060f}, {0.35f, 0.034f, -0.052f}};
     // Body and jaws: royal blue, the black "palette" from the eye along the back
     // and its loop over the flank round a blue oval, a yellow tail root.
-    const FishTextureRegion head = view.Around({R[1], R[2]});
-    PaintRegion(c, head, [&](float u, float v, int px, int py, Rgb) {
-        float x, z;
-        view.Point(head, u, v, x, z);
-        const float h = Height(outline, x, z);
+    PaintSideView(c, view, {R[1], R[2]}, outline, [&](float x, float z, float h, int px, int py) {
         Rgb col = Mix(blue, lightBlue, SmoothStep(-0.2f, -1.0f, h) * 0.6f);
         col = col * (0.9f + 0.16f * FractalNoise(px / 10.0f, py / 10.0f, 3, seed + 1));
         const float along = Clamp01((x + 0.39f) / 0.68f);  // 0 behind the eye, 1 at the tail's root
@@ -239,11 +239,7 @@ Canvas Bora(uint32_t seed)
                                           {0.2412f, 0.0396f, -0.050f}, {0.3601f, 0.026f, -0.038f}};
     // Body and jaws: a dark blue-grey back, silver flanks with dark lines along
     // the scale rows, a white belly, a golden spot on the gill cover.
-    const FishTextureRegion head = view.Around({R[1], R[2]});
-    PaintRegion(c, head, [&](float u, float v, int px, int py, Rgb) {
-        float x, z;
-        view.Point(head, u, v, x, z);
-        const float h = Height(outline, x, z);
+    PaintSideView(c, view, {R[1], R[2]}, outline, [&](float x, float z, float h, int px, int py) {
         Rgb col = SampleGradient({{-1.2f, belly}, {-0.5f, belly}, {-0.1f, silver}, {0.45f, Mix(silver, back, 0.45f)},
                                   {0.8f, back}, {1.2f, back * 0.85f}},
                                  h);

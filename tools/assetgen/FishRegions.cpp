@@ -30,4 +30,14 @@ Rgb FinMembrane(float u, float v, int x, int y, Rgb root, Rgb edge, float rays, 
     return c;
 }
 
+Rgb EyeColour(float a, float b, Rgb rim, Rgb iris, Rgb pupil, float pupilSize)
+{
+    const float d = std::hypot(a - 0.5f, b - 0.5f) * 2.0f;
+    Rgb col = Mix(iris, rim, SmoothStep(0.72f, 1.0f, d));
+    col = Mix(col, iris * 0.75f, SmoothStep(0.2f, 0.7f, d) * 0.5f);
+    col = Mix(col, pupil, 1.0f - SmoothStep(pupilSize - 0.06f, pupilSize + 0.04f, d));
+    const float glint = std::hypot(a - 0.38f, b - 0.64f);
+    return Mix(col, Rgb{1, 1, 1}, (1.0f - SmoothStep(0.04f, 0.11f, glint)) * 0.85f);
+}
+
 } // namespace assetgen

@@ -22,4 +22,8 @@ void PaintRegion(paint::Canvas& c, const FishTextureRegion& r,
 // the root colour (v = 1) to the edge colour (v = 0).
 paint::Rgb FinMembrane(float u, float v, int x, int y, paint::Rgb root, paint::Rgb edge, float rays, uint32_t seed);
 
+// An eye seen from the side at (a, b) of its region (0..1 each): a ring of
+// iris round a dark pupil, a rim and a glint.
+paint::Rgb EyeColour(float a, float b, paint::Rgb rim, paint::Rgb iris, paint::Rgb pupil, float pupilSize);
+
 } // namespace assetgen
