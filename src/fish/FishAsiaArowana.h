@@ -1,8 +1,8 @@
 #pragma once
 #include "fish/FishBase.h"
 #include "fish/FishTextureLayout.h"
-#include "fish/MeshSpec.h"
-#include "fish/MeshValidator.h"
+#include "geometry/MeshSpec.h"
+#include "geometry/MeshValidator.h"
 
 // Where the arowana's parts sample its picture, in part order. Body and jaws
 // share one side view of the fish.

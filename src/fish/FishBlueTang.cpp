@@ -7,9 +7,9 @@
 #include <functional>
 #include <vector>
 
-#include "fish/MeshGenerator.h"
-#include "fish/PartModel.h"
-#include "fish/PartTableTools.h"
+#include "geometry/MeshGenerator.h"
+#include "geometry/PartModel.h"
+#include "geometry/PartTableTools.h"
 #include "platform/RuntimeRand.h"
 
 int g_nBlueTangMouthCalls = 0;

@@ -1,8 +1,8 @@
 #pragma once
 #include "fish/FishBase.h"
 #include "fish/FishTextureLayout.h"
-#include "fish/MeshSpec.h"
-#include "fish/MeshValidator.h"
+#include "geometry/MeshSpec.h"
+#include "geometry/MeshValidator.h"
 
 // Calls of CFishBlueTang::FlipJaws over all blue tangs since the start; every
 // 102nd call turns the mouth of the fish that makes it.

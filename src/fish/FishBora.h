@@ -1,8 +1,8 @@
 #pragma once
 #include "fish/FishBase.h"
 #include "fish/FishTextureLayout.h"
-#include "fish/MeshSpec.h"
-#include "fish/MeshValidator.h"
+#include "geometry/MeshSpec.h"
+#include "geometry/MeshValidator.h"
 
 // Where the mullet's parts sample its picture, in part order. Body and jaws
 // share one side view; the paired fins reach from their own band up into the

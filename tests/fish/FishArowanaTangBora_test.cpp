@@ -13,7 +13,7 @@
 #include "fish/FishBora.h"
 #include "fish/FishSpare.h"
 #include "fish/FishSpecies.h"
-#include "fish/MeshValidator.h"
+#include "geometry/MeshValidator.h"
 #include "platform/RuntimeRand.h"
 
 namespace {
