@@ -78,7 +78,7 @@ void PaintSideView(Canvas& c, const SideView& view, std::initializer_list<FishTe
 }
 
 // An eye seen from the side, filling its region.
-void PaintEye(Canvas& c, const FishTextureRegion& r, Rgb rim, Rgb iris, Rgb pupil, float pupilSize)
+void PaintSideEye(Canvas& c, const FishTextureRegion& r, Rgb rim, Rgb iris, Rgb pupil, float pupilSize)
 {
     PaintRegion(c, r, [&](float u, float v, int, int, Rgb) { return EyeColour(u, v, rim, iris, pupil, pupilSize); });
 }
@@ -159,7 +159,7 @@ Canvas Arowana(uint32_t seed)
     });
     // Barbels: pale gold with a darker tip.
     PaintRegion(c, R[9], [&](float u, float, int, int, Rgb) { return Mix(Hex(0x9A5A28), Hex(0xF2C880), SmoothStep(0.0f, 0.6f, u)); });
-    PaintEye(c, R[8], Hex(0x8A2A10), Hex(0xE8B040), Hex(0x080604), 0.42f);
+    PaintSideEye(c, R[8], Hex(0x8A2A10), Hex(0xE8B040), Hex(0x080604), 0.42f);
     return c;
 }
 
@@ -222,7 +222,7 @@ Canvas BlueTang(uint32_t seed)
     PaintRegion(c, R[6], [&](float u, float v, int x, int y, Rgb) {
         return FinMembrane(u, v, x, y, blue, Hex(0x10268A), 5.0f, seed + 6);
     });
-    PaintEye(c, R[10], Hex(0x101424), Hex(0x4A3A2A), Hex(0x040404), 0.5f);
+    PaintSideEye(c, R[10], Hex(0x101424), Hex(0x4A3A2A), Hex(0x040404), 0.5f);
     return c;
 }
 
@@ -274,7 +274,7 @@ Canvas Bora(uint32_t seed)
     PaintRegion(c, R[5], [&](float u, float v, int x, int y, Rgb) {
         return FinMembrane(u, v, x, y, Hex(0xE4E8EA), Hex(0xC8CED2), 6.0f, seed + 6);
     });
-    PaintEye(c, R[8], Hex(0xD8DCD8), Hex(0xB08A3A), Hex(0x060606), 0.42f);
+    PaintSideEye(c, R[8], Hex(0xD8DCD8), Hex(0xB08A3A), Hex(0x060606), 0.42f);
     return c;
 }
 

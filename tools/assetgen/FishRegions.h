@@ -5,12 +5,11 @@
 #include <cstdint>
 #include <functional>
 
+#include "FishPartPaint.h"
 #include "Paint.h"
 #include "fish/FishTextureLayout.h"
 
 namespace assetgen {
-
-constexpr int kFishPictureSize = 256;
 
 // Calls f(u, v, x, y, current) for every pixel of a part's region, u across
 // (s) and v up (t) in 0..1, and stores the colour it returns. The region is
