@@ -34,6 +34,11 @@ paint::Canvas PaintSlot8Texture(uint32_t seed);
 // texture ranges (FishKoiRedBetta.cpp).
 paint::Canvas PaintKoiTexture(uint32_t seed);
 paint::Canvas PaintRedBettaTexture(uint32_t seed);
+// The Asian arowana's (6), the blue tang's (5) and the grey mullet's (17)
+// pictures, painted to their parts' regions (FishArowanaBlueTangBora.cpp).
+paint::Canvas PaintAsiaArowanaTexture(uint32_t seed);
+paint::Canvas PaintBlueTangTexture(uint32_t seed);
+paint::Canvas PaintBoraTexture(uint32_t seed);
 // The humpback's (14), the ranchu's (16) and the manta's (20) pictures, painted
 // to their models' texture ranges (FishMantaRantyuZatou.cpp).
 paint::Canvas PaintHumpbackTexture(uint32_t seed);
