@@ -6,7 +6,10 @@
 #include "fish/FishAngel.h"
 #include "fish/FishBenizake.h"
 #include "fish/FishDemeKin.h"
+#include "fish/FishKazika.h"
+#include "fish/FishKihada.h"
 #include "fish/FishKoi.h"
+#include "fish/FishManbou.h"
 #include "fish/FishRedBetta.h"
 #include "fish/FishSample.h"
 #include "fish/FishSlot8.h"
@@ -38,6 +41,9 @@ const FishSpeciesEntry kSpecies[] = {
     {8, "slot8", &Make<CFishSlot8>},
     {10, "koi", &Make<CFishKoi>},
     {15, "redbetta", &Make<CFishRedBetta>},
+    {19, "manbou", &Make<CFishManbou>},
+    {21, "kihada", &Make<CFishKihada>},
+    {22, "kazika", &Make<CFishKazika>},
 };
 
 } // namespace

@@ -247,14 +247,6 @@ Canvas Medaka(uint32_t seed)
     return c;
 }
 
-Canvas Sunfish(uint32_t seed)
-{
-    Canvas c = Body(Hex(0x525C68), Hex(0x98A2AA), Hex(0xE2E6E6), 0, 0.1f, seed);
-    Patches(c, Hex(0xC4CCD0), 14, 0.62f, seed + 1, 0.55f);
-    NoiseTint(c, Hex(0x8A8470), 4, 2, seed + 2, 0.2f);
-    return c;
-}
-
 Canvas Manta(uint32_t seed)
 {
     Canvas c = Body(Hex(0x16181C), Hex(0x262A30), Hex(0xF0F0EC), 0, 0.04f, seed);
@@ -264,32 +256,6 @@ Canvas Manta(uint32_t seed)
     SoftEllipse(c, 0.58f * kSize, 0.16f * kSize, 0.12f * kSize, 0.07f * kSize, -15, Hex(0xB8BEC0), 0.7f, 8);
     Rng r(seed + 2);
     Spots(c, r, 14, {2, 5, 1, 1.6f, 1.5f, 0.8f}, Hex(0x30343A), [](float, float y) { return y > kSize * 0.65f; });
-    return c;
-}
-
-Canvas Tuna(uint32_t seed)
-{
-    Canvas c = Body(Hex(0x10245A), Hex(0x6E7E9A), Hex(0xE8ECF0), 0, 0.3f, seed);
-    LengthBand(c, 0.30f, 0.37f, Hex(0xF2C424), 0.9f, 0.08f, 0.95f, 0, 1, 3);
-    // Rows of pale dots down the lower flank.
-    c.Shade([&](int x, int y, Rgb cur) {
-        float fy = (y + 0.5f) / kSize;
-        if (fy < 0.55f || fy > 0.9f) return cur;
-        float col = std::fmod(x + 0.5f, 12.0f) - 6, row = std::fmod(y + 0.5f, 7.0f) - 3.5f;
-        float d = std::hypot(col, row);
-        return Mix(cur, Hex(0xF8FAFF), (1 - SmoothStep(1.0f, 2.2f, d)) * 0.6f);
-    });
-    LengthFade(c, 0.9f, 1.0f, Hex(0xF2C424), 0.5f);
-    return c;
-}
-
-Canvas Sculpin(uint32_t seed)
-{
-    Canvas c = Body(Hex(0x4E3E26), Hex(0x88724C), Hex(0xD2C6A2), 0, 0.06f, seed);
-    Bars(c, {0.2f, 0.42f, 0.64f, 0.84f}, 0.09f, Hex(0x3A2C18), 0.75f, 0, 0.7f, -0.18f, seed);
-    Patches(c, Hex(0x2E2414), 10, 0.6f, seed + 1, 0.6f, [](float, float fy) { return 1.2f - 0.5f * fy; });
-    Rng r(seed + 2);
-    Spots(c, r, 150, {0.7f, 1.6f, 1, 1.4f, 0.7f, 0.6f}, Hex(0xE0D0A8), [](float, float y) { return y < kSize * 0.75f; });
     return c;
 }
 
@@ -318,10 +284,10 @@ Canvas PaintFishTexture(int slot)
     case 16: return Ranchu(seed);
     case 17: return Mullet(seed);
     case 18: return Medaka(seed);
-    case 19: return Sunfish(seed);
+    case 19: return PaintManbouTexture(seed);
     case 20: return Manta(seed);
-    case 21: return Tuna(seed);
-    case 22: return Sculpin(seed);
+    case 21: return PaintKihadaTexture(seed);
+    case 22: return PaintKazikaTexture(seed);
     case 23: return PaintAmagoPicture(seed);
     default: return PaintRedSalmonPicture(seed);
     }

@@ -16,9 +16,8 @@ namespace {
 
 constexpr int kSize = 256;
 
-// Calls f(u, v, x, y, current) for every pixel of a part's region, u across
-// (s) and v up (t) in 0..1, and stores the colour it returns. The region is
-// widened by a pixel so that filtering at its edge still finds its colours.
+} // namespace
+
 void PaintRegion(Canvas& c, const FishTextureRegion& r,
                  const std::function<Rgb(float u, float v, int x, int y, Rgb cur)>& f)
 {
@@ -33,8 +32,6 @@ void PaintRegion(Canvas& c, const FishTextureRegion& r,
         }
 }
 
-// Fin rays across u, brighter along each ray, and a membrane that fades from
-// the root colour (v = 1) to the edge colour (v = 0).
 Rgb FinMembrane(float u, float v, int x, int y, Rgb root, Rgb edge, float rays, uint32_t seed)
 {
     const float ray = std::pow(std::fabs(std::cos(3.14159f * u * rays)), 12.0f);
@@ -43,6 +40,8 @@ Rgb FinMembrane(float u, float v, int x, int y, Rgb root, Rgb edge, float rays, 
     c = c * (0.88f + 0.2f * n) + Rgb{1, 1, 1} * (0.12f * ray);
     return c;
 }
+
+namespace {
 
 // --- slot 0: a red telescope-eye goldfish -------------------------------------
 

@@ -1,9 +1,11 @@
 #pragma once
 // The program's pictures and sound, one painter per kind of asset.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "Paint.h"
+#include "fish/FishTextureLayout.h"
 
 namespace assetgen {
 
@@ -30,6 +32,18 @@ paint::Canvas PaintRedSalmonPicture(uint32_t seed);
 // The pictures of slots 0 and 8, painted to their parts' regions.
 paint::Canvas PaintDemeKinTexture(uint32_t seed);
 paint::Canvas PaintSlot8Texture(uint32_t seed);
+// Calls f(u, v, x, y, current) for every pixel of a part's region, u across
+// (s) and v up (t) in 0..1, and stores the colour it returns; the region is
+// widened by a pixel so that filtering at its edge still finds its colours.
+void PaintRegion(paint::Canvas& c, const FishTextureRegion& r,
+                 const std::function<paint::Rgb(float u, float v, int x, int y, paint::Rgb cur)>& f);
+// A fin's membrane: rays across u, the root colour at v = 1 fading to the edge colour at v = 0.
+paint::Rgb FinMembrane(float u, float v, int x, int y, paint::Rgb root, paint::Rgb edge, float rays, uint32_t seed);
+// The pictures of the sunfish (19), the yellowfin tuna (21) and the sculpin (22),
+// painted to their parts' regions (FishKazikaKihadaManbou.cpp).
+paint::Canvas PaintManbouTexture(uint32_t seed);
+paint::Canvas PaintKihadaTexture(uint32_t seed);
+paint::Canvas PaintKazikaTexture(uint32_t seed);
 // The koi's and the red betta's pictures, painted part by part to their models'
 // texture ranges (FishKoiRedBetta.cpp).
 paint::Canvas PaintKoiTexture(uint32_t seed);
