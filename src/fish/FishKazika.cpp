@@ -41,13 +41,14 @@ const MouthTimer kMouthTimer{20, 0, nullptr};  // the mouth opens or shuts every
 
 // --- tables -------------------------------------------------------------------
 
-// The body: a broad head that narrows to a deep tail root. One section per
+// The body: a broad, flat head with a hollow between the eyes, narrowing to
+// a deep tail root. One section per
 // column: x, back, belly, half width and the height of the widest point.
 const ShellSection kBodySections[P::kSegments] = {
     {-0.441948f, 0.0874396f, -0.022024f, 0.0558487f, 0.015933f},
-    {-0.427227f, 0.0985f, -0.0335f, 0.0745f, 0.0175f},
-    {-0.394279f, 0.1075f, -0.0425f, 0.0905f, 0.019f},
-    {-0.354826f, 0.1135f, -0.0485f, 0.100075f, 0.0195f},
+    {-0.427227f, 0.0715f, -0.0335f, 0.07f, 0.0175f},
+    {-0.394279f, 0.064f, -0.0425f, 0.085f, 0.019f},
+    {-0.354826f, 0.0885f, -0.0485f, 0.100075f, 0.0195f},
     {-0.28907f, 0.1175f, -0.0528f, 0.0975f, 0.0185f},
     {-0.223315f, 0.119561f, -0.0544f, 0.0925f, 0.0165f},
     {-0.15756f, 0.118141f, -0.0547598f, 0.0853781f, 0.012f},

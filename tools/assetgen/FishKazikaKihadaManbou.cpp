@@ -76,7 +76,7 @@ Canvas Kazika(uint32_t seed)
     // The jaws: the head's colours, with a pale lip along the mouth.
     PaintRegion(c, R[2], [&](float u, float v, int x, int y, Rgb) {
         const float bu = (body.sMin + u * (R[2].sMax - R[2].sMin) + R[2].sMin - body.sMin) / (body.sMax - body.sMin);
-        return Mix(SculpinSkin(bu, 0.2f * v, x, y, seed), Hex(0xE6D6B0), SmoothStep(0.5f, 1.0f, v) * 0.5f);
+        return Mix(SculpinSkin(bu, 0.3f * v, x, y, seed), Hex(0xC8B088), SmoothStep(0.6f, 1.0f, v) * 0.35f);
     });
     // Fins: olive-brown membranes with dark bars across the rays, pale edges.
     const Rgb finRoot = Hex(0x5E4C30), finEdge = Hex(0xC8B890), bar = Hex(0x2A2010);
@@ -101,8 +101,10 @@ Canvas Kazika(uint32_t seed)
         const float dx = (u - 0.42f) * 1.3f, dy = v - 0.5f;
         const float out = Clamp01(std::hypot(dx, dy) * 1.9f);
         const float angle = std::atan2(dy, dx) / 3.14159f;
-        Rgb col = FinMembrane(angle * 0.5f + 0.5f, 1.0f - out, x, y, Hex(0x6A5836), Hex(0xD8C8A0), 8.0f, seed + 55);
-        return Mix(col, bar, Bands(out, 3.5f, x, y, seed + 56) * 0.75f);
+        Rgb col = FinMembrane(angle * 0.5f + 0.5f, 1.0f - out, x, y, Hex(0x4E3E26), Hex(0xA8966C), 8.0f, seed + 55);
+        // Dark spots along the rays rather than closed rings.
+        const float spots = Bands(out, 3.0f, x, y, seed + 56) * SmoothStep(0.3f, 0.7f, FractalNoise(x / 5.0f, y / 5.0f, 2, seed + 57));
+        return Mix(col, bar, spots * 0.7f);
     });
     PaintRegion(c, R[10], [&](float u, float v, int, int, Rgb) {
         return EyeDisc(u, v, Hex(0xC8A040), Hex(0x4A3C22), 0.42f);
