@@ -238,7 +238,9 @@ struct Model : PartModel<P::kPartCount> {
                 }
                 const float a = (135.0f - 255.0f * u) * kPi / 180.0f;
                 p[0] = -0.2248f + 0.1318f * std::cos(a);
-                p[1] = -0.0408488f - 0.1494f * (0.62f + 0.38f * std::sin(kPi * u));
+                // Spread most toward the back, close to the flank at the fan's ends.
+                const float c = std::cos(0.5f * a);
+                p[1] = -0.0408488f - 0.1494f * (0.2f + 0.8f * c * c);
                 p[2] = -0.0022f + 0.0996f * std::sin(a);
             });
         specs[P::kRightPectoralFin] = specs[P::kLeftPectoralFin];
