@@ -497,3 +497,181 @@ TEST_F(FishModelsIII, RestExtents)
         }
     }
 }
+
+// The sculpin's anal fin goes out a second time, last, exactly as the first.
+TEST_F(FishModelsIII, SculpinDrawsItsAnalFinTwice)
+{
+    auto fish = Build(AllSpecies()[0], 180);
+    for (int i = 0; i < 5; ++i) Frame(*fish);  // mid-turn: the fin's columns at different angles
+    CGlRecorder::ClearRecording();
+    Frame(*fish);
+    const auto& prims = CGlRecorder::Primitives();
+    ASSERT_EQ(prims.size(), 53u);
+    const size_t first = 16 + 8 + 6 + 6, second = prims.size() - 4;
+    for (size_t s = 0; s < 4; ++s) {
+        const auto a = CGlRecorder::VerticesOf(prims[first + s]);
+        const auto b = CGlRecorder::VerticesOf(prims[second + s]);
+        ASSERT_EQ(a.size(), 22u);
+        ASSERT_EQ(b.size(), 22u);
+        for (size_t i = 0; i < a.size(); ++i)
+            for (int c = 0; c < 3; ++c) EXPECT_EQ(a[i].position[c], b[i].position[c]) << "strip " << s << " vertex " << i;
+    }
+}
+
+// The eyes wobble with the jitter: x and z move by size x jitter.
+TEST_F(FishModelsIII, EyesFollowTheJitter)
+{
+    struct Case {
+        int species;
+        std::vector<int> eyes;
+    };
+    const Case cases[] = {{0, {CFishKazika::kLeftEyeCap, CFishKazika::kLeftEyeBase, CFishKazika::kRightEyeCap, CFishKazika::kRightEyeBase}},
+                          {1, {CFishKihada::kLeftEye, CFishKihada::kRightEye}}};
+    const float zeros[64] = {};
+    for (const Case& c : cases)
+        for (int e : c.eyes) {
+            const PartMesh& mesh = AllSpecies()[static_cast<size_t>(c.species)].mesh(e);
+            PartInputs still, wobbling;
+            still.seg = wobbling.seg = still.tail = wobbling.tail = still.wave = wobbling.wave = zeros;
+            still.size = wobbling.size = 4.0f;
+            wobbling.jitter = -0.008f;
+            for (int r = 0; r < mesh.rows; ++r)
+                for (int k = 0; k < mesh.cols; ++k) {
+                    float a[3], b[3];
+                    PartPoint(mesh, still, r, k, mesh.mirror == Mirror::MirroredOnly, a);
+                    PartPoint(mesh, wobbling, r, k, mesh.mirror == Mirror::MirroredOnly, b);
+                    EXPECT_NEAR(b[0] - a[0], -0.032f, 1e-6) << mesh.name;
+                    EXPECT_EQ(b[1], a[1]);
+                    EXPECT_NEAR(b[2] - a[2], -0.032f, 1e-6) << mesh.name;
+                }
+        }
+}
+
+// The tuna's eyes: each strip has an even count, and its last pair closes the
+// ring on its first, so OpenGL draws every quad of it.
+TEST_F(FishModelsIII, TunaEyeStripsCloseTheirRings)
+{
+    for (int e : {CFishKihada::kLeftEye, CFishKihada::kRightEye}) {
+        const std::vector<GlVertex> v = Rest(CFishKihada::Mesh(e));
+        const auto& prims = CGlRecorder::Primitives();
+        ASSERT_EQ(prims.size(), 2u);
+        for (const GlPrimitive& p : prims) {
+            const auto s = CGlRecorder::VerticesOf(p);
+            ASSERT_EQ(s.size() % 2, 0u);
+            for (int c = 0; c < 3; ++c) {
+                EXPECT_EQ(s[s.size() - 2].position[c], s[0].position[c]);
+                EXPECT_EQ(s[s.size() - 1].position[c], s[1].position[c]);
+            }
+        }
+        // The apex row is one point.
+        const auto cap = CGlRecorder::VerticesOf(prims[1]);
+        for (size_t i = 1; i < cap.size(); i += 2) EXPECT_EQ(cap[i].position[0], cap[1].position[0]);
+    }
+}
+
+// The sunfish's pectoral fins turn with segment 0 like the rest of the fish:
+// during a turn, when segment 4 points elsewhere, they stay on the body.
+TEST_F(FishModelsIII, SunfishPectoralsTurnWithTheHead)
+{
+    float seg[64] = {};
+    for (int i = 0; i < 16; ++i) seg[i] = 90.0f - 45.0f * static_cast<float>(i);  // segment 4 at -90
+    float head[64];
+    std::fill(head, head + 64, 90.0f);
+    const std::vector<GlVertex> turning = Rest(CFishManbou::Mesh(CFishManbou::kPectoralFins), seg);
+    const std::vector<GlVertex> straight = Rest(CFishManbou::Mesh(CFishManbou::kPectoralFins), head);
+    ASSERT_EQ(turning.size(), straight.size());
+    for (size_t i = 0; i < turning.size(); ++i)
+        for (int c = 0; c < 3; ++c) EXPECT_EQ(turning[i].position[c], straight[i].position[c]);
+}
+
+// The sunfish's pectoral fins paddle: their wave is a sine like the tail's,
+// advancing every 7th frame, and moves the fins' free edge.
+TEST_F(FishModelsIII, SunfishPectoralsPaddle)
+{
+    CRuntimeRand::Reset();
+    CFishManbou fish;
+    float values[12] = {};
+    const float freq = 0.39269906f, amp = 0.03f, step = 0.52359873f;
+    for (int call = 1; call <= 20; ++call) {
+        fish.StepWave1(values, CFishManbou::kWaveCount);
+        const float phase = call < 7 ? 0.0f : (call < 14 ? step : 2 * step);
+        for (int i = 0; i < CFishManbou::kWaveCount; ++i)
+            EXPECT_NEAR(values[i], std::sin(i * freq + phase) * amp, 1e-6) << "call " << call << " value " << i;
+    }
+    EXPECT_NE(values[1], 0.0f);
+    EXPECT_EQ(values[9], 0.0f);  // the array's last three entries stay 0
+}
+
+// Wave edge cases that the three classes share or have alone.
+TEST_F(FishModelsIII, WaveEdgeCases)
+{
+    CRuntimeRand::Reset();
+    CFishKazika kazika;
+    CFishKihada kihada;
+    float v[32];
+    // The tail waves stay 0 on the front segments (10 and 11 values).
+    for (int call = 0; call < 100; ++call) {
+        kazika.StepTailWave(v, CFishKazika::kSegments);
+        for (int i = 0; i <= 10; ++i) ASSERT_EQ(v[i], 0.0f) << i;
+        EXPECT_LE(std::fabs(v[13]), 0.015f + 1e-7);
+        kihada.StepTailWave(v, CFishKihada::kSegments);
+        for (int i = 0; i <= 10; ++i) ASSERT_EQ(v[i], 0.0f) << i;
+        EXPECT_LE(std::fabs(v[15]), 0.025f + 1e-7);
+    }
+    // The tuna's tail fin: the points by the lobes' tips never sway.
+    for (int call = 0; call < 30; ++call) {
+        kihada.StepWave1(v, CFishKihada::kTailFinValues);
+        EXPECT_EQ(v[3], 0.0f);
+        EXPECT_EQ(v[23], 0.0f);
+    }
+    // The first phase step: on the 7th call of a 7th-call wave, on the 4th of a 4th-call one.
+    struct Step {
+        const char* name;
+        std::function<void(float*)> call;
+        const FishWave& wave;
+        int first;
+    };
+    CFishKazika fresh;
+    const Step steps[] = {
+        {"dorsal", [&](float* out) { fresh.StepWave1(out, CFishKazika::kDorsalValues); }, fresh.m_wave1, 7},
+        {"second dorsal", [&](float* out) { fresh.StepWave2(out, CFishKazika::kDorsal2Values); }, fresh.m_wave2, 4},
+        {"pelvic", [&](float* out) { fresh.StepWave4(out, CFishKazika::kPelvicValues); }, fresh.m_wave4, 4},
+        {"tail fin", [&](float* out) { fresh.StepWave6(out, CFishKazika::kTailFinValues); }, fresh.m_wave6, 7},
+    };
+    for (const Step& s : steps)
+        for (int call = 1; call <= s.first; ++call) {
+            s.call(v);
+            EXPECT_EQ(s.wave.phase > 0.0f, call == s.first) << s.name << " call " << call;
+        }
+    // The pelvic wave's amplitude grows along the fin: i x 0.004.
+    fresh.StepWave4(v, CFishKazika::kPelvicValues);
+    EXPECT_EQ(v[0], 0.0f);
+    for (int i = 1; i < CFishKazika::kPelvicValues; ++i)
+        EXPECT_NEAR(v[i], i * 0.004 * std::sin(i * 0.15707962 + fresh.m_wave4.phase), 1e-7);
+}
+
+// The tuna's interpolated frames: the first dorsal fin from segment 4 toward 7
+// in tenths, the finlets' pairs in steps of two from the mean of 8 and 9
+// toward that of 12 and 13, neither reaching its far end.
+TEST_F(FishModelsIII, TunaInterpolatedFrames)
+{
+    float seg[16] = {}, tail[16] = {};
+    seg[4] = 10.0f, seg[7] = 100.0f;
+    seg[8] = 0.0f, seg[9] = 20.0f, seg[12] = 100.0f, seg[13] = 120.0f;
+    tail[8] = 0.0f, tail[9] = 0.0f, tail[12] = 0.01f, tail[13] = 0.03f;
+    float dorsal[10];
+    CFishKihada::DorsalAngles(seg, dorsal);
+    for (int k = 0; k < 10; ++k) EXPECT_NEAR(dorsal[k], 10.0f + 9.0f * k, 1e-4) << k;
+    float angle[20], sway[20];
+    CFishKihada::FinletFrames(seg, tail, angle, sway);
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_NEAR(angle[i], 10.0f + 10.0f * (i / 2), 1e-4) << i;
+        EXPECT_NEAR(sway[i], 0.002f * (i / 2), 1e-7) << i;
+    }
+    // All segments alike: every frame angle is that one.
+    std::fill(seg, seg + 16, 33.0f);
+    CFishKihada::DorsalAngles(seg, dorsal);
+    CFishKihada::FinletFrames(seg, tail, angle, sway);
+    for (float a : dorsal) EXPECT_EQ(a, 33.0f);
+    for (float a : angle) EXPECT_EQ(a, 33.0f);
+}
