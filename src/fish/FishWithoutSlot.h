@@ -9,7 +9,10 @@ public:
     void Draw(int) final {}
 
 protected:
-    explicit CFishWithoutSlot(const FishClassInfo& info);
+    // The head point the class seeds its bounding box with: that of the
+    // classes of slots 7 to 9, or that of slots 10 and 19.
+    enum class HeadSeed { Slots7To9, Slots10And19 };
+    explicit CFishWithoutSlot(HeadSeed seed);
     void Animate(FishFrame&) final {}
     void DrawParts(const FishFrame&) final {}
 };

@@ -31,17 +31,13 @@ std::vector<PartVertex> ShapeTable(const MeshSpec& spec, const PointAt& at,
                                    const std::function<void(const PartVertex&, float[3])>& inside, bool fit,
                                    const TexAt& tex)
 {
-    std::vector<PartVertex> table(static_cast<size_t>(spec.rows) * spec.cols);
-    for (int r = 0; r < spec.rows; ++r)
-        for (int k = 0; k < spec.cols; ++k) {
-            float p[3];
-            at(r, k, p);
-            PartVertex& v = table[static_cast<size_t>(r) * spec.cols + k];
-            v = PartVertex{p[0], p[1], p[2], 0, 0, 0, 0, 0};
-        }
-    if (fit) FitToBox(table, spec);
-    GridNormals(table, spec.rows, spec.cols, inside);
-    if (tex) {
+    std::vector<PartVertex> table = BuildPartTable(spec, at, inside);
+    if (fit) {  // normals and texture again for the stretched points
+        FitToBox(table, spec);
+        GridNormals(table, spec.rows, spec.cols, inside);
+        ProjectFromSide(table, ProjectionOf(spec), spec);
+    }
+    if (tex)
         for (int r = 0; r < spec.rows; ++r)
             for (int k = 0; k < spec.cols; ++k) {
                 PartVertex& v = table[static_cast<size_t>(r) * spec.cols + k];
@@ -50,9 +46,6 @@ std::vector<PartVertex> ShapeTable(const MeshSpec& spec, const PointAt& at,
                 v.s = std::clamp(st[0], spec.sMin, spec.sMax);
                 v.t = std::clamp(st[1], spec.tMin, spec.tMax);
             }
-    } else {
-        ProjectFromSide(table, ProjectionOf(spec), spec);
-    }
     return table;
 }
 
