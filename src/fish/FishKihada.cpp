@@ -147,7 +147,15 @@ struct Model : PartModel<P::kPartCount> {
             const float w = static_cast<float>(r) / 5.0f;
             tips.push_back({Lerp(-0.489f, -0.498f, w), 0.0f, Lerp(-0.039f, -0.050f, w), 0, 0, 0, 0, 0});
         }
-        tables[P::kUpperJaw] = SnoutTable(upper, BodyColumn(0, 0, 5), tips, 1.4f);
+        // s along the snout, t down its rows from the top line to the mouth, so
+        // that the picture's bands follow the rows as on the flank.
+        auto byRows = [](const MeshSpec& spec) {
+            return [&spec](const PartVertex& v, int r, int, float st[2]) {
+                st[0] = Lerp(spec.sMin, spec.sMax, (v.x - spec.xMin) / (spec.xMax - spec.xMin));
+                st[1] = Lerp(spec.tMax, spec.tMin, static_cast<float>(r) / static_cast<float>(spec.rows - 1));
+            };
+        };
+        tables[P::kUpperJaw] = SnoutTable(upper, BodyColumn(0, 0, 5), tips, 1.4f, byRows(upper));
 
         MeshSpec& lower = specs[P::kLowerJaw];
         lower = BoxSpec("lower jaw", MeshShape::HalfShell, 4, 4, -0.500f, -0.429f, -0.039f, 0.039f, -0.084f, -0.027f,
@@ -157,7 +165,7 @@ struct Model : PartModel<P::kPartCount> {
             const float w = static_cast<float>(r) / 3.0f;
             tips.push_back({Lerp(-0.500f, -0.492f, w), 0.0f, Lerp(-0.050f, -0.058f, w), 0, 0, 0, 0, 0});
         }
-        tables[P::kLowerJaw] = SnoutTable(lower, BodyColumn(0, 5, 8), tips, 1.4f);
+        tables[P::kLowerJaw] = SnoutTable(lower, BodyColumn(0, 5, 8), tips, 1.4f, byRows(lower));
     }
 
     void Fin(int part, const char* name, int rows, int cols, float x0, float x1, float y0, float y1, float z0,

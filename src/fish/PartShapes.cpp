@@ -50,7 +50,7 @@ std::vector<PartVertex> ShapeTable(const MeshSpec& spec, const PointAt& at,
 }
 
 std::vector<PartVertex> SnoutTable(const MeshSpec& spec, const std::vector<PartVertex>& base,
-                                   const std::vector<PartVertex>& tips, float round)
+                                   const std::vector<PartVertex>& tips, float round, const TexAt& tex)
 {
     const int R = spec.rows, K = spec.cols;
     float axisZ = 0.0f;
@@ -70,7 +70,7 @@ std::vector<PartVertex> SnoutTable(const MeshSpec& spec, const std::vector<PartV
             in[1] = 0.0f;
             in[2] = axisZ;
         },
-        false);
+        false, tex);
     // Column 0 is the body's own points: they take the body's normals too, so
     // that the light does not break where the snout meets the body.
     for (int r = 0; r < R; ++r) {

@@ -25,9 +25,10 @@ std::vector<PartVertex> ShapeTable(const MeshSpec& spec, const PointAt& at, cons
 // the body's first column (top to bottom as given), the last column lies on
 // the tip points, and the columns between blend from one to the other (the
 // side coordinate shrinking by the power 'round' of the blend, so that the
-// snout stays full). Texture by side projection into the description's region.
+// snout stays full). Texture by side projection into the description's region
+// (or by 'tex' when given).
 std::vector<PartVertex> SnoutTable(const MeshSpec& spec, const std::vector<PartVertex>& base,
-                                   const std::vector<PartVertex>& tips, float round);
+                                   const std::vector<PartVertex>& tips, float round, const TexAt& tex = {});
 
 // The texture coordinate of a side view that maps x and z linearly (s = s0 +
 // (x - x0) * ks, t = t0 + (z - z0) * kt), kept inside the region.

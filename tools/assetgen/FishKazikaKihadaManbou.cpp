@@ -154,6 +154,13 @@ Canvas Kihada(uint32_t seed)
         col = col + Rgb{0.4f, 0.5f, 0.8f} * (0.12f * std::exp(-std::pow((f - 0.78f) / 0.06f, 2.0f)));
         return col * (0.95f + 0.08f * FractalNoise(x / 5.0f, y / 5.0f, 2, seed + 1));
     });
+    // The snout: dark above, silver toward the mouth line; the chin silver-white
+    // (its region lies within the snout's, and the flank's first columns within both).
+    PaintRegion(c, R[1], [&](float, float v, int x, int y, Rgb) {
+        const Rgb col = SampleGradient({{0.0f, silver}, {0.3f, Mix(silver, steel, 0.6f)}, {0.55f, navy}, {1.0f, navy * 0.85f}}, v);
+        return col * (0.95f + 0.08f * FractalNoise(x / 4.0f, y / 4.0f, 2, seed + 2));
+    });
+    PaintRegion(c, R[2], [&](float, float v, int, int, Rgb) { return Mix(white, silver, v); });
     // Fins: the second dorsal and the anal fin bright yellow sickles, the
     // finlets yellow with dark edges, the first dorsal and the pectorals dusky,
     // the tail dark steel with a yellowish glint.
