@@ -480,6 +480,11 @@ TEST_F(FishModelsIII, RestExtents)
         {1, CFishKihada::kLeftPectoralFin, {-0.291f, -0.222f}, {-0.335f, -0.063f}, {-0.043f, 0.043f}, {0.420f, 0.707f}, {1.513f, 1.994f}},
         {1, CFishKihada::kFirstDorsalFin, {-0.230f, -0.032f}, {-0.004f, -0.00025f}, {0.097f, 0.205f}, {0.006f, 0.407f}, {1.775f, 1.994f}},
         {1, CFishKihada::kLeftEye, {-0.451f, -0.417f}, {-0.048f, -0.028f}, {-0.018f, 0.019f}, {0.243f, 0.354f}, {1.438f, 1.553f}},
+        {1, CFishKihada::kSecondDorsalFin, {-0.013f, 0.179f}, {-0.00025f, -0.00025f}, {0.083f, 0.140f}, {0.236f, 0.686f}, {1.287f, 1.421f}},
+        {1, CFishKihada::kUpperFinlets, {0.066f, 0.369f}, {0.00025f, 0.006f}, {-0.028f, 0.078f}, {0.420f, 0.623f}, {1.432f, 1.503f}},
+        {1, CFishKihada::kLeftPelvicFin, {-0.256f, -0.190f}, {-0.055f, -0.017f}, {-0.205f, -0.131f}, {0.006f, 0.224f}, {1.287f, 1.562f}},
+        {1, CFishKihada::kAnalFin, {0.051f, 0.217f}, {-0.00025f, -0.00025f}, {-0.182f, -0.103f}, {0.006f, 0.408f}, {1.572f, 1.764f}},
+        {1, CFishKihada::kLowerFinlets, {0.104f, 0.372f}, {0.00025f, 0.005f}, {-0.102f, -0.001f}, {0.760f, 0.994f}, {1.287f, 1.375f}},
     };
     for (const Case& c : cases) {
         const Species& s = AllSpecies()[static_cast<size_t>(c.species)];
