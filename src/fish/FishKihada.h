@@ -1,7 +1,7 @@
 #pragma once
 #include "fish/FishBase.h"
 #include "fish/FishTextureLayout.h"
-#include "fish/MeshSpec.h"
+#include "geometry/MeshSpec.h"
 
 // Where the parts of the yellowfin tuna sample its picture; the picture of
 // slot 21 is painted to these. The jaws sample the snout end of the flank.

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <vector>
 
-#include "fish/MeshGenerator.h"
-#include "fish/PartModel.h"
-#include "fish/PartShapes.h"
-#include "fish/PartTableTools.h"
+#include "geometry/MeshGenerator.h"
+#include "geometry/PartModel.h"
+#include "geometry/PartShapes.h"
+#include "geometry/PartTableTools.h"
 #include "platform/RuntimeRand.h"
 
 namespace {

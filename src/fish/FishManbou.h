@@ -1,7 +1,7 @@
 #pragma once
 #include "fish/FishBase.h"
 #include "fish/FishTextureLayout.h"
-#include "fish/MeshSpec.h"
+#include "geometry/MeshSpec.h"
 
 // Where the parts of the ocean sunfish sample its picture. The body and the
 // snout halves share one side view of the fish; the dorsal, anal and pectoral

@@ -14,7 +14,7 @@
 #include "fish/FishKihada.h"
 #include "fish/FishManbou.h"
 #include "fish/FishSpecies.h"
-#include "fish/MeshValidator.h"
+#include "geometry/MeshValidator.h"
 #include "game/LevelTable.h"
 #include "glrec/GlRecorder.h"
 #include "glrec/RecorderTest.h"

@@ -1,9 +1,9 @@
-#include "fish/PartShapes.h"
+#include "geometry/PartShapes.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "fish/PartTableTools.h"
+#include "geometry/PartTableTools.h"
 
 void FitToBox(std::vector<PartVertex>& table, const MeshSpec& box)
 {

@@ -2,7 +2,7 @@
 #include <functional>
 #include <vector>
 
-#include "fish/MeshSpec.h"
+#include "geometry/MeshSpec.h"
 
 // Table builders for parts whose shape is easiest said point by point: a
 // position per grid point, stretched to the part's box where asked, normals
