@@ -10,9 +10,16 @@
 #include "fish/FishKihada.h"
 #include "fish/FishKoi.h"
 #include "fish/FishManbou.h"
+#include "fish/FishManta.h"
+#include "fish/FishRantyu.h"
+#include "fish/FishMedakaF.h"
+#include "fish/FishNamazu.h"
+#include "fish/FishOikawa.h"
+#include "fish/FishNeonTetra.h"
 #include "fish/FishRedBetta.h"
 #include "fish/FishSample.h"
 #include "fish/FishSlot8.h"
+#include "fish/FishZatou.h"
 
 namespace {
 
@@ -44,6 +51,13 @@ const FishSpeciesEntry kSpecies[] = {
     {19, "manbou", &Make<CFishManbou>},
     {21, "kihada", &Make<CFishKihada>},
     {22, "kazika", &Make<CFishKazika>},
+    {14, "zatou", &Make<CFishZatou>},
+    {16, "rantyu", &Make<CFishRantyu>},
+    {20, "manta", &Make<CFishManta>},
+    {13, "neontetra", &Make<CFishNeonTetra>},
+    {18, "medakaf", &Make<CFishMedakaF>},
+    {12, "oikawa", &Make<CFishOikawa>},
+    {11, "namazu", &Make<CFishNamazu>},
 };
 
 } // namespace

@@ -1,16 +1,13 @@
-// Fish viewer: draws one fish model offscreen in panels (by default side, top
-// and mid-turn; head on and from behind on request) and writes them to a PNG.
-// The fish is built and drawn as the fish pass does; the viewer itself takes
-// no random draws.
+// Fish viewer: draws one fish model offscreen in three panels (side, top,
+// mid-turn) and writes them to a PNG. The fish is built and drawn as the fish
+// pass does; the viewer itself takes no random draws.
 #include <GL/gl.h>
 #include <GL/glu.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <algorithm>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include <wx/image.h>
@@ -106,8 +103,14 @@ void DrawFish(CFishBase& fish)
 int main(int argc, char** argv)
 {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: fishviewer <slot|name> <out.png> [picture.png] [side,top,turn,ahead,behind]\n");
+        std::fprintf(stderr, "usage: fishviewer <slot|name> <out.png> [picture.png] [--ends]\n");
         return 2;
+    }
+    // --ends: the second and third panels look at the fish from ahead and from behind.
+    bool ends = false;
+    if (std::strcmp(argv[argc - 1], "--ends") == 0) {
+        ends = true;
+        --argc;
     }
     const char* which = argv[1];
     char* end = nullptr;
@@ -123,19 +126,7 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    // The panels, left to right: side (its left side), top (from above), turn
-    // (mid-turn, seen from above and behind), ahead (head on) and behind.
-    std::vector<std::string> views;
-    {
-        const std::string list = argc > 4 ? argv[4] : "side,top,turn";
-        size_t from = 0;
-        while (from <= list.size()) {
-            const size_t comma = std::min(list.find(',', from), list.size());
-            views.push_back(list.substr(from, comma - from));
-            from = comma + 1;
-        }
-    }
-    COffscreenContext ctx(static_cast<int>(views.size()) * kPanel, kPanel);
+    COffscreenContext ctx(3 * kPanel, kPanel);
     if (!ctx.Ok()) {
         std::fprintf(stderr, "no offscreen GL context\n");
         return 1;
@@ -150,7 +141,7 @@ int main(int argc, char** argv)
     glEnable(GL_COLOR_MATERIAL);
     glColor3f(1.0f, 1.0f, 1.0f);
     glEnable(GL_TEXTURE_2D);
-    const GLuint tex = MakeTexture(argc > 3 && argv[3][0] ? argv[3] : nullptr);
+    const GLuint tex = MakeTexture(argc > 3 ? argv[3] : nullptr);
     glBindTexture(GL_TEXTURE_2D, tex);
 
     std::unique_ptr<CFishBase> fish = entry->create();
@@ -163,25 +154,22 @@ int main(int argc, char** argv)
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     const float reach = 1.9f * fish->Scale();
 
-    for (size_t i = 0; i < views.size(); ++i) {
-        const int panel = static_cast<int>(i);
-        const std::string& v = views[i];
-        if (v == "turn") {
-            // Ordered round as the catch rule does, seven frames later.
-            fish->Turn(180.0f, 0, 8);
-            glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-            for (int k = 0; k < 6; ++k) DrawFish(*fish);
-            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-            Panel(panel, 0.55f, 0.6f, 0.6f, 0.0f, 1.0f, 0.0f, reach);
-        } else if (v == "top") {
-            Panel(panel, 0.0f, 1.0f, 0.001f, 0.0f, 0.0f, -1.0f, reach);
-        } else if (v == "ahead") {  // the fish faces -x
-            Panel(panel, -1.0f, 0.25f, 0.2f, 0.0f, 1.0f, 0.0f, reach);
-        } else if (v == "behind") {
-            Panel(panel, 1.0f, 0.25f, -0.2f, 0.0f, 1.0f, 0.0f, reach);
-        } else {
-            Panel(panel, 0.0f, 0.0f, 1.0f, 0.0f, 1.0f, 0.0f, reach);  // its left side
-        }
+    Panel(0, 0.0f, 0.0f, 1.0f, 0.0f, 1.0f, 0.0f, reach);  // its left side
+    DrawFish(*fish);
+    if (ends) {
+        Panel(1, -1.0f, 0.25f, 0.12f, 0.0f, 1.0f, 0.0f, reach);  // from ahead
+        DrawFish(*fish);
+        Panel(2, 1.0f, 0.25f, 0.12f, 0.0f, 1.0f, 0.0f, reach);  // from behind
+        DrawFish(*fish);
+    } else {
+        Panel(1, 0.0f, 1.0f, 0.001f, 0.0f, 0.0f, -1.0f, reach);  // from above
+        DrawFish(*fish);
+        // Mid-turn: ordered round as the catch rule does, seven frames later.
+        fish->Turn(180.0f, 0, 8);
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        for (int i = 0; i < 6; ++i) DrawFish(*fish);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        Panel(2, 0.55f, 0.6f, 0.6f, 0.0f, 1.0f, 0.0f, reach);
         DrawFish(*fish);
     }
     glFinish();
