@@ -9,7 +9,10 @@
 #include "fish/FishBora.h"
 #include "fish/FishBenizake.h"
 #include "fish/FishDemeKin.h"
+#include "fish/FishKazika.h"
+#include "fish/FishKihada.h"
 #include "fish/FishKoi.h"
+#include "fish/FishManbou.h"
 #include "fish/FishManta.h"
 #include "fish/FishRantyu.h"
 #include "fish/FishMedakaF.h"
@@ -53,6 +56,9 @@ const FishSpeciesEntry kSpecies[] = {
     {6, "asiaarowana", &Make<CFishAsiaArowana>},
     {5, "bluetang", &Make<CFishBlueTang>},
     {17, "bora", &Make<CFishBora>},
+    {19, "manbou", &Make<CFishManbou>},
+    {21, "kihada", &Make<CFishKihada>},
+    {22, "kazika", &Make<CFishKazika>},
     {14, "zatou", &Make<CFishZatou>},
     {16, "rantyu", &Make<CFishRantyu>},
     {20, "manta", &Make<CFishManta>},

@@ -26,22 +26,6 @@ Canvas Body(Rgb back, Rgb flank, Rgb belly, float scaleSize, float sheen, uint32
     return c;
 }
 
-// A band along the body between two heights (fractions of the height), optionally
-// only over part of the length and with a ragged edge.
-void LengthBand(Canvas& c, float y0, float y1, Rgb color, float opacity, float x0 = 0, float x1 = 1, float ragged = 0,
-                uint32_t seed = 1, float soft = 2)
-{
-    c.Shade([&](int x, int y, Rgb cur) {
-        float fx = (x + 0.5f) / kSize, fy = (y + 0.5f) / kSize;
-        float wobble = ragged * (FractalNoise(x / 14.0f, 0.5f, 3, seed) - 0.5f);
-        float top = y0 + wobble, bottom = y1 - wobble * 0.7f;
-        float sy = soft / kSize;
-        float k = SmoothStep(top - sy, top + sy, fy) * (1 - SmoothStep(bottom - sy, bottom + sy, fy));
-        k *= SmoothStep(x0 - 0.02f, x0 + 0.02f, fx) * (1 - SmoothStep(x1 - 0.02f, x1 + 0.02f, fx));
-        return Mix(cur, color, k * opacity);
-    });
-}
-
 // Vertical bars at the given places along the body (fractions of the length).
 void Bars(Canvas& c, const std::vector<float>& at, float width, Rgb color, float opacity, float y0 = 0, float y1 = 1,
           float slant = 0, uint32_t seed = 3)
@@ -66,16 +50,6 @@ void Patches(Canvas& c, Rgb color, float scale, float threshold, uint32_t seed, 
         float n = FractalNoise(x / scale, y / scale, 4, seed);
         float w = weight ? weight((x + 0.5f) / kSize, (y + 0.5f) / kSize) : 1.0f;
         float k = SmoothStep(threshold - 0.02f, threshold + 0.02f, n * w);
-        return Mix(cur, color, k * opacity);
-    });
-}
-
-// Blends toward colour from the head end or the tail end of the body.
-void LengthFade(Canvas& c, float from, float to, Rgb color, float opacity)
-{
-    c.Shade([&](int x, int, Rgb cur) {
-        float fx = (x + 0.5f) / kSize;
-        float k = from < to ? SmoothStep(from, to, fx) : 1 - SmoothStep(to, from, fx);
         return Mix(cur, color, k * opacity);
     });
 }
@@ -114,40 +88,6 @@ Canvas Bluegill(uint32_t seed)
     return c;
 }
 
-Canvas Sunfish(uint32_t seed)
-{
-    Canvas c = Body(Hex(0x525C68), Hex(0x98A2AA), Hex(0xE2E6E6), 0, 0.1f, seed);
-    Patches(c, Hex(0xC4CCD0), 14, 0.62f, seed + 1, 0.55f);
-    NoiseTint(c, Hex(0x8A8470), 4, 2, seed + 2, 0.2f);
-    return c;
-}
-
-Canvas Tuna(uint32_t seed)
-{
-    Canvas c = Body(Hex(0x10245A), Hex(0x6E7E9A), Hex(0xE8ECF0), 0, 0.3f, seed);
-    LengthBand(c, 0.30f, 0.37f, Hex(0xF2C424), 0.9f, 0.08f, 0.95f, 0, 1, 3);
-    // Rows of pale dots down the lower flank.
-    c.Shade([&](int x, int y, Rgb cur) {
-        float fy = (y + 0.5f) / kSize;
-        if (fy < 0.55f || fy > 0.9f) return cur;
-        float col = std::fmod(x + 0.5f, 12.0f) - 6, row = std::fmod(y + 0.5f, 7.0f) - 3.5f;
-        float d = std::hypot(col, row);
-        return Mix(cur, Hex(0xF8FAFF), (1 - SmoothStep(1.0f, 2.2f, d)) * 0.6f);
-    });
-    LengthFade(c, 0.9f, 1.0f, Hex(0xF2C424), 0.5f);
-    return c;
-}
-
-Canvas Sculpin(uint32_t seed)
-{
-    Canvas c = Body(Hex(0x4E3E26), Hex(0x88724C), Hex(0xD2C6A2), 0, 0.06f, seed);
-    Bars(c, {0.2f, 0.42f, 0.64f, 0.84f}, 0.09f, Hex(0x3A2C18), 0.75f, 0, 0.7f, -0.18f, seed);
-    Patches(c, Hex(0x2E2414), 10, 0.6f, seed + 1, 0.6f, [](float, float fy) { return 1.2f - 0.5f * fy; });
-    Rng r(seed + 2);
-    Spots(c, r, 150, {0.7f, 1.6f, 1, 1.4f, 0.7f, 0.6f}, Hex(0xE0D0A8), [](float, float y) { return y < kSize * 0.75f; });
-    return c;
-}
-
 } // namespace
 
 Canvas PaintFishTexture(int slot)
@@ -173,10 +113,10 @@ Canvas PaintFishTexture(int slot)
     case 16: return PaintRanchuTexture(seed);
     case 17: return PaintBoraTexture(seed);
     case 18: return PaintMedakaTexture(seed);
-    case 19: return Sunfish(seed);
+    case 19: return PaintManbouTexture(seed);
     case 20: return PaintMantaTexture(seed);
-    case 21: return Tuna(seed);
-    case 22: return Sculpin(seed);
+    case 21: return PaintKihadaTexture(seed);
+    case 22: return PaintKazikaTexture(seed);
     case 23: return PaintAmagoPicture(seed);
     default: return PaintRedSalmonPicture(seed);
     }
