@@ -6,10 +6,13 @@
 #include "fish/FishAngel.h"
 #include "fish/FishBenizake.h"
 #include "fish/FishDemeKin.h"
+#include "fish/FishGuppyBlueGrass.h"
 #include "fish/FishKoi.h"
 #include "fish/FishRedBetta.h"
 #include "fish/FishSample.h"
+#include "fish/FishSlot7.h"
 #include "fish/FishSlot8.h"
+#include "fish/FishSlot9.h"
 
 namespace {
 
@@ -35,7 +38,10 @@ const FishSpeciesEntry kSpecies[] = {
     {24, "benizake", &Make<CFishBenizake>},
     {-1, "benizake-grown", &MakeGrownPlayerFish},
     {0, "demekin", &Make<CFishDemeKin>},
+    {2, "guppy", &Make<CFishGuppyBlueGrass>},
+    {7, "slot7", &Make<CFishSlot7>},
     {8, "slot8", &Make<CFishSlot8>},
+    {9, "slot9", &Make<CFishSlot9>},
     {10, "koi", &Make<CFishKoi>},
     {15, "redbetta", &Make<CFishRedBetta>},
 };
