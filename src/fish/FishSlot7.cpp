@@ -1,5 +1,6 @@
 #include "fish/FishSlot7.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -179,7 +180,7 @@ struct Model : PartModel<P::kPartCount> {
                                  0.022f, 0.147f, -0.001f, 0.0f, 0.039f, 0.119f, tex[3]));
         dorsal.rootLine = backLine;
         dorsal.rootLineCount = P::kSegments;
-        dorsal.rootInset = 0.006f;
+        dorsal.rootInset = 0.0075f;
 
         // The pectoral fins spread flat to the sides from a short root on the flank.
         MeshSpec& pectoral = specs[P::kPectoralFins];
@@ -194,7 +195,7 @@ struct Model : PartModel<P::kPartCount> {
                     return;
                 }
                 p[0] = -0.330f + 0.095f * u;
-                p[1] = -0.030f - 0.099f * (0.35f + 0.65f * std::pow(std::sin(3.1415927f * u), 0.6f));
+                p[1] = -0.030f - 0.099f * (0.35f + 0.65f * std::pow(std::max(0.0f, std::sin(3.1415927f * u)), 0.6f));
                 p[2] = 0.027f - 0.069f * u;
             },
             FaceUp);

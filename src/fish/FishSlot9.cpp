@@ -139,7 +139,7 @@ const DispRule kTailDisp[] = {
 // A fin standing on the back or hanging from the belly, its stored row 0 the
 // free edge; its root follows the body's outline.
 MeshSpec UprightFin(const char* name, int cols, bool below, const float* reach, const float (*line)[2],
-                    float rootOut0, float rootOut1, float x0, float x1, float y0, float y1, float z0, float z1,
+                    float inset, float rootOut0, float rootOut1, float x0, float x1, float y0, float y1, float z0, float z1,
                     const FishTextureRegion& tex)
 {
     MeshSpec s = InBox(FinSpec(name, cols, Axis::X, Axis::Z, below, FinOutline::Round), x0, x1, y0, y1, z0, z1, tex);
@@ -147,7 +147,7 @@ MeshSpec UprightFin(const char* name, int cols, bool below, const float* reach, 
     s.reach = reach;
     s.rootLine = line;
     s.rootLineCount = P::kSegments;
-    s.rootInset = 0.004f;
+    s.rootInset = inset;
     s.rootOut0 = rootOut0;
     s.rootOut1 = rootOut1;
     return s;
@@ -189,12 +189,12 @@ struct Model : PartModel<P::kPartCount> {
         SnoutTables(specs[P::kUpperJaw], specs[P::kLowerJaw], {ring, kUpperTips, kLip, kChin, true},
                     tables[P::kUpperJaw], tables[P::kLowerJaw]);
 
-        specs[P::kDorsalFin] = UprightFin("dorsal fin", P::kDorsalValues, false, kDorsalReach, backLine, 0.41f, 0.0f,
+        specs[P::kDorsalFin] = UprightFin("dorsal fin", P::kDorsalValues, false, kDorsalReach, backLine, 0.02f, 0.41f, 0.0f,
                                           -0.065f, 0.142f, -0.003f, 0.0f, 0.098f, 0.280f, tex[3]);
         specs[P::kSecondDorsalFin] =
-            UprightFin("second dorsal fin", P::kSecondDorsalValues, false, kSecondDorsalReach, backLine, 0.7f, 0.05f,
+            UprightFin("second dorsal fin", P::kSecondDorsalValues, false, kSecondDorsalReach, backLine, 0.012f, 0.7f, 0.05f,
                        0.187f, 0.272f, -0.001f, 0.0f, 0.033f, 0.081f, tex[4]);
-        specs[P::kAnalFin] = UprightFin("anal fin", 9, true, kAnalReach, bellyLine, 0.5f, 0.1f, 0.109f, 0.263f, 0.0f,
+        specs[P::kAnalFin] = UprightFin("anal fin", 9, true, kAnalReach, bellyLine, 0.030f, 0.5f, 0.1f, 0.109f, 0.263f, 0.0f,
                                         0.003f, -0.253f, -0.072f, tex[7]);
         specs[P::kAnalFin].flatPositive = true;
 
@@ -230,7 +230,8 @@ struct Model : PartModel<P::kPartCount> {
             [](int r, int k, float p[3]) {
                 const float u = static_cast<float>(k) / static_cast<float>(P::kTailFinValues - 1);
                 if (r == 1) {  // down the tail root
-                    p[0] = 0.303f + 0.027f * std::fabs(2.0f * u - 1.0f), p[1] = 0.0f, p[2] = 0.030f - 0.114f * u;
+                    p[0] = 0.303f + 0.027f * (std::fabs(static_cast<float>(k) - 6.5f) - 0.5f) / 6.0f;
+                    p[1] = 0.0f, p[2] = 0.030f - 0.114f * u;
                     return;
                 }
                 p[0] = kTailOutline[k][0];
