@@ -7,7 +7,6 @@
 #include "fish/MeshGenerator.h"
 #include "fish/PartModel.h"
 #include "fish/ShapedTables.h"
-#include "platform/RuntimeRand.h"
 
 namespace {
 
@@ -35,10 +34,6 @@ const SineShape kWave2{.threshold = 5, .ramp = WaveRamp::RampUp, .k = 0.005f, .b
 const SineShape kWave3{.threshold = 5, .ramp = WaveRamp::RampUp, .k = 0.003f, .bySize = true};
 const SineShape kWave4{.threshold = 5, .bySize = true};
 const SineShape kWave5{.threshold = 5, .bySize = true};
-// size x step x (n - j) from the tip back; the last value is left as it is.
-const JawShape kJaws{.ramp = JawRamp::Falling, .unwritten = 1, .bySize = true};
-// The mouth opens or shuts when the count passes 15 + rand() % 10, drawn on every call.
-const MouthTimer kMouthTimer{15, 10, nullptr};
 
 // --- tables -----------------------------------------------------------------
 
@@ -274,39 +269,20 @@ const PartMesh& CFishSlot7::Mesh(int part) { return TheModel().meshes[part]; }
 const MeshSpec& CFishSlot7::Spec(int part) { return TheModel().specs[part]; }
 PartArrayLengths CFishSlot7::Lengths(int part) { return {kSegments, kSegments, kWaveLengths[part]}; }
 
-CFishSlot7::CFishSlot7() : CFishBase(kInfo)
+CFishSlot7::CFishSlot7() : CFishTimedJaws(kInfo, kTailShape, {0.0f, 0, FishPiOver(12), 0.0f, FishPiOver(4)})
 {
-    m_jaws.counter = RandomCounter();
-    m_jaws.amp = 0.003f;
-    rt_rand();  // rand() % 15, not used
-    m_tailWave = {0.0f, 0, FishPiOver(12), 0.0f, FishPiOver(4)};
-    m_fFinSpread2 = 0.003f;
     m_wave1 = {0.0f, 0, FishPiOver(20), 0.01f, FishPiOver(8)};
     m_wave2 = {0.0f, 0, FishPiOver(5), 0.0f, FishPiOver(8)};
     m_wave3 = {0.0f, 0, FishPiOver(20), 0.0f, FishPiOver(8)};
     m_wave4 = {0.0f, 0, FishPiOver(2), 0.01f, FishPiOver(6)};
     m_wave5 = {0.0f, 0, FishPiOver(6), 0.03f, FishPiOver(6)};
-    rt_rand();  // rand() % 200, not used
 }
 
-void CFishSlot7::FlipFins(float* values, int n)
-{
-    FlipJaws(m_jaws, m_bMouthClosed, values, n, kJaws, kMouthTimer, Scale());
-}
-
-void CFishSlot7::SpreadFins(float* values, int n)
-{
-    FishWave upper;
-    upper.amp = m_fFinSpread2;
-    SpreadJaws(upper, m_bMouthClosed, values, n, kJaws, Scale());
-}
-
-void CFishSlot7::StepTailWave(float* values, int n) { ::StepTailWave(m_tailWave, values, n, kTailShape, Scale()); }
-void CFishSlot7::StepWave1(float* values, int n) { ::StepWave(m_wave1, values, n, kWave1, Scale()); }
-void CFishSlot7::StepWave2(float* values, int n) { ::StepWave(m_wave2, values, n, kWave2, Scale()); }
-void CFishSlot7::StepWave3(float* values, int n) { ::StepWave(m_wave3, values, n, kWave3, Scale()); }
-void CFishSlot7::StepWave4(float* values, int n) { ::StepWave(m_wave4, values, n, kWave4, Scale()); }
-void CFishSlot7::StepWave5(float* values, int n) { ::StepWave(m_wave5, values, n, kWave5, Scale()); }
+void CFishSlot7::StepWave1(float* values, int n) { StepFinWave(m_wave1, values, n, kWave1); }
+void CFishSlot7::StepWave2(float* values, int n) { StepFinWave(m_wave2, values, n, kWave2); }
+void CFishSlot7::StepWave3(float* values, int n) { StepFinWave(m_wave3, values, n, kWave3); }
+void CFishSlot7::StepWave4(float* values, int n) { StepFinWave(m_wave4, values, n, kWave4); }
+void CFishSlot7::StepWave5(float* values, int n) { StepFinWave(m_wave5, values, n, kWave5); }
 
 void CFishSlot7::Animate(FishFrame& f)
 {
@@ -323,16 +299,8 @@ void CFishSlot7::Animate(FishFrame& f)
 
 void CFishSlot7::DrawParts(const FishFrame& f)
 {
-    const Model& m = TheModel();
-    DrawPart(m.meshes[kBody], f.seg, f.tail);
-    DrawPart(m.meshes[kUpperJaw], f.seg, f.tail, f.wave[kUpperJawW]);
-    DrawPart(m.meshes[kLowerJaw], f.seg, f.tail, f.wave[kLowerJawW]);
-    DrawPart(m.meshes[kDorsalFin], f.seg, f.tail, f.wave[kDorsalW]);
-    DrawPart(m.meshes[kPectoralFins], f.seg, f.tail, f.wave[kPectoralW]);
-    DrawPart(m.meshes[kPelvicFins], f.seg, f.tail, f.wave[kPelvicW]);
-    DrawPart(m.meshes[kAnalFin], f.seg, f.tail, f.wave[kAnalW]);
-    DrawPart(m.meshes[kTailFin], f.seg, f.tail, f.wave[kTailFinW]);
-    DrawPart(m.meshes[kEyes], f.seg, f.tail);
     // The barbels take the upper jaw's first value as their shift.
-    for (int b = kBarbels1; b <= kBarbels3; ++b) DrawPart(m.meshes[b], f.seg, f.tail, f.wave[kUpperJawW]);
+    static constexpr int kWaveOf[kPartCount] = {-1,       kUpperJawW, kLowerJawW, kDorsalW,   kPectoralW, kPelvicW,
+                                                kAnalW,   kTailFinW,  -1,         kUpperJawW, kUpperJawW, kUpperJawW};
+    DrawPartsInOrder(TheModel().meshes, kWaveOf, kPartCount, f);
 }

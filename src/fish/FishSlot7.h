@@ -1,5 +1,5 @@
 #pragma once
-#include "fish/FishBase.h"
+#include "fish/FishTimedJaws.h"
 #include "fish/FishTextureLayout.h"
 #include "fish/MeshSpec.h"
 #include "fish/MeshValidator.h"
@@ -25,7 +25,7 @@ inline constexpr FishTextureRegion kSlot7TextureLayout[] = {
 // round its mouth. Its body bends behind the head as it turns and sways from
 // the third segment back; the mouth opens and shuts on a timer of random
 // length, and the barbels shift with the upper jaw.
-class CFishSlot7 : public CFishBase {
+class CFishSlot7 : public CFishTimedJaws {
 public:
     enum Part {
         kBody, kUpperJaw, kLowerJaw, kDorsalFin, kPectoralFins, kPelvicFins, kAnalFin, kTailFin, kEyes, kBarbels1,
@@ -38,11 +38,7 @@ public:
 
     CFishSlot7();
 
-    // Wave operations, each filling n values (the jaws leave the last one) and
-    // advancing its own record.
-    void FlipFins(float* values, int n);
-    void SpreadFins(float* values, int n);
-    void StepTailWave(float* values, int n);
+    // The fin waves, each filling n values and advancing its own record.
     void StepWave1(float* values, int n);
     void StepWave2(float* values, int n);
     void StepWave3(float* values, int n);
@@ -53,10 +49,6 @@ public:
     static const MeshSpec& Spec(int part);
     static PartArrayLengths Lengths(int part);
 
-    FishWave m_tailWave;
-    // counter: calls since the mouth last opened or shut; amp: the lower jaw's ramp step.
-    FishWave m_jaws;
-    float m_fFinSpread2 = 0.0f;  // the upper jaw's ramp step
     FishWave m_wave1, m_wave2, m_wave3, m_wave4, m_wave5;
 
 protected:

@@ -6,7 +6,6 @@
 #include "fish/MeshGenerator.h"
 #include "fish/PartModel.h"
 #include "fish/ShapedTables.h"
-#include "platform/RuntimeRand.h"
 
 namespace {
 
@@ -32,10 +31,6 @@ const TailShape kTailShape{5, 6, 0.01f, true};
 const SineShape kWave1{.threshold = 3, .bySize = true};
 const SineShape kWave{.threshold = 5, .bySize = true};
 const SineShape kWave4{.threshold = 5, .bySize = true, .zeroFirst = true};
-// size x step x (n - j) from the tip back; the last value is left as it is.
-const JawShape kJaws{.ramp = JawRamp::Falling, .unwritten = 1, .bySize = true};
-// The mouth opens or shuts when the count passes 15 + rand() % 10, drawn on every call.
-const MouthTimer kMouthTimer{15, 10, nullptr};
 
 // --- tables -----------------------------------------------------------------
 
@@ -272,41 +267,22 @@ const PartMesh& CFishSlot9::Mesh(int part) { return TheModel().meshes[part]; }
 const MeshSpec& CFishSlot9::Spec(int part) { return TheModel().specs[part]; }
 PartArrayLengths CFishSlot9::Lengths(int part) { return {kSegments, kSegments, kWaveLengths[part]}; }
 
-CFishSlot9::CFishSlot9() : CFishBase(kInfo)
+CFishSlot9::CFishSlot9() : CFishTimedJaws(kInfo, kTailShape, {0.0f, 0, FishPiOver(12), 0.0f, FishPiOver(4)})
 {
-    m_jaws.counter = RandomCounter();
-    m_jaws.amp = 0.003f;
-    rt_rand();  // rand() % 15, not used
-    m_tailWave = {0.0f, 0, FishPiOver(12), 0.0f, FishPiOver(4)};
-    m_fFinSpread2 = 0.003f;
     m_wave1 = {0.0f, 0, FishPiOver(5), 0.01f, FishPiOver(8)};
     m_wave2 = {0.0f, 0, FishPiOver(5), 0.01f, FishPiOver(8)};
     m_wave3 = {0.0f, 0, FishPiOver(24), 0.05f, FishPiOver(8)};
     m_wave4 = {0.0f, 0, FishPiOver(4), 0.01f, FishPiOver(8)};
     m_wave5 = {0.0f, 0, FishPiOver(4), 0.05f, FishPiOver(6)};
     m_wave6 = {0.0f, 0, FishPiOver(4), 0.03f, FishPiOver(24)};
-    rt_rand();  // rand() % 200, not used
 }
 
-void CFishSlot9::FlipFins(float* values, int n)
-{
-    FlipJaws(m_jaws, m_bMouthClosed, values, n, kJaws, kMouthTimer, Scale());
-}
-
-void CFishSlot9::SpreadFins(float* values, int n)
-{
-    FishWave upper;
-    upper.amp = m_fFinSpread2;
-    SpreadJaws(upper, m_bMouthClosed, values, n, kJaws, Scale());
-}
-
-void CFishSlot9::StepTailWave(float* values, int n) { ::StepTailWave(m_tailWave, values, n, kTailShape, Scale()); }
-void CFishSlot9::StepWave1(float* values, int n) { ::StepWave(m_wave1, values, n, kWave1, Scale()); }
-void CFishSlot9::StepWave2(float* values, int n) { ::StepWave(m_wave2, values, n, kWave, Scale()); }
-void CFishSlot9::StepWave3(float* values, int n) { ::StepWave(m_wave3, values, n, kWave, Scale()); }
-void CFishSlot9::StepWave4(float* values, int n) { ::StepWave(m_wave4, values, n, kWave4, Scale()); }
-void CFishSlot9::StepWave5(float* values, int n) { ::StepWave(m_wave5, values, n, kWave, Scale()); }
-void CFishSlot9::StepWave6(float* values, int n) { ::StepWave(m_wave6, values, n, kWave, Scale()); }
+void CFishSlot9::StepWave1(float* values, int n) { StepFinWave(m_wave1, values, n, kWave1); }
+void CFishSlot9::StepWave2(float* values, int n) { StepFinWave(m_wave2, values, n, kWave); }
+void CFishSlot9::StepWave3(float* values, int n) { StepFinWave(m_wave3, values, n, kWave); }
+void CFishSlot9::StepWave4(float* values, int n) { StepFinWave(m_wave4, values, n, kWave4); }
+void CFishSlot9::StepWave5(float* values, int n) { StepFinWave(m_wave5, values, n, kWave); }
+void CFishSlot9::StepWave6(float* values, int n) { StepFinWave(m_wave6, values, n, kWave); }
 
 void CFishSlot9::Animate(FishFrame& f)
 {
@@ -324,15 +300,7 @@ void CFishSlot9::Animate(FishFrame& f)
 
 void CFishSlot9::DrawParts(const FishFrame& f)
 {
-    const Model& m = TheModel();
-    DrawPart(m.meshes[kBody], f.seg, f.tail);
-    DrawPart(m.meshes[kUpperJaw], f.seg, f.tail, f.wave[kUpperJawW]);
-    DrawPart(m.meshes[kLowerJaw], f.seg, f.tail, f.wave[kLowerJawW]);
-    DrawPart(m.meshes[kDorsalFin], f.seg, f.tail, f.wave[kDorsalW]);
-    DrawPart(m.meshes[kSecondDorsalFin], f.seg, f.tail, f.wave[kSecondDorsalW]);
-    DrawPart(m.meshes[kPectoralFins], f.seg, f.tail, f.wave[kPectoralW]);
-    DrawPart(m.meshes[kPelvicFins], f.seg, f.tail, f.wave[kPelvicW]);
-    DrawPart(m.meshes[kAnalFin], f.seg, f.tail, f.wave[kAnalW]);
-    DrawPart(m.meshes[kTailFin], f.seg, f.tail, f.wave[kTailFinW]);
-    DrawPart(m.meshes[kEyes], f.seg, f.tail);
+    static constexpr int kWaveOf[kPartCount] = {-1,         kUpperJawW, kLowerJawW, kDorsalW, kSecondDorsalW,
+                                                kPectoralW, kPelvicW,   kAnalW,     kTailFinW, -1};
+    DrawPartsInOrder(TheModel().meshes, kWaveOf, kPartCount, f);
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "fish/FishBase.h"
+#include "fish/FishTimedJaws.h"
 #include "fish/FishTextureLayout.h"
 #include "fish/MeshSpec.h"
 #include "fish/MeshValidator.h"
@@ -23,7 +23,7 @@ inline constexpr FishTextureRegion kSlot9TextureLayout[] = {
 // a soft second dorsal, long pectoral fins and a forked tail. Built like the
 // slot 7 loach: the body bends behind the head as it turns and sways from the
 // seventh segment back, and the mouth opens and shuts on a random timer.
-class CFishSlot9 : public CFishBase {
+class CFishSlot9 : public CFishTimedJaws {
 public:
     enum Part {
         kBody, kUpperJaw, kLowerJaw, kDorsalFin, kSecondDorsalFin, kPectoralFins, kPelvicFins, kAnalFin, kTailFin,
@@ -39,11 +39,7 @@ public:
     using CFishBase::Draw;
     void Draw() { CFishBase::Draw(0); }
 
-    // Wave operations, each filling n values (the jaws leave the last one) and
-    // advancing its own record.
-    void FlipFins(float* values, int n);
-    void SpreadFins(float* values, int n);
-    void StepTailWave(float* values, int n);
+    // The fin waves, each filling n values and advancing its own record.
     void StepWave1(float* values, int n);
     void StepWave2(float* values, int n);
     void StepWave3(float* values, int n);
@@ -55,10 +51,6 @@ public:
     static const MeshSpec& Spec(int part);
     static PartArrayLengths Lengths(int part);
 
-    FishWave m_tailWave;
-    // counter: calls since the mouth last opened or shut; amp: the lower jaw's ramp step.
-    FishWave m_jaws;
-    float m_fFinSpread2 = 0.0f;  // the upper jaw's ramp step
     FishWave m_wave1, m_wave2, m_wave3, m_wave4, m_wave5, m_wave6;
 
 protected:

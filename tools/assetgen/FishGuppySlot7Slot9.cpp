@@ -164,11 +164,12 @@ Canvas Bluegill(uint32_t seed)
     Canvas c(kSize, kSize, Hex(0x6A8656));
     const Rgb back = Hex(0x32482A), olive = Hex(0x6E8458), breast = Hex(0xE89A3C), bar = Hex(0x2A3A22);
 
-    // The head, by height only: the jaws and the body's snout end share rows
-    // of the picture. Olive crown, blue cheeks, an orange chin.
+    // The head, by height only (v of the body's side view): the jaws and the
+    // body's snout end share rows of the picture. Olive crown, blue cheeks, an
+    // orange chin.
     auto head = [&](float v, int x, int y) {
-        Rgb col = SampleGradient({{0.0f, Hex(0xE8A048)}, {0.3f, Hex(0x6A88B8)}, {0.6f, Hex(0x4A6AA0)}, {0.85f, olive},
-                                  {1.0f, back}},
+        Rgb col = SampleGradient({{0.0f, Hex(0xF0B050)}, {0.3f, Hex(0xD89040)}, {0.38f, Hex(0x5A80C0)},
+                                  {0.52f, Hex(0x4A70B0)}, {0.64f, olive}, {1.0f, back}},
                                  Clamp01(v));
         return col * (0.92f + 0.14f * FractalNoise(x / 6.0f, y / 6.0f, 3, seed + 7));
     };
@@ -192,10 +193,17 @@ Canvas Bluegill(uint32_t seed)
         col = Mix(col, head(v, x, y), 1.0f - SmoothStep(0.08f, 0.16f, u));
         const float gill = std::fabs(u - (0.17f + 0.05f * std::sin(v * 3.0f)));
         col = Mix(col, Hex(0x1E2A1A), (1.0f - SmoothStep(0.004f, 0.012f, gill)) * SmoothStep(0.25f, 0.4f, v) * 0.7f);
-        const float ear = std::hypot((u - 0.2f) / 0.035f, (v - 0.56f) / 0.06f);
-        return Mix(col, Hex(0x06080C), 1.0f - SmoothStep(0.8f, 1.0f, ear));
+        // The ear flap: a dark tab drawn back from the gill cover, rimmed in blue.
+        const float ear = std::hypot((u - 0.205f) / 0.04f, (v - 0.52f) / 0.035f);
+        col = Mix(col, Hex(0x6A90D0), (1.0f - SmoothStep(1.0f, 1.25f, ear)) * 0.6f);
+        return Mix(col, Hex(0x0A0C10), 1.0f - SmoothStep(0.75f, 1.0f, ear));
     });
-    for (int i : {1, 2}) PaintRegion(c, R[i], [&](float, float v, int x, int y, Rgb) { return head(v, x, y); });
+    for (int i : {1, 2})
+        PaintRegion(c, R[i], [&](float u, float v, int x, int y, Rgb) {
+            float bu, bv;
+            InBodyView(R[0], R[i], u, v, bu, bv);
+            return head(bv, x, y);
+        });
     // The spiny dorsal: dusky with pale spines; the soft dorsal darker, with a
     // black blotch at its rear; the anal fin dusky with a dark edge.
     PaintRegion(c, R[3], [&](float u, float v, int x, int y, Rgb) {
@@ -204,7 +212,7 @@ Canvas Bluegill(uint32_t seed)
     PaintRegion(c, R[4], [&](float u, float v, int x, int y, Rgb) {
         const Rgb col = FinMembrane(u, v, x, y, Hex(0x3E4C30), Hex(0x7A8C60), 5.0f, seed + 9);
         const float blotch = std::hypot((u - 0.85f) / 0.18f, (v - 0.6f) / 0.45f);
-        return Mix(col, Hex(0x0A0C08), (1.0f - SmoothStep(0.7f, 1.0f, blotch)) * 0.85f);
+        return Mix(col, Hex(0x14180E), (1.0f - SmoothStep(0.6f, 1.0f, blotch)) * 0.5f);
     });
     PaintRegion(c, R[7], [&](float u, float v, int x, int y, Rgb) {
         const Rgb col = FinMembrane(u, v, x, y, Hex(0x5A6444), Hex(0x8A9068), 8.0f, seed + 10);
@@ -222,7 +230,7 @@ Canvas Bluegill(uint32_t seed)
         const Rgb col = FinMembrane(u, v, x, y, Hex(0x3A4430), Hex(0x5A6448), 6.0f, seed + 13);
         return Mix(col, Hex(0xE8E8D8), (1.0f - SmoothStep(0.0f, 0.1f, u)) * 0.6f);
     });
-    PaintRegion(c, R[9], [&](float u, float v, int, int, Rgb) { return Eye(u, v, 0.48f, Hex(0x6A4A20), Hex(0xC89A40)); });
+    PaintRegion(c, R[9], [&](float u, float v, int, int, Rgb) { return Eye(u, v, 0.42f, Hex(0xD8A040), Hex(0x8A5A20)); });
     return c;
 }
 
