@@ -15,6 +15,6 @@ run_suite() {
   (cd "$dir" && ctest --output-on-failure -j "$jobs")
 }
 
-run_suite build -DCMAKE_BUILD_TYPE=Release -DPELAGORA_BENCH=ON
-run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DPELAGORA_SANITIZE=ON
+run_suite build -DCMAKE_BUILD_TYPE=Release -DPELAGORA_BENCH=ON -DPELAGORA_WERROR=ON
+run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DPELAGORA_SANITIZE=ON -DPELAGORA_WERROR=ON
 echo "=== all tests passed on both builds"

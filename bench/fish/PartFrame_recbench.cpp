@@ -1,7 +1,7 @@
 #include <GL/gl.h>
 #include <benchmark/benchmark.h>
 
-#include "fish/PartFrame.h"
+#include "geometry/PartFrame.h"
 #include "glrec/GlRecorder.h"
 
 namespace {

@@ -30,8 +30,6 @@ public:
         std::filesystem::create_directories(m_root + "/run", ec);
         CRuntimeRand::Reset();
         g_settings = AquariumSettings{};
-        g_bGameOverAllowed = 1;
-        g_nNextScorePopup = 0;
         PlatformSeams& s = GetPlatformSeams();
         s.messageBox = [](const std::string& text, const std::string&, long) {
             std::fprintf(stderr, "message box: %s\n", text.c_str());

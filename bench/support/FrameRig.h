@@ -19,7 +19,7 @@ public:
         : m_host(width, height, std::move(createContext)), m_view(std::make_unique<CAquariumView>())
     {
         if (everySlot) {
-            m_view->m_fishFactory = [](int kind) -> std::unique_ptr<CFishBase> {
+            m_view->m_game.m_fishFactory = [](int kind) -> std::unique_ptr<CFishBase> {
                 if (const FishSpeciesEntry* e = FindFishSpecies(kind)) return e->create();
                 return std::make_unique<CFishSample>();
             };
@@ -39,17 +39,17 @@ public:
     bool Ok() const { return m_ok; }
     void Frame()
     {
-        m_view->m_nScore = 0;
-        m_view->m_nLives = 3;
+        m_view->m_game.m_nScore = 0;
+        m_view->m_game.m_nLives = 3;
         m_view->OnTimer(1);
     }
     // Fish the pass draws (the player's fish included).
     int FishDrawn() const
     {
-        int n = m_view->m_playerFish.m_fish.m_bHidden ? 0 : 1;
+        int n = m_view->m_game.m_playerFish.m_fish.m_bHidden ? 0 : 1;
         for (int slot = 0; slot < kSpeciesSlots; ++slot)
-            for (int i = 0; i < m_view->FishInKind(slot); ++i)
-                if (!m_view->m_fishArrays[slot][i]->m_bHidden) ++n;
+            for (int i = 0; i < m_view->m_game.FishInKind(slot); ++i)
+                if (!m_view->m_game.m_fishArrays[slot][i]->m_bHidden) ++n;
         return n;
     }
     CAquariumView& View() { return *m_view; }

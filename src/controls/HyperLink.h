@@ -4,9 +4,7 @@
 #include <wx/control.h>
 #include <wx/font.h>
 
-// The maker's web page, shown and opened by the link controls and by F1
-// (defined with the view).
-extern const char* const kMakerWebPage;
+#include "platform/PlatformSeams.h"
 
 // A static text turned into a link: underlined, coloured by state, a hand
 // cursor and a tooltip with the address; a click opens the page through the

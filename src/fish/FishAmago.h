@@ -1,7 +1,7 @@
 #pragma once
 #include "fish/FishBase.h"
-#include "fish/MeshSpec.h"
-#include "fish/MeshValidator.h"
+#include "geometry/MeshSpec.h"
+#include "geometry/MeshValidator.h"
 
 // The amago of slot 23: a slender trout of thirteen parts (bending body, two
 // jaws, dorsal and adipose fins, paired pectoral and pelvic fins, anal fin,

@@ -6,8 +6,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "fish/PartModel.h"
-#include "fish/PartTableTools.h"
+#include "geometry/PartModel.h"
+#include "geometry/PartTableTools.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "fish/FishBase.h"
-#include "fish/MeshSpec.h"
-#include "fish/MeshValidator.h"
+#include "geometry/MeshSpec.h"
+#include "geometry/MeshValidator.h"
 
 // The angelfish of slot 3: a tall, flat fish whose body outline carries its
 // high back and belly fins, drawn from eight parts (body, two jaws, paired

@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "platform/RuntimeRand.h"
-#include "scene/MatrixHelpers.h"
+#include "geometry/MatrixHelpers.h"
 
 CFishBase::CFishBase(const FishClassInfo& info) : m_info(&info)
 {

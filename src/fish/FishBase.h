@@ -2,8 +2,8 @@
 #include "fish/FishClassInfo.h"
 #include "fish/FishFrame.h"
 #include "fish/FishWaves.h"
-#include "fish/PartFrame.h"
-#include "fish/PartMesh.h"
+#include "geometry/PartFrame.h"
+#include "geometry/PartMesh.h"
 
 // The fish model that every species and the player's fish share: the common
 // head and tail members, the heading follower, the behaviour operations and

@@ -5,9 +5,9 @@
 #include <cstddef>
 #include <vector>
 
-#include "fish/MeshGenerator.h"
-#include "fish/PartModel.h"
-#include "fish/PartTableTools.h"
+#include "geometry/MeshGenerator.h"
+#include "geometry/PartModel.h"
+#include "geometry/PartTableTools.h"
 
 namespace {
 

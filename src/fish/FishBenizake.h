@@ -1,7 +1,7 @@
 #pragma once
 #include "fish/FishBase.h"
-#include "fish/MeshSpec.h"
-#include "fish/MeshValidator.h"
+#include "geometry/MeshSpec.h"
+#include "geometry/MeshValidator.h"
 
 // The player's fish: a red salmon of ten parts, drawn where the mouse puts it.
 // Its size grows back from nothing after a hit as the grace count runs down,

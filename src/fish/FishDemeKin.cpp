@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "fish/MeshGenerator.h"
-#include "fish/PartModel.h"
+#include "geometry/MeshGenerator.h"
+#include "geometry/PartModel.h"
 #include "platform/RuntimeRand.h"
 
 namespace {

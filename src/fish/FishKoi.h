@@ -1,6 +1,6 @@
 #pragma once
 #include "fish/FishBase.h"
-#include "fish/MeshSpec.h"
+#include "geometry/MeshSpec.h"
 
 // The koi of species slot 10, a predator: a long, deep body with a snout of two
 // jaws that open while prey is close, barbels beside the mouth, a long dorsal

@@ -1,6 +1,6 @@
 #pragma once
 #include "fish/FishBase.h"
-#include "fish/MeshSpec.h"
+#include "geometry/MeshSpec.h"
 
 // The red betta of species slot 15, a prey fish: a short, deep body, a head of
 // a top and a bottom piece, paired pectoral fins, a large fan-shaped tail that

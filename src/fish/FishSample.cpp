@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "fish/MeshGenerator.h"
-#include "fish/PartModel.h"
+#include "geometry/MeshGenerator.h"
+#include "geometry/PartModel.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "fish/FishBase.h"
-#include "fish/MeshSpec.h"
+#include "geometry/MeshSpec.h"
 
 // A fish made from descriptions only: the review model of the fish viewer and
 // the tests, built the way a species is (class constants, wave records, mesh

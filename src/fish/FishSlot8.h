@@ -1,7 +1,7 @@
 #pragma once
 #include "fish/FishBase.h"
 #include "fish/FishTextureLayout.h"
-#include "fish/MeshSpec.h"
+#include "geometry/MeshSpec.h"
 
 // Where the parts of the slot 8 predator sample its picture (the s and t
 // ranges of their tables); the picture of slot 8 is painted to these.

@@ -1,4 +1,5 @@
 #pragma once
+#include "geometry/TextureRegion.h"
 
 // How a fish picture is laid out. Every part of a fish samples the species
 // picture with s from 0 to 1 across it and t from 1 to 2 up it (the texture
@@ -10,10 +11,7 @@
 // picture. A species keeps its parts inside the band of their kind (its own
 // tables give the exact ranges); the picture generator paints body, fins and
 // eyes by these bands.
-struct FishTextureRegion {
-    const char* part;
-    float sMin, sMax, tMin, tMax;
-};
+using FishTextureRegion = TextureRegion;
 
 inline constexpr FishTextureRegion kFishTextureLayout[] = {
     // Middle band: the flank, head at the left, tail at the right; the top of

@@ -1,5 +1,5 @@
 #pragma once
-#include "fish/PartFrame.h"
+#include "geometry/PartFrame.h"
 #include "plants/PartScale.h"
 
 // Rosette of eight rippling leaves that bend together to and fro.

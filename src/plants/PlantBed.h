@@ -1,7 +1,7 @@
 #pragma once
 #include <GL/gl.h>
 
-#include "fish/PartFrame.h"
+#include "geometry/PartFrame.h"
 #include "plants/PlantPlacement.h"
 
 // Bed of slender stems ending in bulbs, each twisting to and fro on its own

@@ -1,5 +1,5 @@
 #pragma once
-#include "fish/PartFrame.h"
+#include "geometry/PartFrame.h"
 #include "plants/PlantRipple.h"
 
 // Clump of seven stalks with swaying, fluttering blades; two plant kinds

@@ -1,5 +1,5 @@
 #pragma once
-#include "fish/PartFrame.h"
+#include "geometry/PartFrame.h"
 #include "plants/PlantRipple.h"
 
 // Strap-leaved plant with a side shoot; its leaves bend with one sway that

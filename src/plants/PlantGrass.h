@@ -1,7 +1,7 @@
 #pragma once
 #include <GL/gl.h>
 
-#include "fish/PartFrame.h"
+#include "geometry/PartFrame.h"
 #include "plants/PlantPlacement.h"
 
 // Tuft of three crowns of 180 thin blades with quivering tips (plant kind 13).

@@ -1,7 +1,7 @@
 #pragma once
 #include <GL/gl.h>
 
-#include "fish/PartFrame.h"
+#include "geometry/PartFrame.h"
 
 // One object that draws three plant kinds (7, 8 and 10) from five shared
 // parts: stems, blades, pads, filaments and a compiled blossom.

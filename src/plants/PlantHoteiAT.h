@@ -1,5 +1,5 @@
 #pragma once
-#include "fish/PartFrame.h"
+#include "geometry/PartFrame.h"
 #include "plants/PartScale.h"
 #include "plants/PlantRipple.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <GL/gl.h>
 
-#include "fish/PartFrame.h"
+#include "geometry/PartFrame.h"
 #include "plants/PartScale.h"
 #include "plants/PlantTextureLoader.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "fish/PartFrame.h"
+#include "geometry/PartFrame.h"
 #include "plants/PartScale.h"
 
 // Rosette of three rings of eight blade leaves. Object 0 of the view sways

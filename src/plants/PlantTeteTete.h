@@ -1,5 +1,5 @@
 #pragma once
-#include "fish/PartFrame.h"
+#include "geometry/PartFrame.h"
 #include "plants/PartScale.h"
 
 // A fan of long narrow leaves with a faint ripple: six leaves in its normal

@@ -264,9 +264,8 @@ void CSceneLayout::LayOutDecorations(int w)
     }
 }
 
-void CSceneLayout::BuildScene(ISceneLayoutHost& host, const SceneTank& tank, CTankBounds& boundsCopy)
+void CSceneLayout::BuildScene(ISceneLayoutHost& host, const SceneTank& tank)
 {
-    boundsCopy.Set(0, tank.left, tank.right, tank.top, tank.bottom, tank.back, tank.front);
     const int w = static_cast<int>(tank.right - tank.left);
     const int h = static_cast<int>(tank.top - tank.bottom);
     const int hs = static_cast<int>(h * 1.5);

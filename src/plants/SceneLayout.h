@@ -21,7 +21,6 @@
 #include "plants/PlantTeteTete.h"
 #include "plants/PlantTuwabuki.h"
 #include "plants/SceneLayoutHost.h"
-#include "plants/TankBounds.h"
 
 struct PlantPos {
     float x, y, z;
@@ -34,7 +33,7 @@ struct PlantPos {
 class CSceneLayout {
 public:
     // Lays out the tank once, at start, with the rendering context current.
-    void BuildScene(ISceneLayoutHost& host, const SceneTank& tank, CTankBounds& boundsCopy);
+    void BuildScene(ISceneLayoutHost& host, const SceneTank& tank);
     // Compiles the ten scenery and picking-strip lists into m_sceneLists.
     void BuildSceneLists(ISceneLayoutHost& host, const SceneTank& tank);
 

@@ -1,15 +1,14 @@
 #pragma once
 #include <GL/gl.h>
 
+#include "geometry/TankBounds.h"
+
 // A point of the floor's height grid: x = row - rows/2, z = column - columns.
 struct FloorGridPoint {
     float x, y, z;
 };
 
-// The tank's six bounds as the view keeps them.
-struct SceneTank {
-    float left, right, top, bottom, back, front;
-};
+using SceneTank = TankBounds;
 
 // What laying out the scene needs of the view and of its neighbours. The
 // layout calls these at their fixed places in its order, so every random

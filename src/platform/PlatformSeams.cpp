@@ -57,6 +57,8 @@ int ShowMessageBox(const std::string& text, const std::string& caption, long sty
     return g_seams.messageBox(text, caption, style);
 }
 
+const char* const kMakerWebPage = "https://www.pelagora.example/";
+
 bool OpenWebPage(const std::string& url) { return g_seams.openUrl(url); }
 
 void ExitProcess(int code) { g_seams.exitProcess(code); }

@@ -27,5 +27,7 @@ void ResetPlatformSeams();
 int ShowMessageBox(const std::string& text, const std::string& caption = "", long style = MB_OK);
 // Opens the page in the user's browser; never through a shell.
 bool OpenWebPage(const std::string& url);
+// The maker's web page, opened by F1 and the links.
+extern const char* const kMakerWebPage;
 // Ends the process with the code. When a test's seam returns instead, so does this.
 void ExitProcess(int code);

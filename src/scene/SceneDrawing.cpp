@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "plants/SceneLayout.h"
-#include "scene/MatrixHelpers.h"
+#include "geometry/MatrixHelpers.h"
 #include "scene/TankFloor.h"
 #include "settings/AquariumSettings.h"
 
@@ -64,7 +64,7 @@ void CSceneDrawing::DrawScene(bool full)
         if (g_settings.showTerra && !own) {
             if (m_src.floor) {
                 glPushMatrix();
-                glTranslatef(0.0f, *m_src.tankBottom, -50.0f);
+                glTranslatef(0.0f, kTank.bottom, -50.0f);
                 m_src.floor->ShapeForScene(bg);
                 m_src.floor->Draw();
                 glPopMatrix();
@@ -132,11 +132,11 @@ void CSceneDrawing::DrawTint()
 
 void CSceneDrawing::BackdropQuad(const float bottom[3], const float top[3])
 {
-    const float left = 2 * *m_src.tankLeft;
-    const float right = 2 * *m_src.tankRight;
-    const float low = 3 * *m_src.tankBottom;
-    const float high = 3 * *m_src.tankTop;
-    const float z = 3 * *m_src.tankBack;
+    const float left = 2 * kTank.left;
+    const float right = 2 * kTank.right;
+    const float low = 3 * kTank.bottom;
+    const float high = 3 * kTank.top;
+    const float z = 3 * kTank.back;
     glBegin(GL_QUADS);
     if (bottom) glColor3fv(bottom);
     glVertex3f(left, low, z);
@@ -228,8 +228,8 @@ void CSceneDrawing::DrawOwnBackground()
     // Without the picture dialog there is no picture to show.
     const GLuint* tex = m_src.ownBackgroundTexture ? m_src.ownBackgroundTexture() : nullptr;
     if (tex) {
-        const float left = *m_src.tankLeft;
-        const float right = *m_src.tankRight;
+        const float left = kTank.left;
+        const float right = kTank.right;
         glBindTexture(GL_TEXTURE_2D, *tex);
         glBegin(GL_QUADS);
         glTexCoord2f(0.0f, 0.0f);
@@ -249,8 +249,8 @@ void CSceneDrawing::DrawPlantKinds()
 {
     if (!m_src.layout) return;
     const CSceneLayout& L = *m_src.layout;
-    const float B = *m_src.tankBottom;
-    const float K = *m_src.tankBack;
+    const float B = kTank.bottom;
+    const float K = kTank.back;
     const GLuint* tex = m_src.texPlant;
     IScenePlants* plants = m_src.plants;
     auto bind = [](GLuint t) { glBindTexture(GL_TEXTURE_2D, t); };
@@ -391,16 +391,6 @@ void CSceneDrawing::RenderShadowMap(int windowWidth, int windowHeight, int shado
     MultiplyMatrix(product, product, lightView);
     for (int i = 0; i < 4; ++i)
         for (int j = 0; j < 4; ++j) g_shadowTextureMatrix[i * 4 + j] = product[j * 4 + i];
-}
-
-void CSceneDrawing::ShowAllFish(const std::function<int(int slot)>& fishInSlot,
-                                const std::function<void(int slot, int index)>& showFish)
-{
-    // Slots 20 to 23 keep their hidden fish.
-    for (int slot = 0; slot < 20; ++slot) {
-        const int n = std::min(g_settings.fishCounts[slot], fishInSlot(slot));
-        for (int i = 0; i < n; ++i) showFish(slot, i);
-    }
 }
 
 void EndTexturedPass()

@@ -43,11 +43,6 @@ public:
 // Everything the scene drawing reads besides g_settings. The pointers name the
 // owner's members and must stay valid while drawing; the callbacks may be empty.
 struct SceneSources {
-    const float* tankLeft = nullptr;
-    const float* tankRight = nullptr;
-    const float* tankTop = nullptr;
-    const float* tankBottom = nullptr;
-    const float* tankBack = nullptr;
     const GLuint* texBackground = nullptr;  // 4
     const GLuint* texPlant = nullptr;       // 18
     const GLuint* texFish = nullptr;        // 25
@@ -80,10 +75,6 @@ public:
     // The depth pass from the light; the window and shadow texture sizes are the frame's.
     void RenderShadowMap(int windowWidth, int windowHeight, int shadowWidth, int shadowHeight);
 
-    // Makes every fish of slots 0..19 visible; fishInSlot gives how many fish
-    // the slot's array holds, showFish clears the hidden flag of one.
-    static void ShowAllFish(const std::function<int(int slot)>& fishInSlot,
-                            const std::function<void(int slot, int index)>& showFish);
 
     float FrontPhase() const { return m_fFrontPhase; }
     float BackPhase() const { return m_fBackPhase; }

@@ -54,9 +54,20 @@ void ApplyAquariumSettings(AquariumSettings s)
     g.lightIntensity = s.lightIntensity;
 }
 
+namespace {
+std::function<void()>& FishCountsListener()
+{
+    static std::function<void()> listener;
+    return listener;
+}
+}  // namespace
+
+void SetFishCountsListener(std::function<void()> listener) { FishCountsListener() = std::move(listener); }
+
 void ApplyFishCounts(const int counts[kFishKinds])
 {
     ApplyCounts<kFishKinds>(counts, g_settings.fishCounts, g_settings.fishChanged);
+    if (FishCountsListener()) FishCountsListener()();
 }
 
 void ApplyPlantCounts(const int counts[kPlantKinds])

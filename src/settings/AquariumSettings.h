@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 
 // A Windows colour value: 0x00BBGGRR, red in the low byte.
@@ -44,8 +45,11 @@ extern AquariumSettings g_settings;
 
 // Copies the 22 tank fields and the fog and bubble-speed values; counts and flags stay.
 void ApplyAquariumSettings(AquariumSettings settings);
-// Stores the 25 fish counts, flagging each slot whose count changed, capped to 0..50.
+// Stores the 25 fish counts, flagging each slot whose count changed, capped to
+// 0..50, then tells the fish counts' listener, which sizes the fish arrays.
 void ApplyFishCounts(const int counts[kFishKinds]);
+// Who sizes the fish arrays when a count changes (the running game); null for none.
+void SetFishCountsListener(std::function<void()> listener);
 // The same for the 17 plant kinds.
 void ApplyPlantCounts(const int counts[kPlantKinds]);
 

@@ -2,7 +2,7 @@
 
 #include <wx/dcclient.h>
 #include <wx/display.h>
-#include "game/GameOverDlg.h"
+#include "dialogs/GameOverDlg.h"
 #include "res/UiArt.h"
 
 #include <wx/menu.h>

@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "assets/ProgramTextures.h"
-#include "game/StatusStripDlg.h"
+#include "dialogs/StatusStripDlg.h"
 #include "assets/TextureImage.h"
 #include "platform/KeyStateTable.h"
 #include "plants/PlantTextureLoader.h"
@@ -20,8 +20,6 @@
 int g_windowSize[2] = {1024, 768};
 int g_shadowTexSize[2] = {1024, 768};
 int g_maxTextureSize = 0;
-
-const char* const kMakerWebPage = "https://www.pelagora.example/";
 
 namespace {
 
@@ -99,7 +97,7 @@ bool CAquariumView::SetupGL()
 
     ConnectScene();
     WriteDefaultSettings();
-    m_floor.Setup(static_cast<int>(m_fTankRight - m_fTankLeft), -static_cast<int>(m_fTankBack), 1);
+    m_floor.Setup(static_cast<int>(kTank.right - kTank.left), -static_cast<int>(kTank.back), 1);
     BuildScene();
     m_texScreenCopy = CreateBlankTexture();
     glBindTexture(GL_TEXTURE_2D, m_texScreenCopy);
@@ -125,7 +123,7 @@ bool CAquariumView::SetupGL()
         m_pStatusStrip->Move(0, 0);
     }
 
-    m_dwStartTick = GetTickCount();
+    m_game.ResetClock();
     m_bSetUp = true;
     return true;
 }
@@ -137,19 +135,15 @@ void CAquariumView::InitScreenBounds()
     if (m_pHost) m_pHost->WarpPointer(width / 2, height / 2);
     m_nScreenWidth = width;
     m_nScreenHeight = height;
-    m_playerFish.SetScreenSize(width, height);
-    m_fTankLeft = -50.0f;
-    m_fTankRight = 50.0f;
-    m_fTankTop = 25.0f;
-    m_fTankBottom = -20.0f;
-    m_fTankBack = -50.0f;
-    m_fTankFront = 0.0f;
+    m_game.SetScreenSize(width, height);
 }
 
 void CAquariumView::WriteDefaultSettings()
 {
     WriteDefaultSettingsRecord();
     SetupLevel(0);
+    // From now on a changed fish count reaches the arrays as it is made.
+    SetFishCountsListener([this] { m_game.ApplyChangedCounts(); });
 }
 
 
@@ -159,11 +153,6 @@ void CAquariumView::ConnectScene()
     m_floor.SetTextureLoader(loader);
     m_bubbles.SetTextureLoader(loader);
     SceneSources& src = m_scene.Sources();
-    src.tankLeft = &m_fTankLeft;
-    src.tankRight = &m_fTankRight;
-    src.tankTop = &m_fTankTop;
-    src.tankBottom = &m_fTankBottom;
-    src.tankBack = &m_fTankBack;
     src.texBackground = m_texBackground;
     src.texPlant = m_texPlant;
     src.texFish = m_texFish;
@@ -185,8 +174,7 @@ GLuint CAquariumView::LoadAssetTexture(int id, const char* name)
 
 void CAquariumView::BuildScene()
 {
-    const SceneTank tank = {m_fTankLeft, m_fTankRight, m_fTankTop, m_fTankBottom, m_fTankBack, m_fTankFront};
-    m_layout.BuildScene(*this, tank, m_tankBoundsCopy);
+    m_layout.BuildScene(*this, kTank);
 }
 
 FloorGridPoint CAquariumView::FloorPoint(int row, int col) const
@@ -204,10 +192,10 @@ void CAquariumView::InitBubbles()
 
 void CAquariumView::SizeFishArrays()
 {
-    for (int k = 0; k < kFishKindsUsed; ++k) SetSpeciesCount(k, g_settings.fishCounts[k]);
+    for (int k = 0; k < kFishKindsUsed; ++k) m_game.SetSpeciesCount(k, g_settings.fishCounts[k]);
 }
 
-void CAquariumView::InitPlayerFish(float x, float y, float z) { m_playerFish.Init(x, y, z); }
+void CAquariumView::InitPlayerFish(float x, float y, float z) { m_game.InitPlayerFish(x, y, z); }
 
 GLuint CAquariumView::PlantTexture(int index) const { return index >= 0 && index < 18 ? m_texPlant[index] : 0; }
 
@@ -224,6 +212,7 @@ void CAquariumView::RenderShadowMap()
 void CAquariumView::OnDestroy()
 {
     if (!m_pHost) return;
+    SetFishCountsListener(nullptr);
     if (m_bContext) m_pHost->ReleaseContext();
     m_bContext = false;
     m_pHost->StopFrameTimer();
@@ -447,40 +436,116 @@ void CAquariumView::OnCommand(int id)
     }
 }
 
-void CAquariumView::ShowAllFish()
-{
-    CSceneDrawing::ShowAllFish([this](int slot) { return FishInKind(slot); },
-                               [this](int slot, int index) { m_fishArrays[slot][index]->m_bHidden = 0; });
-}
+void CAquariumView::ShowAllFish() { m_game.ShowAllFish(); }
 
-// Without a status strip (no window to put it on) the view keeps the strip's
-// lives itself, so the clock and the score behave the same.
-int CAquariumView::StripLives() const { return m_pStatusStrip ? m_pStatusStrip->m_nLives : m_nStripLives; }
+void CAquariumView::SetupLevel(int level) { m_game.SetupLevel(level); }
 
-void CAquariumView::SetStripLives(int lives)
-{
-    m_nStripLives = lives;
-    if (m_pStatusStrip) m_pStatusStrip->m_nLives = lives;
-}
-
-void CAquariumView::SetStripScore(int score)
+void CAquariumView::OnScoreChanged(int score)
 {
     if (m_pStatusStrip) m_pStatusStrip->m_nScore = score;
 }
 
-void CAquariumView::SetStripLevel(int level)
+void CAquariumView::OnLevelChanged(int level)
 {
     if (m_pStatusStrip) m_pStatusStrip->m_nLevel = level;
 }
 
-void CAquariumView::StripShowLives()
+void CAquariumView::OnLivesChanged(int lives)
+{
+    if (m_pStatusStrip) m_pStatusStrip->m_nLives = lives;
+}
+
+void CAquariumView::OnShowLives()
 {
     if (m_pStatusStrip) m_pStatusStrip->ShowLives();
 }
 
-void CAquariumView::StripShowTime(int h, int m, int s)
+void CAquariumView::OnTimeChanged(int hours, int minutes, int seconds)
 {
-    if (m_pStatusStrip) m_pStatusStrip->ShowTime(h, m, s);
+    if (m_pStatusStrip) m_pStatusStrip->ShowTime(hours, minutes, seconds);
+}
+
+void CAquariumView::OnEffectSound() { PlayEffectSound(); }
+
+void CAquariumView::OnGameOver(bool won, const std::string& time)
+{
+    // A modal dialog must not run inside the tick: the frame timer would
+    // stand still behind it. It opens as soon as this tick is over.
+    if (m_pHost) m_pHost->CallAfterTick([this, won, time] { RunGameOver(won, time); });
+}
+
+void CAquariumView::DrawFishPass(bool /*full*/)
+{
+    glPushMatrix();
+    glActiveTexture(GL_TEXTURE0);
+    glEnable(GL_TEXTURE_2D);
+    glEnable(GL_BLEND);
+    glEnable(GL_ALPHA_TEST);
+    glAlphaFunc(GL_GREATER, 0.0f);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+    glDisable(GL_TEXTURE_GEN_S);
+    glDisable(GL_TEXTURE_GEN_T);
+    glDisable(GL_TEXTURE_GEN_R);
+    glDisable(GL_TEXTURE_GEN_Q);
+    glDisable(GL_FOG);
+    glFogf(GL_FOG_DENSITY, g_settings.fogDensity * 0.0005f);
+    glEnable(GL_FOG);
+
+    GameInput in;
+    in.mouseX = m_nMouseX;
+    in.mouseY = m_nMouseY;
+    in.playerFacesLeft = m_bPlayerFacesLeft;
+    in.tool = m_nToolMode;
+    in.fishTextures = m_texFish;
+    m_game.DrawFishPass(in);
+    if (m_nToolMode == 1047) m_bMouseMoved = 0;
+
+    DrawBubblesAndFood();
+
+    if (m_nToolMode == 1036 || m_nToolMode == 1046 || m_nToolMode == 1047) PickClickPoint();
+    if (m_nToolMode == 1047 || m_nToolMode == 1035 || m_nToolMode == 1037 || m_nToolMode == 1038) PickFish();
+
+    EndTexturedPass();
+}
+
+void CAquariumView::DrawScorePopups()
+{
+    m_game.DrawScorePopups([this](const char* format, int value) { PrintText3D(format, value); });
+}
+
+void CAquariumView::RunGameOver(bool won, const std::string& time)
+{
+    const int result = m_pHost ? m_pHost->RunGameOverDialog(won, time) : IDCANCEL;
+    if (result != IDOK) {
+        ExitProcess(0);
+        return;
+    }
+    RestartGame();
+}
+
+void CAquariumView::RestartGame() { m_game.RestartGame(); }
+
+void CAquariumView::DrawBubblesAndFood()
+{
+    glPushMatrix();
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    glEnable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+    glPushMatrix();
+    const auto& e = m_layout.m_bubbleEmitterPos;
+    glTranslatef(e.x + 5.5f, e.y - 45.0f, e.z - 85.0f);
+    m_bubbles.Draw(200 - g_settings.bubbleNum, false, g_settings.lightIntensity);
+    glPopMatrix();
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+    glPopMatrix();
+    glDisable(GL_LIGHTING);
+    for (CFoodDrop& food : m_foodDrops) {
+        if (!food.IsActive()) continue;
+        glPushMatrix();
+        food.Draw();
+        glPopMatrix();
+    }
 }
 
 void CAquariumView::AddRippleDrop(int x, int y)

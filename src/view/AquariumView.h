@@ -8,11 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "fish/FishBase.h"
-#include "game/PlayerFish.h"
-#include "game/SpeciesSlots.h"
+#include "game/AquariumGame.h"
 #include "plants/SceneLayout.h"
-#include "plants/TankBounds.h"
 #include "plants/ViewParams.h"
 #include "scene/BubbleEmitter.h"
 #include "scene/FoodDrop.h"
@@ -28,34 +25,19 @@ using DWORD = uint32_t;
 
 class CStatusStripDlg;
 
-struct Vec3f {
-    float x, y, z;
-};
-
-// A floating score text over an eaten fish.
-struct ScorePopup {
-    float x, y, z;
-    int points;
-    int life;
-};
-
-// One fish as the fish pass last drew it.
-struct DrawnFish {
-    float x, y, z;
-    int species;
-    BYTE flag;
-};
-
 // Size of the view's window at the last size change, and of the shadow texture.
 extern int g_windowSize[2];
 extern int g_shadowTexSize[2];
 // Largest side the shadow texture may have; taken from the driver at set-up.
 extern int g_maxTextureSize;
 
-// The aquarium: it owns the scene, the game state and the textures, and runs
-// one frame per tick of its window's 10 ms timer. Members are declared in the
-// order their constructors must run, since several of them draw random numbers.
-class CAquariumView : private ISceneLayoutHost {
+// The aquarium window's model: it owns the GL set-up, the textures, the scene,
+// the tools and input, and the game, and runs one frame per tick of its
+// window's 10 ms timer. The game reports back through IGameEvents, which the
+// view turns into the strip, the sound and the game-over dialog. Members are
+// declared in the order their constructors must run, since several of them
+// draw random numbers.
+class CAquariumView : private ISceneLayoutHost, private IGameEvents {
 public:
     CAquariumView();
     virtual ~CAquariumView();
@@ -83,18 +65,6 @@ public:
     void DrawScene(bool drawFish);
     void DrawFishPass(bool full);
     void DrawScorePopups();
-    void RecordDrawnFish(float x, float y, float z, int slot, int n);
-    void AddScorePopup(float x, float y, float z, int points);
-    void SetSpeciesCount(int kind, int count);
-    void CheckPlayerCatch(int slot, int index);
-    void CheckPredatorContact(int slot, int index);
-    void CheckPredatorsCatch(int slot, int index);
-    void PredatorCatch8(int slot, int index);
-    void PredatorCatch10(int slot, int index);
-    void PredatorCatch14(int slot, int index);
-    void PredatorCatch17(int slot, int index);
-    void PredatorCatch20(int slot, int index);
-    void PredatorCatch22(int slot, int index);
     void PickFish();
     float PickWorldX();
     float PickWorldY();
@@ -102,10 +72,6 @@ public:
     void RunGameOver(bool won, const std::string& time);
     void RestartGame();
 
-    // Fish j of a kind, null when the array holds no such fish.
-    CFishBase* FishAt(int kind, int index);
-    // How many fish of a kind the passes go through: the count, never past the array.
-    int FishInKind(int kind) const;
     void RenderShadowMap();
     void PlayEffectSound();
     // Keeps the effect sound silent while the user's own music plays.
@@ -140,26 +106,16 @@ public:
     CBubbleEmitter m_bubbles;
     CTankFloor m_floor;
     BYTE m_bPlayerFacesLeft = 1;
-    ScorePopup m_scorePopups[5] = {};
-    int m_nScore = 0;
-    int m_nLevel = 0;
-    int m_nLives = 3;
-    DWORD m_dwStartTick = 0;
-    DWORD m_dwNowTick = 0;
     BYTE m_bNoPow2Shadow = 0;
-    CTankBounds m_tankBoundsCopy;
     CViewParams m_viewParams;
-    std::vector<std::unique_ptr<CFishBase>> m_fishArrays[kFishKindsUsed];
     CFoodDrop m_foodDrops[10];
-    CPlayerFish m_playerFish;
+    // The player's fish in it draws as it is built, after the floor and bubbles.
+    CAquariumGame m_game{this};
     CToolPopupDlg m_toolPopup;
     BYTE m_bWebToggle = 1;
     std::string m_strGLVersion;
-    BYTE m_bNoFishDrawn = 0;
     // Lives until the end of the process with its window.
     CStatusStripDlg* m_pStatusStrip = nullptr;
-    float m_fTankLeft = 0, m_fTankRight = 0, m_fTankTop = 0, m_fTankBottom = 0, m_fTankBack = 0,
-          m_fTankFront = 0;
     GLuint m_texBackground[4] = {};
     GLuint m_texFish[25] = {};
     GLuint m_texPlant[18] = {};
@@ -173,13 +129,10 @@ public:
     GLuint m_texScreenCopy = 0;
     int m_nScreenWidth = 1680, m_nScreenHeight = 1050;
     float m_fZoom = -5.0f;
-    DrawnFish m_drawnFish[3668] = {};
     int m_nEnterCount = 0;
 
     CLayoutPlants m_layoutPlants{m_layout};
     CSceneDrawing m_scene;
-    // Makes the fish of a kind; by default the species table's class.
-    std::function<std::unique_ptr<CFishBase>(int kind)> m_fishFactory;
 
 private:
     // Laying out the scene.
@@ -193,41 +146,31 @@ private:
     GLuint LoadAssetTexture(int id, const char* name);
     void ConnectScene();
 
-    std::unique_ptr<CFishBase> CreateFish(int kind);
-    void DrawOneFish(int slot, CFishBase& fish);
-    void RespawnAtSide(CFishBase& prey);
-    void PredatorCatch(int predatorSlot, int slot, int index);
+    // What the game reports.
+    void OnScoreChanged(int score) override;
+    void OnLevelChanged(int level) override;
+    void OnLivesChanged(int lives) override;
+    void OnShowLives() override;
+    void OnTimeChanged(int hours, int minutes, int seconds) override;
+    void OnEffectSound() override;
+    void OnGameOver(bool won, const std::string& time) override;
+
     void DrawBubblesAndFood();
     void ShiftPickingStrips();
     void PickClickPoint();
     int PickPass(float regionW, float regionH, float x, float y, float z, const std::function<void()>& shape);
-    // The status strip's game fields; without a strip the view's own stand in.
-    int StripLives() const;
-    void SetStripLives(int lives);
-    void SetStripScore(int score);
-    void SetStripLevel(int level);
-    void StripShowLives();
-    void StripShowTime(int h, int m, int s);
 
     IViewHost* m_pHost = nullptr;
     std::string m_strTempFolder;
-    bool m_bContactTested = false;
     bool m_bOwnMusicReported = false;
     float m_fLastPickX = 0.0f, m_fLastPickY = 0.0f;
-    int m_nStripLives = 3;
     bool m_bSetUp = false;
     bool m_bContext = false;
     bool m_bHaveFacingReference = false;
     int m_nFacingReferenceX = 0;
 };
 
-extern std::string g_strGameTime;
-extern uint8_t g_bGameOverAllowed;
 extern uint8_t g_bStripXForward;
 extern uint8_t g_bStripYForward;
 extern float g_fPickedX, g_fPickedY;
 extern uint8_t g_bPickedXValid, g_bPickedYValid;
-extern int g_nNextScorePopup;
-
-// The maker's web page, opened by F1 and the links.
-extern const char* const kMakerWebPage;

@@ -2,7 +2,13 @@
 #include <GL/glu.h>
 
 #include "game/SpeciesSlots.h"
+#include "geometry/TankBounds.h"
 #include "view/AquariumView.h"
+
+uint8_t g_bStripXForward = 0;
+uint8_t g_bStripYForward = 1;
+float g_fPickedX = 0.0f, g_fPickedY = 0.0f;
+uint8_t g_bPickedXValid = 0, g_bPickedYValid = 0;
 
 void DrawPickQuad()
 {
@@ -67,9 +73,9 @@ void CAquariumView::PickFish()
     CFishBase* picked = nullptr;
     int pickedKind = -1;
     for (int kind = 0; kind < kFishKindsUsed; ++kind) {
-        const int count = FishInKind(kind);
+        const int count = m_game.FishInKind(kind);
         for (int j = 0; j < count; ++j) {
-            CFishBase& fish = *m_fishArrays[kind][j];
+            CFishBase& fish = *m_game.m_fishArrays[kind][j];
             const int hits = PickPass(30.0f, 70.0f, fish.m_fPosX, fish.m_fPosY, fish.m_fPosZ, DrawPickQuad);
             if (hits > 0 && !picked) {
                 picked = &fish;
@@ -105,4 +111,57 @@ float CAquariumView::PickWorldY()
         }
     }
     return m_fLastPickY;
+}
+
+void CAquariumView::ShiftPickingStrips()
+{
+    // Each set sweeps back and forth across the tank, a tenth of a unit per
+    // pass; a strip a unit past either wall turns its set round.
+    for (auto& strip : m_layout.m_stripX) {
+        if (strip.x < kTank.left - 1.0f) g_bStripXForward = 1;
+        if (strip.x > kTank.right + 1.0f) g_bStripXForward = 0;
+        strip.x += g_bStripXForward ? 0.1f : -0.1f;
+    }
+    for (auto& strip : m_layout.m_stripY) {
+        if (strip.y < kTank.bottom - 1.0f) g_bStripYForward = 1;
+        if (strip.y > kTank.top + 1.0f) g_bStripYForward = 0;
+        strip.y += g_bStripYForward ? 0.1f : -0.1f;
+    }
+}
+
+void CAquariumView::PickClickPoint()
+{
+    glColor4f(1.0f, 1.0f, 1.0f, 0.0f);
+    ShiftPickingStrips();
+    if (m_bFeedClick || m_bClick1046 || m_bPlayerClick) {
+        glPushMatrix();
+        const float x = PickWorldX();
+        glPopMatrix();
+        glPushMatrix();
+        const float y = PickWorldY();
+        glPopMatrix();
+        if (!g_bPickedXValid && x >= kTank.left && x <= kTank.right) {
+            g_fPickedX = x;
+            g_bPickedXValid = 1;
+        }
+        if (!g_bPickedYValid && y >= kTank.bottom && y <= kTank.top) {
+            g_fPickedY = y;
+            g_bPickedYValid = 1;
+        }
+    }
+    if (m_bFeedClick && g_bPickedXValid && g_bPickedYValid) {
+        g_bPickedXValid = g_bPickedYValid = 0;
+        m_bFeedClick = 0;
+        for (CFoodDrop& food : m_foodDrops) {
+            if (food.IsActive()) continue;
+            food.Drop(g_fPickedX, g_fPickedY - 2.0f, -70.0f);
+            food.SetActive(true);
+            break;
+        }
+    }
+    if (m_nToolMode == 1047 && g_bPickedXValid && g_bPickedYValid) {
+        g_bPickedXValid = g_bPickedYValid = 0;
+        m_game.m_playerFish.SetTarget(g_fPickedX, g_fPickedY - 2.0f, -77.5f);
+    }
+    glColor4f(1.0f, 1.0f, 1.0f, 0.0f);
 }

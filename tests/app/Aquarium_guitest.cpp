@@ -7,7 +7,7 @@
 #include "common/TestEnvironment.h"
 #include "app/MainFrame.h"
 #include "controls/HoverButton.h"
-#include "game/StatusStripDlg.h"
+#include "dialogs/StatusStripDlg.h"
 #include "platform/PlatformSeams.h"
 #include "settings/AquariumSettings.h"
 #include "view/AquariumCanvas.h"
@@ -66,15 +66,15 @@ TEST_F(AquariumWindow, FramesRunOnTheTimerAndBehindTheGameOverDialog)
         }
     });
     watch.Start(50);
-    View().m_nLives = 1;
-    View().m_playerFish.m_fish.m_bHidden = 1;
+    View().m_game.m_nLives = 1;
+    View().m_game.m_playerFish.m_fish.m_bHidden = 1;
     ASSERT_TRUE(CGuiDriver::RunUntil([&] { return done; }, 30000)) << "frames stood still behind the dialog";
     watch.Stop();
     ASSERT_TRUE(CGuiDriver::RunUntil([&] { return CGuiDriver::FindTopLevel("Game Over") == nullptr; }, 10000));
     EXPECT_EQ(title, "Game Over");
     EXPECT_GE(after, behind + 3);
-    EXPECT_EQ(View().m_nLives, 3);
-    EXPECT_EQ(View().m_playerFish.m_fish.m_bHidden, 0);
+    EXPECT_EQ(View().m_game.m_nLives, 3);
+    EXPECT_EQ(View().m_game.m_playerFish.m_fish.m_bHidden, 0);
     EXPECT_TRUE(m_exits.empty());
 }
 
@@ -123,7 +123,7 @@ TEST_F(AquariumWindow, EatingPreyScores)
     for (int attempt = 0; attempt < 300 && !scored; ++attempt) {
         // A visible slot-0 prey inside the tank; come at it from its right, facing left.
         CFishBase* prey = nullptr;
-        for (auto& fish : View().m_fishArrays[0])
+        for (auto& fish : View().m_game.m_fishArrays[0])
             if (!fish->m_bHidden && fish->m_fPosX > -40.0f && fish->m_fPosX < 40.0f) {
                 prey = fish.get();
                 break;
@@ -138,16 +138,16 @@ TEST_F(AquariumWindow, EatingPreyScores)
         // Two frames: the first stores the new place, the second tests from it.
         const long frames = Canvas().FramesPresented();
         CGuiDriver::RunUntil([&] { return Canvas().FramesPresented() >= frames + 2; }, 5000);
-        scored = View().m_nScore > 0;
+        scored = View().m_game.m_nScore > 0;
     }
     ASSERT_TRUE(scored);
     // The catch put up a score text with its points (it may have run its 50
     // frames by now on a fast machine).
     int texts = 0;
-    for (const ScorePopup& text : View().m_scorePopups) {
+    for (const ScorePopup& text : View().m_game.m_scorePopups) {
         if (text.points == 0) continue;
         ++texts;
-        EXPECT_LE(text.points, View().m_nScore);
+        EXPECT_LE(text.points, View().m_game.m_nScore);
         EXPECT_EQ(text.z, -75.0f);
     }
     EXPECT_GT(texts, 0);

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "fish/FishDemeKin.h"
-#include "fish/MeshValidator.h"
+#include "geometry/MeshValidator.h"
 #include "platform/RuntimeRand.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "fish/FishKoi.h"
 #include "fish/FishSpecies.h"
-#include "fish/MeshValidator.h"
+#include "geometry/MeshValidator.h"
 #include "glrec/GlRecorder.h"
 #include "glrec/RecorderTest.h"
 #include "platform/RuntimeRand.h"

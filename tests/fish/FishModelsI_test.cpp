@@ -7,7 +7,7 @@
 #include "fish/FishAngel.h"
 #include "fish/FishBenizake.h"
 #include "fish/FishSpecies.h"
-#include "fish/MeshValidator.h"
+#include "geometry/MeshValidator.h"
 #include "platform/RuntimeRand.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "fish/FishRedBetta.h"
 #include "fish/FishSpecies.h"
-#include "fish/MeshValidator.h"
+#include "geometry/MeshValidator.h"
 #include "glrec/GlRecorder.h"
 #include "glrec/RecorderTest.h"
 #include "platform/RuntimeRand.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "fish/FishSlot8.h"
-#include "fish/MeshValidator.h"
+#include "geometry/MeshValidator.h"
 #include "platform/RuntimeRand.h"
 
 TEST(FishSlot8, ConstructionDrawsFour)

@@ -23,11 +23,9 @@ protected:
         TestEnvironment::SetUp();
         CEffectSoundPlayer::SetSeam({[this](const std::string&, uint32_t) { ++m_sounds; }, [] {}});
         g_settings = AquariumSettings{};
-        g_bGameOverAllowed = 1;
-        g_nNextScorePopup = 0;
         m_host = std::make_unique<COffscreenViewHost>(320, 200);
         m_view = std::make_unique<CAquariumView>();
-        m_view->m_fishFactory = [](int) { return std::make_unique<CFishSample>(); };
+        m_view->m_game.m_fishFactory = [](int) { return std::make_unique<CFishSample>(); };
         ASSERT_TRUE(m_view->OnCreate(m_host.get()));
     }
     void TearDown() override
@@ -45,7 +43,7 @@ protected:
         CFishSample sample;
         return CRuntimeRand::DrawCount() - before;
     }
-    CFishBenizake& Player() { return m_view->m_playerFish.m_fish; }
+    CFishBenizake& Player() { return m_view->m_game.m_playerFish.m_fish; }
     // Puts the player's head at (x, y) facing the way given.
     void PlacePlayer(float x, float y, bool facingLeft)
     {
@@ -54,7 +52,7 @@ protected:
         Player().m_bFacingLeft = facingLeft;
         Player().m_bHidden = 0;
     }
-    CFishBase& Fish(int kind, int i) { return *m_view->m_fishArrays[kind][i]; }
+    CFishBase& Fish(int kind, int i) { return *m_view->m_game.m_fishArrays[kind][i]; }
 
     std::unique_ptr<COffscreenViewHost> m_host;
     std::unique_ptr<CAquariumView> m_view;
@@ -66,12 +64,12 @@ TEST_F(GameRules, LevelZeroPopulationAndFishNumberKeys)
     const int expected[25] = {15, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1, 0, 0, 0, 0, 5, 0, 0, 0, 0, 0, 0, 0, 0, 1};
     for (int k = 0; k < 25; ++k) {
         EXPECT_EQ(g_settings.fishCounts[k], expected[k]) << k;
-        EXPECT_EQ(static_cast<int>(m_view->m_fishArrays[k].size()), expected[k]) << k;
+        EXPECT_EQ(static_cast<int>(m_view->m_game.m_fishArrays[k].size()), expected[k]) << k;
         EXPECT_EQ(GetPrivateProfileInt("Fish Number", "Fish" + std::to_string(k), -1, SettingsFilePath()),
                   expected[k]);
     }
     for (int k = 0; k <= 12; ++k) EXPECT_EQ(g_settings.plantCounts[k], k == 12 ? 1 : 0) << k;
-    EXPECT_EQ(m_view->m_nLevel, 0);
+    EXPECT_EQ(m_view->m_game.m_nLevel, 0);
 }
 
 TEST_F(GameRules, SetSpeciesCountDrawsTenPerFishAndKeepsSurvivors)
@@ -79,7 +77,7 @@ TEST_F(GameRules, SetSpeciesCountDrawsTenPerFishAndKeepsSurvivors)
     const uint64_t ctor = SampleConstructionDraws();
     auto draws = [&](int kind, int count) {
         const uint64_t before = CRuntimeRand::DrawCount();
-        m_view->SetSpeciesCount(kind, count);
+        m_view->m_game.SetSpeciesCount(kind, count);
         return CRuntimeRand::DrawCount() - before;
     };
     EXPECT_EQ(draws(12, 0), 0u);
@@ -103,10 +101,10 @@ TEST_F(GameRules, SetSpeciesCountDrawsTenPerFishAndKeepsSurvivors)
     CFishBase* keep = &Fish(12, 1);
     EXPECT_EQ(draws(12, 2), 20u);  // shrink: fish 0 and 1 remain themselves
     EXPECT_EQ(&Fish(12, 1), keep);
-    EXPECT_EQ(m_view->m_fishArrays[12].size(), 2u);
+    EXPECT_EQ(m_view->m_game.m_fishArrays[12].size(), 2u);
 
-    m_view->SetSpeciesCount(24, 0);
-    m_view->SetSpeciesCount(24, 1);
+    m_view->m_game.SetSpeciesCount(24, 0);
+    m_view->m_game.SetSpeciesCount(24, 1);
     EXPECT_EQ(Fish(24, 0).m_fPosY, -30.5f);
     EXPECT_EQ(Fish(24, 0).m_fPosZ, -75.0f);
     EXPECT_EQ(Fish(24, 0).m_fSwimBottom, -25.5f);
@@ -136,23 +134,23 @@ TEST_F(GameRules, LevelTableRows)
             EXPECT_EQ(g_settings.plantCounts[k], on ? 1 : 0) << "level " << r.level << " kind " << k;
         }
         if (r.level > 0) {
-            EXPECT_EQ(m_view->m_nLevel, r.level);
+            EXPECT_EQ(m_view->m_game.m_nLevel, r.level);
         }
     }
 }
 
 TEST_F(GameRules, OnePassClimbsSeveralLevels)
 {
-    m_view->m_nScore = 250;
-    m_view->m_nLevel = 0;
+    m_view->m_game.m_nScore = 250;
+    m_view->m_game.m_nLevel = 0;
     m_view->DrawFishPass(true);
-    EXPECT_EQ(m_view->m_nLevel, 2);
+    EXPECT_EQ(m_view->m_game.m_nLevel, 2);
     EXPECT_EQ(g_settings.fishCounts[4], 7);
 }
 
 TEST_F(GameRules, PlayerCatchZones)
 {
-    m_view->SetSpeciesCount(12, 1);
+    m_view->m_game.SetSpeciesCount(12, 1);
     CFishBase& prey = Fish(12, 0);
     struct Case {
         float dx, dy;          // prey position relative to the player's head
@@ -172,8 +170,8 @@ TEST_F(GameRules, PlayerCatchZones)
         {3.0f, 0.0f, false, true, 1, false, true, true},       // facing +x
     };
     for (const Case& c : cases) {
-        m_view->m_nLevel = c.level;
-        m_view->m_nScore = 0;
+        m_view->m_game.m_nLevel = c.level;
+        m_view->m_game.m_nScore = 0;
         PlacePlayer(0.0f, 0.0f, c.playerLeft);
         Player().m_bMouthClosed = 1;
         prey.m_fPosX = c.dx;
@@ -182,8 +180,8 @@ TEST_F(GameRules, PlayerCatchZones)
         prey.m_bFacingLeft = c.preyLeft;
         m_sounds = 0;
         const uint64_t before = CRuntimeRand::DrawCount();
-        m_view->CheckPlayerCatch(12, 0);
-        const bool eaten = m_view->m_nScore == 5;
+        m_view->m_game.CheckPlayerCatch(12, 0);
+        const bool eaten = m_view->m_game.m_nScore == 5;
         EXPECT_EQ(eaten, c.eaten) << c.dx << "," << c.dy;
         EXPECT_EQ(Player().m_bMouthClosed == 0, c.mouthOpen) << c.dx << "," << c.dy;
         EXPECT_EQ(prey.m_bFacingLeft != c.preyLeft, c.turned) << c.dx << "," << c.dy;
@@ -197,20 +195,20 @@ TEST_F(GameRules, PlayerCatchZones)
         }
     }
     // A predator slot, a won score, no player's fish, a hidden player: nothing.
-    m_view->m_nScore = 1000;
+    m_view->m_game.m_nScore = 1000;
     PlacePlayer(0, 0, true);
     prey.m_fPosX = -1;
     prey.m_fPosY = 0;
-    m_view->CheckPlayerCatch(12, 0);
-    EXPECT_EQ(m_view->m_nScore, 1000);
-    m_view->m_nScore = 0;
+    m_view->m_game.CheckPlayerCatch(12, 0);
+    EXPECT_EQ(m_view->m_game.m_nScore, 1000);
+    m_view->m_game.m_nScore = 0;
     Player().m_bHidden = 1;
-    m_view->CheckPlayerCatch(12, 0);
-    EXPECT_EQ(m_view->m_nScore, 0);
+    m_view->m_game.CheckPlayerCatch(12, 0);
+    EXPECT_EQ(m_view->m_game.m_nScore, 0);
     Player().m_bHidden = 0;
     g_settings.fishCounts[24] = 0;
-    m_view->CheckPlayerCatch(12, 0);
-    EXPECT_EQ(m_view->m_nScore, 0);
+    m_view->m_game.CheckPlayerCatch(12, 0);
+    EXPECT_EQ(m_view->m_game.m_nScore, 0);
 }
 
 TEST_F(GameRules, PredatorsHitThePlayerAndEatPrey)
@@ -221,47 +219,47 @@ TEST_F(GameRules, PredatorsHitThePlayerAndEatPrey)
     pred.m_headPoint[1] = 0;
     PlacePlayer(-2.4f, 2.4f, true);
     Player().m_nGraceFrames = 2;
-    m_view->CheckPredatorContact(8, 0);
-    m_view->CheckPredatorContact(8, 0);
+    m_view->m_game.CheckPredatorContact(8, 0);
+    m_view->m_game.CheckPredatorContact(8, 0);
     EXPECT_EQ(Player().m_nGraceFrames, 0);
     EXPECT_EQ(Player().m_bHidden, 0);  // grace used up, no hit yet
-    m_view->CheckPredatorContact(8, 0);
+    m_view->m_game.CheckPredatorContact(8, 0);
     EXPECT_EQ(Player().m_bHidden, 1);
     EXPECT_EQ(m_sounds, 1);
     // While the hit stands, contact plays no sound again.
-    m_view->CheckPredatorContact(8, 0);
+    m_view->m_game.CheckPredatorContact(8, 0);
     EXPECT_EQ(m_sounds, 1);
     // Behind the predator: no hit.
     PlacePlayer(2.4f, 0.0f, true);
-    m_view->CheckPredatorContact(8, 0);
+    m_view->m_game.CheckPredatorContact(8, 0);
     EXPECT_EQ(Player().m_bHidden, 0);
 
     // Prey eaten by the predator: back at a side, two draws, no score.
-    m_view->SetSpeciesCount(5, 1);
+    m_view->m_game.SetSpeciesCount(5, 1);
     CFishBase& prey = Fish(5, 0);
     prey.m_fPosX = -1.0f;
     prey.m_fPosY = 1.0f;
     uint64_t before = CRuntimeRand::DrawCount();
-    m_view->CheckPredatorsCatch(5, 0);
+    m_view->m_game.CheckPredatorsCatch(5, 0);
     EXPECT_EQ(CRuntimeRand::DrawCount() - before, 2u);
     EXPECT_TRUE(prey.m_fPosX == -50.0f || prey.m_fPosX == 50.0f);
-    EXPECT_EQ(m_view->m_nScore, 0);
+    EXPECT_EQ(m_view->m_game.m_nScore, 0);
     EXPECT_EQ(pred.m_bMouthClosed, 1);
 
     // A slot-23 prey is hidden, with no draw; F2 does not bring it back.
-    m_view->SetSpeciesCount(23, 1);
+    m_view->m_game.SetSpeciesCount(23, 1);
     CFishBase& amago = Fish(23, 0);
     amago.m_fPosX = -1.0f;
     amago.m_fPosY = 0.0f;
     before = CRuntimeRand::DrawCount();
-    m_view->CheckPredatorsCatch(23, 0);
+    m_view->m_game.CheckPredatorsCatch(23, 0);
     EXPECT_EQ(CRuntimeRand::DrawCount() - before, 0u);
     EXPECT_EQ(amago.m_bHidden, 1);
     m_view->ShowAllFish();
     EXPECT_EQ(amago.m_bHidden, 1);
 
     // Slot 14 hunts like the others.
-    m_view->SetSpeciesCount(14, 1);
+    m_view->m_game.SetSpeciesCount(14, 1);
     g_settings.fishCounts[14] = 1;
     CFishBase& zatou = Fish(14, 0);
     zatou.m_bFacingLeft = 1;
@@ -270,13 +268,13 @@ TEST_F(GameRules, PredatorsHitThePlayerAndEatPrey)
     prey.m_fPosX = 29;
     prey.m_fPosY = 10;
     pred.m_headPoint[0] = -100;  // out of reach
-    m_view->CheckPredatorsCatch(5, 0);
+    m_view->m_game.CheckPredatorsCatch(5, 0);
     EXPECT_NE(prey.m_fPosX, 29.0f);
 }
 
 TEST_F(GameRules, GraceRunsDownWithoutPredators)
 {
-    for (int k : {8, 10}) m_view->SetSpeciesCount(k, 0);
+    for (int k : {8, 10}) m_view->m_game.SetSpeciesCount(k, 0);
     g_settings.fishCounts[8] = g_settings.fishCounts[10] = 0;
     Player().m_nGraceFrames = 3;
     for (int i = 0; i < 5; ++i) m_view->DrawFishPass(true);
@@ -290,33 +288,33 @@ TEST_F(GameRules, LivesAndGameOver)
         m_view->DrawFishPass(true);
     };
     hit();
-    EXPECT_EQ(m_view->m_nLives, 2);
+    EXPECT_EQ(m_view->m_game.m_nLives, 2);
     EXPECT_EQ(Player().m_nGraceFrames, 200);
     EXPECT_EQ(Player().m_bHidden, 0);
     hit();
-    EXPECT_EQ(m_view->m_nLives, 1);
+    EXPECT_EQ(m_view->m_game.m_nLives, 1);
     EXPECT_TRUE(m_host->m_after.empty());
     hit();  // the third hit ends the game
-    EXPECT_EQ(g_bGameOverAllowed, 0);
+    EXPECT_EQ(m_view->m_game.m_bGameOverAllowed, 0);
     ASSERT_EQ(m_host->m_after.size(), 1u);
     // Further passes while the dialog is up open no second one and eat nothing.
     m_view->DrawFishPass(true);
     EXPECT_EQ(m_host->m_after.size(), 1u);
-    m_view->m_nScore = 40;
+    m_view->m_game.m_nScore = 40;
     m_host->m_gameOverAnswer = IDOK;
     m_host->RunAfterTick();
     ASSERT_EQ(m_host->m_gameOvers.size(), 1u);
     EXPECT_FALSE(m_host->m_gameOvers[0].won);
     // Restart.
-    EXPECT_EQ(m_view->m_nLives, 3);
-    EXPECT_EQ(m_view->m_nScore, 0);
-    EXPECT_EQ(m_view->m_nLevel, 0);
-    EXPECT_EQ(g_bGameOverAllowed, 1);
+    EXPECT_EQ(m_view->m_game.m_nLives, 3);
+    EXPECT_EQ(m_view->m_game.m_nScore, 0);
+    EXPECT_EQ(m_view->m_game.m_nLevel, 0);
+    EXPECT_EQ(m_view->m_game.m_bGameOverAllowed, 1);
     EXPECT_EQ(Player().m_bHidden, 0);
     EXPECT_EQ(g_settings.fishCounts[0], 15);
 
     // A won game: score 1000 with lives left.
-    m_view->m_nScore = 1000;
+    m_view->m_game.m_nScore = 1000;
     m_view->DrawFishPass(true);
     m_host->m_gameOverAnswer = IDCANCEL;
     EXPECT_THROW(m_host->RunAfterTick(), ProcessExit);
@@ -333,20 +331,20 @@ TEST_F(GameRules, ClockText)
     } cases[] = {{0, "Time:  00:00:00"}, {3725, "Time:  01:02:05"}, {59, "Time:  00:00:59"},
                  {360000, "Time:  100:00:00"}};
     for (const Case& c : cases) EXPECT_EQ(FormatGameTime(c.s), c.text);
-    const uint32_t start = m_view->m_dwStartTick;
+    const uint32_t start = m_view->m_game.m_dwStartTick;
     SetTickCountSource([start] { return start + 3725 * 1000 + 999; });
     m_view->DrawFishPass(true);
-    EXPECT_EQ(g_strGameTime, "Time:  01:02:05");
+    EXPECT_EQ(m_view->m_game.m_strGameTime, "Time:  01:02:05");
 }
 
 TEST_F(GameRules, ScorePopupsRing)
 {
-    for (int i = 0; i < 6; ++i) m_view->AddScorePopup(static_cast<float>(i), 0, 0, 1);
-    EXPECT_EQ(m_view->m_nScore, 6);
-    EXPECT_EQ(m_view->m_scorePopups[0].x, 5.0f);  // the sixth took the first's record
-    EXPECT_EQ(m_view->m_scorePopups[1].x, 1.0f);
+    for (int i = 0; i < 6; ++i) m_view->m_game.AddScorePopup(static_cast<float>(i), 0, 0, 1);
+    EXPECT_EQ(m_view->m_game.m_nScore, 6);
+    EXPECT_EQ(m_view->m_game.m_scorePopups[0].x, 5.0f);  // the sixth took the first's record
+    EXPECT_EQ(m_view->m_game.m_scorePopups[1].x, 1.0f);
     for (int frame = 0; frame < 50; ++frame) m_view->DrawScorePopups();
-    for (const ScorePopup& p : m_view->m_scorePopups) EXPECT_EQ(p.life, 0);
+    for (const ScorePopup& p : m_view->m_game.m_scorePopups) EXPECT_EQ(p.life, 0);
 }
 
 TEST_F(GameRules, MouseMapping)

@@ -21,7 +21,7 @@ TEST_F(ScoreText, ShowsInTheFrame)
     view->OnTimer(1);
     view->OnTimer(1);
     const std::vector<uint8_t> before = host.m_context.ReadRgba();
-    view->AddScorePopup(-20.0f, 0.0f, -75.0f, 5);
+    view->m_game.AddScorePopup(-20.0f, 0.0f, -75.0f, 5);
     view->OnTimer(1);
     const std::vector<uint8_t> after = host.m_context.ReadRgba();
     if (const char* shot = std::getenv("PELAGORA_SHOT")) host.m_context.SavePng(shot);
@@ -34,6 +34,6 @@ TEST_F(ScoreText, ShowsInTheFrame)
             if (std::abs(before[i] - after[i]) + std::abs(before[i + 1] - after[i + 1]) > 60) ++changed;
         }
     EXPECT_GT(changed, 15);
-    EXPECT_EQ(view->m_scorePopups[0].life, 49);
+    EXPECT_EQ(view->m_game.m_scorePopups[0].life, 49);
     view->OnDestroy();
 }

@@ -11,7 +11,6 @@
 
 namespace {
 
-const SceneTank kTank = {-50, 50, 25, -20, -50, 0};
 
 // Stands in for the view: a flat floor, and a record of when each of the
 // neighbours' steps ran and how many numbers had been drawn by then.
@@ -73,11 +72,10 @@ struct SceneFixture : ::testing::Test {
         CRuntimeRand::Reset();
         layout = std::make_unique<CSceneLayout>();
     }
-    void Build() { layout->BuildScene(host, kTank, bounds); }
+    void Build() { layout->BuildScene(host, kTank); }
 
     COffscreenContext ctx{16, 16};
     CRecordingHost host;
-    CTankBounds bounds;
     std::unique_ptr<CSceneLayout> layout;
 };
 

@@ -56,8 +56,7 @@ TEST_F(TestEnvironment, LayoutPlantsDrawEveryKind)
     CBubbleEmitter bubbles;
     auto layout = std::make_unique<CSceneLayout>();
     FloorHost host(bubbles);
-    CTankBounds bounds;
-    layout->BuildScene(host, {-50, 50, 25, -20, -50, 0}, bounds);
+    layout->BuildScene(host, kTank);
     CLayoutPlants plants(*layout);
 
     SceneTestTank tank;

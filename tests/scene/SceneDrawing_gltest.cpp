@@ -491,20 +491,3 @@ TEST_F(SceneDrawingGlTest, ShadowPassTextureMatrixAndRestoredState)
     EXPECT_NEAR(s / q, 0.5f, 1e-4);
     EXPECT_NEAR(t / q, 0.5f, 1e-4);
 }
-
-TEST(SceneDrawing, ShowAllFishReachesSlotsBelowTwentyWithinTheirArrays)
-{
-    AquariumSettings saved = g_settings;
-    for (int k = 0; k < 25; ++k) g_settings.fishCounts[k] = 3;
-    std::vector<std::pair<int, int>> shown;
-    CSceneDrawing::ShowAllFish([](int slot) { return slot == 5 ? 2 : 3; },
-                               [&](int slot, int i) { shown.push_back({slot, i}); });
-    g_settings = saved;
-    EXPECT_EQ(shown.size(), 19u * 3u + 2u);
-    for (const auto& [slot, i] : shown) {
-        EXPECT_LT(slot, 20);
-        if (slot == 5) {
-            EXPECT_LT(i, 2);
-        }
-    }
-}

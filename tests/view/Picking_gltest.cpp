@@ -17,11 +17,11 @@ protected:
         TestEnvironment::SetUp();
         g_settings = AquariumSettings{};
         m_view = std::make_unique<CAquariumView>();
-        m_view->m_fishFactory = [](int) { return std::make_unique<CFishSample>(); };
+        m_view->m_game.m_fishFactory = [](int) { return std::make_unique<CFishSample>(); };
         ASSERT_TRUE(m_view->OnCreate(&m_host));
         // Only the fish a test places take part.
         for (int k = 0; k < 25; ++k) {
-            m_view->SetSpeciesCount(k, 0);
+            m_view->m_game.SetSpeciesCount(k, 0);
             g_settings.fishCounts[k] = 0;
         }
         glViewport(0, 0, 320, 200);
@@ -39,11 +39,11 @@ protected:
     }
     CFishBase& Put(int kind, int index, float x, float y)
     {
-        if (static_cast<int>(m_view->m_fishArrays[kind].size()) <= index) {
-            m_view->SetSpeciesCount(kind, index + 1);
+        if (static_cast<int>(m_view->m_game.m_fishArrays[kind].size()) <= index) {
+            m_view->m_game.SetSpeciesCount(kind, index + 1);
             g_settings.fishCounts[kind] = index + 1;
         }
-        CFishBase& f = *m_view->m_fishArrays[kind][index];
+        CFishBase& f = *m_view->m_game.m_fishArrays[kind][index];
         f.m_fPosX = x;
         f.m_fPosY = y;
         f.m_fPosZ = -75.0f;

@@ -5,6 +5,7 @@
 
 #include "common/TestEnvironment.h"
 #include "platform/KeyStateTable.h"
+#include "platform/PlatformSeams.h"
 #include "view/AquariumView.h"
 #include "view/ClickClassifier.h"
 #include "view/RecordingViewHost.h"

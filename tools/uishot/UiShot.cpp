@@ -12,8 +12,8 @@
 
 #include "dialogs/AboutDlg.h"
 #include "dialogs/AppAboutDlg.h"
-#include "game/GameOverDlg.h"
-#include "game/StatusStripDlg.h"
+#include "dialogs/GameOverDlg.h"
+#include "dialogs/StatusStripDlg.h"
 
 namespace {
 

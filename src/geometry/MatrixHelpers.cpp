@@ -1,4 +1,4 @@
-#include "scene/MatrixHelpers.h"
+#include "geometry/MatrixHelpers.h"
 
 #include <cmath>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "fish/MeshValidator.h"
+#include "geometry/MeshValidator.h"
 
 #include <cmath>
 #include <cstdio>

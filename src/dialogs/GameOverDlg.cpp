@@ -1,4 +1,4 @@
-#include "game/GameOverDlg.h"
+#include "dialogs/GameOverDlg.h"
 
 #include "controls/DrawTools.h"
 #include "platform/PlatformSeams.h"

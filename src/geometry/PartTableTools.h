@@ -2,7 +2,7 @@
 #include <functional>
 #include <vector>
 
-#include "fish/MeshSpec.h"
+#include "geometry/MeshSpec.h"
 
 // Small edits of generated part tables that several species need: texture
 // coordinates projected from the side, tables built from a per-point shape

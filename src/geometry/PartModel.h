@@ -2,7 +2,7 @@
 #include <span>
 #include <vector>
 
-#include "fish/MeshSpec.h"
+#include "geometry/MeshSpec.h"
 
 // A species' parts as built once: their descriptions, the tables generated
 // from them and the meshes that draw those tables. A species derives its

@@ -1,4 +1,4 @@
-#include "fish/MeshGenerator.h"
+#include "geometry/MeshGenerator.h"
 
 #include <algorithm>
 #include <cmath>

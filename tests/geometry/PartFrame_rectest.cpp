@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "fish/PartFrame.h"
+#include "geometry/PartFrame.h"
 #include "glrec/GlRecorder.h"
 #include "glrec/RecorderTest.h"
 

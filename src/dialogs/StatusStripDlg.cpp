@@ -1,4 +1,4 @@
-#include "game/StatusStripDlg.h"
+#include "dialogs/StatusStripDlg.h"
 
 #include <wx/dcclient.h>
 #include <wx/stattext.h>

@@ -1,8 +1,8 @@
-#include "fish/PartFrame.h"
+#include "geometry/PartFrame.h"
 
 #include <GL/gl.h>
 
-#include "scene/MatrixHelpers.h"
+#include "geometry/MatrixHelpers.h"
 
 void CPartFrame::SetPartFrame(float angleDegrees, float x, float y, float z)
 {

@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
 
-#include "fish/FishTextureLayout.h"
-#include "fish/PartMesh.h"
+#include "geometry/TextureRegion.h"
+#include "geometry/PartMesh.h"
 
 // What a species says of a part's table: its grid, what its rows and columns
 // are, the box its points fill, its texture region and any exact points. The
@@ -184,7 +184,7 @@ inline MeshSpec InBox(MeshSpec s, float x0, float x1, float y0, float y1, float 
 }
 
 inline MeshSpec InBox(const MeshSpec& s, float x0, float x1, float y0, float y1, float z0, float z1,
-                      const FishTextureRegion& tex)
+                      const TextureRegion& tex)
 {
     return InBox(s, x0, x1, y0, y1, z0, z1, tex.sMin, tex.sMax, tex.tMin, tex.tMax);
 }
@@ -197,7 +197,7 @@ inline MeshSpec BoxSpec(const char* name, MeshShape shape, int rows, int cols, f
 }
 
 inline MeshSpec BoxSpec(const char* name, MeshShape shape, int rows, int cols, float x0, float x1, float y0, float y1,
-                        float z0, float z1, const FishTextureRegion& tex)
+                        float z0, float z1, const TextureRegion& tex)
 {
     return InBox(GridSpec(name, shape, rows, cols), x0, x1, y0, y1, z0, z1, tex);
 }

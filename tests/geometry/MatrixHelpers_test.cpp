@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "scene/MatrixHelpers.h"
+#include "geometry/MatrixHelpers.h"
 
 TEST(MatrixHelpers, DegToRadUsesTheFloatPi)
 {

@@ -4,9 +4,9 @@
 #include <cstring>
 
 #include "fish/FishSample.h"
-#include "fish/MeshGenerator.h"
-#include "fish/MeshValidator.h"
-#include "fish/PartMesh.h"
+#include "geometry/MeshGenerator.h"
+#include "geometry/MeshValidator.h"
+#include "geometry/PartMesh.h"
 #include "platform/RuntimeRand.h"
 
 TEST(PartMesh, PartFrameTurnsPositionsOnly)

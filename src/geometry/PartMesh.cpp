@@ -1,4 +1,4 @@
-#include "fish/PartMesh.h"
+#include "geometry/PartMesh.h"
 
 #include <GL/gl.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "fish/PartFrame.h"
+#include "geometry/PartFrame.h"
 
 // Description of one part mesh of a fish and the one routine that draws any
 // part from its description. A species gives, per part, its table (rows x

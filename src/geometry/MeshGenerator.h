@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "fish/MeshSpec.h"
+#include "geometry/MeshSpec.h"
 
 // Builds a part's table from its description, deterministically (no random
 // draws): the shape's points are laid out and stretched to fill the given

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "fish/MeshSpec.h"
+#include "geometry/MeshSpec.h"
 
 // The lengths of the value arrays a part is drawn with (0: not given).
 struct PartArrayLengths {

@@ -1,4 +1,4 @@
-#include "fish/PartTableTools.h"
+#include "geometry/PartTableTools.h"
 
 #include <algorithm>
 #include <cmath>

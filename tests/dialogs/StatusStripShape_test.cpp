@@ -2,7 +2,7 @@
 
 #include <wx/init.h>
 
-#include "game/StatusStripDlg.h"
+#include "dialogs/StatusStripDlg.h"
 #include "res/UiArt.h"
 
 namespace {

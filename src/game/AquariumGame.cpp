@@ -1,0 +1,373 @@
+#include "game/AquariumGame.h"
+
+#include <GL/gl.h>
+
+#include <cmath>
+#include <cstdio>
+
+#include "fish/FishDemeKin.h"
+#include "fish/FishSpecies.h"
+#include "game/GameClock.h"
+#include "game/LevelTable.h"
+#include "geometry/TankBounds.h"
+#include "platform/PrivateProfile.h"
+#include "platform/RuntimeRand.h"
+#include "platform/TickCount.h"
+#include "scene/TankFloor.h"
+#include "settings/AquariumSettings.h"
+
+namespace {
+
+// Whether point x lies in front of a fish whose head is at headX.
+bool InFront(bool facingLeft, float headX, float x) { return facingLeft ? headX > x : headX < x; }
+
+}  // namespace
+
+CAquariumGame::CAquariumGame(IGameEvents* events) : m_pEvents(events) {}
+
+// ---- population and levels ----
+
+std::unique_ptr<CFishBase> CAquariumGame::CreateFish(int kind)
+{
+    if (m_fishFactory) return m_fishFactory(kind);
+    const FishSpeciesEntry* entry = FindFishSpecies(kind);
+    return entry ? entry->create() : nullptr;
+}
+
+void CAquariumGame::SetSpeciesCount(int kind, int count)
+{
+    if (kind < 0 || kind >= kFishKindsUsed) return;
+    if (count < 0) count = 0;
+    const int w = static_cast<int>(kTank.right - kTank.left);
+    const int h = static_cast<int>(kTank.top - kTank.bottom);
+    auto& fish = m_fishArrays[kind];
+    if (count < static_cast<int>(fish.size())) fish.resize(count);
+    // New fish are built at the end in index order; their constructors draw
+    // before any of the placement draws below. A kind whose class is not
+    // built has no fish to make.
+    while (static_cast<int>(fish.size()) < count) {
+        std::unique_ptr<CFishBase> made = CreateFish(kind);
+        if (!made) break;
+        fish.push_back(std::move(made));
+    }
+    for (auto& f : fish) {
+        rt_rand();
+        rt_rand();
+        const int row = rt_rand() % w;
+        const int height = rt_rand() % h;
+        rt_rand();
+        rt_rand();
+        rt_rand();
+        rt_rand();
+        rt_rand();
+        rt_rand();
+        if (f->m_fPosX == 0.0f) {
+            f->m_fPosX = g_floorGrid[row][20].x;
+            f->m_fPosY = kind == kPlayerKind ? -30.5f : height + kTank.bottom;
+            f->m_fPosZ = -75.0f;
+        }
+        if (kind == kPlayerKind) f->SetSwimRange(-50.0f, 50.0f, 3.0f, -30.5f, -75.0f, -75.0f);
+        else f->SetSwimRange(-50.0f, 50.0f, 3.0f, -22.0f, -75.0f, -75.0f);
+    }
+}
+
+void CAquariumGame::SetFishCount(int kind, int count)
+{
+    if (kind < 0 || kind >= kFishKindsUsed) return;
+    int counts[kFishKindsUsed];
+    for (int k = 0; k < kFishKindsUsed; ++k) counts[k] = g_settings.fishCounts[k];
+    counts[kind] = count;
+    ApplyFishCounts(counts);  // clamps and flags
+    ApplyChangedCounts();
+}
+
+void CAquariumGame::ApplyChangedCounts()
+{
+    for (int k = 0; k < kFishKindsUsed; ++k) {
+        if (!g_settings.fishChanged[k]) continue;
+        SetSpeciesCount(k, g_settings.fishCounts[k]);
+        g_settings.fishChanged[k] = 0;
+    }
+}
+
+void CAquariumGame::SetupLevel(int level)
+{
+    const std::string path = SettingsFilePath();
+    if (level > 0) {
+        m_nLevel = level;
+        if (m_pEvents) m_pEvents->OnLevelChanged(level);
+    }
+    for (int& c : g_settings.fishCounts) c = 0;
+    g_settings.fishCounts[kPlayerKind] = 1;
+    for (int k = 0; k <= 12; ++k) g_settings.plantCounts[k] = 0;
+    GameLevel row;
+    if (GetGameLevel(level, row)) {
+        for (int k = 0; k < kFishKindsUsed; ++k) g_settings.fishCounts[k] = row.fishCounts[k];
+        for (int k = 0; k <= 12; ++k)
+            if (row.plantOn[k]) g_settings.plantCounts[k] = 1;
+    }
+    if (!path.empty()) {
+        for (int i = 0; i < kFishKindsUsed; ++i) {
+            char key[16], value[16];
+            std::snprintf(key, sizeof key, "Fish%d", i);
+            std::snprintf(value, sizeof value, "%d", g_settings.fishCounts[i]);
+            WritePrivateProfileString("Fish Number", key, value, path);
+        }
+    }
+    for (int k = 0; k < kFishKindsUsed; ++k) SetSpeciesCount(k, g_settings.fishCounts[k]);
+}
+
+void CAquariumGame::RestartGame()
+{
+    for (int slot = 0; slot < kSpeciesSlots; ++slot) {
+        const int count = FishInKind(slot);
+        for (int i = 0; i < count; ++i) m_fishArrays[slot][i]->m_bHidden = 0;
+    }
+    m_nLives = 3;
+    m_nScore = 0;
+    m_nLevel = 0;
+    SetShownLives(3);
+    if (m_pEvents) {
+        m_pEvents->OnScoreChanged(0);
+        m_pEvents->OnLevelChanged(0);
+    }
+    CFishBenizake& player = m_playerFish.m_fish;
+    player.m_nGraceFrames = 200;
+    SetupLevel(0);
+    m_bNoFishDrawn = 0;
+    m_bGameOverAllowed = 1;
+    m_dwStartTick = GetTickCount();
+    player.m_bHidden = 0;
+    player.m_fPosX = 0.0f;
+    player.m_fPosY = 0.0f;
+}
+
+void CAquariumGame::ResetClock() { m_dwStartTick = GetTickCount(); }
+
+CFishBase* CAquariumGame::FishAt(int kind, int index)
+{
+    if (kind < 0 || kind >= kFishKindsUsed || index < 0) return nullptr;
+    auto& fish = m_fishArrays[kind];
+    return index < static_cast<int>(fish.size()) ? fish[index].get() : nullptr;
+}
+
+int CAquariumGame::FishInKind(int kind) const
+{
+    if (kind < 0 || kind >= kFishKindsUsed) return 0;
+    // Outside the fish pass a count can run ahead of its array.
+    const int count = g_settings.fishCounts[kind];
+    const int size = static_cast<int>(m_fishArrays[kind].size());
+    return count < size ? (count > 0 ? count : 0) : size;
+}
+
+void CAquariumGame::ShowAllFish()
+{
+    // Slots 20 to 23 keep their hidden fish.
+    for (int slot = 0; slot < 20; ++slot) {
+        const int n = FishInKind(slot);
+        for (int i = 0; i < n; ++i) m_fishArrays[slot][i]->m_bHidden = 0;
+    }
+}
+
+void CAquariumGame::SetShownLives(int lives)
+{
+    m_nShownLives = lives;
+    if (m_pEvents) m_pEvents->OnLivesChanged(lives);
+}
+
+// ---- the fish pass ----
+
+void CAquariumGame::RecordDrawnFish(float x, float y, float z, int slot, int n)
+{
+    if (n < 0 || n >= static_cast<int>(sizeof m_drawnFish / sizeof m_drawnFish[0])) return;
+    m_drawnFish[n] = {x, y, z, slot, 0};
+}
+
+void CAquariumGame::DrawOneFish(int slot, CFishBase& fish, const GameInput& in)
+{
+    const SpeciesSlot& info = kSpeciesSlotTable[slot];
+    glPushMatrix();
+    glTranslatef(fish.m_fPosX, fish.m_fPosY, fish.m_fPosZ);
+    if (info.scaled) glScalef(info.scale[0], info.scale[1], info.scale[2]);
+    // The one species whose draw takes the mouse position.
+    auto* mouseDrawn = info.args == SlotDrawArgs::Mouse ? dynamic_cast<CFishDemeKin*>(&fish) : nullptr;
+    if (mouseDrawn) mouseDrawn->Draw(in.mouseX, in.mouseY);
+    else fish.Draw(0);
+    glPopMatrix();
+}
+
+void CAquariumGame::DrawFishPass(const GameInput& in)
+{
+    const GLuint* fishTextures = in.fishTextures;
+    for (int level = 0; level <= 8; ++level)
+        if (m_nScore >= 100 * (level + 1) && m_nLevel == level) SetupLevel(level + 1);
+
+    m_bNoFishDrawn = 1;
+    m_bContactTested = false;
+    int n = 0;
+    for (int slot = 0; slot < kSpeciesSlots; ++slot) {
+        glBindTexture(GL_TEXTURE_2D, fishTextures ? fishTextures[slot] : 0);
+        const int count = FishInKind(slot);
+        for (int i = 0; i < count; ++i) {
+            CFishBase& fish = *m_fishArrays[slot][i];
+            if (fish.m_bHidden) continue;
+            m_bNoFishDrawn = 0;
+            DrawOneFish(slot, fish, in);
+            CheckPlayerCatch(slot, i);
+            if (IsPredatorSlot(slot)) CheckPredatorContact(slot, i);
+            CheckPredatorsCatch(slot, i);
+            RecordDrawnFish(fish.m_fPosX, fish.m_fPosY, fish.m_fPosZ, slot, n);
+            ++n;
+        }
+    }
+    glBindTexture(GL_TEXTURE_2D, fishTextures ? fishTextures[kPlayerKind] : 0);
+
+    CFishBenizake& player = m_playerFish.m_fish;
+    // With no predator tested this pass the grace still runs out, once per pass.
+    if (!m_bContactTested && player.m_nGraceFrames > 0 && m_nScore < 1000) --player.m_nGraceFrames;
+
+    if (player.m_bHidden && m_nLives > 1) {
+        --m_nLives;
+        player.m_nGraceFrames = 200;
+        player.m_bHidden = 0;
+        SetShownLives(m_nLives);
+    }
+    if (m_bGameOverAllowed && (player.m_bHidden || m_nScore >= 1000)) {
+        SetShownLives(0);
+        if (m_pEvents) m_pEvents->OnShowLives();
+        m_bGameOverAllowed = 0;
+        if (m_pEvents) m_pEvents->OnGameOver(m_nScore >= 1000, m_strGameTime);
+    }
+
+    if (m_nShownLives > 0 && m_nScore < 1000) {
+        m_dwNowTick = GetTickCount();
+        const unsigned s = (m_dwNowTick - m_dwStartTick) / 1000;
+        if (m_pEvents)
+            m_pEvents->OnTimeChanged(static_cast<int>(s / 3600), static_cast<int>((s % 3600) / 60),
+                                     static_cast<int>(s % 60));
+        m_strGameTime = FormatGameTime(s);
+    }
+
+    if (in.tool == 1047) {
+        glPushMatrix();
+        m_playerFish.DrawAtMouse(in.playerFacesLeft, in.mouseX, in.mouseY);
+        glPopMatrix();
+    }
+}
+
+void CAquariumGame::AddScorePopup(float x, float y, float z, int points)
+{
+    if (m_nShownLives < 1) return;
+    m_scorePopups[m_nNextScorePopup] = {x, y, z, points, 50};
+    m_nNextScorePopup = (m_nNextScorePopup + 1) % 5;
+    m_nScore += points;
+    if (m_pEvents) m_pEvents->OnScoreChanged(m_nScore);
+    m_playerFish.m_fish.m_nScore = m_nScore;
+}
+
+void CAquariumGame::DrawScorePopups(const std::function<void(const char* format, int value)>& print)
+{
+    glDisable(GL_TEXTURE_2D);
+    for (ScorePopup& p : m_scorePopups) {
+        if (p.life <= 0) continue;
+        --p.life;
+        glPushMatrix();
+        glTranslatef(p.x, p.y + 0.5f, p.z);
+        print(" +%d", p.points);
+        glPopMatrix();
+    }
+    glEnable(GL_TEXTURE_2D);
+}
+
+// ---- the catch rules ----
+
+void CAquariumGame::RespawnAtSide(CFishBase& prey)
+{
+    const int h = static_cast<int>(kTank.top - kTank.bottom);
+    prey.m_fPosY = static_cast<float>(rt_rand() % h) + kTank.bottom;
+    prey.m_fPosX = (rt_rand() & 1) ? kTank.right : kTank.left;
+}
+
+void CAquariumGame::CheckPlayerCatch(int slot, int index)
+{
+    if (IsPredatorSlot(slot) || m_nScore >= 1000) return;
+    CFishBase* prey = FishAt(slot, index);
+    if (!prey) return;
+    CFishBenizake& player = m_playerFish.m_fish;
+    // A player's fish hidden by a hit eats nothing until the game goes on.
+    if (player.m_bHidden) return;
+    for (int n = 0; n < g_settings.fishCounts[kPlayerKind]; ++n) {
+        const float px = player.m_headPoint[0], py = player.m_headPoint[1];
+        const float dx = std::fabs(px - prey->m_fPosX), dy = std::fabs(py - prey->m_fPosY);
+        const bool playerLeft = player.m_bFacingLeft != 0;
+        if (dy < 5.0f && dx < static_cast<float>(m_nLevel * 3 + 2)) {
+            if (playerLeft && px > prey->m_fPosX && !prey->m_bFacingLeft) {
+                prey->m_bFacingLeft = 1;
+                prey->Turn(0.0f, 0, 8);
+            } else if (!playerLeft && px < prey->m_fPosX && prey->m_bFacingLeft) {
+                prey->m_bFacingLeft = 0;
+                prey->Turn(180.0f, 0, 8);
+            }
+        }
+        const bool inFront = InFront(playerLeft, px, prey->m_fPosX);
+        if (dy < 5.0f && dx < 5.0f && inFront) player.m_bMouthClosed = 0;
+        if (dy < 2.5f && dx < 2.5f && inFront) {
+            if (m_pEvents) m_pEvents->OnEffectSound();
+            player.OnCatch(0.0f, 0, 7);
+            AddScorePopup(prey->m_fPosX, prey->m_fPosY, prey->m_fPosZ, kSpeciesSlotTable[slot].points);
+            RespawnAtSide(*prey);
+            player.m_bMouthClosed = 1;
+        }
+    }
+}
+
+void CAquariumGame::CheckPredatorContact(int slot, int index)
+{
+    if (m_nScore >= 1000) return;
+    CFishBase* predator = FishAt(slot, index);
+    if (!predator) return;
+    m_bContactTested = true;
+    CFishBenizake& player = m_playerFish.m_fish;
+    if (player.m_nGraceFrames > 0) {
+        --player.m_nGraceFrames;
+        return;
+    }
+    // The hit already stands (the game-over dialog is up): nothing more to hit.
+    if (player.m_bHidden) return;
+    const float dx = std::fabs(predator->m_headPoint[0] - player.m_headPoint[0]);
+    const float dy = std::fabs(predator->m_headPoint[1] - player.m_headPoint[1]);
+    const bool inFront = InFront(predator->m_bFacingLeft != 0, predator->m_headPoint[0], player.m_headPoint[0]);
+    if (dy < 5.0f && dx < 5.0f && inFront) predator->m_bMouthClosed = 0;
+    if (dy < 2.5f && dx < 2.5f && inFront) {
+        if (m_pEvents) m_pEvents->OnEffectSound();
+        player.m_bHidden = 1;
+    }
+}
+
+void CAquariumGame::CheckPredatorsCatch(int slot, int index)
+{
+    if (IsPredatorSlot(slot)) return;
+    // Each predator slot in turn, in the order of the slot numbers.
+    for (int predatorSlot : kPredatorSlots) PredatorCatch(predatorSlot, slot, index);
+}
+
+void CAquariumGame::PredatorCatch(int predatorSlot, int slot, int index)
+{
+    CFishBase* prey = FishAt(slot, index);
+    if (!prey) return;
+    const int predators = FishInKind(predatorSlot);
+    for (int j = 0; j < predators; ++j) {
+        CFishBase& predator = *m_fishArrays[predatorSlot][j];
+        const float hx = predator.m_headPoint[0], hy = predator.m_headPoint[1];
+        if (prey->m_bHidden) continue;
+        const float dx = std::fabs(hx - prey->m_fPosX), dy = std::fabs(hy - prey->m_fPosY);
+        const bool inFront = InFront(predator.m_bFacingLeft != 0, hx, prey->m_fPosX);
+        if (dy < 5.0f && dx < 5.0f && inFront) predator.m_bMouthClosed = 0;
+        if (dy < 2.5f && dx < 2.5f && inFront) {
+            predator.OnCatch(0.0f, 0, 7);
+            if (slot == 23) prey->m_bHidden = 1;
+            else RespawnAtSide(*prey);
+            predator.m_bMouthClosed = 1;
+        }
+    }
+}

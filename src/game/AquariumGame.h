@@ -1,0 +1,130 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "fish/FishBase.h"
+#include "game/PlayerFish.h"
+#include "game/SpeciesSlots.h"
+
+// A floating score text over an eaten fish.
+struct ScorePopup {
+    float x, y, z;
+    int points;
+    int life;
+};
+
+// One fish as the fish pass last drew it.
+struct DrawnFish {
+    float x, y, z;
+    int species;
+    uint8_t flag;
+};
+
+// What the game tells whoever shows it, in the order it happens within a pass.
+// The status strip, the effect sound and the game-over dialog live above the
+// game; it only reports.
+class IGameEvents {
+public:
+    virtual ~IGameEvents() = default;
+    virtual void OnScoreChanged(int score) = 0;
+    virtual void OnLevelChanged(int level) = 0;
+    virtual void OnLivesChanged(int lives) = 0;
+    // The lives shown now must be redrawn at once (the game has just ended).
+    virtual void OnShowLives() = 0;
+    virtual void OnTimeChanged(int hours, int minutes, int seconds) = 0;
+    // A catch or a hit: the effect sound.
+    virtual void OnEffectSound() = 0;
+    // The game has ended; the answer comes back through Restart or never.
+    virtual void OnGameOver(bool won, const std::string& time) = 0;
+};
+
+// What the fish pass needs of the input and the tool.
+struct GameInput {
+    int mouseX = 0, mouseY = 0;
+    uint8_t playerFacesLeft = 1;
+    int tool = 1047;
+    // The 25 fish texture names, bound per slot; null binds none.
+    const unsigned int* fishTextures = nullptr;
+};
+
+// The game: every fish of every species slot and the player's fish, the
+// score, level, lives and time, the score texts, and the rules that tie them
+// together. It draws its fish through the fish models' own GL emission, and
+// tells what happened through IGameEvents.
+//
+// Member order is construction order, and the player's fish draws random
+// numbers as it is built: an owner must place the game where that draw
+// belongs in its own sequence.
+class CAquariumGame {
+public:
+    explicit CAquariumGame(IGameEvents* events = nullptr);
+    CAquariumGame(const CAquariumGame&) = delete;
+    CAquariumGame& operator=(const CAquariumGame&) = delete;
+
+    void SetEvents(IGameEvents* events) { m_pEvents = events; }
+
+    // Start of a game or a level: fills the fish and plant counts from the
+    // level table, writes "Fish Number" and sizes every array.
+    void SetupLevel(int level);
+    // The one way a fish count changes: the settings record and the array.
+    void SetFishCount(int kind, int count);
+    // Sizes the arrays whose counts the settings flagged as changed.
+    void ApplyChangedCounts();
+    // Sizes a kind's array to count, making and placing its new fish.
+    void SetSpeciesCount(int kind, int count);
+    void RestartGame();
+    void ResetClock();
+
+    // One fish pass: the level test, every visible fish drawn, moved and
+    // tested, lost lives, game over and the clock, then the player's fish.
+    void DrawFishPass(const GameInput& in);
+    void DrawScorePopups(const std::function<void(const char* format, int value)>& print);
+
+    void CheckPlayerCatch(int slot, int index);
+    void CheckPredatorContact(int slot, int index);
+    void CheckPredatorsCatch(int slot, int index);
+    void AddScorePopup(float x, float y, float z, int points);
+    // F2: every hidden fish of slots 0..19 shows again.
+    void ShowAllFish();
+
+    // Fish j of a kind, null when the array holds no such fish.
+    CFishBase* FishAt(int kind, int index);
+    // How many fish of a kind the passes go through: the count, never past the array.
+    int FishInKind(int kind) const;
+    // The lives the strip shows; the clock runs while they last.
+    int ShownLives() const { return m_nShownLives; }
+    void SetScreenSize(int width, int height) { m_playerFish.SetScreenSize(width, height); }
+    void InitPlayerFish(float x, float y, float z) { m_playerFish.Init(x, y, z); }
+
+    // ---- state ----
+    std::vector<std::unique_ptr<CFishBase>> m_fishArrays[kFishKindsUsed];
+    CPlayerFish m_playerFish;
+    ScorePopup m_scorePopups[5] = {};
+    int m_nNextScorePopup = 0;
+    int m_nScore = 0;
+    int m_nLevel = 0;
+    int m_nLives = 3;
+    uint32_t m_dwStartTick = 0;
+    uint32_t m_dwNowTick = 0;
+    uint8_t m_bNoFishDrawn = 0;
+    uint8_t m_bGameOverAllowed = 1;
+    std::string m_strGameTime;
+    DrawnFish m_drawnFish[3668] = {};
+    // Makes the fish of a kind; by default the species table's class.
+    std::function<std::unique_ptr<CFishBase>(int kind)> m_fishFactory;
+
+private:
+    std::unique_ptr<CFishBase> CreateFish(int kind);
+    void DrawOneFish(int slot, CFishBase& fish, const GameInput& in);
+    void RecordDrawnFish(float x, float y, float z, int slot, int n);
+    void RespawnAtSide(CFishBase& prey);
+    void PredatorCatch(int predatorSlot, int slot, int index);
+    void SetShownLives(int lives);
+
+    IGameEvents* m_pEvents;
+    int m_nShownLives = 3;
+    bool m_bContactTested = false;
+};

@@ -1,0 +1,123 @@
+// The game model alone: no window, no view and no GL context.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/TestEnvironment.h"
+#include "fish/FishSample.h"
+#include "game/AquariumGame.h"
+#include "settings/AquariumSettings.h"
+
+namespace {
+
+// Every event in the order the game reports it.
+class CEventLog : public IGameEvents {
+public:
+    void OnScoreChanged(int score) override { m_log.push_back("score " + std::to_string(score)); }
+    void OnLevelChanged(int level) override { m_log.push_back("level " + std::to_string(level)); }
+    void OnLivesChanged(int lives) override { m_log.push_back("lives " + std::to_string(lives)); }
+    void OnShowLives() override { m_log.push_back("show lives"); }
+    void OnTimeChanged(int, int, int) override {}
+    void OnEffectSound() override { m_log.push_back("sound"); }
+    void OnGameOver(bool won, const std::string&) override { m_log.push_back(won ? "won" : "lost"); }
+
+    std::vector<std::string> m_log;
+};
+
+class AquariumGameTest : public TestEnvironment {
+protected:
+    void SetUp() override
+    {
+        TestEnvironment::SetUp();
+        g_settings = AquariumSettings{};
+        m_game.m_fishFactory = [](int) { return std::make_unique<CFishSample>(); };
+    }
+    void TearDown() override
+    {
+        SetFishCountsListener(nullptr);
+        g_settings = AquariumSettings{};
+        TestEnvironment::TearDown();
+    }
+
+    CEventLog m_events;
+    CAquariumGame m_game{&m_events};
+};
+
+TEST_F(AquariumGameTest, ShowAllFishReachesSlotsBelowTwentyWithinTheirArrays)
+{
+    for (int k = 0; k < kFishKindsUsed; ++k) {
+        g_settings.fishCounts[k] = 3;
+        m_game.SetSpeciesCount(k, k == 5 ? 2 : 3);
+        for (auto& f : m_game.m_fishArrays[k]) f->m_bHidden = 1;
+    }
+    m_game.ShowAllFish();
+    int shown = 0;
+    for (int k = 0; k < kFishKindsUsed; ++k)
+        for (auto& f : m_game.m_fishArrays[k])
+            if (!f->m_bHidden) {
+                ++shown;
+                EXPECT_LT(k, 20);
+            }
+    EXPECT_EQ(shown, 19 * 3 + 2);
+}
+
+TEST_F(AquariumGameTest, SpeciesCountIgnoresKindsOutsideTheTable)
+{
+    struct Case {
+        int kind, count;
+        size_t expected24;
+    } cases[] = {{25, 4, 0}, {-1, 4, 0}, {1000, 2, 0}, {24, 1, 1}};
+    for (const Case& c : cases) {
+        m_game.SetSpeciesCount(c.kind, c.count);
+        EXPECT_EQ(m_game.m_fishArrays[24].size(), c.expected24) << c.kind;
+    }
+}
+
+TEST_F(AquariumGameTest, OneCallChangesTheCountAndTheArray)
+{
+    struct Case {
+        int kind, count, stored;
+    } cases[] = {{3, 5, 5}, {3, 2, 2}, {3, 99, 50}, {7, -4, 0}, {24, 1, 1}};
+    for (const Case& c : cases) {
+        m_game.SetFishCount(c.kind, c.count);
+        EXPECT_EQ(g_settings.fishCounts[c.kind], c.stored) << c.kind << " " << c.count;
+        EXPECT_EQ(static_cast<int>(m_game.m_fishArrays[c.kind].size()), c.stored) << c.kind << " " << c.count;
+        EXPECT_EQ(g_settings.fishChanged[c.kind], 0) << c.kind;
+    }
+}
+
+TEST_F(AquariumGameTest, CountsAppliedFromTheSettingsReachTheArraysAtOnce)
+{
+    SetFishCountsListener([this] { m_game.ApplyChangedCounts(); });
+    int counts[kFishKinds] = {};
+    counts[2] = 4;
+    counts[9] = 1;
+    ApplyFishCounts(counts);
+    EXPECT_EQ(m_game.m_fishArrays[2].size(), 4u);
+    EXPECT_EQ(m_game.m_fishArrays[9].size(), 1u);
+    EXPECT_EQ(g_settings.fishChanged[2], 0);
+}
+
+TEST_F(AquariumGameTest, CatchReportsTheSoundThenTheScore)
+{
+    g_settings.fishCounts[kPlayerKind] = 1;
+    g_settings.fishCounts[0] = 1;
+    m_game.SetSpeciesCount(0, 1);
+    CFishBase& prey = *m_game.m_fishArrays[0][0];
+    CFishBenizake& player = m_game.m_playerFish.m_fish;
+    player.m_bFacingLeft = 1;
+    player.m_headPoint[0] = 10.0f;
+    player.m_headPoint[1] = 0.0f;
+    prey.m_fPosX = 9.0f;
+    prey.m_fPosY = 1.0f;
+    m_game.CheckPlayerCatch(0, 0);
+    const int points = kSpeciesSlotTable[0].points;
+    EXPECT_EQ(m_game.m_nScore, points);
+    EXPECT_EQ(m_events.m_log, (std::vector<std::string>{"sound", "score " + std::to_string(points)}));
+    // The prey is put back at one side of the tank.
+    EXPECT_TRUE(prey.m_fPosX == -50.0f || prey.m_fPosX == 50.0f);
+}
+
+}  // namespace
