@@ -3,9 +3,9 @@
 #include <cmath>
 #include <vector>
 
-#include "fish/ShapedTables.h"
-#include "fish/MeshGenerator.h"
-#include "fish/PartModel.h"
+#include "geometry/ShapedTables.h"
+#include "geometry/MeshGenerator.h"
+#include "geometry/PartModel.h"
 #include "platform/RuntimeRand.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 #include "fish/FishBase.h"
 #include "fish/FishTextureLayout.h"
-#include "fish/MeshSpec.h"
-#include "fish/MeshValidator.h"
+#include "geometry/MeshSpec.h"
+#include "geometry/MeshValidator.h"
 
 // Where the parts of the guppy sample its picture (the s and t ranges of their
 // tables); the picture of slot 2 is painted to these. The jaws sample the

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <vector>
 
-#include "fish/MeshGenerator.h"
-#include "fish/PartModel.h"
-#include "fish/ShapedTables.h"
+#include "geometry/MeshGenerator.h"
+#include "geometry/PartModel.h"
+#include "geometry/ShapedTables.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #pragma once
 #include "fish/FishTimedJaws.h"
 #include "fish/FishTextureLayout.h"
-#include "fish/MeshSpec.h"
-#include "fish/MeshValidator.h"
+#include "geometry/MeshSpec.h"
+#include "geometry/MeshValidator.h"
 
 // Where the parts of the slot 9 sunfish sample its picture (the s and t ranges
 // of their tables); the picture of slot 9 is painted to these.

@@ -11,7 +11,7 @@
 #include "fish/FishSlot7.h"
 #include "fish/FishSlot9.h"
 #include "fish/FishSpecies.h"
-#include "fish/MeshValidator.h"
+#include "geometry/MeshValidator.h"
 #include "platform/RuntimeRand.h"
 
 namespace {

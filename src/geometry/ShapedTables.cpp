@@ -1,4 +1,4 @@
-#include "fish/ShapedTables.h"
+#include "geometry/ShapedTables.h"
 
 #include <algorithm>
 #include <cmath>

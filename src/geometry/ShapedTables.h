@@ -2,8 +2,8 @@
 #include <functional>
 #include <vector>
 
-#include "fish/MeshSpec.h"
-#include "fish/PartTableTools.h"
+#include "geometry/MeshSpec.h"
+#include "geometry/PartTableTools.h"
 
 // A table of rows x cols from a rough shape per point, stretched on each axis
 // to fill the part's box exactly (a y of 0, the fish's mid-plane, stays 0);
