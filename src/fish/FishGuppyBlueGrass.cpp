@@ -115,11 +115,8 @@ struct Model : PartModel<P::kPartCount> {
         MeshSpec& body = specs[P::kBody];
         body = BoxSpec("body", MeshShape::HalfShell, 5, kBodyCols, -0.485298f, 0.111766f, -0.0535256f, 0.0f,
                        -0.0890137f, 0.100619f, tex[0]);
-        body.sections = kBodySections;
-        body.sideProjection = true;
-        body.samples = kBodySamples;
-        body.sampleCount = static_cast<int>(sizeof kBodySamples / sizeof kBodySamples[0]);
-        tables[P::kBody] = GeneratePartTable(body);
+        tables[P::kBody] =
+            SectionBodyTable(body, kBodySections, kBodySamples, static_cast<int>(sizeof kBodySamples / sizeof kBodySamples[0]));
 
         // Lower jaw: rows from the lip back and down to the throat, columns
         // from the chin's midline round to the corner of the mouth.

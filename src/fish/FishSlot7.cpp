@@ -134,11 +134,6 @@ MeshSpec EdgeFirst(MeshSpec s)
     return s;
 }
 
-void FaceUp(const PartVertex& v, float in[3])
-{
-    in[0] = v.x, in[1] = v.y, in[2] = v.z - 1.0f;
-}
-
 struct Model : PartModel<P::kPartCount> {
     float backLine[P::kSegments][2];
     float bellyLine[P::kSegments][2];
@@ -146,20 +141,12 @@ struct Model : PartModel<P::kPartCount> {
     Model()
     {
         const FishTextureRegion* tex = kSlot7TextureLayout;
-        for (int k = 0; k < P::kSegments; ++k) {
-            backLine[k][0] = bellyLine[k][0] = kBodySections[k].x;
-            backLine[k][1] = kBodySections[k].zTop;
-            bellyLine[k][1] = kBodySections[k].zBottom;
-        }
-
         MeshSpec& body = specs[P::kBody];
         body = BoxSpec("body", MeshShape::HalfShell, 5, P::kSegments, -0.428f, 0.379f, -0.050f, 0.0f, -0.054f, 0.053f,
                        tex[0]);
-        body.sections = kBodySections;
-        body.sideProjection = true;
-        body.samples = kBodySamples;
-        body.sampleCount = static_cast<int>(sizeof kBodySamples / sizeof kBodySamples[0]);
-        tables[P::kBody] = GeneratePartTable(body);
+        tables[P::kBody] = SectionBodyTable(body, kBodySections, kBodySamples,
+                                            static_cast<int>(sizeof kBodySamples / sizeof kBodySamples[0]), backLine,
+                                            bellyLine);
 
         specs[P::kUpperJaw] = BoxSpec("upper jaw", MeshShape::HalfShell, 4, P::kJawValues, -0.473f, -0.414f, -0.024f,
                                       0.0f, -0.028f, 0.034f, tex[1]);
@@ -193,7 +180,7 @@ struct Model : PartModel<P::kPartCount> {
                 p[1] = -0.030f - 0.099f * (0.35f + 0.65f * std::pow(std::max(0.0f, std::sin(3.1415927f * u)), 0.6f));
                 p[2] = 0.027f - 0.069f * u;
             },
-            FaceUp);
+            FromAbove);
         GridTexture(tables[P::kPectoralFins], pectoral);
 
         MeshSpec& pelvic = specs[P::kPelvicFins];

@@ -148,11 +148,6 @@ MeshSpec UprightFin(const char* name, int cols, bool below, const float* reach, 
     return s;
 }
 
-void FaceUp(const PartVertex& v, float in[3])
-{
-    in[0] = v.x, in[1] = v.y, in[2] = v.z - 1.0f;
-}
-
 struct Model : PartModel<P::kPartCount> {
     float backLine[P::kSegments][2];
     float bellyLine[P::kSegments][2];
@@ -160,20 +155,12 @@ struct Model : PartModel<P::kPartCount> {
     Model()
     {
         const FishTextureRegion* tex = kSlot9TextureLayout;
-        for (int k = 0; k < P::kSegments; ++k) {
-            backLine[k][0] = bellyLine[k][0] = kBodySections[k].x;
-            backLine[k][1] = kBodySections[k].zTop;
-            bellyLine[k][1] = kBodySections[k].zBottom;
-        }
-
         MeshSpec& body = specs[P::kBody];
         body = BoxSpec("body", MeshShape::HalfShell, 5, P::kSegments, -0.445f, 0.347f, -0.079f, 0.0f, -0.224f, 0.176f,
                        tex[0]);
-        body.sections = kBodySections;
-        body.sideProjection = true;
-        body.samples = kBodySamples;
-        body.sampleCount = static_cast<int>(sizeof kBodySamples / sizeof kBodySamples[0]);
-        tables[P::kBody] = GeneratePartTable(body);
+        tables[P::kBody] = SectionBodyTable(body, kBodySections, kBodySamples,
+                                            static_cast<int>(sizeof kBodySamples / sizeof kBodySamples[0]), backLine,
+                                            bellyLine);
 
         specs[P::kUpperJaw] = BoxSpec("upper jaw", MeshShape::HalfShell, 4, P::kJawValues, -0.491f, -0.428f, -0.054f,
                                       0.0f, -0.084f, 0.022f, tex[1]);
@@ -209,7 +196,7 @@ struct Model : PartModel<P::kPartCount> {
                 p[1] = -0.036f - 0.118f * kPectoralReach[k];
                 p[2] = -0.097f - 0.068f * u;
             },
-            FaceUp);
+            FromAbove);
         GridTexture(tables[P::kPectoralFins], pectoral);
 
         MeshSpec& pelvic = specs[P::kPelvicFins];

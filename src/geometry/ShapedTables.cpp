@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "geometry/MeshGenerator.h"
+
 std::vector<PartVertex> FittedPartTable(const MeshSpec& spec, const std::function<void(int r, int k, float p[3])>& shape,
                                         const InsidePoint& inside)
 {
@@ -77,4 +79,19 @@ void SnoutTables(const MeshSpec& upper, const MeshSpec& lower, const SnoutShape&
         upperTable[static_cast<size_t>(r) * K + K - 1] = ring[shape.lipFirst ? 3 - r : r];
     lowerTable[static_cast<size_t>(lower.cols) - 1] = ring[3];
     lowerTable[static_cast<size_t>(lower.cols) * 2 - 1] = ring[4];
+}
+
+std::vector<PartVertex> SectionBodyTable(MeshSpec& spec, const ShellSection* sections, const SamplePoint* samples,
+                                         int sampleCount, float (*backLine)[2], float (*bellyLine)[2])
+{
+    spec.sections = sections;
+    spec.sideProjection = true;
+    spec.samples = samples;
+    spec.sampleCount = sampleCount;
+    for (int k = 0; k < spec.cols && backLine && bellyLine; ++k) {
+        backLine[k][0] = bellyLine[k][0] = sections[k].x;
+        backLine[k][1] = sections[k].zTop;
+        bellyLine[k][1] = sections[k].zBottom;
+    }
+    return GeneratePartTable(spec);
 }

@@ -29,3 +29,18 @@ struct SnoutShape {
 };
 void SnoutTables(const MeshSpec& upper, const MeshSpec& lower, const SnoutShape& shape,
                  std::vector<PartVertex>& upperTable, std::vector<PartVertex>& lowerTable);
+
+// A flat part seen from above: its normals face up (+z).
+inline void FromAbove(const PartVertex& p, float in[3])
+{
+    in[0] = p.x;
+    in[1] = p.y;
+    in[2] = p.z - 1.0f;
+}
+
+// A body's left half from one cross-section per column (its texture a side
+// view of its box) with the exact points of its description; the spec gets
+// the sections and samples. With lines given, the back and belly lines are
+// written as (x, z) per column, for the roots of the fins on them.
+std::vector<PartVertex> SectionBodyTable(MeshSpec& spec, const ShellSection* sections, const SamplePoint* samples,
+                                         int sampleCount, float (*backLine)[2] = nullptr, float (*bellyLine)[2] = nullptr);
