@@ -11,6 +11,7 @@ PACKAGES=(
   fonts-dejavu-core
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth imagemagick x11-utils xdotool libx11-dev
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -17,4 +17,7 @@ run_suite() {
 
 run_suite build -DCMAKE_BUILD_TYPE=Release -DPELAGORA_BENCH=ON -DPELAGORA_WERROR=ON
 run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DPELAGORA_SANITIZE=ON -DPELAGORA_WERROR=ON
-echo "=== all tests passed on both builds"
+# The fuzz harnesses: each on its seed corpus for a short fixed time
+# (scripts/fuzz.sh SECONDS runs them longer).
+bash scripts/fuzz.sh "${PELAGORA_FUZZ_SECONDS:-60}"
+echo "=== all tests passed on both builds and the fuzzers found nothing"

@@ -1,5 +1,7 @@
 #include "app/MainFrame.h"
 
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
 #include <wx/display.h>
 
 #include "platform/PlatformSeams.h"
@@ -7,6 +9,36 @@
 #include "view/AquariumCanvas.h"
 
 CMainFrame* CMainFrame::s_pLive = nullptr;
+
+namespace {
+
+// Whether a window manager runs that announces full-screen windows
+// (_NET_WM_STATE_FULLSCREEN in the root window's _NET_SUPPORTED).
+bool WindowManagerDoesFullScreen()
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return true;  // not X: leave it to the toolkit
+    const Atom supported = XInternAtom(display, "_NET_SUPPORTED", True);
+    const Atom fullScreen = XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", True);
+    bool found = false;
+    if (supported != None && fullScreen != None) {
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        if (XGetWindowProperty(display, DefaultRootWindow(display), supported, 0, 4096, False, XA_ATOM, &type, &format,
+                               &count, &after, &data) == Success &&
+            data && format == 32) {
+            const Atom* atoms = reinterpret_cast<const Atom*>(data);
+            for (unsigned long i = 0; i < count && !found; ++i) found = atoms[i] == fullScreen;
+        }
+        if (data) XFree(data);
+    }
+    XCloseDisplay(display);
+    return found;
+}
+
+}  // namespace
 
 CMainFrame::CMainFrame()
     : wxFrame(nullptr, wxID_ANY, "Pelagora", wxDefaultPosition, wxDefaultSize, wxBORDER_NONE | wxWANTS_CHARS)
@@ -52,7 +84,12 @@ bool CMainFrame::CreateView()
     const wxRect screen = wxDisplay(0u).GetGeometry();
     SetSize(screen);
     m_pCanvas = new CAquariumCanvas(this, m_view);
-    ShowFullScreen(true, wxFULLSCREEN_ALL);
+    // Without a window manager that knows full screen, wxGTK's full screen
+    // makes the frame one pixel larger than the screen each way, and the
+    // picture sits a row low and loses its last row. The borderless frame is
+    // already the display's rectangle: then it is only shown.
+    if (WindowManagerDoesFullScreen()) ShowFullScreen(true, wxFULLSCREEN_ALL);
+    else Show();
     // The context needs the window on the screen.
     Update();
     m_pCanvas->SetFocus();

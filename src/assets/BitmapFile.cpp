@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "platform/FolderFile.h"
+
 namespace {
 
 constexpr int kMaxSide = 16384;
@@ -11,17 +13,15 @@ constexpr size_t kInfoHeaderSize = 40;
 uint16_t Get16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
 uint32_t Get32(const uint8_t* p) { return static_cast<uint32_t>(p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24); }
 
+// A picture of the largest side in 32 bits, with its headers.
+constexpr size_t kMaxFileSize = static_cast<size_t>(kMaxSide) * kMaxSide * 4 + 4096;
+
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& data)
 {
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
-    data.clear();
-    uint8_t buffer[65536];
-    size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, f)) > 0) data.insert(data.end(), buffer, buffer + got);
-    bool ok = !std::ferror(f);
-    std::fclose(f);
-    return ok;
+    std::string bytes;
+    if (ReadFolderFile(path, bytes, kMaxFileSize) != FolderFileRead::Ok) return false;
+    data.assign(bytes.begin(), bytes.end());
+    return true;
 }
 
 // Where the parts of a checked BMP lie in the file's bytes.

@@ -9,11 +9,16 @@
 void LoadAssetTexture(int resourceId, const std::string& folder, const std::string& baseName, AssetTextureKind kind,
                       GLuint* texture)
 {
-    if (!ExtractAssetResource(resourceId, folder, baseName)) {
+    // Without a resource of ours nothing of ours is in the folder under that
+    // name: files the user keeps there are neither read nor deleted.
+    if (!FindResource("RCAD", resourceId)) {
         glGenTextures(1, texture);
         glBindTexture(GL_TEXTURE_2D, *texture);
         return;
     }
+    // The builder and both deletions run whether the extraction succeeded or
+    // not, so that a stale picture of ours never lingers.
+    ExtractAssetResource(resourceId, folder, baseName);
     std::string picture = ConvertedAssetPath(folder, baseName);
     if (kind == AssetTextureKind::Mipmap) CreateMipmapTexture(picture, texture);
     else CreateBmpTexture(picture, texture);

@@ -5,12 +5,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
-#include <sstream>
+#include <map>
 #include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
+
+#include "platform/FolderFile.h"
 
 namespace {
 
@@ -74,16 +75,81 @@ std::string DecodeValue(const std::string& raw)
     return t;
 }
 
-bool ReadLines(const std::string& path, std::vector<std::string>& lines)
+// The largest settings file read; a larger one is left alone, not rewritten.
+constexpr size_t kMaxProfileSize = 1 << 20;
+
+// What was last read or written of a file, kept for the run: a file that has
+// not changed on disk since is not read again.
+struct CachedFile {
+    bool known = false;
+    FolderFileRead state = FolderFileRead::Missing;
+    std::vector<std::string> lines;
+    dev_t dev = 0;
+    ino_t ino = 0;
+    off_t size = 0;
+    struct timespec mtime {};
+    bool toldRefusal = false;
+};
+
+std::map<std::string, CachedFile>& Cache()
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
+    static std::map<std::string, CachedFile> cache;
+    return cache;
+}
+
+bool SameIdentity(const CachedFile& c, const struct stat& st)
+{
+    return c.dev == st.st_dev && c.ino == st.st_ino && c.size == st.st_size && c.mtime.tv_sec == st.st_mtim.tv_sec &&
+           c.mtime.tv_nsec == st.st_mtim.tv_nsec;
+}
+
+void NoteIdentity(CachedFile& c, const std::string& path)
+{
+    struct stat st {};
+    if (lstat(path.c_str(), &st) == 0) {
+        c.dev = st.st_dev;
+        c.ino = st.st_ino;
+        c.size = st.st_size;
+        c.mtime = st.st_mtim;
     }
-    return true;
+}
+
+void SplitLines(const std::string& content, std::vector<std::string>& lines)
+{
+    lines.clear();
+    size_t start = 0;
+    while (start < content.size()) {
+        size_t end = content.find('\n', start);
+        if (end == std::string::npos) end = content.size();
+        std::string line = content.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(std::move(line));
+        start = end + 1;
+    }
+}
+
+// The file as it is now, read only when it changed since we last saw it.
+CachedFile& Load(const std::string& path)
+{
+    CachedFile& c = Cache()[path];
+    struct stat st {};
+    const bool exists = lstat(path.c_str(), &st) == 0;
+    if (c.known) {
+        if (!exists && c.state == FolderFileRead::Missing) return c;
+        if (exists && c.state != FolderFileRead::Missing && SameIdentity(c, st)) return c;
+    }
+    std::string content;
+    c.state = ReadFolderFile(path, content, kMaxProfileSize);
+    c.known = true;
+    SplitLines(content, c.lines);
+    if (c.state != FolderFileRead::Ok) c.lines.clear();
+    if (exists) {
+        c.dev = st.st_dev;
+        c.ino = st.st_ino;
+        c.size = st.st_size;
+        c.mtime = st.st_mtim;
+    }
+    return c;
 }
 
 bool HasBreak(const std::string& s)
@@ -95,41 +161,6 @@ bool Refuse(const char* what, const std::string& text)
 {
     std::fprintf(stderr, "settings: refused to store %s \"%s\"\n", what, text.c_str());
     return false;
-}
-
-bool WriteAtomically(const std::string& path, const std::string& content)
-{
-    std::string tmpl = path + ".XXXXXX";
-    std::vector<char> name(tmpl.begin(), tmpl.end());
-    name.push_back('\0');
-    int fd = mkstemp(name.data());
-    if (fd < 0) {
-        std::fprintf(stderr, "settings: cannot write %s: %s\n", path.c_str(), std::strerror(errno));
-        return false;
-    }
-    // Keep the mode of the file being replaced; a new file is private to the user.
-    struct stat st {};
-    fchmod(fd, stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0600);
-    const char* p = content.data();
-    size_t left = content.size();
-    bool ok = true;
-    while (left > 0) {
-        ssize_t n = write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            ok = false;
-            break;
-        }
-        p += n;
-        left -= static_cast<size_t>(n);
-    }
-    if (close(fd) != 0) ok = false;
-    if (ok && rename(name.data(), path.c_str()) != 0) ok = false;
-    if (!ok) {
-        std::fprintf(stderr, "settings: cannot write %s: %s\n", path.c_str(), std::strerror(errno));
-        unlink(name.data());
-    }
-    return ok;
 }
 
 }  // namespace
@@ -145,8 +176,16 @@ bool WritePrivateProfileString(const std::string& section, const std::string& ke
         return Refuse("key", key);
     if (HasBreak(value)) return Refuse("a value with a line break under key", key);
 
-    std::vector<std::string> lines;
-    ReadLines(path, lines);
+    CachedFile& file = Load(path);
+    // Only a missing file starts empty: one we could not read is never replaced.
+    if (file.state != FolderFileRead::Ok && file.state != FolderFileRead::Missing) {
+        if (!file.toldRefusal)
+            std::fprintf(stderr, "settings: %s cannot be read, so it is left as it is and nothing is saved to it\n",
+                         path.c_str());
+        file.toldRefusal = true;
+        return false;
+    }
+    std::vector<std::string> lines = file.lines;
     const std::string encoded = EncodeValue(value);
     std::string newLine = k;
     newLine.append(1, '=').append(encoded);
@@ -163,6 +202,8 @@ bool WritePrivateProfileString(const std::string& section, const std::string& ke
         }
         if (!inSection) continue;
         if (KeyLine(lines[i], lineKey, raw) && SameName(lineKey, k)) {
+            // The same value again changes nothing: no write.
+            if (DecodeValue(raw) == value && EncodeValue(value) == Trim(raw)) return true;
             // The file's own spelling of the key stays.
             lines[i] = lineKey;
             lines[i].append(1, '=').append(encoded);
@@ -182,14 +223,19 @@ bool WritePrivateProfileString(const std::string& section, const std::string& ke
 
     std::string content;
     for (const auto& l : lines) content += l + "\n";
-    return WriteAtomically(path, content);
+    if (!WriteFolderFile(path, content.data(), content.size())) return false;
+    file.lines = std::move(lines);
+    file.state = FolderFileRead::Ok;
+    NoteIdentity(file, path);
+    return true;
 }
 
 std::string GetPrivateProfileString(const std::string& section, const std::string& key,
                                     const std::string& defaultValue, const std::string& path)
 {
-    std::vector<std::string> lines;
-    if (!ReadLines(path, lines)) return defaultValue;
+    const CachedFile& file = Load(path);
+    if (file.state != FolderFileRead::Ok) return defaultValue;
+    const std::vector<std::string>& lines = file.lines;
     std::string name, lineKey, raw;
     bool inSection = false;
     for (const auto& line : lines) {
@@ -212,3 +258,5 @@ int GetPrivateProfileInt(const std::string& section, const std::string& key, int
     if (v == kMissing) return defaultValue;
     return std::atoi(v.c_str());
 }
+
+void ForgetPrivateProfiles() { Cache().clear(); }

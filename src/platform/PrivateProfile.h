@@ -8,6 +8,8 @@
 // A write changes the key in place, appends a missing key at the end of its
 // section and a missing section at the end of the file. Writes go to a
 // temporary file that replaces the old one, so the file is never half written.
+// A file that exists but cannot be read whole (unreadable, not a regular file,
+// over 1 MB) is never replaced: every write to it fails, said once on stderr.
 // Returns false (and says why on stderr) when the file cannot be written or a
 // text cannot be stored safely: a line break in any text, a key with "=" or
 // starting with "[" or ";", a section with "]".
@@ -23,3 +25,8 @@ std::string GetPrivateProfileString(const std::string& section, const std::strin
 // gives 0); the default when the key is missing.
 int GetPrivateProfileInt(const std::string& section, const std::string& key, int defaultValue,
                          const std::string& path);
+
+// What was read of each file is kept for the run and read again only when the
+// file changed on disk. This drops it all, for a caller that rewrites files
+// faster than the file system's clock ticks.
+void ForgetPrivateProfiles();

@@ -1,7 +1,10 @@
 #include "platform/TempFolder.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <unistd.h>
 #include <sys/stat.h>
 
 #include "platform/PlatformSeams.h"
@@ -19,6 +22,21 @@ bool MakeFolders(const std::string& path, unsigned mode)
     return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+bool IsPrivateFolder(const std::string& path, std::string& why)
+{
+    struct stat st {};
+    if (lstat(path.c_str(), &st) != 0) {
+        why = std::strerror(errno);
+        return false;
+    }
+    if (S_ISLNK(st.st_mode)) why = "is a symbolic link, not a folder";
+    else if (!S_ISDIR(st.st_mode)) why = "is not a folder";
+    else if (st.st_uid != geteuid()) why = "belongs to another user";
+    else if (st.st_mode & 022) why = "can be written by other users";
+    else return true;
+    return false;
+}
+
 std::string FindTempFolder()
 {
     std::string base;
@@ -33,6 +51,11 @@ std::string FindTempFolder()
     while (base.size() > 1 && base.back() == '/') base.pop_back();
     std::string folder = base + "/pelagora";
     if (!MakeFolders(folder, 0700)) return {};
+    std::string why;
+    if (!IsPrivateFolder(folder, why)) {
+        std::fprintf(stderr, "%s: %s\n", folder.c_str(), why.c_str());
+        return {};
+    }
     return folder + "/";
 }
 

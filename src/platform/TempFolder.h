@@ -7,8 +7,14 @@
 // "ERROR", and an empty string.
 std::string GetTempFolder();
 
-// The same folder without the box: empty when it cannot be had.
+// The same folder without the box: empty when it cannot be had. An existing
+// folder is used only when it is a real folder (not a link), owned by the user
+// and not writable by group or others; it is never changed to make it so.
 std::string FindTempFolder();
 
 // Creates each missing folder of the path with the mode; true when it exists as a folder.
 bool MakeFolders(const std::string& path, unsigned mode);
+
+// Whether the path is a real folder of the user's that no one else can write;
+// why not, when it is not.
+bool IsPrivateFolder(const std::string& path, std::string& why);

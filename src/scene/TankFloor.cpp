@@ -54,8 +54,9 @@ void CTankFloor::Setup(int rows, int columns, int amplitude)
     m_texWater = LoadAssetTexture(m_loadTexture, 165, "Water");
     m_texRays = LoadAssetTexture(m_loadTexture, 164, "GuangXian");
     m_texLightSpots = LoadAssetTexture(m_loadTexture, 262, "guangban0");
-    if (rows > kFloorGridSide || columns > kFloorGridSide) {
-        ShowMessageBox("MAP SIZE ERROR", "Pelagora", MB_OK);
+    const long long points = static_cast<long long>(rows) * columns;
+    if (points > static_cast<long long>(kFloorGridSide) * kFloorGridSide) ShowMessageBox("MAP SIZE ERROR", "Pelagora", MB_OK);
+    if (rows < 0 || columns < 0 || rows > kFloorGridSide || columns > kFloorGridSide) {
         // The grid cannot hold it: keep an empty floor rather than draw past the grid.
         m_nRows = 0;
         m_nCols = 0;

@@ -71,7 +71,7 @@ void CAquariumCanvas::DestroyView()
 bool CAquariumCanvas::CreateContext()
 {
     if (!wxGLCanvas::IsDisplaySupported(PixelFormat())) {
-        ShowMessageBox("ChoosePixelFormat failed", "", MB_OK);
+        ShowMessageBox("ChoosePixelFormat failed", "Pelagora", MB_OK);
         return false;
     }
     wxGLContextAttrs ctxAttrs;
@@ -80,7 +80,7 @@ bool CAquariumCanvas::CreateContext()
     if (!m_pContext->IsOK() || !SetCurrent(*m_pContext)) {
         delete m_pContext;
         m_pContext = nullptr;
-        ShowMessageBox("SetPixelFormat failed", "", MB_OK);
+        ShowMessageBox("SetPixelFormat failed", "Pelagora", MB_OK);
         return false;
     }
     return true;

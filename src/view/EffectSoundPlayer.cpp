@@ -20,6 +20,9 @@ bool EnsureAudio()
 {
     if (g_audio == Audio::Unopened) {
         g_audio = Audio::Unavailable;
+        // SDL's own handlers would turn SIGTERM and SIGINT into a quit event
+        // nobody reads; the application handles them.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
             if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {
                 // Channel 0 is the effect sound's; the user's music uses the music stream.

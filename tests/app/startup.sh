@@ -15,7 +15,7 @@ win=$(timeout 60 xdotool search --sync --onlyvisible --name '^Pelagora$' | head 
 [ -n "$win" ] || fail "no window titled Pelagora"
 screen=$(xdpyinfo | awk '/dimensions:/ {print $2}')
 read -r w h < <(xwininfo -id "$win" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}')
-[ "$w" -ge "${screen%x*}" ] && [ "$h" -ge "${screen#*x}" ] || fail "window ${w}x${h} does not cover $screen"
+[ "$w" -eq "${screen%x*}" ] && [ "$h" -eq "${screen#*x}" ] || fail "window ${w}x${h} is not the screen's $screen"
 
 start=$(date +%s)
 timeout 30 "$program"; second=$?
@@ -23,7 +23,7 @@ timeout 30 "$program"; second=$?
 [ $(( $(date +%s) - start )) -le 10 ] || fail "second start took too long"
 kill -0 "$pid" 2>/dev/null || fail "first instance ended"
 
-sleep 1
+for _ in $(seq 1 300); do [ -f "$XDG_CACHE_HOME/pelagora/Pelagora.ini" ] && break; sleep 0.1; done
 [ -f "$XDG_CACHE_HOME/pelagora/Pelagora.ini" ] || fail "no settings file"
 
 xdotool key --window "$win" Escape
@@ -46,3 +46,35 @@ kill -0 "$pid" 2>/dev/null && fail "program still runs after the ERROR box"
 wait "$pid"; code=$?
 [ "$code" -ne 0 ] || fail "exit code 0 without a working folder"
 echo "PASS: no working folder ends start-up with status $code"
+
+# SIGTERM (a logout, kill) ends the program as Escape does. It takes well
+# under a second on a quiet machine; the limit leaves room for a loaded one.
+rm -f "$XDG_CACHE_HOME/pelagora/Pelagora.ini"
+"$program" & pid=$!
+win=$(timeout 60 xdotool search --sync --onlyvisible --name '^Pelagora$' | head -n 1)
+[ -n "$win" ] || fail "no window for the SIGTERM case"
+# Once set-up is over (the settings are written), the main loop runs.
+for _ in $(seq 1 300); do grep -q "Fish24" "$XDG_CACHE_HOME/pelagora/Pelagora.ini" 2>/dev/null && break; sleep 0.1; done
+sleep 0.5
+sent=$(date +%s%N)
+kill -TERM "$pid"
+for _ in $(seq 1 500); do kill -0 "$pid" 2>/dev/null || break; sleep 0.01; done
+kill -0 "$pid" 2>/dev/null && fail "SIGTERM did not end the program within five seconds"
+wait "$pid"; code=$?
+[ "$code" -eq 0 ] || fail "exit code $code after SIGTERM"
+echo "PASS: SIGTERM ends the program with 0 after $(( ($(date +%s%N) - sent) / 1000000 )) ms"
+
+# No usable place for the single-instance lock: a message and a failure
+# status, never a second copy running unlocked.
+touch "$work/run-file" "$work/cache-file"
+XDG_RUNTIME_DIR=$work/run-file XDG_CACHE_HOME=$work/cache-file "$program" > "$work/lock.out" 2>&1 & pid=$!
+box=$(timeout 60 xdotool search --sync --onlyvisible --name '^ERROR$' | head -n 1)
+[ -n "$box" ] || fail "no ERROR box without a lock folder"
+xdotool windowfocus --sync "$box"
+xdotool key Return
+for _ in $(seq 1 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$pid" 2>/dev/null && fail "program still runs without a lock"
+wait "$pid"; code=$?
+[ "$code" -ne 0 ] || fail "exit code 0 without a lock"
+grep -q "single-instance lock" "$work/lock.out" || fail "no lock message on stderr"
+echo "PASS: no lock folder ends start-up with status $code"

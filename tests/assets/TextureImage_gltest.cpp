@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <set>
@@ -177,6 +179,19 @@ TEST_F(TextureTest, AbsentIdGivesANameWithoutImageAndLeavesTheUsersFiles)
     EXPECT_EQ(Level0(GL_TEXTURE_WIDTH), 0);
     EXPECT_EQ(Listing(), (std::set<std::string>{"Water.ad", "Water.bmp"}));
     EXPECT_TRUE(m_boxes.empty());
+}
+
+TEST_F(TextureTest, AFailedExtractionStillGivesANameAndLeavesNoStalePicture)
+{
+    // A picture of ours from an earlier run, and the stored copy's name taken
+    // by a folder, so this run's extraction fails.
+    Put("fish3.bmp", bmpfix::Solid(8, 8, 24, {9, 9, 9}));
+    ASSERT_EQ(mkdir((m_folder + "fish3.ad").c_str(), 0700), 0);
+    GLuint tex = 0;
+    LoadAssetTexture(10003, m_folder, "fish3", AssetTextureKind::Bmp, &tex);
+    EXPECT_NE(tex, 0u);
+    EXPECT_EQ(Listing(), (std::set<std::string>{"fish3.ad"}));  // the folder stays, refused, not removed
+    rmdir((m_folder + "fish3.ad").c_str());
 }
 
 TEST_F(TextureTest, StartUpLoadsEverythingAndKeepsOnlyTheSound)

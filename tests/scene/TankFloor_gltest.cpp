@@ -148,26 +148,30 @@ TEST_F(TankFloorGlTest, ExtentAndTintThroughFeedback)
 
 TEST_F(TankFloorGlTest, OversizedMapIsRefusedAndNotFilled)
 {
+    // The box speaks of the point count; the grid's sides decide what is filled.
     struct Case {
         int rows, cols;
-        bool refused;
-    } cases[] = {{1001, 3, true}, {3, 1001, true}, {2000, 2000, true}, {1000, 3, false}, {3, 1000, false}};
+        bool box, refused;
+    } cases[] = {{1001, 3, false, true},   {3, 1001, false, true},  {2000, 2000, true, true},
+                 {1000, 1001, true, true}, {1000, 3, false, false}, {3, 1000, false, false},
+                 {1000, 1000, false, false}};
     for (const Case& c : cases) {
         m_boxes.clear();
         g_floorGrid[0][0] = {kUntouched, kUntouched, kUntouched};
         CTankFloor floor;
         floor.Setup(c.rows, c.cols, 1);
-        if (c.refused) {
-            ASSERT_EQ(m_boxes.size(), 1u) << c.rows << "x" << c.cols;
+        ASSERT_EQ(m_boxes.size(), c.box ? 1u : 0u) << c.rows << "x" << c.cols;
+        if (c.box) {
             EXPECT_EQ(m_boxes[0].text, "MAP SIZE ERROR");
             EXPECT_EQ(m_boxes[0].style, MB_OK);
+        }
+        if (c.refused) {
             EXPECT_EQ(g_floorGrid[0][0].x, kUntouched);
             float rgb[3];
             EXPECT_EQ(FloorExtent(floor, rgb).vertices, 0u);
             floor.ShapeForScene(2);  // still nothing past the grid
             EXPECT_EQ(g_floorGrid[0][0].x, kUntouched);
         } else {
-            EXPECT_TRUE(m_boxes.empty());
             EXPECT_NE(g_floorGrid[0][0].x, kUntouched);
         }
     }

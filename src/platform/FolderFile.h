@@ -1,0 +1,29 @@
+#pragma once
+#include <cstddef>
+#include <string>
+
+// Files in the program's own per-user folder, handled as a shared machine
+// requires: opened relative to the folder, never through a symbolic link,
+// only when they are regular files, created private to the user (0600) and
+// replaced whole through a temporary file and a rename. A name that exists
+// as a link, FIFO, device or folder is refused with a message on stderr and
+// is neither followed nor opened.
+
+enum class FolderFileRead {
+    Ok,
+    Missing,     // no such file: reads as empty
+    NotRegular,  // a link, FIFO, device or folder: refused
+    Unreadable,  // exists, but cannot be opened or read
+    TooLarge,    // larger than the limit: refused
+};
+
+// Reads the whole file into out, up to maxSize bytes.
+FolderFileRead ReadFolderFile(const std::string& path, std::string& out, size_t maxSize);
+
+// Replaces (or creates) the file with the data. False, with a message on
+// stderr, when it cannot be written or the name is not a regular file.
+bool WriteFolderFile(const std::string& path, const void* data, size_t size);
+
+// Removes the file if it is a regular file or a link (the link itself, never
+// what it points to).
+void RemoveFolderFile(const std::string& path);
