@@ -8,11 +8,18 @@
 #include "fish/FishDemeKin.h"
 #include "fish/FishGuppyBlueGrass.h"
 #include "fish/FishKoi.h"
+#include "fish/FishManta.h"
+#include "fish/FishRantyu.h"
+#include "fish/FishMedakaF.h"
+#include "fish/FishNamazu.h"
+#include "fish/FishOikawa.h"
+#include "fish/FishNeonTetra.h"
 #include "fish/FishRedBetta.h"
 #include "fish/FishSample.h"
 #include "fish/FishSlot7.h"
 #include "fish/FishSlot8.h"
 #include "fish/FishSlot9.h"
+#include "fish/FishZatou.h"
 
 namespace {
 
@@ -44,6 +51,13 @@ const FishSpeciesEntry kSpecies[] = {
     {9, "slot9", &Make<CFishSlot9>},
     {10, "koi", &Make<CFishKoi>},
     {15, "redbetta", &Make<CFishRedBetta>},
+    {14, "zatou", &Make<CFishZatou>},
+    {16, "rantyu", &Make<CFishRantyu>},
+    {20, "manta", &Make<CFishManta>},
+    {13, "neontetra", &Make<CFishNeonTetra>},
+    {18, "medakaf", &Make<CFishMedakaF>},
+    {12, "oikawa", &Make<CFishOikawa>},
+    {11, "namazu", &Make<CFishNamazu>},
 };
 
 } // namespace

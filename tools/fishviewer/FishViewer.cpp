@@ -1,5 +1,5 @@
-// Fish viewer: draws one fish model offscreen in five panels (side, ahead,
-// behind, top, mid-turn) and writes them to a PNG. The fish is built and drawn as the fish
+// Fish viewer: draws one fish model offscreen in three panels (side, top,
+// mid-turn) and writes them to a PNG. The fish is built and drawn as the fish
 // pass does; the viewer itself takes no random draws.
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -103,8 +103,14 @@ void DrawFish(CFishBase& fish)
 int main(int argc, char** argv)
 {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: fishviewer <slot|name> <out.png> [picture.png]\n");
+        std::fprintf(stderr, "usage: fishviewer <slot|name> <out.png> [picture.png] [--ends]\n");
         return 2;
+    }
+    // --ends: the second and third panels look at the fish from ahead and from behind.
+    bool ends = false;
+    if (std::strcmp(argv[argc - 1], "--ends") == 0) {
+        ends = true;
+        --argc;
     }
     const char* which = argv[1];
     char* end = nullptr;
@@ -120,7 +126,7 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    COffscreenContext ctx(5 * kPanel, kPanel);
+    COffscreenContext ctx(3 * kPanel, kPanel);
     if (!ctx.Ok()) {
         std::fprintf(stderr, "no offscreen GL context\n");
         return 1;
@@ -150,19 +156,22 @@ int main(int argc, char** argv)
 
     Panel(0, 0.0f, 0.0f, 1.0f, 0.0f, 1.0f, 0.0f, reach);  // its left side
     DrawFish(*fish);
-    Panel(1, -1.0f, 0.15f, 0.0f, 0.0f, 1.0f, 0.0f, reach);  // from ahead (it faces -x)
-    DrawFish(*fish);
-    Panel(2, 1.0f, 0.15f, 0.0f, 0.0f, 1.0f, 0.0f, reach);  // from behind
-    DrawFish(*fish);
-    Panel(3, 0.0f, 1.0f, 0.001f, 0.0f, 0.0f, -1.0f, reach);  // from above
-    DrawFish(*fish);
-    // Mid-turn: ordered round as the catch rule does, seven frames later.
-    fish->Turn(180.0f, 0, 8);
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    for (int i = 0; i < 6; ++i) DrawFish(*fish);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    Panel(4, 0.55f, 0.6f, 0.6f, 0.0f, 1.0f, 0.0f, reach);
-    DrawFish(*fish);
+    if (ends) {
+        Panel(1, -1.0f, 0.25f, 0.12f, 0.0f, 1.0f, 0.0f, reach);  // from ahead
+        DrawFish(*fish);
+        Panel(2, 1.0f, 0.25f, 0.12f, 0.0f, 1.0f, 0.0f, reach);  // from behind
+        DrawFish(*fish);
+    } else {
+        Panel(1, 0.0f, 1.0f, 0.001f, 0.0f, 0.0f, -1.0f, reach);  // from above
+        DrawFish(*fish);
+        // Mid-turn: ordered round as the catch rule does, seven frames later.
+        fish->Turn(180.0f, 0, 8);
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        for (int i = 0; i < 6; ++i) DrawFish(*fish);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        Panel(2, 0.55f, 0.6f, 0.6f, 0.0f, 1.0f, 0.0f, reach);
+        DrawFish(*fish);
+    }
     glFinish();
 
     if (!ctx.SavePng(argv[2])) {
