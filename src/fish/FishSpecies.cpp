@@ -15,11 +15,13 @@
 #include "fish/FishOikawa.h"
 #include "fish/FishNeonTetra.h"
 #include "fish/FishRedBetta.h"
+#include "fish/FishRedDevil.h"
 #include "fish/FishSample.h"
 #include "fish/FishSlot7.h"
 #include "fish/FishSlot8.h"
 #include "fish/FishSlot9.h"
 #include "fish/FishZatou.h"
+#include "fish/FishTurquoiseDiscus.h"
 
 namespace {
 
@@ -58,6 +60,8 @@ const FishSpeciesEntry kSpecies[] = {
     {18, "medakaf", &Make<CFishMedakaF>},
     {12, "oikawa", &Make<CFishOikawa>},
     {11, "namazu", &Make<CFishNamazu>},
+    {4, "reddevil", &Make<CFishRedDevil>},
+    {1, "discus", &Make<CFishTurquoiseDiscus>},
 };
 
 } // namespace

@@ -80,24 +80,6 @@ void LengthFade(Canvas& c, float from, float to, Rgb color, float opacity)
     });
 }
 
-Canvas Discus(uint32_t seed)
-{
-    Canvas c = Body(Hex(0x1C6E84), Hex(0x30B0BE), Hex(0x74D4C4), 0, 0.15f, seed);
-    Stripes(c, 90, 22, 8, 2, Hex(0xA8482A), 0.85f, 3, 14, seed);
-    Bars(c, {0.12f, 0.22f, 0.32f, 0.42f, 0.52f, 0.62f, 0.72f, 0.82f, 0.92f}, 0.045f, Hex(0x244050), 0.25f);
-    LengthFade(c, 0.85f, 1.0f, Hex(0xC86030), 0.35f);
-    return c;
-}
-
-Canvas RedDevil(uint32_t seed)
-{
-    // A heavy cichlid of one warm colour, rosy on the flanks, paler at the throat.
-    Canvas c = Body(Hex(0xC8502A), Hex(0xF08A5C), Hex(0xFFC8A8), 10, 0.14f, seed);
-    NoiseTint(c, Hex(0xE8607A), 40, 3, seed + 1, 0.35f, 1.6f);
-    LengthFade(c, 0.3f, 0.0f, Hex(0xFFD0B0), 0.25f);
-    return c;
-}
-
 Canvas BlueTang(uint32_t seed)
 {
     Canvas c = Body(Hex(0x10307E), Hex(0x1E54CC), Hex(0x4A84E6), 0, 0.2f, seed);
@@ -187,10 +169,10 @@ Canvas PaintFishTexture(int slot)
     uint32_t seed = 10000u + static_cast<uint32_t>(slot) * 7919u;
     switch (slot) {
     case 0: return PaintDemeKinTexture(seed);
-    case 1: return Discus(seed);
+    case 1: return PaintDiscusTexture(seed);
     case 2: return PaintGuppyTexture(seed);
     case 3: return PaintAngelPicture(seed);
-    case 4: return RedDevil(seed);
+    case 4: return PaintRedDevilTexture(seed);
     case 5: return BlueTang(seed);
     case 6: return Arowana(seed);
     case 7: return PaintSlot7Texture(seed);

@@ -19,7 +19,7 @@ struct Rect {
 
 // The pixels a region samples, with a small margin round it, so that
 // filtering at the edges never reaches the picture's background.
-Rect ToRect(const paint::Region& r, int margin = 2);
+Rect ToRect(const paint::Region& r, int margin = 2, int size = kFishPictureSize);
 
 // Calls f(u, v, current) inside the rectangle, u across (0 at the left) and v
 // down (0 at the top), both 0..1.
@@ -36,6 +36,11 @@ struct FinPaint {
 // A fin whose rows run from the root to the edge down the region (rootAtTop)
 // or up it; the rays run from root to edge, so they are lines down the region.
 void PaintFin(paint::Canvas& c, const paint::Region& region, bool rootAtTop, const FinPaint& p, uint32_t seed);
+// A fin whose rays spread from (u0, v0) (region units, possibly outside it: a
+// far point gives slanting, nearly parallel rays); out(u, v) tells how far a
+// point lies from the root (0) toward the free edge (1).
+void PaintRayedFin(paint::Canvas& c, const paint::Region& region, const FinPaint& p, float u0, float v0,
+                   const std::function<float(float u, float v)>& out, uint32_t seed);
 
 // An eye as the dome sees it: a disc over the region, the apex at its centre
 // (or at (cu, cv) of the region, v down).

@@ -48,6 +48,9 @@ paint::Canvas PaintMedakaTexture(uint32_t seed);
 paint::Canvas PaintPaleChubTexture(uint32_t seed);
 paint::Canvas PaintNeonTetraTexture(uint32_t seed);
 paint::Canvas PaintCatfishTexture(uint32_t seed);
+// The turquoise discus's and the red devil's, the same way (FishRedDevilDiscus.cpp).
+paint::Canvas PaintDiscusTexture(uint32_t seed);
+paint::Canvas PaintRedDevilTexture(uint32_t seed);
 // The effect sound: a short water gulp, mono 16-bit samples at the rate.
 std::vector<int16_t> SynthesizeGulp(int sampleRate);
 
