@@ -11,6 +11,7 @@
 #include "fish/FishDemeKin.h"
 #include "fish/FishKazika.h"
 #include "fish/FishKihada.h"
+#include "fish/FishGuppyBlueGrass.h"
 #include "fish/FishKoi.h"
 #include "fish/FishManbou.h"
 #include "fish/FishManta.h"
@@ -22,7 +23,9 @@
 #include "fish/FishRedBetta.h"
 #include "fish/FishRedDevil.h"
 #include "fish/FishSample.h"
+#include "fish/FishSlot7.h"
 #include "fish/FishSlot8.h"
+#include "fish/FishSlot9.h"
 #include "fish/FishZatou.h"
 #include "fish/FishTurquoiseDiscus.h"
 
@@ -50,7 +53,10 @@ const FishSpeciesEntry kSpecies[] = {
     {24, "benizake", &Make<CFishBenizake>},
     {-1, "benizake-grown", &MakeGrownPlayerFish},
     {0, "demekin", &Make<CFishDemeKin>},
+    {2, "guppy", &Make<CFishGuppyBlueGrass>},
+    {7, "slot7", &Make<CFishSlot7>},
     {8, "slot8", &Make<CFishSlot8>},
+    {9, "slot9", &Make<CFishSlot9>},
     {10, "koi", &Make<CFishKoi>},
     {15, "redbetta", &Make<CFishRedBetta>},
     {6, "asiaarowana", &Make<CFishAsiaArowana>},

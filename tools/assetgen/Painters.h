@@ -37,6 +37,10 @@ paint::Canvas PaintSlot8Texture(uint32_t seed);
 paint::Canvas PaintManbouTexture(uint32_t seed);
 paint::Canvas PaintKihadaTexture(uint32_t seed);
 paint::Canvas PaintKazikaTexture(uint32_t seed);
+// The pictures of slots 2, 7 and 9, painted to their parts' regions.
+paint::Canvas PaintGuppyTexture(uint32_t seed);
+paint::Canvas PaintSlot7Texture(uint32_t seed);
+paint::Canvas PaintSlot9Texture(uint32_t seed);
 // The koi's and the red betta's pictures, painted part by part to their models'
 // texture ranges (FishKoiRedBetta.cpp).
 paint::Canvas PaintKoiTexture(uint32_t seed);
