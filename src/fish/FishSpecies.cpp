@@ -4,6 +4,9 @@
 
 #include "fish/FishAmago.h"
 #include "fish/FishAngel.h"
+#include "fish/FishAsiaArowana.h"
+#include "fish/FishBlueTang.h"
+#include "fish/FishBora.h"
 #include "fish/FishBenizake.h"
 #include "fish/FishDemeKin.h"
 #include "fish/FishKoi.h"
@@ -14,9 +17,11 @@
 #include "fish/FishOikawa.h"
 #include "fish/FishNeonTetra.h"
 #include "fish/FishRedBetta.h"
+#include "fish/FishRedDevil.h"
 #include "fish/FishSample.h"
 #include "fish/FishSlot8.h"
 #include "fish/FishZatou.h"
+#include "fish/FishTurquoiseDiscus.h"
 
 namespace {
 
@@ -45,6 +50,9 @@ const FishSpeciesEntry kSpecies[] = {
     {8, "slot8", &Make<CFishSlot8>},
     {10, "koi", &Make<CFishKoi>},
     {15, "redbetta", &Make<CFishRedBetta>},
+    {6, "asiaarowana", &Make<CFishAsiaArowana>},
+    {5, "bluetang", &Make<CFishBlueTang>},
+    {17, "bora", &Make<CFishBora>},
     {14, "zatou", &Make<CFishZatou>},
     {16, "rantyu", &Make<CFishRantyu>},
     {20, "manta", &Make<CFishManta>},
@@ -52,6 +60,8 @@ const FishSpeciesEntry kSpecies[] = {
     {18, "medakaf", &Make<CFishMedakaF>},
     {12, "oikawa", &Make<CFishOikawa>},
     {11, "namazu", &Make<CFishNamazu>},
+    {4, "reddevil", &Make<CFishRedDevil>},
+    {1, "discus", &Make<CFishTurquoiseDiscus>},
 };
 
 } // namespace

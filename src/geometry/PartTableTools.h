@@ -35,6 +35,18 @@ inline void LeftOf(const PartVertex& p, float in[3])
 std::vector<PartVertex> BuildPartTable(const MeshSpec& region, const std::function<void(int r, int k, float p[3])>& at,
                                        const InsidePoint& inside);
 
+// As BuildPartTable, with the points stretched axis by axis to fill boxes
+// exactly before the normals and the texture are worked out: rows row0 to
+// row1 - 1 of each RowBox fill its box, or the whole grid fills the region's
+// box when none is given (a fan's root and rim have boxes of their own).
+struct RowBox {
+    int row0, row1;
+    float lo[3], hi[3];
+};
+std::vector<PartVertex> BuildFittedPartTable(const MeshSpec& region,
+                                             const std::function<void(int r, int k, float p[3])>& at,
+                                             const InsidePoint& inside, const std::vector<RowBox>& boxes = {});
+
 // s along the columns and t down the rows (row 0 at tMax): a part seen from
 // above or below, which a side view would squeeze to a line.
 void GridTexture(std::vector<PartVertex>& table, const MeshSpec& region);
@@ -48,6 +60,10 @@ void ApplySamples(std::vector<PartVertex>& table, const MeshSpec& spec);
 // The lowest and highest z of one column of a table (a tail fin's root spans
 // the body's last column).
 void ColumnZRange(const std::vector<PartVertex>& table, int rows, int cols, int col, float& low, float& high);
+
+// The height of the top line (or the bottom line) of a shell at x, linear
+// between its cross-sections: where a fin's root meets the back or the belly.
+float SectionOutline(const ShellSection* sections, int count, float x, bool top);
 
 // A tail fin of two rows over the end of the body, seen from the fish's left.
 // Its root row runs up the body's end from rootLow to rootHigh (plus rootLift)

@@ -80,15 +80,6 @@ void LengthFade(Canvas& c, float from, float to, Rgb color, float opacity)
     });
 }
 
-Canvas Discus(uint32_t seed)
-{
-    Canvas c = Body(Hex(0x1C6E84), Hex(0x30B0BE), Hex(0x74D4C4), 0, 0.15f, seed);
-    Stripes(c, 90, 22, 8, 2, Hex(0xA8482A), 0.85f, 3, 14, seed);
-    Bars(c, {0.12f, 0.22f, 0.32f, 0.42f, 0.52f, 0.62f, 0.72f, 0.82f, 0.92f}, 0.045f, Hex(0x244050), 0.25f);
-    LengthFade(c, 0.85f, 1.0f, Hex(0xC86030), 0.35f);
-    return c;
-}
-
 Canvas Guppy(uint32_t seed)
 {
     Canvas c = Body(Hex(0x6A7468), Hex(0xA4B0A2), Hex(0xE8ECE4), 12, 0.2f, seed);
@@ -102,53 +93,6 @@ Canvas Guppy(uint32_t seed)
     Rng r(seed + 3);
     Spots(c, r, 260, {1.2f, 2.6f, 1, 1.6f, 0.8f, 0.85f}, Hex(0x0C1020), [](float x, float) { return x > kSize * 0.5f; });
     Glow(c, kSize * 0.30f, kSize * 0.50f, kSize * 0.12f, kSize * 0.08f, Hex(0x7AD0C0), 0.4f);
-    return c;
-}
-
-Canvas RedDevil(uint32_t seed)
-{
-    // A heavy cichlid of one warm colour, rosy on the flanks, paler at the throat.
-    Canvas c = Body(Hex(0xC8502A), Hex(0xF08A5C), Hex(0xFFC8A8), 10, 0.14f, seed);
-    NoiseTint(c, Hex(0xE8607A), 40, 3, seed + 1, 0.35f, 1.6f);
-    LengthFade(c, 0.3f, 0.0f, Hex(0xFFD0B0), 0.25f);
-    return c;
-}
-
-Canvas BlueTang(uint32_t seed)
-{
-    Canvas c = Body(Hex(0x10307E), Hex(0x1E54CC), Hex(0x4A84E6), 0, 0.2f, seed);
-    // The dark "palette": a sweep from behind the eye along the upper flank and back
-    // down to the tail, enclosing a blue oval.
-    c.Shade([&](int x, int y, Rgb cur) {
-        float fx = (x + 0.5f) / kSize, fy = (y + 0.5f) / kSize;
-        // An arc from behind the eye rising over the back and sweeping down to the tail.
-        float centreY = 0.36f - 0.16f * std::sin(3.14159f * SmoothStep(0.12f, 0.9f, fx)) + 0.1f * SmoothStep(0.7f, 0.92f, fx);
-        float halfWidth = 0.16f * std::sin(3.14159f * Clamp01((fx - 0.12f) / 0.8f));
-        float k = 1 - SmoothStep(halfWidth - 0.015f, halfWidth + 0.015f, std::fabs(fy - centreY));
-        return Mix(cur, Hex(0x0E0E1C), k * 0.95f);
-    });
-    SoftEllipse(c, 0.50f * kSize, 0.26f * kSize, 0.16f * kSize, 0.05f * kSize, 0, Hex(0x2A60D8), 1, 3);
-    LengthFade(c, 0.86f, 0.95f, Hex(0xF8D028), 1);
-    Stripes(c, 90, 9, 1.5f, 1, Hex(0x3A70E0), 0.15f);
-    return c;
-}
-
-Canvas Arowana(uint32_t seed)
-{
-    Canvas c = Body(Hex(0x5A2A14), Hex(0xD24A1A), Hex(0xF29848), 0, 0.1f, seed);
-    // Large scales rimmed in gold.
-    c.Shade([&](int x, int y, Rgb cur) {
-        const float size = 30;
-        float row = std::floor(y / (size * 0.55f));
-        float ox = std::fmod(row, 2.0f) * size * 0.5f;
-        float cx = std::floor((x + ox) / size) * size - ox + size * 0.5f;
-        float cy = row * size * 0.55f;
-        float d = std::hypot(x + 0.5f - cx, (y + 0.5f - cy) * 1.15f) / (size * 0.55f);
-        float rim = SmoothStep(0.72f, 0.9f, d) * (1 - SmoothStep(0.95f, 1.08f, d));
-        float inner = 1 - SmoothStep(0.1f, 0.9f, d);
-        Rgb gold = Hex(0xFFD070);
-        return Mix(cur * (0.85f + 0.3f * inner), gold, rim * 0.6f);
-    });
     return c;
 }
 
@@ -167,16 +111,6 @@ Canvas Bluegill(uint32_t seed)
     Bars(c, {0.22f, 0.34f, 0.46f, 0.58f, 0.70f, 0.82f}, 0.06f, Hex(0x2A3A22), 0.35f, 0, 0.75f, 0.04f, seed);
     Glow(c, 0.08f * kSize, 0.55f * kSize, 0.12f * kSize, 0.14f * kSize, Hex(0x4A7AB0), 0.6f);
     SoftEllipse(c, 0.16f * kSize, 0.40f * kSize, 0.03f * kSize, 0.025f * kSize, 0, Hex(0x101818), 0.9f, 2);
-    return c;
-}
-
-Canvas Mullet(uint32_t seed)
-{
-    Canvas c = Body(Hex(0x3E4C5C), Hex(0xA6AEB8), Hex(0xEEF0F2), 12, 0.3f, seed);
-    for (int i = 0; i < 6; ++i) {
-        float y = 0.12f + i * 0.075f;
-        LengthBand(c, y, y + 0.02f, Hex(0x3A4450), 0.55f, 0.05f, 0.98f, 0, 1, 1.5f);
-    }
     return c;
 }
 
@@ -221,12 +155,12 @@ Canvas PaintFishTexture(int slot)
     uint32_t seed = 10000u + static_cast<uint32_t>(slot) * 7919u;
     switch (slot) {
     case 0: return PaintDemeKinTexture(seed);
-    case 1: return Discus(seed);
+    case 1: return PaintDiscusTexture(seed);
     case 2: return Guppy(seed);
     case 3: return PaintAngelPicture(seed);
-    case 4: return RedDevil(seed);
-    case 5: return BlueTang(seed);
-    case 6: return Arowana(seed);
+    case 4: return PaintRedDevilTexture(seed);
+    case 5: return PaintBlueTangTexture(seed);
+    case 6: return PaintAsiaArowanaTexture(seed);
     case 7: return Loach(seed);
     case 8: return PaintSlot8Texture(seed);
     case 9: return Bluegill(seed);
@@ -237,7 +171,7 @@ Canvas PaintFishTexture(int slot)
     case 14: return PaintHumpbackTexture(seed);
     case 15: return PaintRedBettaTexture(seed);
     case 16: return PaintRanchuTexture(seed);
-    case 17: return Mullet(seed);
+    case 17: return PaintBoraTexture(seed);
     case 18: return PaintMedakaTexture(seed);
     case 19: return Sunfish(seed);
     case 20: return PaintMantaTexture(seed);

@@ -9,15 +9,15 @@ namespace assetgen {
 
 using namespace paint;
 
-Rect ToRect(const Region& r, int margin)
+Rect ToRect(const Region& r, int margin, int size)
 {
     int px[4];
-    FishTextureRect(r.s0, r.s1, r.t0, r.t1, kFishPictureSize, kFishPictureSize, px);
+    FishTextureRect(r.s0, r.s1, r.t0, r.t1, size, size, px);
     Rect out{px[0] - margin, px[1] - margin, px[2] + margin + 1, px[3] + margin + 1};
     out.x0 = std::max(out.x0, 0);
     out.y0 = std::max(out.y0, 0);
-    out.x1 = std::min(out.x1, kFishPictureSize);
-    out.y1 = std::min(out.y1, kFishPictureSize);
+    out.x1 = std::min(out.x1, size);
+    out.y1 = std::min(out.y1, size);
     return out;
 }
 
@@ -30,21 +30,43 @@ void ShadeRect(Canvas& c, const Rect& r, const std::function<Rgb(float u, float 
         }
 }
 
+namespace {
+
+// A fin's colour at 'out' from its root (0) toward its edge (1), where 'wave'
+// (0..1, 1 on a ray) crosses the rays and n is the streak noise.
+Rgb FinShade(const FinPaint& p, float out, float wave, float n)
+{
+    Rgb col = Mix(p.root, p.edge, SmoothStep(0.0f, 1.0f, out));
+    const float ray = std::pow(wave, 6.0f) * (0.4f + 0.6f * out);
+    col = Mix(col, p.ray, ray * p.rayOpacity);
+    if (p.streaks > 0) col = col * (1.0f - p.streaks * 0.35f + p.streaks * 0.7f * n);
+    // The thin edge lets the light through.
+    return Mix(col, col * 1.15f + Rgb{0.06f, 0.06f, 0.06f}, SmoothStep(0.8f, 1.0f, out));
+}
+
+} // namespace
+
 void PaintFin(Canvas& c, const Region& region, bool rootAtTop, const FinPaint& p, uint32_t seed)
 {
-    const Rect r = ToRect(region);
-    ShadeRect(c, r, [&](float u, float v, Rgb) {
+    ShadeRect(c, ToRect(region), [&](float u, float v, Rgb) {
         const float out = rootAtTop ? v : 1.0f - v;  // 0 at the root, 1 at the edge
-        Rgb col = Mix(p.root, p.edge, SmoothStep(0.0f, 1.0f, out));
         const float wave = 0.5f + 0.5f * std::cos(u * p.rays * 2.0f * 3.14159265f);
-        const float ray = std::pow(wave, 6.0f) * (0.4f + 0.6f * out);
-        col = Mix(col, p.ray, ray * p.rayOpacity);
-        if (p.streaks > 0) {
-            const float n = FractalNoise(u * p.rays * 0.7f, out * 2.0f, 3, seed);
-            col = col * (1.0f - p.streaks * 0.35f + p.streaks * 0.7f * n);
-        }
-        // The thin edge lets the light through.
-        return Mix(col, col * 1.15f + Rgb{0.06f, 0.06f, 0.06f}, SmoothStep(0.8f, 1.0f, out));
+        const float n = p.streaks > 0 ? FractalNoise(u * p.rays * 0.7f, out * 2.0f, 3, seed) : 0.0f;
+        return FinShade(p, out, wave, n);
+    });
+}
+
+void PaintRayedFin(Canvas& c, const Region& region, const FinPaint& p, float u0, float v0,
+                   const std::function<float(float u, float v)>& out, uint32_t seed)
+{
+    const Rect r = ToRect(region);
+    const float aspect = r.H() / r.W();
+    ShadeRect(c, r, [&](float u, float v, Rgb) {
+        const float o = Clamp01(out(u, v));
+        const float angle = std::atan2((v - v0) * aspect, u - u0);
+        const float wave = 0.5f + 0.5f * std::cos(angle * static_cast<float>(p.rays) * 2.0f);
+        const float n = p.streaks > 0 ? FractalNoise(angle * p.rays * 0.5f, o * 2.5f, 3, seed) : 0.0f;
+        return FinShade(p, o, wave, n);
     });
 }
 
@@ -52,7 +74,7 @@ void PaintEye(Canvas& c, const Region& region, Rgb skin, Rgb iris, float cu, flo
 {
     const Rect r = ToRect(region, 1);
     ShadeRect(c, r, [&](float u, float v, Rgb) {
-        const float d = std::hypot(u - cu, v - cv) * 2.0f;  // 0 centre, 1 at the ring on the head
+        const float d = std::hypot(u - cu, v - cv) * 2.0f; // 0 centre, 1 at the ring on the head
         Rgb col = skin;
         col = Mix(col, iris, 1 - SmoothStep(0.72f, 0.8f, d));
         col = Mix(col, iris * 0.55f, SmoothStep(0.45f, 0.7f, d) * (1 - SmoothStep(0.72f, 0.8f, d)));
@@ -83,14 +105,9 @@ void PaintFan(Canvas& c, const Region& area, const SideMap& map, float rootX, fl
         const float dx = x - rootX, dz = z - rootZ;
         const float out = Clamp01(std::hypot(dx, dz) / reach);
         const float angle = std::atan2(dz, dx);
-        Rgb col = Mix(p.root, p.edge, SmoothStep(0.0f, 1.0f, out));
-        const float wave = 0.5f + 0.5f * std::cos(angle * p.rays);
-        col = Mix(col, p.ray, std::pow(wave, 6.0f) * (0.3f + 0.7f * out) * p.rayOpacity);
-        if (p.streaks > 0) {
-            const float n = FractalNoise(angle * p.rays * 0.35f + 10.0f, out * 2.0f, 3, seed);
-            col = col * (1.0f - p.streaks * 0.35f + p.streaks * 0.7f * n);
-        }
-        return Mix(col, col * 1.15f + Rgb{0.06f, 0.06f, 0.06f}, SmoothStep(0.8f, 1.0f, out));
+        const float wave = 0.5f + 0.5f * std::cos(angle * static_cast<float>(p.rays));
+        const float n = p.streaks > 0 ? FractalNoise(angle * p.rays * 0.35f + 10.0f, out * 2.0f, 3, seed) : 0.0f;
+        return FinShade(p, out, wave, n);
     });
 }
 

@@ -34,6 +34,11 @@ paint::Canvas PaintSlot8Texture(uint32_t seed);
 // texture ranges (FishKoiRedBetta.cpp).
 paint::Canvas PaintKoiTexture(uint32_t seed);
 paint::Canvas PaintRedBettaTexture(uint32_t seed);
+// The Asian arowana's (6), the blue tang's (5) and the grey mullet's (17)
+// pictures, painted to their parts' regions (FishArowanaBlueTangBora.cpp).
+paint::Canvas PaintAsiaArowanaTexture(uint32_t seed);
+paint::Canvas PaintBlueTangTexture(uint32_t seed);
+paint::Canvas PaintBoraTexture(uint32_t seed);
 // The humpback's (14), the ranchu's (16) and the manta's (20) pictures, painted
 // to their models' texture ranges (FishMantaRantyuZatou.cpp).
 paint::Canvas PaintHumpbackTexture(uint32_t seed);
@@ -44,6 +49,9 @@ paint::Canvas PaintMedakaTexture(uint32_t seed);
 paint::Canvas PaintPaleChubTexture(uint32_t seed);
 paint::Canvas PaintNeonTetraTexture(uint32_t seed);
 paint::Canvas PaintCatfishTexture(uint32_t seed);
+// The turquoise discus's and the red devil's, the same way (FishRedDevilDiscus.cpp).
+paint::Canvas PaintDiscusTexture(uint32_t seed);
+paint::Canvas PaintRedDevilTexture(uint32_t seed);
 // The effect sound: a short water gulp, mono 16-bit samples at the rate.
 std::vector<int16_t> SynthesizeGulp(int sampleRate);
 

@@ -1,5 +1,5 @@
 // Fish viewer: draws one fish model offscreen in three panels (side, top,
-// mid-turn) and writes them to a PNG. The fish is built and drawn as the fish
+// mid-turn; with --ends side, from ahead, from behind) and writes them to a PNG. The fish is built and drawn as the fish
 // pass does; the viewer itself takes no random draws.
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -20,6 +20,8 @@
 namespace {
 
 constexpr int kPanel = 400;
+// The fish pass's scale of the fish's slot, when one is given.
+float g_scale[3] = {1.0f, 1.0f, 1.0f};
 
 // A picture in the layout's bands: each region its own colour with a grid, so
 // that the review shows which part samples where.
@@ -92,6 +94,7 @@ void Panel(int index, float eyeX, float eyeY, float eyeZ, float upX, float upY, 
 void DrawFish(CFishBase& fish)
 {
     glPushMatrix();
+    glScalef(g_scale[0], g_scale[1], g_scale[2]);
     fish.Draw(0);
     glPopMatrix();
     // The fish moves in its own tank coordinates; the viewer keeps it in view.
@@ -103,7 +106,7 @@ void DrawFish(CFishBase& fish)
 int main(int argc, char** argv)
 {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: fishviewer <slot|name> <out.png> [picture.png] [--ends]\n");
+        std::fprintf(stderr, "usage: fishviewer <slot|name> <out.png> [picture.png [sx,sy,sz]] [--ends]\n");
         return 2;
     }
     // --ends: the second and third panels look at the fish from ahead and from behind.
@@ -113,6 +116,7 @@ int main(int argc, char** argv)
         --argc;
     }
     const char* which = argv[1];
+    if (argc > 4) std::sscanf(argv[4], "%f,%f,%f", &g_scale[0], &g_scale[1], &g_scale[2]);
     char* end = nullptr;
     const long slot = std::strtol(which, &end, 10);
     const FishSpeciesEntry* entry = (end && *end == '\0') ? FindFishSpecies(static_cast<int>(slot))
@@ -135,7 +139,7 @@ int main(int argc, char** argv)
     glEnable(GL_LIGHTING);
     glEnable(GL_LIGHT0);
     glEnable(GL_NORMALIZE);
-    glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_TRUE);
+    glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_FALSE);  // as the tank lights its fish
     const GLfloat ambient[] = {0.45f, 0.45f, 0.45f, 1.0f};
     glLightModelfv(GL_LIGHT_MODEL_AMBIENT, ambient);
     glEnable(GL_COLOR_MATERIAL);
