@@ -15,6 +15,9 @@ public:
     void FillSwayRamp(float* values, int count, float sway);
     void DrawMainClump(const float* angles, const float* wave);
     void DrawSideClusters(const float* angles, const float* wave);
+    // Stalks and blades numbered 1 to 7 and 1 to 8.
+    void DrawStalk(int number);
+    void DrawBlade(int number, const float* angles, const float* wave);
 
     float m_fSpare6[6] = {};
     float m_fSpare3[3] = {5.0f, 5.0f, 5.0f};

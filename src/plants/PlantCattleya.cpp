@@ -6,6 +6,7 @@
 
 #include "platform/RuntimeRand.h"
 #include "plants/PlantConstants.h"
+#include "plants/PlantGrid.h"
 #include "plants/PlantMotion.h"
 
 float CPlantCattleya::s_fSway = 0.0f;
@@ -84,9 +85,58 @@ void CPlantCattleya::DrawSimplePlant(const float* bend, const float* wave)
     DrawShortLeaf(bend, wave);
 }
 
-// The three part meshes arrive with the plant meshes; until then they emit nothing.
-void CPlantCattleya::DrawStem(const float*, const float*) {}
+namespace {
 
-void CPlantCattleya::DrawLongLeaf(const float*, const float*) {}
+// The stored tables, made once: positions are kept at a fifth of their drawn size.
+const PlantGrid& StemGrid()
+{
+    static const PlantGrid g =
+        MakePlantTube({-0.45f, 0.10f, -2.45f}, {0.31f, 0.14f, 0.06f}, 6, 5, 0.07f, false,
+                      {0.154f, 0.827f, 1.791f, 1.948f}, 5.0f);
+    return g;
+}
 
-void CPlantCattleya::DrawShortLeaf(const float*, const float*) {}
+// Row 0 is the tip, the last row the base.
+const PlantGrid& LongLeafGrid()
+{
+    static const PlantGrid g = MakePlantBlade({0.26f, 0.15f, -0.25f}, {-1.74f, 0.88f, 1.10f}, 0.42f, 10, 3, false,
+                                              true, {0.561f, 0.714f, 1.571f, 1.994f}, 5.0f);
+    return g;
+}
+
+const PlantGrid& ShortLeafGrid()
+{
+    static const PlantGrid g = MakePlantBlade({0.26f, 0.14f, -0.08f}, {0.859f, 0.136f, 1.293f}, 0.36f, 7, 3, true,
+                                              true, {0.725f, 0.836f, 1.557f, 1.780f}, 5.0f);
+    return g;
+}
+
+}  // namespace
+
+// Every vertex gets the frame of its row: angle(row) degrees about the axis.
+template <class RowAngle>
+void CPlantCattleya::EmitGrid(const PlantGrid& g, float ax, float ay, float az, RowAngle angle)
+{
+    const float k = static_cast<float>(m_nMeshScale);
+    EmitPlantGrid(*this, g, [&](int r, int, PartVertex& v) {
+        SetPartFrame(angle(r), ax, ay, az);
+        v.x *= k;
+        v.y *= k;
+        v.z *= k;
+    });
+}
+
+void CPlantCattleya::DrawStem(const float*, const float*)
+{
+    EmitGrid(StemGrid(), 0, 0, 1, [](int) { return 0.0f; });
+}
+
+void CPlantCattleya::DrawLongLeaf(const float* bend, const float*)
+{
+    EmitGrid(LongLeafGrid(), 0, 1, 0, [bend](int j) { return 2.0f * bend[10 - j]; });
+}
+
+void CPlantCattleya::DrawShortLeaf(const float* bend, const float*)
+{
+    EmitGrid(ShortLeafGrid(), 0, 1, 0, [bend](int j) { return -2.0f * bend[6 - j]; });
+}

@@ -1,5 +1,6 @@
 #pragma once
 #include "geometry/PartFrame.h"
+#include "plants/PlantGrid.h"
 #include "plants/PlantRipple.h"
 
 // Strap-leaved plant with a side shoot; its leaves bend with one sway that
@@ -18,6 +19,8 @@ public:
     void DrawStem(const float* bend, const float* wave);
     void DrawLongLeaf(const float* bend, const float* wave);
     void DrawShortLeaf(const float* bend, const float* wave);
+    template <class RowAngle>
+    void EmitGrid(const PlantGrid& g, float ax, float ay, float az, RowAngle angle);
 
     float m_fSpare6[6] = {};
     float m_fSpare3[3] = {5.0f, 5.0f, 5.0f};

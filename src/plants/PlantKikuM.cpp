@@ -4,6 +4,7 @@
 
 #include "platform/RuntimeRand.h"
 #include "plants/PlantConstants.h"
+#include "plants/PlantGrid.h"
 #include "plants/PlantMotion.h"
 
 CPlantKikuM::ModelMaterial CPlantKikuM::s_materials[1] = {
@@ -102,7 +103,58 @@ void CPlantKikuM::DrawStalks(const float* bend, const float* wave)
     }
 }
 
-// The stem and blade meshes arrive with the plant meshes; until then they emit nothing.
-void CPlantKikuM::DrawStem(const float*, const float*) {}
+namespace {
 
-void CPlantKikuM::DrawBlade(const float*, const float*) {}
+// Four rows across the stem (a closed three-sided tube) by eight columns
+// along it; the first point sits where the stalk's translation expects it.
+const PlantGrid& StemGrid()
+{
+    static const PlantGrid g = [] {
+        PlantGrid t = TransposePlantGrid(MakePlantTube({0.0f, -0.45f, -0.24f}, {-0.012f, -0.39f, 0.355f}, 8, 3,
+                                                       0.016f, false, {0.436f, 0.758f, 1.209f, 1.399f}, 1.0f));
+        const float dx = 0.0085555f - t.v[0].x, dy = -0.466179f - t.v[0].y, dz = -0.260047f - t.v[0].z;
+        for (PartVertex& v : t.v) {
+            v.x += dx;
+            v.y += dy;
+            v.z += dz;
+        }
+        t.v[0].x = 0.0085555f;
+        t.v[0].y = -0.466179f;
+        t.v[0].z = -0.260047f;
+        return t;
+    }();
+    return g;
+}
+
+// Two rows (the edges) by thirteen columns along the blade; the last column is the tip.
+const PlantGrid& BladeGrid()
+{
+    static const PlantGrid g = TransposePlantGrid(MakePlantBlade({0.0f, -0.40f, 0.12f}, {-0.0092f, 0.5f, -0.4516f},
+                                                                 0.66f, 13, 2, true, false,
+                                                                 {0.641f, 0.989f, 1.063f, 1.624f}, 1.0f));
+    return g;
+}
+
+}  // namespace
+
+void CPlantKikuM::DrawStem(const float* bend, const float* wave)
+{
+    SetMaterial(s_nPartMaterial);
+    EmitPlantGrid(*this, StemGrid(), [&](int, int k, PartVertex& v) {
+        SetPartFrame(bend[k], 1, 1, 1);
+        v.x *= m_partScale[0];
+        v.y = (v.y + wave[k]) * m_partScale[1];
+        v.z *= m_partScale[2];
+    });
+}
+
+void CPlantKikuM::DrawBlade(const float*, const float* wave)
+{
+    SetMaterial(s_nPartMaterial);
+    SetPartFrame(0, 0, 0, 1);
+    EmitPlantGrid(*this, BladeGrid(), [&](int, int k, PartVertex& v) {
+        v.x *= m_partScale[0];
+        v.y = (v.y + wave[k]) * m_partScale[1];
+        v.z = (v.z + wave[k]) * m_partScale[2];
+    });
+}

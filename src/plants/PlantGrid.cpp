@@ -1,0 +1,100 @@
+#include "plants/PlantGrid.h"
+
+#include <cmath>
+
+namespace {
+
+struct V3 {
+    float x, y, z;
+};
+
+V3 Sub(V3 a, V3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+V3 Add(V3 a, V3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+V3 Mul(V3 a, float k) { return {a.x * k, a.y * k, a.z * k}; }
+V3 Cross(V3 a, V3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
+V3 Unit(V3 a)
+{
+    const float l = std::sqrt(a.x * a.x + a.y * a.y + a.z * a.z);
+    return l > 0 ? Mul(a, 1.0f / l) : V3{0, 0, 1};
+}
+V3 Of(PlantPoint p) { return {p.x, p.y, p.z}; }
+
+// Two unit vectors across the direction d.
+void Across(V3 d, V3& u, V3& w)
+{
+    const V3 ref = std::fabs(d.z) < 0.9f ? V3{0, 0, 1} : V3{1, 0, 0};
+    u = Unit(Cross(d, ref));
+    w = Unit(Cross(d, u));
+}
+
+PartVertex Make(V3 p, V3 n, float s, float t, float scale)
+{
+    return {p.x / scale, p.y / scale, p.z / scale, n.x, n.y, n.z, s, t};
+}
+
+}  // namespace
+
+PlantGrid MakePlantTube(PlantPoint root, PlantPoint tip, int rings, int sides, float radius, bool pointTip,
+                        PlantTexBand tex, float scale)
+{
+    PlantGrid g{rings, sides + 1, {}};
+    const V3 a = Of(root), b = Of(tip);
+    const V3 d = Unit(Sub(b, a));
+    V3 u, w;
+    Across(d, u, w);
+    const float kPi = 3.14159265f;
+    for (int r = 0; r < rings; ++r) {
+        const float f = static_cast<float>(r) / static_cast<float>(rings - 1);
+        // A slight outward bow, so the stalk arches rather than runs straight.
+        const V3 centre = Add(Add(a, Mul(Sub(b, a), f)), Mul(V3{0, 0, 1}, 0.08f * std::sin(kPi * f)));
+        const float rad = (pointTip && r == rings - 1) ? 0.0f : radius * (1.0f - 0.3f * f);
+        for (int c = 0; c <= sides; ++c) {
+            const float ang = 2 * kPi * static_cast<float>(c % sides) / static_cast<float>(sides);
+            const V3 n = Add(Mul(u, std::cos(ang)), Mul(w, std::sin(ang)));
+            const float s = tex.s0 + (tex.s1 - tex.s0) * static_cast<float>(c) / static_cast<float>(sides);
+            const float t = tex.t0 + (tex.t1 - tex.t0) * f;
+            g.v.push_back(Make(Add(centre, Mul(n, rad)), n, s, t, scale));
+        }
+    }
+    return g;
+}
+
+PlantGrid MakePlantBlade(PlantPoint base, PlantPoint end, float width, int rows, int cols, bool pointTip,
+                         bool endFirst, PlantTexBand tex, float scale)
+{
+    PlantGrid g{rows, cols, {}};
+    g.v.resize(static_cast<size_t>(rows * cols));
+    const V3 a = Of(base), b = Of(end);
+    const V3 d = Unit(Sub(b, a));
+    V3 side = Cross(d, V3{0, 0, 1});
+    if (std::sqrt(side.x * side.x + side.y * side.y + side.z * side.z) < 1e-4f) side = {1, 0, 0};
+    side = Unit(side);
+    const V3 n0 = Unit(Cross(side, d));
+    const float kPi = 3.14159265f;
+    for (int r = 0; r < rows; ++r) {
+        const float f = static_cast<float>(r) / static_cast<float>(rows - 1);
+        // Widest a little below the middle, narrowing to the end.
+        float half = 0.5f * width * std::sin(kPi * (0.15f + 0.85f * f));
+        if (pointTip && r == rows - 1) half = 0.0f;
+        const V3 centre = Add(Add(a, Mul(Sub(b, a), f)), Mul(n0, 0.12f * std::sin(kPi * f)));
+        for (int c = 0; c < cols; ++c) {
+            const float across = cols > 1 ? 2.0f * static_cast<float>(c) / static_cast<float>(cols - 1) - 1.0f : 0.0f;
+            // The edges curl a little, so the blade is a shallow trough.
+            const V3 p = Add(Add(centre, Mul(side, across * half)), Mul(n0, 0.15f * half * across * across));
+            const V3 n = Unit(Add(n0, Mul(side, -0.3f * across)));
+            const float s = tex.s0 + (tex.s1 - tex.s0) * (cols > 1 ? static_cast<float>(c) / (cols - 1) : 0.5f);
+            const float t = tex.t0 + (tex.t1 - tex.t0) * f;
+            const int row = endFirst ? rows - 1 - r : r;
+            g.v[static_cast<size_t>(row * cols + c)] = Make(p, n, s, t, scale);
+        }
+    }
+    return g;
+}
+
+PlantGrid TransposePlantGrid(const PlantGrid& g)
+{
+    PlantGrid t{g.cols, g.rows, {}};
+    for (int r = 0; r < t.rows; ++r)
+        for (int c = 0; c < t.cols; ++c) t.v.push_back(g.At(c, r));
+    return t;
+}
