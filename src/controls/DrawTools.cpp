@@ -117,3 +117,27 @@ void DrawPrefixText(wxDC& dc, const wxString& text, wxPoint pos, const wxColour&
 }
 
 wxFont DialogFont() { return wxFont(wxFontInfo(9).Family(wxFONTFAMILY_SWISS).Bold()); }
+
+void DrawFocusRect(wxDC& dc, const wxRect& rect)
+{
+    if (rect.width <= 0 || rect.height <= 0) return;
+    const wxColour black(0, 0, 0);
+    const int right = rect.GetRight(), bottom = rect.GetBottom();
+    // Walk the edge once round, so the dots keep their step at the corners.
+    int step = 0;
+    auto dot = [&](int x, int y) {
+        if (step++ % 2 == 0) FillRect(dc, black, x, y, 1, 1);
+    };
+    for (int x = rect.x; x < right; ++x) dot(x, rect.y);
+    for (int y = rect.y; y < bottom; ++y) dot(right, y);
+    for (int x = right; x > rect.x; --x) dot(x, bottom);
+    for (int y = bottom; y > rect.y; --y) dot(rect.x, y);
+}
+
+void DrawGdiEllipse(wxDC& dc, const wxRect& rect)
+{
+    if (rect.width <= 0 || rect.height <= 0) return;
+    // A stroked ellipse reaches one pixel past its size on the right and at the bottom.
+    const int inset = dc.GetPen().IsNonTransparent() ? 1 : 0;
+    dc.DrawEllipse(rect.x, rect.y, rect.width - inset, rect.height - inset);
+}

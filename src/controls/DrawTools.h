@@ -27,3 +27,10 @@ wxChar MnemonicOf(const wxString& text);
 
 // The dialogs' template font: one dialog unit is two pixels with it.
 wxFont DialogFont();
+
+// The dotted focus frame: every other pixel of the rectangle's edge, from its
+// top-left corner on.
+void DrawFocusRect(wxDC& dc, const wxRect& rect);
+// An ellipse in the current pen and brush that stays inside rect, its outline
+// on rect's outermost pixels.
+void DrawGdiEllipse(wxDC& dc, const wxRect& rect);

@@ -25,13 +25,7 @@ const FishClassInfo kInfo = [] {
     const float box[6] = {0.321915f, -0.321915f, 0.0907566f, -0.0907566f, 0.5f, -0.5f};
     const float head[3] = {0.321915f, -0.000149923f, 0.153061f};
     const float tail[3] = {-0.321915f, 0.0f, 0.0558026f};
-    for (int i = 0; i < 3; ++i) {
-        c.boxExtent[i] = extent[i];
-        c.headPoint[i] = head[i];
-        c.tailPoint[i] = tail[i];
-    }
-    for (int i = 0; i < 6; ++i) c.box[i] = c.boxOuter[i] = box[i];
-    c.boxOuterSeeds = 6;
+    SetBoxSeeds(c, extent, box, head, tail, box, 6);
     c.sidePoints[0][0] = c.sidePoints[1][0] = -0.081601f;
     c.sidePoints[0][1] = 0.0907566f;
     c.sidePoints[1][1] = -0.0907566f;

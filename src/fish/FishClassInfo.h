@@ -29,3 +29,20 @@ struct FishClassInfo {
     float followStep = 45.0f;
     bool slowFollower = false;
 };
+
+// A class's bounding box seeds: its extent, box, head and tail points, and the
+// first reachSeeds values of its reach box (the rest stay 0).
+inline void SetBoxSeeds(FishClassInfo& c, const float (&extent)[3], const float (&box)[6], const float (&head)[3],
+                        const float (&tail)[3], const float* reach, int reachSeeds)
+{
+    for (int i = 0; i < 3; ++i) {
+        c.boxExtent[i] = extent[i];
+        c.headPoint[i] = head[i];
+        c.tailPoint[i] = tail[i];
+    }
+    for (int i = 0; i < 6; ++i) {
+        c.box[i] = box[i];
+        c.boxOuter[i] = i < reachSeeds ? reach[i] : 0.0f;
+    }
+    c.boxOuterSeeds = reachSeeds;
+}

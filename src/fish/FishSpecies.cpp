@@ -7,9 +7,18 @@
 #include "fish/FishBenizake.h"
 #include "fish/FishDemeKin.h"
 #include "fish/FishKoi.h"
+#include "fish/FishManta.h"
+#include "fish/FishRantyu.h"
+#include "fish/FishMedakaF.h"
+#include "fish/FishNamazu.h"
+#include "fish/FishOikawa.h"
+#include "fish/FishNeonTetra.h"
 #include "fish/FishRedBetta.h"
+#include "fish/FishRedDevil.h"
 #include "fish/FishSample.h"
 #include "fish/FishSlot8.h"
+#include "fish/FishZatou.h"
+#include "fish/FishTurquoiseDiscus.h"
 
 namespace {
 
@@ -38,6 +47,15 @@ const FishSpeciesEntry kSpecies[] = {
     {8, "slot8", &Make<CFishSlot8>},
     {10, "koi", &Make<CFishKoi>},
     {15, "redbetta", &Make<CFishRedBetta>},
+    {14, "zatou", &Make<CFishZatou>},
+    {16, "rantyu", &Make<CFishRantyu>},
+    {20, "manta", &Make<CFishManta>},
+    {13, "neontetra", &Make<CFishNeonTetra>},
+    {18, "medakaf", &Make<CFishMedakaF>},
+    {12, "oikawa", &Make<CFishOikawa>},
+    {11, "namazu", &Make<CFishNamazu>},
+    {4, "reddevil", &Make<CFishRedDevil>},
+    {1, "discus", &Make<CFishTurquoiseDiscus>},
 };
 
 } // namespace

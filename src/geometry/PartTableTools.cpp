@@ -73,6 +73,32 @@ std::vector<PartVertex> BuildPartTable(const MeshSpec& region, const std::functi
     return table;
 }
 
+std::vector<PartVertex> BuildFittedPartTable(const MeshSpec& region,
+                                             const std::function<void(int r, int k, float p[3])>& at,
+                                             const InsidePoint& inside, const std::vector<RowBox>& boxes)
+{
+    std::vector<PartVertex> table = BuildPartTable(region, at, inside);
+    std::vector<RowBox> fits = boxes;
+    if (fits.empty())
+        fits.push_back({0, region.rows, {region.xMin, region.yMin, region.zMin}, {region.xMax, region.yMax, region.zMax}});
+    for (const RowBox& b : fits)
+        for (int axis = 0; axis < 3; ++axis) {
+            auto coord = [axis](PartVertex& v) -> float& { return axis == 0 ? v.x : (axis == 1 ? v.y : v.z); };
+            const auto first = table.begin() + static_cast<long>(b.row0) * region.cols;
+            const auto last = table.begin() + static_cast<long>(b.row1) * region.cols;
+            float mn = 1e30f, mx = -1e30f;
+            for (auto it = first; it != last; ++it) {
+                mn = std::min(mn, coord(*it));
+                mx = std::max(mx, coord(*it));
+            }
+            for (auto it = first; it != last; ++it)
+                coord(*it) = MapRange(coord(*it), mn, mx, b.lo[axis], b.hi[axis]);
+        }
+    GridNormals(table, region.rows, region.cols, inside);
+    ProjectFromSide(table, ProjectionOf(region), region);
+    return table;
+}
+
 void GridTexture(std::vector<PartVertex>& table, const MeshSpec& region)
 {
     const int R = region.rows, K = region.cols;

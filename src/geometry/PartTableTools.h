@@ -35,6 +35,18 @@ inline void LeftOf(const PartVertex& p, float in[3])
 std::vector<PartVertex> BuildPartTable(const MeshSpec& region, const std::function<void(int r, int k, float p[3])>& at,
                                        const InsidePoint& inside);
 
+// As BuildPartTable, with the points stretched axis by axis to fill boxes
+// exactly before the normals and the texture are worked out: rows row0 to
+// row1 - 1 of each RowBox fill its box, or the whole grid fills the region's
+// box when none is given (a fan's root and rim have boxes of their own).
+struct RowBox {
+    int row0, row1;
+    float lo[3], hi[3];
+};
+std::vector<PartVertex> BuildFittedPartTable(const MeshSpec& region,
+                                             const std::function<void(int r, int k, float p[3])>& at,
+                                             const InsidePoint& inside, const std::vector<RowBox>& boxes = {});
+
 // s along the columns and t down the rows (row 0 at tMax): a part seen from
 // above or below, which a side view would squeeze to a line.
 void GridTexture(std::vector<PartVertex>& table, const MeshSpec& region);

@@ -80,15 +80,6 @@ void LengthFade(Canvas& c, float from, float to, Rgb color, float opacity)
     });
 }
 
-Canvas Discus(uint32_t seed)
-{
-    Canvas c = Body(Hex(0x1C6E84), Hex(0x30B0BE), Hex(0x74D4C4), 0, 0.15f, seed);
-    Stripes(c, 90, 22, 8, 2, Hex(0xA8482A), 0.85f, 3, 14, seed);
-    Bars(c, {0.12f, 0.22f, 0.32f, 0.42f, 0.52f, 0.62f, 0.72f, 0.82f, 0.92f}, 0.045f, Hex(0x244050), 0.25f);
-    LengthFade(c, 0.85f, 1.0f, Hex(0xC86030), 0.35f);
-    return c;
-}
-
 Canvas Guppy(uint32_t seed)
 {
     Canvas c = Body(Hex(0x6A7468), Hex(0xA4B0A2), Hex(0xE8ECE4), 12, 0.2f, seed);
@@ -102,15 +93,6 @@ Canvas Guppy(uint32_t seed)
     Rng r(seed + 3);
     Spots(c, r, 260, {1.2f, 2.6f, 1, 1.6f, 0.8f, 0.85f}, Hex(0x0C1020), [](float x, float) { return x > kSize * 0.5f; });
     Glow(c, kSize * 0.30f, kSize * 0.50f, kSize * 0.12f, kSize * 0.08f, Hex(0x7AD0C0), 0.4f);
-    return c;
-}
-
-Canvas RedDevil(uint32_t seed)
-{
-    // A heavy cichlid of one warm colour, rosy on the flanks, paler at the throat.
-    Canvas c = Body(Hex(0xC8502A), Hex(0xF08A5C), Hex(0xFFC8A8), 10, 0.14f, seed);
-    NoiseTint(c, Hex(0xE8607A), 40, 3, seed + 1, 0.35f, 1.6f);
-    LengthFade(c, 0.3f, 0.0f, Hex(0xFFD0B0), 0.25f);
     return c;
 }
 
@@ -161,69 +143,12 @@ Canvas Loach(uint32_t seed)
     return c;
 }
 
-
 Canvas Bluegill(uint32_t seed)
 {
     Canvas c = Body(Hex(0x324C2C), Hex(0x6A8656), Hex(0xE89A3C), 12, 0.15f, seed);
     Bars(c, {0.22f, 0.34f, 0.46f, 0.58f, 0.70f, 0.82f}, 0.06f, Hex(0x2A3A22), 0.35f, 0, 0.75f, 0.04f, seed);
     Glow(c, 0.08f * kSize, 0.55f * kSize, 0.12f * kSize, 0.14f * kSize, Hex(0x4A7AB0), 0.6f);
     SoftEllipse(c, 0.16f * kSize, 0.40f * kSize, 0.03f * kSize, 0.025f * kSize, 0, Hex(0x101818), 0.9f, 2);
-    return c;
-}
-
-
-Canvas Catfish(uint32_t seed)
-{
-    Canvas c = Body(Hex(0x34322A), Hex(0x5A5644), Hex(0xD6CEB6), 0, 0.08f, seed);
-    Patches(c, Hex(0x22201A), 16, 0.58f, seed + 1, 0.6f, [](float, float fy) { return 1.2f - 0.6f * fy; });
-    NoiseTint(c, Hex(0x7A7458), 5, 2, seed + 2, 0.2f);
-    return c;
-}
-
-Canvas PaleChub(uint32_t seed)
-{
-    Canvas c = Body(Hex(0x2E6E66), Hex(0xBCCCCC), Hex(0xF2F2F0), 10, 0.25f, seed);
-    Bars(c, {0.22f, 0.31f, 0.40f, 0.49f, 0.58f, 0.67f, 0.76f, 0.85f}, 0.05f, Hex(0xE8686C), 0.75f, 0.18f, 0.85f, 0.12f,
-         seed);
-    Bars(c, {0.265f, 0.355f, 0.445f, 0.535f, 0.625f, 0.715f, 0.805f}, 0.03f, Hex(0x5EA8B0), 0.45f, 0.2f, 0.8f, 0.12f,
-         seed + 1);
-    LengthBand(c, 0.78f, 1.0f, Hex(0xF07A60), 0.45f, 0, 0.5f);
-    return c;
-}
-
-Canvas NeonTetra(uint32_t seed)
-{
-    Canvas c = Body(Hex(0x34402E), Hex(0x6A6C52), Hex(0xEEF0EE), 0, 0.05f, seed);
-    LengthBand(c, 0.56f, 1.0f, Hex(0xECEEEE), 0.9f);
-    LengthBand(c, 0.52f, 0.82f, Hex(0xE01E2C), 1, 0.42f, 1.0f, 0, 1, 3);
-    LengthBand(c, 0.30f, 0.44f, Hex(0x20C8FF), 1, 0, 1, 0, 1, 3);
-    // The neon line glows into its surroundings.
-    c.Shade([&](int x, int y, Rgb cur) {
-        float fy = (y + 0.5f) / kSize;
-        float g = std::exp(-std::pow((fy - 0.37f) / 0.09f, 2.0f));
-        float shimmer = 0.8f + 0.4f * FractalNoise(x / 10.0f, y / 6.0f, 2, seed);
-        return cur + Hex(0x1060A0) * (g * 0.35f * shimmer);
-    });
-    return c;
-}
-
-Canvas Humpback(uint32_t seed)
-{
-    Canvas c = Body(Hex(0x222C38), Hex(0x34404E), Hex(0xDADEE2), 0, 0.05f, seed);
-    // Grooves along the throat and belly.
-    Stripes(c, 90, 7, 2, 1, Hex(0x6A7480), 0.6f, 0, 3, seed);
-    LengthBand(c, 0, 0.6f, Hex(0x2A3440), 0.9f, 0, 1, 0.15f, seed + 1, 5);
-    Patches(c, Hex(0xC8CCD0), 18, 0.66f, seed + 2, 0.5f);
-    Rng r(seed + 3);
-    Spots(c, r, 60, {1, 3, 1, 1.4f, 1, 0.6f}, Hex(0xD0D0C8), [](float x, float) { return x < kSize * 0.3f; });
-    return c;
-}
-
-
-Canvas Ranchu(uint32_t seed)
-{
-    Canvas c = Body(Hex(0xB8280A), Hex(0xEC4E12), Hex(0xFFB27A), 14, 0.2f, seed);
-    Patches(c, Hex(0xFFF4E8), 30, 0.56f, seed + 1, 0.9f, [](float, float fy) { return 0.75f + 0.4f * fy; });
     return c;
 }
 
@@ -237,33 +162,11 @@ Canvas Mullet(uint32_t seed)
     return c;
 }
 
-Canvas Medaka(uint32_t seed)
-{
-    Canvas c = Body(Hex(0xD09A42), Hex(0xF2C878), Hex(0xFFF2D6), 8, 0.2f, seed);
-    LengthBand(c, 0.03f, 0.06f, Hex(0x8A6428), 0.6f);
-    LengthBand(c, 0.46f, 0.49f, Hex(0xFFF6D8), 0.5f, 0.15f, 0.95f);
-    Rng r(seed + 1);
-    Spots(c, r, 90, {0.6f, 1.2f, 1, 1, 0.6f, 0.5f}, Hex(0x9A6E30), [](float, float y) { return y < kSize * 0.4f; });
-    return c;
-}
-
 Canvas Sunfish(uint32_t seed)
 {
     Canvas c = Body(Hex(0x525C68), Hex(0x98A2AA), Hex(0xE2E6E6), 0, 0.1f, seed);
     Patches(c, Hex(0xC4CCD0), 14, 0.62f, seed + 1, 0.55f);
     NoiseTint(c, Hex(0x8A8470), 4, 2, seed + 2, 0.2f);
-    return c;
-}
-
-Canvas Manta(uint32_t seed)
-{
-    Canvas c = Body(Hex(0x16181C), Hex(0x262A30), Hex(0xF0F0EC), 0, 0.04f, seed);
-    LengthBand(c, 0, 0.55f, Hex(0x1C1E22), 0.9f, 0, 1, 0.1f, seed + 1, 6);
-    // Pale shoulder patches on the back.
-    SoftEllipse(c, 0.22f * kSize, 0.18f * kSize, 0.14f * kSize, 0.08f * kSize, 20, Hex(0xC8CCCC), 0.85f, 8);
-    SoftEllipse(c, 0.58f * kSize, 0.16f * kSize, 0.12f * kSize, 0.07f * kSize, -15, Hex(0xB8BEC0), 0.7f, 8);
-    Rng r(seed + 2);
-    Spots(c, r, 14, {2, 5, 1, 1.6f, 1.5f, 0.8f}, Hex(0x30343A), [](float, float y) { return y > kSize * 0.65f; });
     return c;
 }
 
@@ -300,26 +203,26 @@ Canvas PaintFishTexture(int slot)
     uint32_t seed = 10000u + static_cast<uint32_t>(slot) * 7919u;
     switch (slot) {
     case 0: return PaintDemeKinTexture(seed);
-    case 1: return Discus(seed);
+    case 1: return PaintDiscusTexture(seed);
     case 2: return Guppy(seed);
     case 3: return PaintAngelPicture(seed);
-    case 4: return RedDevil(seed);
+    case 4: return PaintRedDevilTexture(seed);
     case 5: return BlueTang(seed);
     case 6: return Arowana(seed);
     case 7: return Loach(seed);
     case 8: return PaintSlot8Texture(seed);
     case 9: return Bluegill(seed);
     case 10: return PaintKoiTexture(seed);
-    case 11: return Catfish(seed);
-    case 12: return PaleChub(seed);
-    case 13: return NeonTetra(seed);
-    case 14: return Humpback(seed);
+    case 11: return PaintCatfishTexture(seed);
+    case 12: return PaintPaleChubTexture(seed);
+    case 13: return PaintNeonTetraTexture(seed);
+    case 14: return PaintHumpbackTexture(seed);
     case 15: return PaintRedBettaTexture(seed);
-    case 16: return Ranchu(seed);
+    case 16: return PaintRanchuTexture(seed);
     case 17: return Mullet(seed);
-    case 18: return Medaka(seed);
+    case 18: return PaintMedakaTexture(seed);
     case 19: return Sunfish(seed);
-    case 20: return Manta(seed);
+    case 20: return PaintMantaTexture(seed);
     case 21: return Tuna(seed);
     case 22: return Sculpin(seed);
     case 23: return PaintAmagoPicture(seed);

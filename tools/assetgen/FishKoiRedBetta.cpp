@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 
+#include "FishPartPaint.h"
 #include "Painters.h"
 #include "fish/FishTextureLayout.h"
 
@@ -14,83 +15,6 @@ namespace assetgen {
 using namespace paint;
 
 namespace {
-
-constexpr int kSize = 256;
-
-struct Rect {
-    int x0, y0, x1, y1;  // pixels, y down; x1 and y1 exclusive
-    float W() const { return static_cast<float>(x1 - x0); }
-    float H() const { return static_cast<float>(y1 - y0); }
-};
-
-// A small margin round each region, so that filtering at the edges never
-// reaches the picture's background.
-Rect ToRect(const Region& r, int margin = 2)
-{
-    int px[4];
-    FishTextureRect(r.s0, r.s1, r.t0, r.t1, kSize, kSize, px);
-    Rect out{px[0] - margin, px[1] - margin, px[2] + margin + 1, px[3] + margin + 1};
-    out.x0 = std::max(out.x0, 0);
-    out.y0 = std::max(out.y0, 0);
-    out.x1 = std::min(out.x1, kSize);
-    out.y1 = std::min(out.y1, kSize);
-    return out;
-}
-
-// Calls f(u, v, current) inside the rectangle, u across (0 at the left) and v
-// down (0 at the top), both 0..1.
-void ShadeRect(Canvas& c, const Rect& r, const std::function<Rgb(float u, float v, Rgb cur)>& f)
-{
-    for (int y = r.y0; y < r.y1; ++y)
-        for (int x = r.x0; x < r.x1; ++x) {
-            const float u = (x + 0.5f - r.x0) / r.W(), v = (y + 0.5f - r.y0) / r.H();
-            c.Set(x, y, f(Clamp01(u), Clamp01(v), c.Get(x, y)));
-        }
-}
-
-struct FinPaint {
-    Rgb root, edge;   // colour at the root and at the free edge
-    Rgb ray;          // the fin rays
-    int rays;         // across the region
-    float rayOpacity;
-    float streaks;    // 0..1: long flowing streaks of noise along the rays
-};
-
-// A fin whose rows run from the root to the edge down the region (rootAtTop)
-// or up it; the rays run from root to edge, so they are lines down the region.
-void PaintFin(Canvas& c, const Region& region, bool rootAtTop, const FinPaint& p, uint32_t seed)
-{
-    const Rect r = ToRect(region);
-    ShadeRect(c, r, [&](float u, float v, Rgb) {
-        const float out = rootAtTop ? v : 1.0f - v;  // 0 at the root, 1 at the edge
-        Rgb col = Mix(p.root, p.edge, SmoothStep(0.0f, 1.0f, out));
-        const float wave = 0.5f + 0.5f * std::cos(u * p.rays * 2.0f * 3.14159265f);
-        const float ray = std::pow(wave, 6.0f) * (0.4f + 0.6f * out);
-        col = Mix(col, p.ray, ray * p.rayOpacity);
-        if (p.streaks > 0) {
-            const float n = FractalNoise(u * p.rays * 0.7f, out * 2.0f, 3, seed);
-            col = col * (1.0f - p.streaks * 0.35f + p.streaks * 0.7f * n);
-        }
-        // The thin edge lets the light through.
-        return Mix(col, col * 1.15f + Rgb{0.06f, 0.06f, 0.06f}, SmoothStep(0.8f, 1.0f, out));
-    });
-}
-
-// An eye as the dome sees it: a disc over the region, the apex at its centre.
-void PaintEye(Canvas& c, const Region& region, Rgb skin, Rgb iris)
-{
-    const Rect r = ToRect(region, 1);
-    ShadeRect(c, r, [&](float u, float v, Rgb) {
-        const float d = std::hypot(u - 0.5f, v - 0.5f) * 2.0f;  // 0 centre, 1 at the ring on the head
-        Rgb col = skin;
-        col = Mix(col, iris, 1 - SmoothStep(0.72f, 0.8f, d));
-        col = Mix(col, iris * 0.55f, SmoothStep(0.45f, 0.7f, d) * (1 - SmoothStep(0.72f, 0.8f, d)));
-        col = Mix(col, Hex(0x08080C), 1 - SmoothStep(0.36f, 0.42f, d));
-        // A highlight up and forward of the pupil.
-        const float h = std::hypot(u - 0.38f, v - 0.36f);
-        return Mix(col, Hex(0xFFFFFF), (1 - SmoothStep(0.05f, 0.11f, h)) * 0.85f);
-    });
-}
 
 // --- the koi ------------------------------------------------------------------
 
@@ -107,7 +31,7 @@ constexpr Region kKoiTail{0.006f, 0.438f, 1.503f, 1.760f};
 
 Canvas Koi(uint32_t seed)
 {
-    Canvas c(kSize, kSize, Hex(0xF2F0EA));
+    Canvas c(kFishPictureSize, kFishPictureSize, Hex(0xF2F0EA));
     const Rgb white = Hex(0xF6F4EE), red = Hex(0xD8301A), black = Hex(0x141416);
 
     // The flank: porcelain white, large red patches over the back reaching down
@@ -170,7 +94,7 @@ constexpr Region kBettaEyes{0.6387f, 0.8549f, 1.7748f, 1.8786f};
 
 Canvas RedBetta(uint32_t seed)
 {
-    Canvas c(kSize, kSize, Hex(0x6A0A14));
+    Canvas c(kFishPictureSize, kFishPictureSize, Hex(0x6A0A14));
     const Rgb deep = Hex(0x7A0612), red = Hex(0xC81428), bright = Hex(0xF0283C), blue = Hex(0x3A48C8);
 
     const Rect flank = ToRect(kBettaFlank, 3);

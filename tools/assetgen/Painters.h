@@ -34,6 +34,19 @@ paint::Canvas PaintSlot8Texture(uint32_t seed);
 // texture ranges (FishKoiRedBetta.cpp).
 paint::Canvas PaintKoiTexture(uint32_t seed);
 paint::Canvas PaintRedBettaTexture(uint32_t seed);
+// The humpback's (14), the ranchu's (16) and the manta's (20) pictures, painted
+// to their models' texture ranges (FishMantaRantyuZatou.cpp).
+paint::Canvas PaintHumpbackTexture(uint32_t seed);
+paint::Canvas PaintRanchuTexture(uint32_t seed);
+paint::Canvas PaintMantaTexture(uint32_t seed);
+// The pictures of slots 18, 12, 13 and 11, painted to their parts' regions.
+paint::Canvas PaintMedakaTexture(uint32_t seed);
+paint::Canvas PaintPaleChubTexture(uint32_t seed);
+paint::Canvas PaintNeonTetraTexture(uint32_t seed);
+paint::Canvas PaintCatfishTexture(uint32_t seed);
+// The turquoise discus's and the red devil's, the same way (FishRedDevilDiscus.cpp).
+paint::Canvas PaintDiscusTexture(uint32_t seed);
+paint::Canvas PaintRedDevilTexture(uint32_t seed);
 // The effect sound: a short water gulp, mono 16-bit samples at the rate.
 std::vector<int16_t> SynthesizeGulp(int sampleRate);
 

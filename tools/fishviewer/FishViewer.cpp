@@ -20,6 +20,8 @@
 namespace {
 
 constexpr int kPanel = 400;
+// The fish pass's scale of the fish's slot, when one is given.
+float g_scale[3] = {1.0f, 1.0f, 1.0f};
 
 // A picture in the layout's bands: each region its own colour with a grid, so
 // that the review shows which part samples where.
@@ -92,6 +94,7 @@ void Panel(int index, float eyeX, float eyeY, float eyeZ, float upX, float upY, 
 void DrawFish(CFishBase& fish)
 {
     glPushMatrix();
+    glScalef(g_scale[0], g_scale[1], g_scale[2]);
     fish.Draw(0);
     glPopMatrix();
     // The fish moves in its own tank coordinates; the viewer keeps it in view.
@@ -103,10 +106,17 @@ void DrawFish(CFishBase& fish)
 int main(int argc, char** argv)
 {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: fishviewer <slot|name> <out.png> [picture.png]\n");
+        std::fprintf(stderr, "usage: fishviewer <slot|name> <out.png> [picture.png [sx,sy,sz]] [--ends]\n");
         return 2;
     }
+    // --ends: the second and third panels look at the fish from ahead and from behind.
+    bool ends = false;
+    if (std::strcmp(argv[argc - 1], "--ends") == 0) {
+        ends = true;
+        --argc;
+    }
     const char* which = argv[1];
+    if (argc > 4) std::sscanf(argv[4], "%f,%f,%f", &g_scale[0], &g_scale[1], &g_scale[2]);
     char* end = nullptr;
     const long slot = std::strtol(which, &end, 10);
     const FishSpeciesEntry* entry = (end && *end == '\0') ? FindFishSpecies(static_cast<int>(slot))
@@ -150,15 +160,22 @@ int main(int argc, char** argv)
 
     Panel(0, 0.0f, 0.0f, 1.0f, 0.0f, 1.0f, 0.0f, reach);  // its left side
     DrawFish(*fish);
-    Panel(1, 0.0f, 1.0f, 0.001f, 0.0f, 0.0f, -1.0f, reach);  // from above
-    DrawFish(*fish);
-    // Mid-turn: ordered round as the catch rule does, seven frames later.
-    fish->Turn(180.0f, 0, 8);
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    for (int i = 0; i < 6; ++i) DrawFish(*fish);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    Panel(2, 0.55f, 0.6f, 0.6f, 0.0f, 1.0f, 0.0f, reach);
-    DrawFish(*fish);
+    if (ends) {
+        Panel(1, -1.0f, 0.25f, 0.12f, 0.0f, 1.0f, 0.0f, reach);  // from ahead
+        DrawFish(*fish);
+        Panel(2, 1.0f, 0.25f, 0.12f, 0.0f, 1.0f, 0.0f, reach);  // from behind
+        DrawFish(*fish);
+    } else {
+        Panel(1, 0.0f, 1.0f, 0.001f, 0.0f, 0.0f, -1.0f, reach);  // from above
+        DrawFish(*fish);
+        // Mid-turn: ordered round as the catch rule does, seven frames later.
+        fish->Turn(180.0f, 0, 8);
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        for (int i = 0; i < 6; ++i) DrawFish(*fish);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        Panel(2, 0.55f, 0.6f, 0.6f, 0.0f, 1.0f, 0.0f, reach);
+        DrawFish(*fish);
+    }
     glFinish();
 
     if (!ctx.SavePng(argv[2])) {

@@ -1,0 +1,34 @@
+#pragma once
+#include "fish/FishClassInfo.h"
+#include "fish/FishShellParts.h"
+#include "fish/FishWaves.h"
+
+// The layout of the neon tetra, which the fish built on it share: twenty body
+// segments; a body shell of 6 x 20 whose column i turns with segment i and
+// moves sideways by tail value i on both halves alike; head pieces whose last
+// column is the body's first; paired fins mirrored with the stored normals, a
+// fin's lateral wave changing sign on the second fin.
+namespace NeonTetraLayout {
+
+constexpr int kSegments = 20;
+constexpr int kBodyRows = 6;
+constexpr int kBodyCols = kSegments;
+
+// The class constants of a fish of this layout.
+FishClassInfo Info(int size, float speed);
+
+// Fin waves step their phase on every 7th call; the tail wave on every 5th.
+inline constexpr SineShape kFinWave{};
+constexpr int kTailThreshold = 3;
+
+// The body's description: a half shell textured by its side view; rows from
+// the bottom midline up (bottomFirst) or from the top midline down.
+MeshSpec BodySpec(bool bottomFirst, float x0, float x1, float y0, float z0, float z1, float s0, float s1, float t0,
+                  float t1);
+
+// The body's shape through the keys (u along the body, 0 the head end), with
+// the head end given whole as a ring of six points in row order.
+ShellShape BodyShape(const ShellKey* keys, int keyCount, bool bottomFirst, const P3f* headRing,
+                     const P3f* tailRing = nullptr);
+
+} // namespace NeonTetraLayout

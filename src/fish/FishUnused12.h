@@ -1,0 +1,11 @@
+#pragma once
+#include "fish/FishNeverDrawn.h"
+
+// A never-drawn fish class of size 15, tilted 90 degrees, with eight records.
+class CFishUnused12 : public CFishNeverDrawn {
+public:
+    CFishUnused12();
+
+    static constexpr int kSegments = 22;
+    static constexpr int kRecords = 8;
+};

@@ -1,0 +1,186 @@
+// The pictures of the turquoise discus (slot 1) and the red devil (slot 4),
+// painted part by part to the texture ranges of their models' meshes. The
+// body and the lips of each share one side view of the fish.
+#include <cmath>
+
+#include "FishPartPaint.h"
+#include "Painters.h"
+
+namespace assetgen {
+
+using namespace paint;
+
+namespace {
+
+constexpr float kPi = 3.14159265f;
+
+// --- the red devil ------------------------------------------------------------
+
+// The flank's side view: s from the lip's tip (0) to the tail's root, t from
+// the belly up to the top of the hump.
+constexpr Region kDevilFlank{0.0f, 0.9941f, 1.0059f, 1.5801f};
+constexpr Region kDevilDorsal{0.0112f, 0.6829f, 1.7894f, 1.9941f};
+constexpr Region kDevilPectoral{0.4238f, 0.616f, 1.5918f, 1.774f};
+constexpr Region kDevilPelvic{0.8163f, 0.9941f, 1.5918f, 1.7163f};
+constexpr Region kDevilAnal{0.0059f, 0.4033f, 1.5922f, 1.7749f};
+constexpr Region kDevilTail{0.7939f, 0.9941f, 1.7275f, 1.9941f};
+constexpr Region kDevilEyes{0.627f, 0.7754f, 1.5918f, 1.7461f};
+
+Canvas RedDevil(uint32_t seed)
+{
+    Canvas c(256, 256, Hex(0xD8481E));
+    const Rgb back = Hex(0xB8261A), flank = Hex(0xEE5A22), belly = Hex(0xF8A040), lip = Hex(0xF6B08A);
+
+    ShadeRect(c, ToRect(kDevilFlank, 3), [&](float u, float v, Rgb) {
+        // v runs from the hump's top (0) to the belly (1); the back is a deep
+        // red, the flank a strong orange-red, the throat and belly paler orange.
+        Rgb col = Mix(back, flank, SmoothStep(0.08f, 0.45f, v));
+        col = Mix(col, belly, SmoothStep(0.62f, 0.95f, v) * (0.6f + 0.4f * SmoothStep(0.1f, 0.5f, u)));
+        // Mottling of the scales and a warm glow over the shoulder.
+        col = col * (0.9f + 0.2f * FractalNoise(u * 22.0f, v * 9.0f, 3, seed));
+        col = Mix(col, Hex(0xFF7A30), std::exp(-std::pow((u - 0.35f) / 0.18f, 2.0f) - std::pow((v - 0.55f) / 0.2f, 2.0f)) * 0.35f);
+        // The thick lips, pale and fleshy, at the snout's tip round the mouth line.
+        const float mouth = std::hypot((u - 0.02f) / 0.14f, (v - 0.78f) / 0.17f);
+        col = Mix(col, lip, (1.0f - SmoothStep(0.75f, 1.0f, mouth)) * 0.85f);
+        col = Mix(col, Hex(0x8A2414), (1.0f - SmoothStep(0.0f, 0.012f, std::fabs(v - 0.8f))) * (1.0f - SmoothStep(0.1f, 0.14f, u)));
+        // The gill cover's edge behind the eye.
+        const float gill = std::fabs(u - (0.36f + 0.05f * std::sin((v - 0.5f) * kPi)));
+        col = Mix(col, back, (1.0f - SmoothStep(0.0f, 0.012f, gill)) * SmoothStep(0.25f, 0.4f, v) * 0.5f);
+        return col;
+    });
+    ScalePattern(c, 7, 0.08f, 0.08f);
+
+    // The fins, orange-red and thin: soft rays spread back from the body,
+    // the free edges paler. In each region the rows run as in the side view.
+    const FinPaint fin{Hex(0xEA5424), Hex(0xFFB070), Hex(0xB0341A), 22, 0.3f, 0.25f};
+    PaintRayedFin(c, kDevilDorsal, fin, -0.45f, 2.2f, [](float u, float v) {
+        const float base = std::fmin(1.0f, 0.28f + 0.9f * u), edge = u < 0.675f ? 0.46f * u : 0.31f + 2.1f * (u - 0.675f);
+        return (base - v) / std::fmax(base - edge, 0.05f);
+    }, seed + 1);
+    PaintRayedFin(c, kDevilAnal, fin, -0.45f, -1.4f, [](float u, float v) {
+        const float base = std::fmax(0.0f, 0.67f - 0.7f * u), edge = u < 0.63f ? 1.0f - 0.45f * u : 0.72f - 1.95f * (u - 0.63f);
+        return (v - base) / std::fmax(edge - base, 0.05f);
+    }, seed + 2);
+    FinPaint fan = fin;
+    fan.rays = 9;
+    PaintRayedFin(c, kDevilTail, fan, -0.1f, 0.53f, [](float u, float v) {
+        return (std::hypot(u + 0.1f, (v - 0.53f) * 1.3f) - 0.2f) / 0.85f;
+    }, seed + 3);
+    fan.root = Hex(0xF07A40);
+    fan.edge = Hex(0xFFC898);
+    fan.rays = 7;
+    PaintRayedFin(c, kDevilPectoral, fan, -0.05f, 0.68f, [](float u, float v) {
+        return (std::hypot(u + 0.05f, (v - 0.68f) * 0.9f) - 0.1f) / 0.9f;
+    }, seed + 4);
+    fan.root = Hex(0xE85A24);
+    fan.edge = Hex(0xFFE0C0);
+    fan.rays = 12;
+    PaintRayedFin(c, kDevilPelvic, fan, -0.2f, -0.2f, [](float u, float v) { return 0.5f * (u + v); }, seed + 5);
+    PaintEye(c, kDevilEyes, Hex(0xD04A1E), Hex(0xE8361A));
+    return c;
+}
+
+// --- the turquoise discus ---------------------------------------------------------
+
+constexpr Region kDiscusFlank{0.0059f, 0.9941f, 1.0141f, 1.4899f};
+constexpr Region kDiscusDorsalFront{0.0202f, 0.2822f, 1.507f, 1.6064f};
+constexpr Region kDiscusDorsalRear{0.5424f, 0.9941f, 1.7664f, 1.9949f};
+constexpr Region kDiscusPectoral{0.0059f, 0.3776f, 1.7731f, 1.9084f};
+constexpr Region kDiscusPelvic{0.0059f, 0.2038f, 1.6143f, 1.7644f};
+constexpr Region kDiscusAnalFront{0.0059f, 0.3713f, 1.9165f, 1.9971f};
+constexpr Region kDiscusAnalRear{0.5472f, 0.9847f, 1.504f, 1.7589f};
+constexpr Region kDiscusTail{0.2949f, 0.5378f, 1.5033f, 1.6834f};
+constexpr Region kDiscusEyes{0.2168f, 0.3578f, 1.6904f, 1.7637f};
+
+const Rgb kTurquoise = Hex(0x22B4C4), kDeepTurquoise = Hex(0x0E7894), kStripe = Hex(0x8A3418);
+
+// The wavy brown-red stripes that run along the body over the turquoise:
+// (x, z) in the side view, 0..1 each; 1 on a stripe.
+float WavyStripe(float x, float z, float count, uint32_t seed)
+{
+    const float n = FractalNoise(x * 5.0f, z * 5.0f, 3, seed);
+    const float wobble = 0.03f * std::sin(x * 17.0f + 4.0f * n) + 0.06f * (n - 0.5f);
+    const float phase = (z + wobble) * count;
+    const float d = std::fabs(phase - std::floor(phase) - 0.5f);  // 0 at a stripe's middle
+    // Lines of uneven width that break up here and there into worm-like pieces.
+    const float width = 0.17f + 0.1f * (FractalNoise(x * 9.0f, z * 9.0f, 2, seed + 1) - 0.5f);
+    const float broken = SmoothStep(0.22f, 0.32f, FractalNoise(x * 11.0f, phase * 0.9f, 2, seed + 2));
+    return (1.0f - SmoothStep(width, width + 0.08f, d)) * broken;
+}
+
+Canvas Discus(uint32_t seed)
+{
+    Canvas c(256, 256, kTurquoise);
+    ShadeRect(c, ToRect(kDiscusFlank, 3), [&](float u, float v, Rgb) {
+        // The disc: turquoise, a little deeper on the back and the belly,
+        // bright over the middle of the flank.
+        const float rim = std::fabs(v - 0.5f) * 2.0f;
+        Rgb col = Mix(kTurquoise, kDeepTurquoise, SmoothStep(0.55f, 1.0f, rim) * 0.6f);
+        col = col * (0.92f + 0.16f * FractalNoise(u * 14.0f, v * 14.0f, 3, seed));
+        // Stripes over the whole disc, broken into wavy lines and fading on the face.
+        const float s = WavyStripe(u, v, 11.0f, seed + 1) * SmoothStep(0.03f, 0.12f, u);
+        col = Mix(col, kStripe * (0.85f + 0.3f * FractalNoise(u * 30.0f, v * 4.0f, 2, seed + 2)), s * 0.85f);
+        // Faint dark bars; the first runs through the eye.
+        const float bars = std::pow(0.5f + 0.5f * std::cos((u - 0.3f) * 9.0f * 2.0f * kPi), 10.0f);
+        col = Mix(col, Hex(0x2A3038), bars * 0.22f * SmoothStep(0.2f, 0.3f, u));
+        // A warm, pale snout round the small mouth.
+        const float snout = std::hypot((u - 0.02f) / 0.09f, (v - 0.54f) / 0.14f);
+        col = Mix(col, Hex(0xE8B89A), (1.0f - SmoothStep(0.6f, 1.0f, snout)) * 0.7f);
+        return col;
+    });
+    ScalePattern(c, 5, 0.05f, 0.04f);
+
+    // The fringe of the dorsal and anal fins: the flank's colours and stripes
+    // carried on, then a dark line and a bright blue rim at the free edge.
+    auto fringe = [&](const Region& r, float (*out)(float u, float v), uint32_t s) {
+        ShadeRect(c, ToRect(r), [&](float u, float v, Rgb) {
+            const float o = Clamp01(out(u, v));
+            Rgb col = Mix(kDeepTurquoise, kTurquoise, 0.6f);
+            col = Mix(col, kStripe, WavyStripe(u, v * 0.5f, 9.0f, s) * 0.75f * (1.0f - SmoothStep(0.65f, 0.8f, o)));
+            col = Mix(col, Hex(0x10282E), (1.0f - SmoothStep(0.0f, 0.06f, std::fabs(o - 0.78f))) * 0.6f);
+            return Mix(col, Hex(0x62DCF8), SmoothStep(0.82f, 0.95f, o));
+        });
+    };
+    // Where the base and the free edge cross each region (v down from its top),
+    // as the fin tables lay them out.
+    fringe(kDiscusDorsalFront, [](float u, float v) {
+        const float edge = 0.72f * Clamp01((1.0f - u) / 0.894f);
+        return (0.95f - v) / std::fmax(0.95f - edge, 0.05f);
+    }, seed + 3);
+    fringe(kDiscusDorsalRear, [](float u, float v) {
+        const float base = 0.445f + 0.555f * std::fmin(1.0f, u / 0.8f), edge = std::fmax(0.0f, (u - 0.2f) * 1.18f);
+        return (base - v) / std::fmax(base - edge, 0.05f);
+    }, seed + 4);
+    fringe(kDiscusAnalFront, [](float u, float v) {
+        const float base = std::fmax(0.0f, 0.4f - 0.4f * u), edge = u < 0.318f ? 1.0f : 0.99f * (1.0f - (u - 0.318f) / 0.682f);
+        return (v - base) / std::fmax(edge - base, 0.05f);
+    }, seed + 5);
+    fringe(kDiscusAnalRear, [](float u, float v) {
+        const float base = std::fmax(0.0f, 0.77f - 0.855f * u), edge = u < 0.282f ? 1.0f : 1.0f - (u - 0.282f) / 0.718f;
+        return (v - base) / std::fmax(edge - base, 0.05f);
+    }, seed + 6);
+    // The pelvic fins: red-orange with blue streaks, a pale tip.
+    ShadeRect(c, ToRect(kDiscusPelvic), [&](float u, float v, Rgb) {
+        Rgb col = Mix(Hex(0xC0381C), Hex(0xE86A2A), v);
+        col = Mix(col, Hex(0x3AB8D8), (0.5f + 0.5f * std::sin(u * 5.0f * 2.0f * kPi)) * 0.35f);
+        return Mix(col, Hex(0xFFE0C8), SmoothStep(0.8f, 1.0f, v) * 0.6f);
+    });
+    PaintRayedFin(c, kDiscusPectoral, {Hex(0x8AC4C8), Hex(0xD0ECEA), Hex(0x5A949C), 8, 0.3f, 0.0f}, -0.05f, 0.5f,
+                  [](float u, float v) { return (std::hypot(u + 0.05f, (v - 0.5f) * 0.6f) - 0.1f) / 0.9f; }, seed + 7);
+    // The tail: a translucent, brownish fan with rows of blue dots.
+    PaintRayedFin(c, kDiscusTail, {Hex(0x5A4A30), Hex(0x8AA49A), Hex(0x2E2216), 10, 0.35f, 0.3f}, -0.1f, 0.5f,
+                  [](float u, float v) { return (std::hypot(u + 0.1f, (v - 0.5f) * 0.8f) - 0.2f) / 0.85f; }, seed + 8);
+    ShadeRect(c, ToRect(kDiscusTail), [&](float u, float v, Rgb cur) {
+        const float dots = (0.5f + 0.5f * std::sin(u * 30.0f)) * (0.5f + 0.5f * std::sin(v * 26.0f + 2.0f * u));
+        return Mix(cur, Hex(0x48C8E0), SmoothStep(0.7f, 0.85f, dots) * 0.5f * SmoothStep(0.15f, 0.3f, u));
+    });
+    PaintEye(c, kDiscusEyes, Hex(0x3A8A96), Hex(0xD02818));
+    return c;
+}
+
+} // namespace
+
+Canvas PaintRedDevilTexture(uint32_t seed) { return RedDevil(seed); }
+Canvas PaintDiscusTexture(uint32_t seed) { return Discus(seed); }
+
+} // namespace assetgen
