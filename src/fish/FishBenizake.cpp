@@ -29,22 +29,7 @@ const FishClassInfo kInfo = [] {
     c.speed = 0.1f;
     c.segments = 12;
     c.drawHeading = false;  // its heading is the facing it is drawn with
-    const float extent[3] = {1.0f, 0.36675f, 0.331898f};
-    const float box[6] = {0.5f, -0.5f, 0.165949f, -0.165949f, 0.183375f, -0.183375f};
-    const float head[3] = {0.5f, -0.0002503f, -0.0913785f};
-    const float tail[3] = {-0.5f, 0.0f, -0.0032454f};
-    for (int i = 0; i < 3; ++i) {
-        c.boxExtent[i] = extent[i];
-        c.headPoint[i] = head[i];
-        c.tailPoint[i] = tail[i];
-    }
-    for (int i = 0; i < 6; ++i) c.box[i] = box[i];
-    c.boxOuter[0] = -0.183375f;
-    c.boxOuterSeeds = 1;
-    c.sidePoints[0][0] = c.sidePoints[1][0] = -0.229587f;
-    c.sidePoints[0][1] = 0.165949f;
-    c.sidePoints[1][1] = -0.165949f;
-    c.sidePoints[0][2] = c.sidePoints[1][2] = -0.0275428f;
+    UsePlayerFishBox(c);
     return c;
 }();
 

@@ -46,3 +46,16 @@ inline void SetBoxSeeds(FishClassInfo& c, const float (&extent)[3], const float 
     }
     c.boxOuterSeeds = reachSeeds;
 }
+
+// The bounding box and points that the player's fish, the arowana and the
+// never-drawn classes share.
+inline void UsePlayerFishBox(FishClassInfo& c)
+{
+    const float reach[1] = {-0.183375f};
+    SetBoxSeeds(c, {1.0f, 0.36675f, 0.331898f}, {0.5f, -0.5f, 0.165949f, -0.165949f, 0.183375f, -0.183375f},
+                {0.5f, -0.0002503f, -0.0913785f}, {-0.5f, 0.0f, -0.0032454f}, reach, 1);
+    c.sidePoints[0][0] = c.sidePoints[1][0] = -0.229587f;
+    c.sidePoints[0][1] = 0.165949f;
+    c.sidePoints[1][1] = -0.165949f;
+    c.sidePoints[0][2] = c.sidePoints[1][2] = -0.0275428f;
+}

@@ -1,14 +1,10 @@
 #include "fish/FishMedakaF.h"
 
 #include "fish/FishShellParts.h"
-#include "platform/RuntimeRand.h"
 
 namespace {
 
 using B = CFishMedakaF;
-
-// Arrays of Draw: f.wave[k] by these indexes.
-enum { kSpreadWave, kFlipWave, kDorsalWave, kPectoralWave, kPelvicWave, kAnalWave, kCaudalWave };
 
 const FishClassInfo kInfo = [] {
     FishClassInfo c;
@@ -18,18 +14,13 @@ const FishClassInfo kInfo = [] {
     return c;
 }();
 
-const SineShape kFinWave{};                       // every 7th call
-const TailShape kTailShape{3, 7, 0.01f, false};   // every 5th call, ramp from segment 7
-const JawShape kSnout{};                          // i x the spread
-const MouthTimer kSnoutTimer{50, 0, nullptr};     // opens or closes every 52nd call
-
 // --- shapes -------------------------------------------------------------------
 
 // Body rows run from the dorsal midline (0) down to the ventral midline (5);
-// row 3 is the mouth line at the head end.
+// row 3 is the mouth line at the head end, its corner low behind the lip.
 constexpr P3f kHeadRing[6] = {
     {-0.4443f, 0.0f, 0.0617f},     {-0.4468f, -0.0235f, 0.0560f}, {-0.4482f, -0.0326f, 0.0440f},
-    {-0.4495f, -0.0326f, 0.0290f}, {-0.4574f, -0.0240f, 0.0030f}, {-0.4550f, 0.0f, -0.0210f},
+    {-0.4495f, -0.0326f, 0.0159f}, {-0.4574f, -0.0240f, 0.0010f}, {-0.4550f, 0.0f, -0.0210f},
 };
 // The root of the tail: all six rows on the mid-plane.
 constexpr P3f kTailRing[6] = {
@@ -47,10 +38,11 @@ constexpr ShellKey kBodyKeys[] = {
 // rows 3 to 5; row 0 of both is the mouth line.
 constexpr int kTopRows[4] = {3, 2, 1, 0};
 constexpr int kBottomRows[3] = {3, 4, 5};
+// The mouth opens upward: its line falls from the lip's tip to the corner.
 constexpr P3f kTopTips[4] = {
-    {-0.4874f, 0.0f, 0.024f}, {-0.4860f, 0.0f, 0.036f}, {-0.4830f, 0.0f, 0.046f}, {-0.4780f, 0.0f, 0.052f}};
-// The lower jaw juts forward and up in front of the upper lip.
-constexpr P3f kBottomTips[3] = {{-0.5f, 0.0f, 0.040f}, {-0.492f, 0.0f, 0.012f}, {-0.478f, 0.0f, -0.012f}};
+    {-0.4874f, 0.0f, 0.0468f}, {-0.4855f, 0.0f, 0.0520f}, {-0.4820f, 0.0f, 0.0560f}, {-0.4770f, 0.0f, 0.0590f}};
+// Under the lip the lower jaw juts forward.
+constexpr P3f kBottomTips[3] = {{-0.4874f, 0.0f, 0.0468f}, {-0.5f, 0.0f, 0.028f}, {-0.486f, 0.0f, -0.004f}};
 // Snout-bottom column 4 repeats column 3.
 constexpr float kBottomColumns[6] = {0.0f, 0.25f, 0.5f, 0.75f, 0.75f, 1.0f};
 
@@ -61,13 +53,13 @@ constexpr P3f kDorsalEdge[] = {
 };
 constexpr P3f kPectoralRoot[] = {{-0.2653f, -0.0403f, 0.025f}, {-0.255f, -0.046f, -0.035f}};
 constexpr P3f kPectoralEdge[] = {
-    {-0.240f, -0.060f, 0.0605f}, {-0.190f, -0.110f, 0.045f}, {-0.150f, -0.1559f, 0.0f},
+    {-0.240f, -0.060f, 0.0605f},  {-0.190f, -0.110f, 0.045f},   {-0.150f, -0.1559f, 0.0f},
     {-0.1361f, -0.140f, -0.040f}, {-0.170f, -0.100f, -0.0771f}, {-0.230f, -0.060f, -0.060f},
 };
 constexpr int8_t kPectoralRootIndex[11] = {0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 8};
 constexpr P3f kPelvicRoot[] = {{-0.1259f, -0.0154f, -0.0952f}, {-0.095f, -0.020f, -0.100f}};
 constexpr P3f kPelvicEdge[] = {
-    {-0.120f, -0.025f, -0.110f}, {-0.090f, -0.035f, -0.135f}, {-0.060f, -0.0445f, -0.1484f},
+    {-0.120f, -0.025f, -0.110f},  {-0.090f, -0.035f, -0.135f}, {-0.060f, -0.0445f, -0.1484f},
     {-0.0455f, -0.040f, -0.140f}, {-0.070f, -0.025f, -0.115f},
 };
 constexpr int8_t kPelvicRootIndex[10] = {0, 0, 1, 1, 2, 2, 3, 3, 4, 4};
@@ -78,8 +70,8 @@ constexpr P3f kAnalEdge[] = {
 };
 constexpr P3f kCaudalRoot[] = {{0.298f, -0.0003f, 0.052f}, {0.330f, -0.0003f, -0.021f}};
 constexpr P3f kCaudalEdge[] = {
-    {0.382f, -0.003f, 0.090f}, {0.410f, -0.003f, 0.110f}, {0.440f, -0.003f, 0.1179f}, {0.470f, -0.003f, 0.112f},
-    {0.490f, -0.003f, 0.095f}, {0.497f, -0.003f, 0.070f}, {0.4991f, -0.003f, 0.020f}, {0.497f, -0.003f, -0.030f},
+    {0.382f, -0.003f, 0.090f},  {0.410f, -0.003f, 0.110f},  {0.440f, -0.003f, 0.1179f},  {0.470f, -0.003f, 0.112f},
+    {0.490f, -0.003f, 0.095f},  {0.497f, -0.003f, 0.070f},  {0.4991f, -0.003f, 0.020f},  {0.497f, -0.003f, -0.030f},
     {0.485f, -0.003f, -0.055f}, {0.460f, -0.003f, -0.072f}, {0.430f, -0.003f, -0.0767f}, {0.390f, -0.003f, -0.070f},
     {0.333f, -0.003f, -0.045f},
 };
@@ -113,70 +105,62 @@ const DispRule kCaudalDisp[] = {
     {Row(1), 0, -1, Fixed(TailAt(14)), 0, 1, 0, true, false},
 };
 
-constexpr int kWaveLengths[B::kMeshCount] = {0, 5, 6, 8, 11, 10, 14, 15, 0};
+constexpr int8_t N = CFishShellModel::kNoArray, S = CFishShellModel::kSpreadArray, F = CFishShellModel::kFlipArray,
+                 W1 = CFishShellModel::kWaveArray;
+// The array each mesh reads, in drawing order.
+constexpr int8_t kMeshArrays[B::kMeshCount] = {N, F, S, W1, W1 + 1, W1 + 2, W1 + 3, W1 + 4, N};
+const ShellModelLayout kLayout{6,        5,          {3, 7, 0.01f, false}, 5, {8, 11, 10, 14, 15}, B::kMeshCount,
+                               &B::Mesh, kMeshArrays};
 
 struct Model : PinnedPartModel<B::kMeshCount> {
     Model()
     {
-        MeshSpec body = BoxSpec("body", MeshShape::HalfShell, 6, 15, -0.4574f, 0.334f, -0.0559f, 0.0f, -0.116f, 0.095f,
-                            0.0563f, 0.9935f, 1.3539f, 1.7275f);
-        body.sideProjection = true;
-        ShellShape shell;
-        shell.keys = kBodyKeys;
-        shell.keyCount = 7;
-        shell.headRing = kHeadRing;
-        shell.tailRing = kTailRing;
-        BuildShellBody(*this, B::kBody, body, shell);
+        const MeshSpec body = ShellBodySpec(6, 15, false, -0.4574f, 0.334f, -0.0559f, -0.116f, 0.095f, 0.0563f, 0.9935f,
+                                            1.3539f, 1.7275f);
+        BuildShellBody(*this, B::kBody, body, ShellThrough(kBodyKeys, false, kHeadRing, kTailRing));
 
         const InsidePoint head = AwayFrom(-0.44f, 0.02f);
-        P3f ring[4];
-        BodyRing(*this, B::kBody, kTopRows, 4, ring);
-        const SnoutShape top{kTopTips, ring, nullptr, 1.2f};
-        Build(B::kSnoutTop,
-              BoxSpec("snout top", MeshShape::HalfShell, 4, 5, -0.4874f, -0.4443f, -0.0326f, 0.0f, 0.0159f, 0.0617f,
-                  0.0208f, 0.0719f, 1.5762f, 1.6687f),
-              [&](int r, int k, float p[3]) { SnoutPoint(top, 4, 5, r, k, p); },
-              JoinToBody(*this, B::kBody, 4, kTopRows, 4), head);
-
-        P3f lowRing[3];
-        BodyRing(*this, B::kBody, kBottomRows, 3, lowRing);
-        const SnoutShape bottom{kBottomTips, lowRing, kBottomColumns, 1.2f};
-        std::vector<Pin> pins = JoinToBody(*this, B::kBody, 5, kBottomRows, 3);
-        // The mouth line: snout-top columns 2 and 3 are snout-bottom columns 2, 3 and 4.
-        for (int k = 2; k <= 4; ++k) pins.push_back(PinTo(0, k, At(B::kSnoutTop, 0, k == 4 ? 3 : k)));
-        Build(B::kSnoutBottom,
-              BoxSpec("snout bottom", MeshShape::HalfShell, 3, 6, -0.5f, -0.4495f, -0.0326f, 0.0f, -0.021f, 0.0468f,
-                  0.0059f, 0.0657f, 1.5222f, 1.6314f),
-              [&](int r, int k, float p[3]) { SnoutPoint(bottom, 3, 6, r, k, p); }, pins, head);
+        BuildHeadPiece(B::kSnoutTop,
+                       BoxSpec("snout top", MeshShape::HalfShell, 4, 5, -0.4874f, -0.4443f, -0.0326f, 0.0f, 0.0159f,
+                               0.0617f, 0.0208f, 0.0719f, 1.5762f, 1.6687f),
+                       B::kBody, kTopRows, kTopTips, 1.2f, {}, head);
+        // The mouth line: snout-top columns 0 to 3 are snout-bottom columns 0 to 4
+        // (its column 4 repeats column 3), so the closed mouth has no gap.
+        std::vector<Pin> mouth;
+        for (int k = 0; k <= 4; ++k) mouth.push_back(PinTo(0, k, At(B::kSnoutTop, 0, k == 4 ? 3 : k)));
+        BuildHeadPiece(B::kSnoutBottom,
+                       BoxSpec("snout bottom", MeshShape::HalfShell, 3, 6, -0.5f, -0.4495f, -0.0326f, 0.0f, -0.021f,
+                               0.0468f, 0.0059f, 0.0657f, 1.5222f, 1.6314f),
+                       B::kBody, kBottomRows, kBottomTips, 1.2f, mouth, head, kBottomColumns);
 
         BuildFin(B::kDorsalFin,
-            BoxSpec("dorsal fin", MeshShape::Fin, 2, 8, 0.1473f, 0.2621f, -0.0014f, -0.0003f, 0.0647f, 0.1482f, 0.2871f,
-                0.6325f, 1.0059f, 1.2569f),
-            FinBetween(kDorsalRoot, kDorsalEdge, false), LeftOf);
+                 BoxSpec("dorsal fin", MeshShape::Fin, 2, 8, 0.1473f, 0.2621f, -0.0014f, -0.0003f, 0.0647f, 0.1482f,
+                         0.2871f, 0.6325f, 1.0059f, 1.2569f),
+                 FinBetween(kDorsalRoot, kDorsalEdge, false), LeftOf);
         BuildFin(B::kPectoralFins,
-            BoxSpec("pectoral fins", MeshShape::Fin, 2, 11, -0.2653f, -0.1361f, -0.1559f, -0.0403f, -0.0771f, 0.0605f,
-                0.655f, 0.9935f, 1.7402f, 1.9941f),
-            FinBetween(kPectoralRoot, kPectoralEdge, true, kPectoralRootIndex, 9), LeftOf);
+                 BoxSpec("pectoral fins", MeshShape::Fin, 2, 11, -0.2653f, -0.1361f, -0.1559f, -0.0403f, -0.0771f,
+                         0.0605f, 0.655f, 0.9935f, 1.7402f, 1.9941f),
+                 FinBetween(kPectoralRoot, kPectoralEdge, true, kPectoralRootIndex, 9), LeftOf);
         BuildFin(B::kPelvicFins,
-            BoxSpec("pelvic fins", MeshShape::Fin, 2, 10, -0.1259f, -0.0455f, -0.0445f, -0.0154f, -0.1484f, -0.0952f,
-                0.0059f, 0.2715f, 1.0059f, 1.2062f),
-            FinBetween(kPelvicRoot, kPelvicEdge, false, kPelvicRootIndex, 5), LeftOf);
+                 BoxSpec("pelvic fins", MeshShape::Fin, 2, 10, -0.1259f, -0.0455f, -0.0445f, -0.0154f, -0.1484f,
+                         -0.0952f, 0.0059f, 0.2715f, 1.0059f, 1.2062f),
+                 FinBetween(kPelvicRoot, kPelvicEdge, false, kPelvicRootIndex, 5), LeftOf);
         BuildFin(B::kAnalFin,
-            BoxSpec("anal fin", MeshShape::Fin, 2, 14, -0.0158f, 0.2714f, 0.0003f, 0.0019f, -0.1336f, -0.0212f, 0.0059f,
-                0.6422f, 1.7421f, 1.9912f),
-            FinBetween(kAnalRoot, kAnalEdge, false), RightOf);
+                 BoxSpec("anal fin", MeshShape::Fin, 2, 14, -0.0158f, 0.2714f, 0.0003f, 0.0019f, -0.1336f, -0.0212f,
+                         0.0059f, 0.6422f, 1.7421f, 1.9912f),
+                 FinBetween(kAnalRoot, kAnalEdge, false), RightOf);
         BuildFin(B::kCaudalFin,
-            BoxSpec("caudal fin", MeshShape::Fin, 2, 15, 0.2978f, 0.4991f, -0.003f, -0.0003f, -0.0767f, 0.1179f, 0.6439f,
-                0.9926f, 1.0059f, 1.3428f),
-            FinBetween(kCaudalRoot, kCaudalEdge, true, kCaudalRootIndex, 14), LeftOf);
+                 BoxSpec("caudal fin", MeshShape::Fin, 2, 15, 0.2978f, 0.4991f, -0.003f, -0.0003f, -0.0767f, 0.1179f,
+                         0.6439f, 0.9926f, 1.0059f, 1.3428f),
+                 FinBetween(kCaudalRoot, kCaudalEdge, true, kCaudalRootIndex, 14), LeftOf);
         // The apex of each eye, where the pupil looks out.
         for (int k = 0; k < 9; ++k) {
             SamplePoint apex{2, static_cast<int8_t>(k), {-0.4159f, -0.0445f, 0.0216f, 0, 0, 0, 0, 0}};
             apex.positionOnly = true;
             samples[B::kEyes].push_back(apex);
         }
-        Generate(B::kEyes, BoxSpec("eyes", MeshShape::Dome, 3, 9, -0.449f, -0.3787f, -0.0445f, -0.017f, -0.0221f, 0.0471f,
-                               0.0088f, 0.1286f, 1.2206f, 1.3387f));
+        GenerateEye(B::kEyes, BoxSpec("eyes", MeshShape::Dome, 3, 9, -0.449f, -0.3787f, -0.0445f, -0.017f, -0.0221f,
+                                      0.0471f, 0.0088f, 0.1286f, 1.2206f, 1.3387f));
 
         const Mirror both = Mirror::AllThenMirrored;
         SetMesh(B::kSnoutTop, FrameOnce(SegAt(0)), kTopDisp, both);
@@ -197,13 +181,10 @@ const Model& TheModel() { return BuiltOnce<Model>(); }
 
 const PartMesh& CFishMedakaF::Mesh(int i) { return TheModel().meshes[i]; }
 const MeshSpec& CFishMedakaF::Spec(int i) { return TheModel().specs[i]; }
-int CFishMedakaF::WaveLength(int i) { return kWaveLengths[i]; }
+int CFishMedakaF::WaveLength(int i) { return ArrayLength(kLayout, i); }
 
-CFishMedakaF::CFishMedakaF() : CFishBase(kInfo)  // the heading's draw
+CFishMedakaF::CFishMedakaF() : CFishShellModel(kInfo, kLayout)
 {
-    m_finWave.counter = RandomCounter();
-    m_finWave.amp = 0.003f;
-    rt_rand();  // drawn and not used
     m_tailWave = {0.0f, 0, FishPiOver(12), 0.1f, FishPiOver(4)};
     m_wave1 = {0.0f, 0, FishPiOver(16), 0.01f, FishPiOver(6)};
     // The pectoral and anal fins' waves, which would otherwise stand still:
@@ -212,32 +193,4 @@ CFishMedakaF::CFishMedakaF() : CFishBase(kInfo)  // the heading's draw
     m_wave3 = {0.0f, 0, FishPiOver(16), 0.03f, FishPiOver(6)};
     m_wave4 = {0.0f, 0, FishPiOver(16), 0.02f, FishPiOver(6)};
     m_wave5 = {0.0f, 0, FishPiOver(16), 0.01f, FishPiOver(6)};
-    FinishConstruction();  // the fourth draw, whose value nothing reads
-}
-
-void CFishMedakaF::Animate(FishFrame& f)
-{
-    SpreadJaws(m_finWave, m_bMouthClosed, f.wave[kSpreadWave], 6, kSnout);
-    FlipJaws(m_finWave, m_bMouthClosed, f.wave[kFlipWave], 5, kSnout, kSnoutTimer);
-    FollowHeading(f.seg, kSegments, static_cast<float>(m_nHeading));
-    StepTailWave(m_tailWave, f.tail, kSegments, kTailShape);
-    StepWave(m_wave1, f.wave[kDorsalWave], 8, kFinWave);
-    StepWave(m_wave2, f.wave[kPectoralWave], 11, kFinWave);
-    StepWave(m_wave3, f.wave[kPelvicWave], 10, kFinWave);
-    StepWave(m_wave4, f.wave[kAnalWave], 14, kFinWave);
-    StepWave(m_wave5, f.wave[kCaudalWave], 15, kFinWave);
-}
-
-void CFishMedakaF::DrawParts(const FishFrame& f)
-{
-    const Model& m = TheModel();
-    DrawPart(m.meshes[kBody], f.seg, f.tail);
-    DrawPart(m.meshes[kSnoutTop], f.seg, f.tail, f.wave[kFlipWave]);
-    DrawPart(m.meshes[kSnoutBottom], f.seg, f.tail, f.wave[kSpreadWave]);
-    DrawPart(m.meshes[kDorsalFin], f.seg, f.tail, f.wave[kDorsalWave]);
-    DrawPart(m.meshes[kPectoralFins], f.seg, f.tail, f.wave[kPectoralWave]);
-    DrawPart(m.meshes[kPelvicFins], f.seg, f.tail, f.wave[kPelvicWave]);
-    DrawPart(m.meshes[kAnalFin], f.seg, f.tail, f.wave[kAnalWave]);
-    DrawPart(m.meshes[kCaudalFin], f.seg, f.tail, f.wave[kCaudalWave]);
-    DrawPart(m.meshes[kEyes], f.seg, f.tail);
 }

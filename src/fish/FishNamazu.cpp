@@ -1,37 +1,28 @@
 #include "fish/FishNamazu.h"
 
 #include "fish/FishShellParts.h"
-#include "platform/RuntimeRand.h"
 
 namespace {
 
 using B = CFishNamazu;
-
-// Arrays of Draw: f.wave[k] by these indexes.
-enum { kLowerJawWave, kUpperJawWave, kSideFinWave, kBellyFinWave, kLongFinWave, kTailFinWave, kFeelerWave };
 
 const FishClassInfo kInfo = [] {
     FishClassInfo c;
     c.size = 4;
     c.speed = 0.21f;
     c.segments = CFishNamazu::kSegments;
-    c.pitchFrame = false;  // drawn level: no pitch easing, no pitch turn
-    c.followStep = 2.0f;   // turns slowly, the body straightening as it comes round
+    c.pitchFrame = false; // drawn level: no pitch easing, no pitch turn
+    c.followStep = 2.0f;  // turns slowly, the body straightening as it comes round
     c.slowFollower = true;
     return c;
 }();
-
-const SineShape kFinWave{};                      // every 7th call
-const TailShape kTailShape{3, 5, 0.01f, false};  // every 5th call, ramp from segment 5
-const JawShape kJaws{};                          // i x the spread
-const MouthTimer kJawTimer{50, 0, nullptr};      // counts every call, twice a frame
 
 // --- shapes -------------------------------------------------------------------
 
 // Body rows run from the back line (0) to the belly line (5); row 2 is the
 // mouth line at the head end.
 constexpr P3f kHeadRing[6] = {
-    {-0.4351f, 0.0f, 0.0450f},     {-0.4400f, -0.0380f, 0.0380f}, {-0.4460f, -0.0471f, 0.0100f},
+    {-0.4351f, 0.0f, 0.0450f},      {-0.4400f, -0.0380f, 0.0380f},  {-0.4460f, -0.0471f, 0.0100f},
     {-0.4500f, -0.0480f, -0.0050f}, {-0.4531f, -0.0350f, -0.0220f}, {-0.4348f, 0.0f, -0.0297f},
 };
 constexpr ShellKey kBodyKeys[] = {
@@ -58,7 +49,7 @@ constexpr P3f kBackFinEdge[] = {
 constexpr int8_t kBackFinRootIndex[9] = {0, 0, 1, 1, 2, 2, 3, 3, 4};
 constexpr P3f kSideFinRoot[] = {{-0.2942f, -0.0627f, 0.015f}, {-0.285f, -0.065f, -0.020f}};
 constexpr P3f kSideFinEdge[] = {
-    {-0.280f, -0.080f, 0.042f},  {-0.240f, -0.130f, 0.030f},  {-0.2006f, -0.1574f, 0.0f},
+    {-0.280f, -0.080f, 0.042f},  {-0.240f, -0.130f, 0.030f},   {-0.2006f, -0.1574f, 0.0f},
     {-0.220f, -0.140f, -0.030f}, {-0.260f, -0.090f, -0.0434f},
 };
 constexpr int8_t kSideFinRootIndex[12] = {0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1};
@@ -76,17 +67,23 @@ constexpr P3f kLongFinEdge[] = {
 };
 constexpr P3f kTailFinRoot[] = {{0.387f, -0.00025f, 0.035f}, {0.410f, -0.00025f, 0.010f}, {0.395f, -0.00025f, -0.012f}};
 constexpr P3f kTailFinEdge[] = {
-    {0.400f, -0.00158f, 0.045f}, {0.450f, -0.00158f, 0.0589f}, {0.490f, -0.00158f, 0.045f},
-    {0.500f, -0.00158f, 0.015f}, {0.490f, -0.00158f, -0.012f}, {0.450f, -0.00158f, -0.024f},
+    {0.400f, -0.00158f, 0.045f},  {0.450f, -0.00158f, 0.0589f}, {0.490f, -0.00158f, 0.045f},
+    {0.500f, -0.00158f, 0.015f},  {0.490f, -0.00158f, -0.012f}, {0.450f, -0.00158f, -0.024f},
     {0.410f, -0.00158f, -0.018f},
 };
 // The feelers: thin ribbons, their two rows a little apart along their length.
-constexpr P3f kSideFeelerTop[] = {
-    {-0.4545f, -0.0406f, 0.0150f}, {-0.430f, -0.085f, 0.006f}, {-0.398f, -0.122f, -0.018f}, {-0.3635f, -0.1489f, -0.046f}};
-constexpr P3f kSideFeelerBottom[] = {
-    {-0.4535f, -0.0406f, 0.0110f}, {-0.429f, -0.085f, 0.002f}, {-0.397f, -0.122f, -0.022f}, {-0.3640f, -0.1489f, -0.0499f}};
-constexpr P3f kChinFeelerFront[] = {{-0.4754f, -0.0241f, -0.0185f}, {-0.4700f, -0.0290f, -0.040f}, {-0.4650f, -0.0341f, -0.058f}};
-constexpr P3f kChinFeelerBack[] = {{-0.4700f, -0.0241f, -0.0185f}, {-0.4630f, -0.0290f, -0.040f}, {-0.4570f, -0.0341f, -0.057f}};
+constexpr P3f kSideFeelerTop[] = {{-0.4545f, -0.0406f, 0.0150f},
+                                  {-0.430f, -0.085f, 0.006f},
+                                  {-0.398f, -0.122f, -0.018f},
+                                  {-0.3635f, -0.1489f, -0.046f}};
+constexpr P3f kSideFeelerBottom[] = {{-0.4535f, -0.0406f, 0.0110f},
+                                     {-0.429f, -0.085f, 0.002f},
+                                     {-0.397f, -0.122f, -0.022f},
+                                     {-0.3640f, -0.1489f, -0.0499f}};
+constexpr P3f kChinFeelerFront[] = {
+    {-0.4754f, -0.0241f, -0.0185f}, {-0.4700f, -0.0290f, -0.040f}, {-0.4650f, -0.0341f, -0.058f}};
+constexpr P3f kChinFeelerBack[] = {
+    {-0.4700f, -0.0241f, -0.0185f}, {-0.4630f, -0.0290f, -0.040f}, {-0.4570f, -0.0341f, -0.057f}};
 
 // --- drawing rules ---------------------------------------------------------------
 
@@ -107,37 +104,29 @@ const DispRule kTailFinDisp[] = {
 };
 const DispRule kSideFeelerDisp[] = {{kAllRows, 0, -1, ColumnOf(ValueSrc::Wave, 0), 0, 1, 1, true, true}};
 
-constexpr int kWaveLengths[B::kMeshCount] = {0, 6, 6, 0, 12, 13, 19, 25, 0, 6, 0};
+constexpr int8_t N = CFishShellModel::kNoArray, S = CFishShellModel::kSpreadArray, F = CFishShellModel::kFlipArray,
+                 W1 = CFishShellModel::kWaveArray;
+// The array each mesh reads, in drawing order.
+constexpr int8_t kMeshArrays[B::kMeshCount] = {N, F, S, N, W1, W1 + 1, W1 + 2, W1 + 3, N, W1 + 4, N};
+const ShellModelLayout kLayout{6,        6,          {3, 5, 0.01f, false}, 5, {12, 13, 19, 25, 6}, B::kMeshCount,
+                               &B::Mesh, kMeshArrays};
 
 struct Model : PinnedPartModel<B::kMeshCount> {
     Model()
     {
-        MeshSpec body = BoxSpec("body", MeshShape::HalfShell, 6, 17, -0.4531f, 0.426f, -0.0729f, 0.0f, -0.0653f,
-                                0.0714f, 0.0559f, 0.994f, 1.346f, 1.588f);
-        body.sideProjection = true;
-        ShellShape shell;
-        shell.keys = kBodyKeys;
-        shell.keyCount = 7;
-        shell.headRing = kHeadRing;
-        BuildShellBody(*this, B::kBody, body, shell);
+        const MeshSpec body =
+            ShellBodySpec(6, 17, false, -0.4531f, 0.426f, -0.0729f, -0.0653f, 0.0714f, 0.0559f, 0.994f, 1.346f, 1.588f);
+        BuildShellBody(*this, B::kBody, body, ShellThrough(kBodyKeys, false, kHeadRing));
 
         const InsidePoint head = AwayFrom(-0.43f, 0.0f);
-        P3f ring[3];
-        BodyRing(*this, B::kBody, kUpperRows, 3, ring);
-        const SnoutShape upper{kUpperTips, ring, nullptr, 1.6f};
-        Build(B::kUpperJaw,
-              BoxSpec("upper jaw", MeshShape::HalfShell, 3, 6, -0.4854f, -0.4351f, -0.0471f, 0.0f, -0.0017f, 0.045f,
-                      0.0215f, 0.0752f, 1.461f, 1.541f),
-              [&](int r, int k, float p[3]) { SnoutPoint(upper, 3, 6, r, k, p); },
-              JoinToBody(*this, B::kBody, 5, kUpperRows, 3), head);
-        P3f lowRing[4];
-        BodyRing(*this, B::kBody, kLowerRows, 4, lowRing);
-        const SnoutShape lower{kLowerTips, lowRing, nullptr, 1.6f};
-        Build(B::kLowerJaw,
-              BoxSpec("lower jaw", MeshShape::HalfShell, 4, 6, -0.5f, -0.4348f, -0.048f, 0.0f, -0.0297f, 0.0201f,
-                      0.0059f, 0.0754f, 1.409f, 1.497f),
-              [&](int r, int k, float p[3]) { SnoutPoint(lower, 4, 6, r, k, p); },
-              JoinToBody(*this, B::kBody, 5, kLowerRows, 4), head);
+        BuildHeadPiece(B::kUpperJaw,
+                       BoxSpec("upper jaw", MeshShape::HalfShell, 3, 6, -0.4854f, -0.4351f, -0.0471f, 0.0f, -0.0017f,
+                               0.045f, 0.0215f, 0.0752f, 1.461f, 1.541f),
+                       B::kBody, kUpperRows, kUpperTips, 1.6f, {}, head);
+        BuildHeadPiece(B::kLowerJaw,
+                       BoxSpec("lower jaw", MeshShape::HalfShell, 4, 6, -0.5f, -0.4348f, -0.048f, 0.0f, -0.0297f,
+                               0.0201f, 0.0059f, 0.0754f, 1.409f, 1.497f),
+                       B::kBody, kLowerRows, kLowerTips, 1.6f, {}, head);
 
         BuildFin(B::kBackFin,
                  BoxSpec("back fin", MeshShape::Fin, 2, 9, -0.204f, -0.1307f, -0.00085f, -0.00025f, 0.0672f, 0.1117f,
@@ -159,8 +148,8 @@ struct Model : PinnedPartModel<B::kMeshCount> {
                  BoxSpec("tail fin", MeshShape::Fin, 2, 25, 0.387f, 0.5f, -0.00158f, -0.00025f, -0.024f, 0.0589f,
                          0.5485f, 0.9941f, 1.006f, 1.333f),
                  FinBetween(kTailFinRoot, kTailFinEdge, true), LeftOf);
-        Generate(B::kEyes, BoxSpec("eyes", MeshShape::Dome, 3, 6, -0.4314f, -0.4085f, -0.0557f, -0.039f, 0.0027f,
-                                   0.0256f, 0.334f, 0.5293f, 1.6f, 1.789f));
+        GenerateEye(B::kEyes, BoxSpec("eyes", MeshShape::Dome, 3, 6, -0.4314f, -0.4085f, -0.0557f, -0.039f, 0.0027f,
+                                      0.0256f, 0.334f, 0.5293f, 1.6f, 1.789f));
         BuildFin(B::kSideFeelers,
                  BoxSpec("side feelers", MeshShape::Fin, 2, 4, -0.4545f, -0.3635f, -0.1489f, -0.0406f, -0.0499f, 0.015f,
                          0.5522f, 0.6816f, 1.733f, 1.794f),
@@ -191,13 +180,10 @@ const Model& TheModel() { return BuiltOnce<Model>(); }
 
 const PartMesh& CFishNamazu::Mesh(int i) { return TheModel().meshes[i]; }
 const MeshSpec& CFishNamazu::Spec(int i) { return TheModel().specs[i]; }
-int CFishNamazu::WaveLength(int i) { return kWaveLengths[i]; }
+int CFishNamazu::WaveLength(int i) { return ArrayLength(kLayout, i); }
 
-CFishNamazu::CFishNamazu() : CFishBase(kInfo)  // the heading's draw
+CFishNamazu::CFishNamazu() : CFishShellModel(kInfo, kLayout)
 {
-    m_finWave.counter = RandomCounter();
-    m_finWave.amp = 0.003f;
-    rt_rand();  // drawn and not used
     m_tailWave = {0.0f, 0, FishPiOver(12), 0.1f, FishPiOver(4)};
     // The side fins' and the long belly fin's waves, which would otherwise
     // stand still: plain waves like the belly and tail fins'.
@@ -206,38 +192,12 @@ CFishNamazu::CFishNamazu() : CFishBase(kInfo)  // the heading's draw
     m_wave3 = {0.0f, 0, FishPiOver(16), 0.02f, FishPiOver(6)};
     m_wave4 = {0.0f, 0, FishPiOver(16), 0.01f, FishPiOver(6)};
     m_wave5 = {0.0f, 0, FishPiOver(10), 0.02f, FishPiOver(4)};
-    FinishConstruction();  // the fourth draw, whose value nothing reads
 }
 
 void CFishNamazu::Animate(FishFrame& f)
 {
-    SpreadJaws(m_finWave, m_bMouthClosed, f.wave[kLowerJawWave], 6, kJaws);
-    FlipJaws(m_finWave, m_bMouthClosed, f.wave[kUpperJawWave], 6, kJaws, kJawTimer);
-    FollowHeading(f.seg, kSegments, static_cast<float>(m_nHeading));
-    StepTailWave(m_tailWave, f.tail, kSegments, kTailShape);
-    StepWave(m_wave1, f.wave[kSideFinWave], 12, kFinWave);
-    StepWave(m_wave2, f.wave[kBellyFinWave], 13, kFinWave);
-    StepWave(m_wave3, f.wave[kLongFinWave], 19, kFinWave);
-    StepWave(m_wave4, f.wave[kTailFinWave], 25, kFinWave);
-    StepWave(m_wave5, f.wave[kFeelerWave], 6, kFinWave);
+    CFishShellModel::Animate(f);
     // The jaws' ramps again over their first four columns: their timer counts
     // twice a frame.
-    SpreadJaws(m_finWave, m_bMouthClosed, f.wave[kLowerJawWave], 4, kJaws);
-    FlipJaws(m_finWave, m_bMouthClosed, f.wave[kUpperJawWave], 4, kJaws, kJawTimer);
-}
-
-void CFishNamazu::DrawParts(const FishFrame& f)
-{
-    const Model& m = TheModel();
-    DrawPart(m.meshes[kBody], f.seg, f.tail);
-    DrawPart(m.meshes[kUpperJaw], f.seg, f.tail, f.wave[kUpperJawWave]);
-    DrawPart(m.meshes[kLowerJaw], f.seg, f.tail, f.wave[kLowerJawWave]);
-    DrawPart(m.meshes[kBackFin], f.seg, f.tail);
-    DrawPart(m.meshes[kSideFins], f.seg, f.tail, f.wave[kSideFinWave]);
-    DrawPart(m.meshes[kBellyFins], f.seg, f.tail, f.wave[kBellyFinWave]);
-    DrawPart(m.meshes[kLongBellyFin], f.seg, f.tail, f.wave[kLongFinWave]);
-    DrawPart(m.meshes[kTailFin], f.seg, f.tail, f.wave[kTailFinWave]);
-    DrawPart(m.meshes[kEyes], f.seg, f.tail);
-    DrawPart(m.meshes[kSideFeelers], f.seg, f.tail, f.wave[kFeelerWave]);
-    DrawPart(m.meshes[kChinFeelers], f.seg, f.tail);
+    StepSnout(f, 4, 4);
 }

@@ -1,32 +1,24 @@
 #include "fish/FishNeonTetra.h"
 
 #include "fish/FishShellParts.h"
-#include "platform/RuntimeRand.h"
 
 namespace {
 
 using B = CFishNeonTetra;
 
-// Arrays of Draw: f.wave[k] by these indexes.
-enum { kLowerSnoutWave, kUpperSnoutWave, kPectoralWave, kPelvicWave, kAnalWave, kTailFinWave };
-
 const FishClassInfo kInfo = NeonTetraLayout::Info(4, 0.21f);
-
-const TailShape kTailShape{NeonTetraLayout::kTailThreshold, 10, 0.01f, false};  // from segment 10
-const JawShape kSnout{};                        // i x the spread
-const MouthTimer kSnoutTimer{50, 0, nullptr};  // opens or closes every 52nd call
 
 // --- shapes -------------------------------------------------------------------
 
 // Body rows run from the bottom midline up; row 2 is the mouth line.
 constexpr P3f kHeadRing[6] = {
-    {-0.406f, 0.0f, -0.122f}, {-0.410f, -0.045f, -0.105f}, {-0.414f, -0.060f, -0.072f},
-    {-0.412f, -0.058f, -0.030f}, {-0.409f, -0.040f, 0.012f}, {-0.407f, 0.0f, 0.036f},
+    {-0.406f, 0.0f, -0.122f},    {-0.410f, -0.045f, -0.105f}, {-0.414f, -0.060f, -0.072f},
+    {-0.412f, -0.058f, -0.030f}, {-0.409f, -0.040f, 0.012f},  {-0.407f, 0.0f, 0.036f},
 };
 constexpr ShellKey kBodyKeys[] = {
-    {0.0f, -0.410f, 0.036f, -0.122f, 0.060f, -0.050f},  {0.1f, -0.330f, 0.075f, -0.160f, 0.075f, -0.045f},
-    {0.3f, -0.170f, 0.103f, -0.175f, 0.081f, -0.040f},  {0.5f, -0.020f, 0.095f, -0.160f, 0.072f, -0.035f},
-    {0.7f, 0.130f, 0.065f, -0.110f, 0.048f, -0.025f},   {0.87f, 0.260f, 0.035f, -0.065f, 0.025f, -0.015f},
+    {0.0f, -0.410f, 0.036f, -0.122f, 0.060f, -0.050f}, {0.1f, -0.330f, 0.075f, -0.160f, 0.075f, -0.045f},
+    {0.3f, -0.170f, 0.103f, -0.175f, 0.081f, -0.040f}, {0.5f, -0.020f, 0.095f, -0.160f, 0.072f, -0.035f},
+    {0.7f, 0.130f, 0.065f, -0.110f, 0.048f, -0.025f},  {0.87f, 0.260f, 0.035f, -0.065f, 0.025f, -0.015f},
     {1.0f, 0.359f, 0.022f, -0.040f, 0.008f, -0.010f},
 };
 
@@ -46,9 +38,8 @@ constexpr P3f kAdiposeEdge[] = {
     {0.180f, -0.001f, 0.045f}, {0.200f, -0.001f, 0.055f}, {0.225f, -0.001f, 0.050f}, {0.240f, -0.001f, 0.030f}};
 constexpr P3f kPectoralRoot[] = {{-0.307f, -0.053f, -0.105f}, {-0.300f, -0.058f, -0.135f}};
 constexpr P3f kPectoralEdge[] = {
-    {-0.300f, -0.070f, -0.095f}, {-0.260f, -0.170f, -0.100f}, {-0.210f, -0.224f, -0.115f},
-    {-0.186f, -0.210f, -0.130f}, {-0.200f, -0.170f, -0.145f}, {-0.250f, -0.100f, -0.149f},
-    {-0.290f, -0.065f, -0.140f},
+    {-0.300f, -0.070f, -0.095f}, {-0.260f, -0.170f, -0.100f}, {-0.210f, -0.224f, -0.115f}, {-0.186f, -0.210f, -0.130f},
+    {-0.200f, -0.170f, -0.145f}, {-0.250f, -0.100f, -0.149f}, {-0.290f, -0.065f, -0.140f},
 };
 constexpr int8_t kPectoralRootIndex[23] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
 constexpr P3f kPelvicRoot[] = {{-0.094f, -0.013f, -0.158f}, {-0.060f, -0.020f, -0.162f}};
@@ -89,46 +80,61 @@ const DispRule kTailDisp[] = {
     {Row(1), 0, -1, Fixed(TailAt(18)), 0, 1, 0, true, false},
 };
 
-constexpr int kWaveLengths[B::kMeshCount] = {0, 7, 6, 0, 0, 23, 9, 12, 31, 0};
+constexpr int8_t N = CFishShellModel::kNoArray, S = CFishShellModel::kSpreadArray, F = CFishShellModel::kFlipArray,
+                 W1 = CFishShellModel::kWaveArray;
+// The array each mesh reads, in drawing order.
+constexpr int8_t kMeshArrays[B::kMeshCount] = {N, F, S, N, N, W1, W1 + 1, W1 + 2, W1 + 3, N};
+const ShellModelLayout kLayout{
+    6,        7,          {NeonTetraLayout::kTailThreshold, 10, 0.01f, false}, 4, {23, 9, 12, 31}, B::kMeshCount,
+    &B::Mesh, kMeshArrays};
 
 struct Model : PinnedPartModel<B::kMeshCount> {
     Model()
     {
         using namespace NeonTetraLayout;
         const MeshSpec body = BodySpec(true, -0.414f, 0.359f, -0.081f, -0.175f, 0.103f, 0.104f, 0.986f, 1.546f, 1.994f);
-        BuildShellBody(*this, B::kBody, body, BodyShape(kBodyKeys, 7, true, kHeadRing));
+        BuildShellBody(*this, B::kBody, body, ShellThrough(kBodyKeys, true, kHeadRing));
 
         // The head's centre, which the snout pieces' normals face away from.
         const InsidePoint head = AwayFrom(-0.40f, -0.045f);
-        const MeshSpec upper = BoxSpec("upper snout", MeshShape::HalfShell, 4, 7, -0.499f, -0.407f, -0.060f, 0.0f, -0.072f, 0.036f, 0.007f, 0.112f, 1.730f, 1.886f);
-        P3f ring[4];
-        BodyRing(*this, B::kBody, kUpperRows, 4, ring);
-        SnoutShape us{kUpperTips, ring, nullptr, 1.3f};
-        Build(B::kUpperSnout, upper, [&](int r, int k, float p[3]) { SnoutPoint(us, 4, 7, r, k, p); },
-              JoinToBody(*this, B::kBody, 6, kUpperRows, 4), head, &body);
+        BuildHeadPiece(B::kUpperSnout,
+                       BoxSpec("upper snout", MeshShape::HalfShell, 4, 7, -0.499f, -0.407f, -0.060f, 0.0f, -0.072f,
+                               0.036f, 0.007f, 0.112f, 1.730f, 1.886f),
+                       B::kBody, kUpperRows, kUpperTips, 1.3f, {}, head);
+        // The mouth line is one line of both pieces.
+        std::vector<Pin> mouth;
+        for (int k = 0; k < 6; ++k) mouth.push_back(PinTo(0, k, At(B::kUpperSnout, 0, k)));
+        BuildHeadPiece(B::kLowerSnout,
+                       BoxSpec("lower snout", MeshShape::HalfShell, 3, 7, -0.500f, -0.406f, -0.060f, 0.0f, -0.122f,
+                               -0.027f, 0.006f, 0.113f, 1.631f, 1.784f),
+                       B::kBody, kLowerRows, kLowerTips, 1.3f, mouth, head);
 
-        const MeshSpec lower = BoxSpec("lower snout", MeshShape::HalfShell, 3, 7, -0.500f, -0.406f, -0.060f, 0.0f, -0.122f, -0.027f, 0.006f, 0.113f, 1.631f, 1.784f);
-        P3f lowRing[3];
-        BodyRing(*this, B::kBody, kLowerRows, 3, lowRing);
-        SnoutShape ls{kLowerTips, lowRing, nullptr, 1.3f};
-        std::vector<Pin> lowPins = JoinToBody(*this, B::kBody, 6, kLowerRows, 3);
-        for (int k = 0; k < 6; ++k) lowPins.push_back(PinTo(0, k, At(B::kUpperSnout, 0, k)));
-        Build(B::kLowerSnout, lower, [&](int r, int k, float p[3]) { SnoutPoint(ls, 3, 7, r, k, p); }, lowPins, head,
-              &body);
-
-        BuildFin(B::kDorsalFin, BoxSpec("dorsal fin", MeshShape::Fin, 2, 4, -0.093f, 0.043f, -0.002f, 0.0f, 0.079f, 0.235f, 0.006f, 0.240f, 1.006f, 1.275f),
-            FinBetween(kDorsalBase, kDorsalEdge, false), LeftOf);
-        BuildFin(B::kAdiposeFin, BoxSpec("adipose fin", MeshShape::Fin, 2, 10, 0.177f, 0.241f, -0.001f, 0.0f, 0.022f, 0.055f, 0.213f, 0.334f, 1.287f, 1.348f),
-            FinBetween(kAdiposeBase, kAdiposeEdge, false), LeftOf);
-        BuildFin(B::kPectoralFins, BoxSpec("pectoral fins", MeshShape::Fin, 2, 23, -0.307f, -0.186f, -0.224f, -0.053f, -0.149f, -0.095f, 0.346f, 0.612f, 1.283f, 1.533f),
-            FinBetween(kPectoralRoot, kPectoralEdge, false, kPectoralRootIndex, 2), LeftOf);
-        BuildFin(B::kPelvicFins, BoxSpec("pelvic fins", MeshShape::Fin, 2, 9, -0.094f, -0.014f, -0.050f, -0.013f, -0.232f, -0.158f, 0.006f, 0.202f, 1.287f, 1.489f),
-            FinBetween(kPelvicRoot, kPelvicEdge, true), LeftOf);
-        BuildFin(B::kAnalFin, BoxSpec("anal fin", MeshShape::Fin, 2, 12, 0.002f, 0.234f, 0.0f, 0.003f, -0.235f, -0.064f, 0.252f, 0.609f, 1.006f, 1.270f),
-            FinBetween(kAnalRoot, kAnalEdge, false, kAnalRootIndex, 6), RightOf);
-        BuildFin(B::kTailFin, BoxSpec("tail fin", MeshShape::Fin, 2, 31, 0.274f, 0.499f, -0.003f, 0.0f, -0.181f, 0.139f, 0.622f, 0.992f, 1.006f, 1.533f),
-            FinBetween(kTailRoot, kTailEdge, true), LeftOf);
-        Generate(B::kEyes, BoxSpec("eyes", MeshShape::Dome, 3, 7, -0.456f, -0.369f, -0.066f, -0.023f, -0.072f, 0.016f, 0.213f, 0.328f, 1.361f, 1.476f));
+        BuildFin(B::kDorsalFin,
+                 BoxSpec("dorsal fin", MeshShape::Fin, 2, 4, -0.093f, 0.043f, -0.002f, 0.0f, 0.079f, 0.235f, 0.006f,
+                         0.240f, 1.006f, 1.275f),
+                 FinBetween(kDorsalBase, kDorsalEdge, false), LeftOf);
+        BuildFin(B::kAdiposeFin,
+                 BoxSpec("adipose fin", MeshShape::Fin, 2, 10, 0.177f, 0.241f, -0.001f, 0.0f, 0.022f, 0.055f, 0.213f,
+                         0.334f, 1.287f, 1.348f),
+                 FinBetween(kAdiposeBase, kAdiposeEdge, false), LeftOf);
+        BuildFin(B::kPectoralFins,
+                 BoxSpec("pectoral fins", MeshShape::Fin, 2, 23, -0.307f, -0.186f, -0.224f, -0.053f, -0.149f, -0.095f,
+                         0.346f, 0.612f, 1.283f, 1.533f),
+                 FinBetween(kPectoralRoot, kPectoralEdge, false, kPectoralRootIndex, 2), LeftOf);
+        BuildFin(B::kPelvicFins,
+                 BoxSpec("pelvic fins", MeshShape::Fin, 2, 9, -0.094f, -0.014f, -0.050f, -0.013f, -0.232f, -0.158f,
+                         0.006f, 0.202f, 1.287f, 1.489f),
+                 FinBetween(kPelvicRoot, kPelvicEdge, true), LeftOf);
+        BuildFin(B::kAnalFin,
+                 BoxSpec("anal fin", MeshShape::Fin, 2, 12, 0.002f, 0.234f, 0.0f, 0.003f, -0.235f, -0.064f, 0.252f,
+                         0.609f, 1.006f, 1.270f),
+                 FinBetween(kAnalRoot, kAnalEdge, false, kAnalRootIndex, 6), RightOf);
+        BuildFin(B::kTailFin,
+                 BoxSpec("tail fin", MeshShape::Fin, 2, 31, 0.274f, 0.499f, -0.003f, 0.0f, -0.181f, 0.139f, 0.622f,
+                         0.992f, 1.006f, 1.533f),
+                 FinBetween(kTailRoot, kTailEdge, true), LeftOf);
+        GenerateEye(B::kEyes, BoxSpec("eyes", MeshShape::Dome, 3, 7, -0.456f, -0.369f, -0.066f, -0.023f, -0.072f,
+                                      0.016f, 0.213f, 0.328f, 1.361f, 1.476f));
 
         const Mirror both = Mirror::AllThenMirrored;
         SetMesh(B::kUpperSnout, FrameOnce(SegAt(0)), kUpperSnoutDisp, both);
@@ -151,44 +157,13 @@ const Model& TheModel() { return BuiltOnce<Model>(); }
 
 const PartMesh& CFishNeonTetra::Mesh(int i) { return TheModel().meshes[i]; }
 const MeshSpec& CFishNeonTetra::Spec(int i) { return TheModel().specs[i]; }
-int CFishNeonTetra::WaveLength(int i) { return kWaveLengths[i]; }
+int CFishNeonTetra::WaveLength(int i) { return ArrayLength(kLayout, i); }
 
-CFishNeonTetra::CFishNeonTetra() : CFishBase(kInfo)  // the heading's draw
+CFishNeonTetra::CFishNeonTetra() : CFishShellModel(kInfo, kLayout)
 {
-    m_finWave.counter = RandomCounter();
-    m_finWave.amp = 0.003f;
-    rt_rand();  // drawn and not used
     m_tailWave = {0.0f, 0, FishPiOver(32), 0.01f, FishPiOver(8)};
     m_wave1 = {0.0f, 0, FishPiOver(24), 0.01f, FishPiOver(8)};
     m_wave2 = {0.0f, 0, FishPiOver(20), 0.03f, FishPiOver(8)};
     m_wave3 = {0.0f, 0, FishPiOver(4), 0.01f, FishPiOver(6)};
     m_wave4 = {0.0f, 0, FishPiOver(4), 0.02f, FishPiOver(8)};
-    FinishConstruction();  // the fourth draw, whose value nothing reads
-}
-
-void CFishNeonTetra::Animate(FishFrame& f)
-{
-    SpreadJaws(m_finWave, m_bMouthClosed, f.wave[kLowerSnoutWave], 6, kSnout);
-    FlipJaws(m_finWave, m_bMouthClosed, f.wave[kUpperSnoutWave], 7, kSnout, kSnoutTimer);
-    FollowHeading(f.seg, kSegments, static_cast<float>(m_nHeading));
-    StepTailWave(m_tailWave, f.tail, kSegments, kTailShape);
-    StepWave(m_wave1, f.wave[kPectoralWave], 23, NeonTetraLayout::kFinWave);
-    StepWave(m_wave2, f.wave[kPelvicWave], 9, NeonTetraLayout::kFinWave);
-    StepWave(m_wave3, f.wave[kAnalWave], 12, NeonTetraLayout::kFinWave);
-    StepWave(m_wave4, f.wave[kTailFinWave], 31, NeonTetraLayout::kFinWave);
-}
-
-void CFishNeonTetra::DrawParts(const FishFrame& f)
-{
-    const Model& m = TheModel();
-    DrawPart(m.meshes[kBody], f.seg, f.tail);
-    DrawPart(m.meshes[kUpperSnout], f.seg, f.tail, f.wave[kUpperSnoutWave]);
-    DrawPart(m.meshes[kLowerSnout], f.seg, f.tail, f.wave[kLowerSnoutWave]);
-    DrawPart(m.meshes[kDorsalFin], f.seg, f.tail);
-    DrawPart(m.meshes[kAdiposeFin], f.seg, f.tail);
-    DrawPart(m.meshes[kPectoralFins], f.seg, f.tail, f.wave[kPectoralWave]);
-    DrawPart(m.meshes[kPelvicFins], f.seg, f.tail, f.wave[kPelvicWave]);
-    DrawPart(m.meshes[kAnalFin], f.seg, f.tail, f.wave[kAnalWave]);
-    DrawPart(m.meshes[kTailFin], f.seg, f.tail, f.wave[kTailFinWave]);
-    DrawPart(m.meshes[kEyes], f.seg, f.tail);
 }

@@ -1,32 +1,23 @@
 #pragma once
-#include "fish/FishBase.h"
 #include "fish/FishNeonTetraLayout.h"
-#include "geometry/MeshSpec.h"
+#include "fish/FishShellModel.h"
 
 // The neon tetra of species slot 13, a prey fish: a slender body of twenty
 // segments, a snout of an upper and a lower piece that part and close, two
 // eyes, dorsal and adipose fins, paired pectoral and pelvic fins, an anal fin
 // and a forked tail.
-class CFishNeonTetra : public CFishBase {
+class CFishNeonTetra : public CFishShellModel {
 public:
     CFishNeonTetra();
 
     static constexpr int kSegments = NeonTetraLayout::kSegments;
-
     enum MeshIndex {
         kBody, kUpperSnout, kLowerSnout, kDorsalFin, kAdiposeFin, kPectoralFins, kPelvicFins, kAnalFin, kTailFin,
         kEyes, kMeshCount
     };
+
     static const PartMesh& Mesh(int i);
     static const MeshSpec& Spec(int i);
     // Length of the wave array each mesh reads (0: none).
     static int WaveLength(int i);
-
-    FishWave m_tailWave;
-    FishWave m_finWave;  // counter: the snout's timer; amp: its spread per column
-    FishWave m_wave1, m_wave2, m_wave3, m_wave4;
-
-protected:
-    void Animate(FishFrame& f) override;
-    void DrawParts(const FishFrame& f) override;
 };

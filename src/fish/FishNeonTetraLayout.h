@@ -21,14 +21,20 @@ FishClassInfo Info(int size, float speed);
 inline constexpr SineShape kFinWave{};
 constexpr int kTailThreshold = 3;
 
-// The body's description: a half shell textured by its side view; rows from
-// the bottom midline up (bottomFirst) or from the top midline down.
-MeshSpec BodySpec(bool bottomFirst, float x0, float x1, float y0, float z0, float z1, float s0, float s1, float t0,
-                  float t1);
+// The body's description: 6 x 20, its rows from the bottom midline up
+// (bottomFirst) or from the top midline down.
+inline MeshSpec BodySpec(bool bottomFirst, float x0, float x1, float y0, float z0, float z1, float s0, float s1,
+                         float t0, float t1)
+{
+    return ShellBodySpec(kBodyRows, kBodyCols, bottomFirst, x0, x1, y0, z0, z1, s0, s1, t0, t1);
+}
 
-// The body's shape through the keys (u along the body, 0 the head end), with
-// the head end given whole as a ring of six points in row order.
-ShellShape BodyShape(const ShellKey* keys, int keyCount, bool bottomFirst, const P3f* headRing,
-                     const P3f* tailRing = nullptr);
+// The body's shape through its keys, its head end given whole as a ring of
+// six points in row order.
+inline ShellShape BodyShape(const ShellKey* keys, int keyCount, bool bottomFirst, const P3f* headRing,
+                            const P3f* tailRing = nullptr)
+{
+    return ShellOf(keys, keyCount, bottomFirst, headRing, tailRing);
+}
 
 } // namespace NeonTetraLayout

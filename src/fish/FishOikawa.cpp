@@ -3,14 +3,10 @@
 #include <array>
 
 #include "fish/FishShellParts.h"
-#include "platform/RuntimeRand.h"
 
 namespace {
 
 using B = CFishOikawa;
-
-// Arrays of Draw: f.wave[k] by these indexes.
-enum { kSpreadWave, kFlipWave, kDorsalWave, kPectoralWave, kPelvicWave, kAnalWave, kCaudalWave };
 
 const FishClassInfo kInfo = [] {
     FishClassInfo c;
@@ -20,17 +16,12 @@ const FishClassInfo kInfo = [] {
     return c;
 }();
 
-const SineShape kFinWave{};                       // every 7th call
-const TailShape kTailShape{3, 10, 0.02f, false};  // every 5th call, ramp from segment 10
-const JawShape kSnout{};                          // i x the spread
-const MouthTimer kSnoutTimer{50, 0, nullptr};     // opens or closes every 52nd call
-
 // --- shapes -------------------------------------------------------------------
 
 // Body rows run from the dorsal midline (0) down to the ventral midline (5);
 // row 3 is the mouth line at the head end.
 constexpr P3f kHeadRing[6] = {
-    {-0.4482f, 0.0f, 0.0639f},     {-0.4520f, -0.0250f, 0.0520f}, {-0.4560f, -0.0333f, 0.0300f},
+    {-0.4482f, 0.0f, 0.0639f},     {-0.4520f, -0.0250f, 0.0520f},  {-0.4560f, -0.0333f, 0.0300f},
     {-0.4576f, -0.0333f, 0.0089f}, {-0.4593f, -0.0220f, -0.0080f}, {-0.4580f, 0.0f, -0.0211f},
 };
 constexpr ShellKey kBodyKeys[] = {
@@ -56,14 +47,14 @@ constexpr P3f kDorsalEdge[] = {
 constexpr int8_t kDorsalRootIndex[10] = {0, 0, 0, 1, 1, 2, 2, 3, 3, 3};
 constexpr P3f kPectoralRoot[] = {{-0.3156f, -0.0421f, -0.015f}, {-0.305f, -0.045f, -0.045f}};
 constexpr P3f kPectoralEdge[] = {
-    {-0.300f, -0.060f, 0.0267f}, {-0.250f, -0.120f, 0.015f},  {-0.190f, -0.1747f, -0.020f},
+    {-0.300f, -0.060f, 0.0267f}, {-0.250f, -0.120f, 0.015f},   {-0.190f, -0.1747f, -0.020f},
     {-0.160f, -0.160f, -0.045f}, {-0.200f, -0.110f, -0.0666f}, {-0.270f, -0.060f, -0.060f},
 };
 constexpr int8_t kPectoralRootIndex[20] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
 constexpr P3f kPelvicRoot[] = {{-0.0992f, -0.0228f, -0.0593f}, {-0.080f, -0.025f, -0.066f}};
 constexpr P3f kPelvicEdge[] = {
-    {-0.090f, -0.040f, -0.070f}, {-0.050f, -0.080f, -0.100f}, {0.0f, -0.1068f, -0.140f},
-    {0.032f, -0.090f, -0.1612f}, {0.0f, -0.050f, -0.140f},    {-0.060f, -0.030f, -0.090f},
+    {-0.095f, -0.030f, -0.075f}, {-0.040f, -0.060f, -0.120f}, {0.032f, -0.1068f, -0.1612f},
+    {0.020f, -0.070f, -0.125f},  {-0.030f, -0.040f, -0.080f}, {-0.070f, -0.030f, -0.065f},
 };
 constexpr int8_t kPelvicRootIndex[17] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1};
 // The anal fin runs from the rear forward; its edge is a ragged line of long rays.
@@ -82,8 +73,8 @@ constexpr std::array<int8_t, 45> AnalRootIndex()
 constexpr std::array<int8_t, 45> kAnalRootIndex = AnalRootIndex();
 constexpr P3f kCaudalRoot[] = {{0.269f, -0.0003f, 0.050f}, {0.294f, -0.0003f, 0.015f}, {0.280f, -0.0003f, -0.020f}};
 constexpr P3f kCaudalEdge[] = {
-    {0.300f, -0.0035f, 0.070f}, {0.420f, -0.0035f, 0.140f},  {0.500f, -0.0035f, 0.1733f},
-    {0.460f, -0.0035f, 0.100f}, {0.410f, -0.0035f, 0.030f},  {0.460f, -0.0035f, -0.030f},
+    {0.300f, -0.0035f, 0.070f},   {0.420f, -0.0035f, 0.140f},  {0.500f, -0.0035f, 0.1733f},
+    {0.460f, -0.0035f, 0.100f},   {0.410f, -0.0035f, 0.030f},  {0.460f, -0.0035f, -0.030f},
     {0.500f, -0.0035f, -0.0805f}, {0.400f, -0.0035f, -0.060f}, {0.310f, -0.0035f, -0.030f},
 };
 
@@ -118,40 +109,31 @@ const DispRule kCaudalDisp[] = {
     {Row(1), 0, -1, Fixed(TailAt(16)), 0, 1, 0, true, false},
 };
 
-constexpr int kWaveLengths[B::kMeshCount] = {0, 6, 6, 10, 20, 17, 45, 31, 0};
+constexpr int8_t N = CFishShellModel::kNoArray, S = CFishShellModel::kSpreadArray, F = CFishShellModel::kFlipArray,
+                 W1 = CFishShellModel::kWaveArray;
+// The array each mesh reads, in drawing order.
+constexpr int8_t kMeshArrays[B::kMeshCount] = {N, F, S, W1, W1 + 1, W1 + 2, W1 + 3, W1 + 4, N};
+const ShellModelLayout kLayout{6,        6,          {3, 10, 0.02f, false}, 5, {10, 20, 17, 45, 31}, B::kMeshCount,
+                               &B::Mesh, kMeshArrays};
 
 struct Model : PinnedPartModel<B::kMeshCount> {
     Model()
     {
-        MeshSpec body = BoxSpec("body", MeshShape::HalfShell, 6, 18, -0.4593f, 0.3333f, -0.0705f, 0.0f, -0.0772f,
-                                0.1234f, 0.0541f, 0.9929f, 1.3418f, 1.7012f);
-        body.sideProjection = true;
-        ShellShape shell;
-        shell.keys = kBodyKeys;
-        shell.keyCount = 7;
-        shell.headRing = kHeadRing;
-        BuildShellBody(*this, B::kBody, body, shell);
+        const MeshSpec body = ShellBodySpec(6, 18, false, -0.4593f, 0.3333f, -0.0705f, -0.0772f, 0.1234f, 0.0541f,
+                                            0.9929f, 1.3418f, 1.7012f);
+        BuildShellBody(*this, B::kBody, body, ShellThrough(kBodyKeys, false, kHeadRing));
 
         const InsidePoint head = AwayFrom(-0.44f, 0.02f);
-        P3f ring[4];
-        BodyRing(*this, B::kBody, kTopRows, 4, ring);
-        const SnoutShape top{kTopTips, ring, nullptr, 0.8f};
-        std::vector<Pin> topPins = JoinToBody(*this, B::kBody, 5, kTopRows, 4);
-        topPins.push_back(PinTo(0, 4, At(B::kBody, 3, 0)));
-        Build(B::kSnoutTop,
-              BoxSpec("snout top", MeshShape::HalfShell, 4, 6, -0.5f, -0.4482f, -0.0333f, 0.0f, -0.006f, 0.0639f,
-                      0.0059f, 0.0672f, 1.4794f, 1.5947f),
-              [&](int r, int k, float p[3]) { SnoutPoint(top, 4, 6, r, k, p); }, topPins, head);
-
-        P3f lowRing[3];
-        BodyRing(*this, B::kBody, kBottomRows, 3, lowRing);
-        const SnoutShape bottom{kBottomTips, lowRing, nullptr, 0.8f};
-        std::vector<Pin> bottomPins = JoinToBody(*this, B::kBody, 5, kBottomRows, 3);
-        bottomPins.push_back(PinTo(0, 4, At(B::kBody, 3, 0)));
-        Build(B::kSnoutBottom,
-              BoxSpec("snout bottom", MeshShape::HalfShell, 3, 6, -0.4952f, -0.4576f, -0.0333f, 0.0f, -0.0211f,
-                      0.0089f, 0.0116f, 0.0561f, 1.4423f, 1.4968f),
-              [&](int r, int k, float p[3]) { SnoutPoint(bottom, 3, 6, r, k, p); }, bottomPins, head);
+        // On the mouth line (row 0) columns 4 and 5 of both pieces coincide.
+        const std::vector<Pin> corner = {PinTo(0, 4, At(B::kBody, 3, 0))};
+        BuildHeadPiece(B::kSnoutTop,
+                       BoxSpec("snout top", MeshShape::HalfShell, 4, 6, -0.5f, -0.4482f, -0.0333f, 0.0f, -0.006f,
+                               0.0639f, 0.0059f, 0.0672f, 1.4794f, 1.5947f),
+                       B::kBody, kTopRows, kTopTips, 0.8f, corner, head);
+        BuildHeadPiece(B::kSnoutBottom,
+                       BoxSpec("snout bottom", MeshShape::HalfShell, 3, 6, -0.4952f, -0.4576f, -0.0333f, 0.0f, -0.0211f,
+                               0.0089f, 0.0116f, 0.0561f, 1.4423f, 1.4968f),
+                       B::kBody, kBottomRows, kBottomTips, 0.8f, corner, head);
 
         BuildFin(B::kDorsalFin,
                  BoxSpec("dorsal fin", MeshShape::Fin, 2, 10, -0.1193f, 0.0687f, -0.0018f, -0.0003f, 0.0977f, 0.2619f,
@@ -175,8 +157,8 @@ struct Model : PinnedPartModel<B::kMeshCount> {
                  BoxSpec("caudal fin", MeshShape::Fin, 2, 31, 0.2693f, 0.5f, -0.0035f, -0.0003f, -0.0805f, 0.1733f,
                          0.3145f, 0.6078f, 1.0068f, 1.3295f),
                  FinBetween(kCaudalRoot, kCaudalEdge, true), LeftOf);
-        Generate(B::kEyes, BoxSpec("eyes", MeshShape::Dome, 3, 9, -0.4429f, -0.3967f, -0.0498f, -0.0276f, 0.014f,
-                                   0.0588f, 0.0091f, 0.3004f, 1.0075f, 1.2882f));
+        GenerateEye(B::kEyes, BoxSpec("eyes", MeshShape::Dome, 3, 9, -0.4429f, -0.3967f, -0.0498f, -0.0276f, 0.014f,
+                                      0.0588f, 0.0091f, 0.3004f, 1.0075f, 1.2882f));
 
         const Mirror both = Mirror::AllThenMirrored;
         SetMesh(B::kSnoutTop, FrameOnce(SegAt(0)), kTopDisp, both);
@@ -197,45 +179,14 @@ const Model& TheModel() { return BuiltOnce<Model>(); }
 
 const PartMesh& CFishOikawa::Mesh(int i) { return TheModel().meshes[i]; }
 const MeshSpec& CFishOikawa::Spec(int i) { return TheModel().specs[i]; }
-int CFishOikawa::WaveLength(int i) { return kWaveLengths[i]; }
+int CFishOikawa::WaveLength(int i) { return ArrayLength(kLayout, i); }
 
-CFishOikawa::CFishOikawa() : CFishBase(kInfo)  // the heading's draw
+CFishOikawa::CFishOikawa() : CFishShellModel(kInfo, kLayout)
 {
-    m_finWave.counter = RandomCounter();
-    m_finWave.amp = 0.003f;
-    rt_rand();  // drawn and not used
     m_tailWave = {0.0f, 0, FishPiOver(4), 0.1f, FishPiOver(8)};
     m_wave1 = {0.0f, 0, FishPiOver(5), 0.02f, FishPiOver(8)};
     m_wave2 = {0.0f, 0, FishPiOver(24), 0.02f, FishPiOver(8)};
     m_wave3 = {0.0f, 0, FishPiOver(20), 0.02f, FishPiOver(6)};
     m_wave4 = {0.0f, 0, FishPiOver(2), 0.01f, FishPiOver(6)};
     m_wave5 = {0.0f, 0, FishPiOver(4), 0.01f, FishPiOver(6)};
-    FinishConstruction();  // the fourth draw, whose value nothing reads
-}
-
-void CFishOikawa::Animate(FishFrame& f)
-{
-    SpreadJaws(m_finWave, m_bMouthClosed, f.wave[kSpreadWave], 6, kSnout);
-    FlipJaws(m_finWave, m_bMouthClosed, f.wave[kFlipWave], 6, kSnout, kSnoutTimer);
-    FollowHeading(f.seg, kSegments, static_cast<float>(m_nHeading));
-    StepTailWave(m_tailWave, f.tail, kSegments, kTailShape);
-    StepWave(m_wave1, f.wave[kDorsalWave], 10, kFinWave);
-    StepWave(m_wave2, f.wave[kPectoralWave], 20, kFinWave);
-    StepWave(m_wave3, f.wave[kPelvicWave], 17, kFinWave);
-    StepWave(m_wave4, f.wave[kAnalWave], 45, kFinWave);
-    StepWave(m_wave5, f.wave[kCaudalWave], 31, kFinWave);
-}
-
-void CFishOikawa::DrawParts(const FishFrame& f)
-{
-    const Model& m = TheModel();
-    DrawPart(m.meshes[kBody], f.seg, f.tail);
-    DrawPart(m.meshes[kSnoutTop], f.seg, f.tail, f.wave[kFlipWave]);
-    DrawPart(m.meshes[kSnoutBottom], f.seg, f.tail, f.wave[kSpreadWave]);
-    DrawPart(m.meshes[kDorsalFin], f.seg, f.tail, f.wave[kDorsalWave]);
-    DrawPart(m.meshes[kPectoralFins], f.seg, f.tail, f.wave[kPectoralWave]);
-    DrawPart(m.meshes[kPelvicFins], f.seg, f.tail, f.wave[kPelvicWave]);
-    DrawPart(m.meshes[kAnalFin], f.seg, f.tail, f.wave[kAnalWave]);
-    DrawPart(m.meshes[kCaudalFin], f.seg, f.tail, f.wave[kCaudalWave]);
-    DrawPart(m.meshes[kEyes], f.seg, f.tail);
 }

@@ -3,8 +3,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "geometry/MeshGenerator.h"
-#include "geometry/PartModel.h"
+#include "fish/FishShellParts.h"
 #include "platform/RuntimeRand.h"
 
 namespace {
@@ -114,7 +113,6 @@ SamplePoint Joined(const MeshSpec& to, int row, int col, const PartVertex& from)
     return {static_cast<int8_t>(row), static_cast<int8_t>(col), v};
 }
 
-const DispRule kBodyDisp[] = {{kAllRows, 0, -1, ColumnOf(ValueSrc::Tail, 0), 0, 1, 0, true, false}};
 const DispRule kPectoralDisp[] = {{Row(0), 0, -1, ColumnOf(ValueSrc::Wave, 0), 1, 1, 0, true, true}};
 const DispRule kCaudalDisp[] = {
     {Row(0), 0, -1, Fixed(TailAt(14)), 0, 1, 0, true, false},
@@ -124,17 +122,7 @@ const DispRule kCaudalDisp[] = {
 
 constexpr int kWaveLengths[CFishRedBetta::kMeshCount] = {0, 0, 0, 20, 25, 0};
 
-struct Model : PartModel<CFishRedBetta::kMeshCount> {
-    std::vector<SamplePoint> samples[CFishRedBetta::kMeshCount];
-
-    void Generate(int i, MeshSpec spec)
-    {
-        specs[i] = spec;
-        specs[i].samples = samples[i].data();
-        specs[i].sampleCount = static_cast<int>(samples[i].size());
-        tables[i] = GeneratePartTable(specs[i]);
-    }
-
+struct Model : PinnedPartModel<CFishRedBetta::kMeshCount> {
     Model()
     {
         enum { kBody = CFishRedBetta::kBody, kTop = CFishRedBetta::kHeadTop, kBottom = CFishRedBetta::kHeadBottom };
@@ -155,14 +143,13 @@ struct Model : PartModel<CFishRedBetta::kMeshCount> {
         Generate(CFishRedBetta::kCaudalFin, CaudalSpec());
         Generate(CFishRedBetta::kEyes, EyeSpec());
 
-        auto once = [](Pick p) { return FrameRule{FrameMode::Once, Fixed(p), nullptr}; };
         const Mirror both = Mirror::AllThenMirrored;
-        SetMesh(kBody, {FrameMode::PerColumn, ColumnOf(ValueSrc::Seg, 0), nullptr}, kBodyDisp, both);
-        SetMesh(kTop, once(SegAt(0)), {}, both);
-        SetMesh(kBottom, once(SegAt(0)), {}, both);
-        SetMesh(CFishRedBetta::kPectoralFins, once(SegAt(3)), kPectoralDisp, both);
-        SetMesh(CFishRedBetta::kCaudalFin, once(SegAt(14)), kCaudalDisp, Mirror::None);
-        SetMesh(CFishRedBetta::kEyes, once(SegAt(0)), {}, both);
+        SetMesh(kBody, kShellFrame, kShellBend, both);
+        SetMesh(kTop, FrameOnce(SegAt(0)), {}, both);
+        SetMesh(kBottom, FrameOnce(SegAt(0)), {}, both);
+        SetMesh(CFishRedBetta::kPectoralFins, FrameOnce(SegAt(3)), kPectoralDisp, both);
+        SetMesh(CFishRedBetta::kCaudalFin, FrameOnce(SegAt(14)), kCaudalDisp, Mirror::None);
+        SetMesh(CFishRedBetta::kEyes, FrameOnce(SegAt(0)), {}, both);
         for (PartMesh& m : meshes) m.gatedByScaleParts = true;
     }
 };

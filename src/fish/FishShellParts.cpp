@@ -45,7 +45,8 @@ P3f AlongLine(const P3f* line, int count, float u)
     if (count < 2) return line[0];
     std::vector<float> run(static_cast<size_t>(count), 0.0f);
     for (int i = 1; i < count; ++i)
-        run[i] = run[i - 1] + std::hypot(line[i].x - line[i - 1].x, line[i].y - line[i - 1].y, line[i].z - line[i - 1].z);
+        run[i] =
+            run[i - 1] + std::hypot(line[i].x - line[i - 1].x, line[i].y - line[i - 1].y, line[i].z - line[i - 1].z);
     const float want = std::clamp(u, 0.0f, 1.0f) * run[count - 1];
     int i = 0;
     while (i + 2 < count && want > run[i + 1]) ++i;
@@ -95,7 +96,7 @@ void SnoutPoint(const SnoutShape& s, int rows, int cols, int r, int k, float p[3
     (void)rows;
     const float u = s.colParam ? s.colParam[k] : Frac(k, cols);
     const float phi = u * kPi * 0.5f;
-    const float back = std::pow(std::cos(phi), 1.0f / s.bluntness);  // 1 at the tip, 0 on the ring
+    const float back = std::pow(std::cos(phi), 1.0f / s.bluntness); // 1 at the tip, 0 on the ring
     const P3f& t = s.tips[r];
     const P3f& g = s.ring[r];
     p[0] = g.x + (t.x - g.x) * back;
@@ -134,6 +135,28 @@ void RightOf(const PartVertex& p, float in[3])
     in[0] = p.x;
     in[1] = p.y - 1.0f;
     in[2] = p.z;
+}
+
+MeshSpec ShellBodySpec(int rows, int cols, bool bottomFirst, float x0, float x1, float y0, float z0, float z1, float s0,
+                       float s1, float t0, float t1)
+{
+    MeshSpec s = InBox(GridSpec("body", MeshShape::HalfShell, rows, cols), x0, x1, y0, 0.0f, z0, z1, s0, s1, t0, t1);
+    s.arc0 = bottomFirst ? 1.0f : 0.0f;
+    s.arc1 = bottomFirst ? 0.0f : 1.0f;
+    s.sideProjection = true;
+    return s;
+}
+
+ShellShape ShellOf(const ShellKey* keys, int keyCount, bool bottomFirst, const P3f* headRing, const P3f* tailRing)
+{
+    ShellShape s;
+    s.keys = keys;
+    s.keyCount = keyCount;
+    s.arc0 = bottomFirst ? 1.0f : 0.0f;
+    s.arc1 = bottomFirst ? 0.0f : 1.0f;
+    s.headRing = headRing;
+    s.tailRing = tailRing;
+    return s;
 }
 
 Pin PinTo(int row, int col, const PartVertex& from, bool withNormal) { return {row, col, from, withNormal}; }
@@ -193,4 +216,3 @@ DispRule PairedFinWave(int row, float fx, float fy, float fz)
 {
     return {Row(row), 0, -1, ColumnOf(ValueSrc::Wave, 0), fx, fy, fz, true, true};
 }
-

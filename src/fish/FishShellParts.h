@@ -41,6 +41,20 @@ struct ShellShape {
     int blend = 2;
 };
 
+// A body's description: a half shell of rows x cols textured by its side
+// view, its rows from the bottom line up (bottomFirst) or from the top line down.
+MeshSpec ShellBodySpec(int rows, int cols, bool bottomFirst, float x0, float x1, float y0, float z0, float z1, float s0,
+                       float s1, float t0, float t1);
+// The shape of such a body through its keys, its head end (and tail end)
+// given whole as rings of points in row order.
+ShellShape ShellOf(const ShellKey* keys, int keyCount, bool bottomFirst, const P3f* headRing,
+                   const P3f* tailRing = nullptr);
+template <size_t N>
+ShellShape ShellThrough(const ShellKey (&keys)[N], bool bottomFirst, const P3f* headRing, const P3f* tailRing = nullptr)
+{
+    return ShellOf(keys, static_cast<int>(N), bottomFirst, headRing, tailRing);
+}
+
 // A head piece: row r runs from its tip point (column 0) round to its ring
 // point on the body (the last column), as a quarter ellipse bowed outward by
 // the ring's half-width. colParam maps a table column to its place along the
@@ -49,7 +63,7 @@ struct SnoutShape {
     const P3f* tips = nullptr;
     const P3f* ring = nullptr;
     const float* colParam = nullptr;
-    float bluntness = 1.0f;  // > 1 keeps the piece full further forward
+    float bluntness = 1.0f; // > 1 keeps the piece full further forward
 };
 
 // A fin of two rows between two outlines. The root row takes the distinct
@@ -121,13 +135,12 @@ void RightOf(const PartVertex& p, float in[3]);
 
 // A part model whose tables keep the sample points they were built with, so
 // that the validator can hold each table to them.
-template <int N>
-struct PinnedPartModel : PartModel<N> {
+template <int N> struct PinnedPartModel : PartModel<N> {
     std::vector<SamplePoint> samples[N];
 
     // Builds part i from its description, shape and pins, and keeps the pins as samples.
-    void Build(int i, const MeshSpec& spec, const PointFn& at, const std::vector<Pin>& pins,
-               const InsidePoint& inside, const MeshSpec* viewOf = nullptr)
+    void Build(int i, const MeshSpec& spec, const PointFn& at, const std::vector<Pin>& pins, const InsidePoint& inside,
+               const MeshSpec* viewOf = nullptr)
     {
         this->specs[i] = spec;
         for (const Pin& p : pins) {
@@ -152,10 +165,37 @@ struct PinnedPartModel : PartModel<N> {
     // Builds part i as a fin between its outlines.
     void BuildFin(int i, const MeshSpec& spec, const FinLines& lines, const InsidePoint& side)
     {
-        Build(i, spec, [&](int r, int k, float p[3]) { FinPoint(lines, spec.cols, r, k, p); }, {}, side);
+        Build(
+            i, spec, [&](int r, int k, float p[3]) { FinPoint(lines, spec.cols, r, k, p); }, {}, side);
     }
 
-    const PartVertex& At(int i, int r, int k) const { return this->tables[i][static_cast<size_t>(r) * this->specs[i].cols + k]; }
+    // Builds head piece i in front of the body (part `body`): row r runs from
+    // tips[r] round to the body's head-end row bodyRows[r], on which its last
+    // column is pinned, as are the extra pins; it takes the body's side view.
+    void BuildHeadPiece(int i, const MeshSpec& spec, int body, const int* bodyRows, const P3f* tips, float bluntness,
+                        std::vector<Pin> pins, const InsidePoint& inside, const float* colParam = nullptr)
+    {
+        std::vector<P3f> ring(static_cast<size_t>(spec.rows));
+        BodyRing(*this, body, bodyRows, spec.rows, ring.data());
+        const std::vector<Pin> join = JoinToBody(*this, body, spec.cols - 1, bodyRows, spec.rows);
+        pins.insert(pins.end(), join.begin(), join.end());
+        const SnoutShape shape{tips, ring.data(), colParam, bluntness};
+        Build(
+            i, spec, [&](int r, int k, float p[3]) { SnoutPoint(shape, spec.rows, spec.cols, r, k, p); }, pins, inside,
+            &this->specs[body]);
+    }
+
+    // Builds part i as an eye dome whose last row is one apex point.
+    void GenerateEye(int i, MeshSpec spec)
+    {
+        spec.pointRows = 1u << (spec.rows - 1);
+        Generate(i, spec);
+    }
+
+    const PartVertex& At(int i, int r, int k) const
+    {
+        return this->tables[i][static_cast<size_t>(r) * this->specs[i].cols + k];
+    }
 };
 
 // The body's rules: each column turns with its own segment and moves sideways
@@ -175,17 +215,22 @@ constexpr ColumnRule RampFromJoin(int joinCol) { return ColumnOf(ValueSrc::Wave,
 // Builds the body into part i of a model from its shape, pinning its head ring
 // (and tail ring) so that the head pieces can meet it exactly, and sets its
 // mesh: per-column frame, tail bend, both halves.
-template <int N>
-void BuildShellBody(PinnedPartModel<N>& model, int i, const MeshSpec& spec, const ShellShape& shape)
+template <int N> void BuildShellBody(PinnedPartModel<N>& model, int i, const MeshSpec& spec, const ShellShape& shape)
 {
     std::vector<Pin> pins;
     for (int r = 0; r < spec.rows; ++r) {
-        if (shape.headRing) pins.push_back({r, 0, {shape.headRing[r].x, shape.headRing[r].y, shape.headRing[r].z, 0, 0, 0, 0, 0}, false});
+        if (shape.headRing)
+            pins.push_back(
+                {r, 0, {shape.headRing[r].x, shape.headRing[r].y, shape.headRing[r].z, 0, 0, 0, 0, 0}, false});
         if (shape.tailRing)
-            pins.push_back({r, spec.cols - 1, {shape.tailRing[r].x, shape.tailRing[r].y, shape.tailRing[r].z, 0, 0, 0, 0, 0}, false});
+            pins.push_back({r,
+                            spec.cols - 1,
+                            {shape.tailRing[r].x, shape.tailRing[r].y, shape.tailRing[r].z, 0, 0, 0, 0, 0},
+                            false});
     }
-    model.Build(i, spec, [&](int r, int k, float p[3]) { ShellPoint(shape, spec.rows, spec.cols, r, k, p); }, pins,
-                AwayFromAxis);
+    model.Build(
+        i, spec, [&](int r, int k, float p[3]) { ShellPoint(shape, spec.rows, spec.cols, r, k, p); }, pins,
+        AwayFromAxis);
     model.SetMesh(i, kShellFrame, kShellBend, Mirror::AllThenMirrored);
 }
 
@@ -199,8 +244,7 @@ std::vector<Pin> JoinToBody(const PinnedPartModel<N>& model, int body, int col, 
     return pins;
 }
 
-// The ring points of a set of body rows at column 0 (the tips and rings of
-// the head pieces' shapes).
+// The points of a set of body rows at column 0 (the rings of head pieces).
 template <int N>
 void BodyRing(const PinnedPartModel<N>& model, int body, const int* bodyRows, int rows, P3f* out)
 {
@@ -213,4 +257,3 @@ void BodyRing(const PinnedPartModel<N>& model, int body, const int* bodyRows, in
 // A paired fin's outer edge moved along the chosen axes by its wave, the
 // lateral part changing sign on the mirrored fin.
 DispRule PairedFinWave(int row, float fx, float fy, float fz);
-

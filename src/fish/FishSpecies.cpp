@@ -4,9 +4,15 @@
 
 #include "fish/FishAmago.h"
 #include "fish/FishAngel.h"
+#include "fish/FishAsiaArowana.h"
+#include "fish/FishBlueTang.h"
+#include "fish/FishBora.h"
 #include "fish/FishBenizake.h"
 #include "fish/FishDemeKin.h"
+#include "fish/FishKazika.h"
+#include "fish/FishKihada.h"
 #include "fish/FishKoi.h"
+#include "fish/FishManbou.h"
 #include "fish/FishManta.h"
 #include "fish/FishRantyu.h"
 #include "fish/FishMedakaF.h"
@@ -47,6 +53,12 @@ const FishSpeciesEntry kSpecies[] = {
     {8, "slot8", &Make<CFishSlot8>},
     {10, "koi", &Make<CFishKoi>},
     {15, "redbetta", &Make<CFishRedBetta>},
+    {6, "asiaarowana", &Make<CFishAsiaArowana>},
+    {5, "bluetang", &Make<CFishBlueTang>},
+    {17, "bora", &Make<CFishBora>},
+    {19, "manbou", &Make<CFishManbou>},
+    {21, "kihada", &Make<CFishKihada>},
+    {22, "kazika", &Make<CFishKazika>},
     {14, "zatou", &Make<CFishZatou>},
     {16, "rantyu", &Make<CFishRantyu>},
     {20, "manta", &Make<CFishManta>},

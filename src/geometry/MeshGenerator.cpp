@@ -114,7 +114,7 @@ std::vector<PartVertex> GeneratePartTable(const MeshSpec& spec)
                 if (spec.sections) {
                     const ShellSection& sec = spec.sections[k];
                     const double c = std::cos(th);
-                    p.x = sec.x;
+                    p.x = sec.x + sec.dxBottom * (1.0 - std::cos(th)) * 0.5 + sec.dxWidest * std::sin(th);
                     p.y = -sec.halfWidth * std::sin(th);
                     p.z = sec.zWidest + (c >= 0.0 ? sec.zTop - sec.zWidest : sec.zWidest - sec.zBottom) * c;
                     break;

@@ -44,8 +44,12 @@ struct SamplePoint {
 
 // A cross-section of a shell at one column: the half-round from the top line
 // through the widest point (y = -halfWidth at height zWidest) to the bottom line.
+// A section need not stand upright: its bottom line may lie dxBottom along x
+// from its top line and its widest point dxWidest along x from the line
+// between them (a sloping face, a rounded tail end).
 struct ShellSection {
     float x, zTop, zBottom, halfWidth, zWidest;
+    float dxBottom = 0.0f, dxWidest = 0.0f;
 };
 
 // A point that repeats another point of the same table (all eight values).
@@ -171,6 +175,15 @@ inline MeshSpec SideViewShell(const char* name, int rows, int cols, float arc0, 
     s.arc1 = arc1;
     s.taper = taper;
     s.sideProjection = true;
+    return s;
+}
+
+// A half shell through the given cross-sections (one per column) over the arc
+// [arc0, arc1], textured by its side view.
+inline MeshSpec SectionShell(const char* name, int rows, int cols, const ShellSection* sections, float arc0, float arc1)
+{
+    MeshSpec s = SideViewShell(name, rows, cols, arc0, arc1, 0);
+    s.sections = sections;
     return s;
 }
 

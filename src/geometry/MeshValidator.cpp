@@ -1,5 +1,6 @@
 #include "geometry/MeshValidator.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -22,8 +23,8 @@ bool Same(const PartVertex& a, const PartVertex& b)
            a.t == b.t;
 }
 
-// The highest index a rule reads of each array, for columns 0..cols-1.
-void Reach(const ColumnRule& rule, int cols, PartArrayLengths& top)
+// The highest index a rule reads of each array, for columns first..cols-1.
+void Reach(const ColumnRule& rule, int cols, PartArrayLengths& top, int first = 0)
 {
     auto note = [&](const Pick& p) {
         int hi = p.i > p.j ? p.i : p.j;
@@ -34,7 +35,7 @@ void Reach(const ColumnRule& rule, int cols, PartArrayLengths& top)
     switch (rule.kind) {
     case RuleKind::Fixed: note(rule.a); break;
     case RuleKind::Column:
-        for (int k = 0; k < cols; ++k) {
+        for (int k = first; k < cols; ++k) {
             Pick p = rule.a;
             p.i = static_cast<int8_t>(rule.a.i + (rule.mul * k) / rule.div);
             p.j = -1;
@@ -42,7 +43,7 @@ void Reach(const ColumnRule& rule, int cols, PartArrayLengths& top)
         }
         break;
     case RuleKind::Map:
-        for (int k = 0; k < cols; ++k) note(rule.map[k]);
+        for (int k = first; k < cols; ++k) note(rule.map[k]);
         break;
     case RuleKind::Delta: note(rule.c); [[fallthrough]];
     case RuleKind::Lerp:
@@ -148,7 +149,9 @@ std::vector<std::string> ValidatePartTable(const MeshSpec& spec, const PartVerte
             negative |= NegativeIndex(mesh->frame.rule, K);
         }
         for (int d = 0; d < mesh->dispCount; ++d) {
-            Reach(mesh->disps[d].value, K, top);
+            // Only the columns the rule moves.
+            const DispRule& rule = mesh->disps[d];
+            Reach(rule.value, rule.col1 < 0 ? K : std::min(K, rule.col1 + 1), top, rule.col0);
             negative |= NegativeIndex(mesh->disps[d].value, K);
         }
         if (negative) faults.push_back(std::string(spec.name) + ": a rule reads below index 0");

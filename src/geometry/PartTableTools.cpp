@@ -137,6 +137,18 @@ void ColumnZRange(const std::vector<PartVertex>& table, int rows, int cols, int 
     }
 }
 
+float SectionOutline(const ShellSection* sections, int count, float x, bool top)
+{
+    if (count < 2) return count == 1 ? (top ? sections[0].zTop : sections[0].zBottom) : 0.0f;
+    int i = 0;
+    while (i + 2 < count && x > sections[i + 1].x) ++i;
+    const ShellSection& a = sections[i];
+    const ShellSection& b = sections[i + 1];
+    const float w = b.x != a.x ? (x - a.x) / (b.x - a.x) : 0.0f;
+    const float za = top ? a.zTop : a.zBottom, zb = top ? b.zTop : b.zBottom;
+    return za + (zb - za) * w;
+}
+
 std::vector<PartVertex> TailFinTable(const MeshSpec& spec, float rootLow, float rootHigh, const TailFinShape& shape)
 {
     return BuildPartTable(

@@ -61,6 +61,10 @@ void ApplySamples(std::vector<PartVertex>& table, const MeshSpec& spec);
 // the body's last column).
 void ColumnZRange(const std::vector<PartVertex>& table, int rows, int cols, int col, float& low, float& high);
 
+// The height of the top line (or the bottom line) of a shell at x, linear
+// between its cross-sections: where a fin's root meets the back or the belly.
+float SectionOutline(const ShellSection* sections, int count, float x, bool top);
+
 // A tail fin of two rows over the end of the body, seen from the fish's left.
 // Its root row runs up the body's end from rootLow to rootHigh (plus rootLift)
 // at y = yMax, set back by rootSlant x |2u - 1| from xMin; its other row is the

@@ -1,8 +1,12 @@
 #include "plants/DecorQuad.h"
 
 // Its tables have only ever held zeros, every face collapsing on the origin;
-// an empty mesh shows the same nothing without compiling dead triangles.
-const IndexedMeshTables CDecorQuad::s_mesh = {nullptr, 0, nullptr, nullptr, nullptr};
+// an empty mesh shows the same nothing without replaying dead triangles.
+const CIndexedMesh& CDecorQuad::Mesh()
+{
+    static const CIndexedMesh empty;
+    return empty;
+}
 
 void CDecorQuad::Init(float sx, float sy, float sz, float rx, float ry, float rz)
 {
@@ -10,7 +14,7 @@ void CDecorQuad::Init(float sx, float sy, float sz, float rx, float ry, float rz
     m_lists[0] = BuildQuadList();
 }
 
-void CDecorQuad::DrawQuadMesh() { CIndexedMesh::Draw(s_mesh, m_scale, m_rotation); }
+void CDecorQuad::DrawQuadMesh() { Mesh().Draw(m_scale, m_rotation); }
 
 GLuint CDecorQuad::BuildQuadList()
 {

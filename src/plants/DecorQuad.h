@@ -5,7 +5,7 @@
 #include "plants/PlantPlacement.h"
 
 // Four copies of a decoration mesh compiled into one list (plant kind 9).
-// Its mesh carries no data, so it shows nothing.
+// Its mesh has no faces, so it shows nothing.
 class CDecorQuad : public CPlantPlacement {
 public:
     virtual ~CDecorQuad() = default;
@@ -15,5 +15,6 @@ public:
     GLuint BuildQuadList();
     void DrawQuadMesh();
 
-    static const IndexedMeshTables s_mesh;
+    // Its model: no faces.
+    static const CIndexedMesh& Mesh();
 };

@@ -1,16 +1,49 @@
 #include "plants/DecorScenery.h"
 
+#include <cstddef>
+
 namespace {
-// Every entry of the piece tables is zero; a vertex is its normal, texture
-// coordinate and position taken from them.
-void EmitZeroVertex(int vertexScale)
+// The texture-coordinate entry of a local vertex: its own number where the
+// table has one, else the entry four rings lower, so that the last rings
+// (and the far cap, 136 to 144) stay inside the 100 entries.
+int16_t TexCoordOf(int local) { return static_cast<int16_t>(local < CDecorScenery::kTexCoordRoom ? local : local - 72); }
+
+CDecorScenery::Corner CornerOf(int local)
 {
-    const float p = 0.0f * static_cast<float>(vertexScale);
-    glNormal3f(0, 0, 0);
-    glTexCoord2f(0, 0);
-    glVertex3f(p, p, p);
+    return {static_cast<int16_t>(local), static_cast<int16_t>(local), TexCoordOf(local)};
+}
+
+std::array<CDecorScenery::Corner, CDecorScenery::kPieceCorners> MakePieceCorners()
+{
+    std::array<CDecorScenery::Corner, CDecorScenery::kPieceCorners> out{};
+    std::size_t n = 0;
+    for (int k = 0; k < 7; ++k) {
+        for (int p = 0; p < 18; ++p) {
+            out[n++] = CornerOf(18 * k + 1 + p);
+            out[n++] = CornerOf(18 * (k + 1) + 1 + p);
+        }
+        // The closing pair repeats the first, but for the strips round ring 3.
+        const int first = k == 3 ? 56 : 18 * k + 1;
+        const int second = k == 2 ? 56 : 18 * (k + 1) + 1;
+        out[n++] = CornerOf(first);
+        out[n++] = CornerOf(second);
+    }
+    for (int end = 0; end < 2; ++end) {
+        const int base = end == 0 ? 0 : 126;
+        for (int p = 1; p <= 9; ++p) {
+            out[n++] = CornerOf(base + p);
+            out[n++] = CornerOf(base + 19 - p);
+        }
+    }
+    return out;
 }
 }  // namespace
+
+const std::array<CDecorScenery::Corner, CDecorScenery::kPieceCorners>& CDecorScenery::PieceCorners()
+{
+    static const std::array<Corner, kPieceCorners> corners = MakePieceCorners();
+    return corners;
+}
 
 void CDecorScenery::BuildLists()
 {
@@ -39,15 +72,21 @@ void CDecorScenery::Draw(int scene)
 
 void CDecorScenery::DrawPiece(int)
 {
+    // Every entry of the piece tables is zero, so every vertex sends a zero
+    // normal, texture coordinate and position, whichever entries it takes;
+    // the tables need not be kept to be read.
+    const float p = 0.0f * static_cast<float>(m_nVertexScale);
+    const std::array<Corner, kPieceCorners>& corners = PieceCorners();
+    std::size_t next = 0;
     // Seven side strips of 19 pairs around the rings, then the two caps of 9 pairs.
-    for (int k = 0; k < 7; ++k) {
+    for (int strip = 0; strip < 9; ++strip) {
+        const std::size_t count = strip < 7 ? 38 : 18;
         glBegin(GL_QUAD_STRIP);
-        for (int v = 0; v < 38; ++v) EmitZeroVertex(m_nVertexScale);
-        glEnd();
-    }
-    for (int cap = 0; cap < 2; ++cap) {
-        glBegin(GL_QUAD_STRIP);
-        for (int v = 0; v < 18; ++v) EmitZeroVertex(m_nVertexScale);
+        for (std::size_t v = 0; v < count && next < corners.size(); ++v, ++next) {
+            glNormal3f(0, 0, 0);
+            glTexCoord2f(0, 0);
+            glVertex3f(p, p, p);
+        }
         glEnd();
     }
 }

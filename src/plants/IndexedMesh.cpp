@@ -2,36 +2,39 @@
 
 #include <GL/gl.h>
 
-namespace {
-void EmitFaces(const IndexedMeshTables& mesh, float sx, float sy, float sz)
+bool CIndexedMesh::IndicesInside() const
 {
-    static const float kZero[3] = {0, 0, 0};
-    for (int f = 0; f < mesh.faceCount; ++f) {
-        const int16_t* face = mesh.faces ? mesh.faces + f * 9 : nullptr;
-        for (int c = 0; c < 3; ++c) {
-            const float* n = mesh.normals && face ? mesh.normals + face[3 + c] * 3 : kZero;
-            const float* t = mesh.texCoords && face ? mesh.texCoords + face[6 + c] * 2 : kZero;
-            const float* v = mesh.vertices && face ? mesh.vertices + face[c] * 3 : kZero;
-            glNormal3f(n[0], n[1], n[2]);
-            glTexCoord2f(t[0], t[1]);
-            glVertex3f(v[0] * sx, v[1] * sy, v[2] * sz);
-        }
+    const int limits[3] = {VertexCount(), NormalCount(), TexCoordCount()};
+    for (std::size_t i = 0; i < faces.size(); ++i) {
+        const int limit = limits[(i % 9) / 3];
+        if (faces[i] < 0 || faces[i] >= limit) return false;
     }
+    return faces.size() % 9 == 0;
 }
-}  // namespace
 
-void CIndexedMesh::Draw(const IndexedMeshTables& mesh, const float scale[3], const float rotation[3])
+void CIndexedMesh::Draw(const float scale[3], const float rotation[3]) const
 {
     glRotatef(225, 0, 0, 1);
     glRotatef(rotation[0], 1, 0, 0);
     glRotatef(rotation[1], 0, 1, 0);
     glRotatef(rotation[2], 0, 0, 1);
     glBegin(GL_TRIANGLES);
-    EmitFaces(mesh, scale[0], scale[1], scale[2]);
+    EmitTriangles(scale[0], scale[1], scale[2]);
     glEnd();
 }
 
-void CIndexedMesh::EmitTriangles(const IndexedMeshTables& mesh, float factor)
+void CIndexedMesh::EmitTriangles(float sx, float sy, float sz) const
 {
-    EmitFaces(mesh, factor, factor, factor);
+    const int count = FaceCount();
+    for (int f = 0; f < count; ++f) {
+        const int16_t* face = &faces[static_cast<std::size_t>(f) * 9];
+        for (int c = 0; c < 3; ++c) {
+            const float* n = &normals[static_cast<std::size_t>(face[3 + c]) * 3];
+            const float* t = &texCoords[static_cast<std::size_t>(face[6 + c]) * 2];
+            const float* v = &vertices[static_cast<std::size_t>(face[c]) * 3];
+            glNormal3f(n[0], n[1], n[2]);
+            glTexCoord2f(t[0], t[1]);
+            glVertex3f(v[0] * sx, v[1] * sy, v[2] * sz);
+        }
+    }
 }

@@ -3,16 +3,23 @@
 #include "plants/IndexedMesh.h"
 
 namespace {
-GLuint BuildModelList(int faceCount, float factor)
+// The magnolia models' tables have only ever held zeros; with no faces a list
+// holds an empty run of triangles and no dead vertices.
+GLuint BuildModelList(const CIndexedMesh& model, float factor)
 {
-    const IndexedMeshTables zeroTables = {nullptr, faceCount, nullptr, nullptr, nullptr};
     const GLuint id = glGenLists(1);
     glNewList(id, GL_COMPILE);
     glBegin(GL_TRIANGLES);
-    CIndexedMesh::EmitTriangles(zeroTables, factor);
+    model.EmitTriangles(factor, factor, factor);
     glEnd();
     glEndList();
     return id;
+}
+
+const CIndexedMesh& EmptyModel()
+{
+    static const CIndexedMesh empty;
+    return empty;
 }
 }  // namespace
 
@@ -23,8 +30,8 @@ void CPlantHakuMokuren::BuildLists(float, float, float, float, float, float)
     m_lists[2] = BuildList3();
 }
 
-GLuint CPlantHakuMokuren::BuildList1() { return BuildModelList(901, 50); }
+GLuint CPlantHakuMokuren::BuildList1() { return BuildModelList(EmptyModel(), 50); }
 
-GLuint CPlantHakuMokuren::BuildList2() { return BuildModelList(840, 50); }
+GLuint CPlantHakuMokuren::BuildList2() { return BuildModelList(EmptyModel(), 50); }
 
-GLuint CPlantHakuMokuren::BuildList3() { return BuildModelList(820, 40); }
+GLuint CPlantHakuMokuren::BuildList3() { return BuildModelList(EmptyModel(), 40); }

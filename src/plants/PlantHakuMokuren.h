@@ -1,8 +1,8 @@
 #pragma once
 #include <GL/gl.h>
 
-// Three magnolia model lists compiled at layout. Their tables carry no
-// data, so the lists hold only degenerate triangles, and nothing calls them.
+// Three magnolia model lists compiled at layout. Their models carry no
+// faces, so the lists hold empty runs of triangles, and nothing calls them.
 class CPlantHakuMokuren {
 public:
     virtual ~CPlantHakuMokuren() = default;

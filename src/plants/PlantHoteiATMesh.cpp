@@ -1,9 +1,13 @@
 #include "plants/PlantHoteiATMesh.h"
 
 #include "plants/PlantLayerLists.h"
+#include "plants/PlantMeshShapes.h"
 
-// The mesh arrives with the plant meshes; until then the copies are empty.
-const IndexedMeshTables CPlantHoteiATMesh::s_mesh = {nullptr, 0, nullptr, nullptr, nullptr};
+const CIndexedMesh& CPlantHoteiATMesh::Mesh()
+{
+    static const CIndexedMesh mesh = MakeHoteiATMesh();
+    return mesh;
+}
 
 void CPlantHoteiATMesh::Init(float sx, float sy, float sz, float rx, float ry, float rz)
 {
@@ -12,7 +16,7 @@ void CPlantHoteiATMesh::Init(float sx, float sy, float sz, float rx, float ry, f
     CPlantLayerLists::BuildLayerLists(m_lists);
 }
 
-void CPlantHoteiATMesh::DrawMesh() { CIndexedMesh::Draw(s_mesh, m_scale, m_rotation); }
+void CPlantHoteiATMesh::DrawMesh() { Mesh().Draw(m_scale, m_rotation); }
 
 GLuint CPlantHoteiATMesh::BuildMeshList()
 {

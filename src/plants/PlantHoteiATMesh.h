@@ -14,5 +14,6 @@ public:
     GLuint BuildMeshList();
     void DrawMesh();
 
-    static const IndexedMeshTables s_mesh;
+    // The leaf model every copy draws.
+    static const CIndexedMesh& Mesh();
 };

@@ -1,9 +1,13 @@
 #include "plants/PlantLeafCluster.h"
 
 #include "plants/PlantLayerLists.h"
+#include "plants/PlantMeshShapes.h"
 
-// The leaf mesh arrives with the plant meshes; until then the copies are empty.
-const IndexedMeshTables CPlantLeafCluster::s_mesh = {nullptr, 0, nullptr, nullptr, nullptr};
+const CIndexedMesh& CPlantLeafCluster::Mesh()
+{
+    static const CIndexedMesh mesh = MakeLeafClusterMesh();
+    return mesh;
+}
 
 void CPlantLeafCluster::Init(float sx, float sy, float sz, float rx, float ry, float rz)
 {
@@ -12,7 +16,7 @@ void CPlantLeafCluster::Init(float sx, float sy, float sz, float rx, float ry, f
     CPlantLayerLists::BuildLayerLists(m_lists);
 }
 
-void CPlantLeafCluster::DrawClusterMesh() { CIndexedMesh::Draw(s_mesh, m_scale, m_rotation); }
+void CPlantLeafCluster::DrawClusterMesh() { Mesh().Draw(m_scale, m_rotation); }
 
 GLuint CPlantLeafCluster::BuildClusterList()
 {

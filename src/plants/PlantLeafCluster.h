@@ -15,5 +15,6 @@ public:
     GLuint BuildClusterList();
     void DrawClusterMesh();
 
-    static const IndexedMeshTables s_mesh;
+    // The leaf model every copy draws.
+    static const CIndexedMesh& Mesh();
 };

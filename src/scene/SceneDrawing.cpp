@@ -393,6 +393,23 @@ void CSceneDrawing::RenderShadowMap(int windowWidth, int windowHeight, int shado
         for (int j = 0; j < 4; ++j) g_shadowTextureMatrix[i * 4 + j] = product[j * 4 + i];
 }
 
+void SetSceneLightAndMaterial()
+{
+    const GLfloat ambient[] = {0.6f, 0.6f, 1.0f, 1.0f};
+    const GLfloat diffuse[] = {0.8f, 0.8f, 0.8f, 1.0f};
+    const GLfloat specular[] = {0.2f, 0.2f, 0.2f, 1.0f};
+    const GLfloat position[] = {0.0f, 100.0f, 0.0f, 1.0f};
+    glLightfv(GL_LIGHT0, GL_AMBIENT, ambient);
+    glLightfv(GL_LIGHT0, GL_DIFFUSE, diffuse);
+    glLightfv(GL_LIGHT0, GL_SPECULAR, specular);
+    glLightfv(GL_LIGHT0, GL_POSITION, position);
+    glMaterialfv(GL_FRONT, GL_AMBIENT, ambient);
+    glMaterialfv(GL_FRONT, GL_DIFFUSE, diffuse);
+    glMaterialfv(GL_FRONT, GL_SPECULAR, specular);
+    glMaterialf(GL_FRONT, GL_SHININESS, 0.0f);
+    glColorMaterial(GL_FRONT, GL_AMBIENT_AND_DIFFUSE);
+}
+
 void EndTexturedPass()
 {
     glDisable(GL_TEXTURE_2D);

@@ -8,6 +8,10 @@
 class CSceneLayout;
 class CTankFloor;
 
+// The scene's one light (in eye space: set it with the modelview at identity)
+// and the material of the front faces, which follows the current colour.
+void SetSceneLightAndMaterial();
+
 // Ends a textured pass of the scene: texturing, blending and the alpha test
 // off, texture generation and lighting on, no texture bound, the matrix popped.
 void EndTexturedPass();

@@ -14,6 +14,7 @@
 #include "platform/TempFolder.h"
 #include "platform/TickCount.h"
 #include "scene/OutlineFont.h"
+#include "scene/SceneDrawing.h"
 #include "settings/AquariumSettings.h"
 #include "view/EffectSoundPlayer.h"
 
@@ -64,19 +65,7 @@ bool CAquariumView::SetupGL()
     glClearDepth(1.0);
     glEnable(GL_DEPTH_TEST);
     glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
-    const GLfloat ambient[] = {0.6f, 0.6f, 1.0f, 1.0f};
-    const GLfloat diffuse[] = {0.8f, 0.8f, 0.8f, 1.0f};
-    const GLfloat specular[] = {0.2f, 0.2f, 0.2f, 1.0f};
-    const GLfloat position[] = {0.0f, 100.0f, 0.0f, 1.0f};
-    glLightfv(GL_LIGHT0, GL_AMBIENT, ambient);
-    glLightfv(GL_LIGHT0, GL_DIFFUSE, diffuse);
-    glLightfv(GL_LIGHT0, GL_SPECULAR, specular);
-    glLightfv(GL_LIGHT0, GL_POSITION, position);
-    glMaterialfv(GL_FRONT, GL_AMBIENT, ambient);
-    glMaterialfv(GL_FRONT, GL_DIFFUSE, diffuse);
-    glMaterialfv(GL_FRONT, GL_SPECULAR, specular);
-    glMaterialf(GL_FRONT, GL_SHININESS, 0.0f);
-    glColorMaterial(GL_FRONT, GL_AMBIENT_AND_DIFFUSE);
+    SetSceneLightAndMaterial();
     glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_BLEND);

@@ -11,55 +11,19 @@
 #include "fish/FishAmago.h"
 #include "fish/FishAngel.h"
 #include "fish/FishBenizake.h"
+#include "FishRecording.h"
 #include "glrec/RecorderTest.h"
 #include "platform/RuntimeRand.h"
 
 namespace {
 
-class FishModelsRec : public RecorderTest {
-protected:
-    void TearDown() override
-    {
-        CRuntimeRand::Reset();
-        RecorderTest::TearDown();
-    }
-};
+using FishModelsRec = FishRecorderTest;
 
-// A fish facing -x from its construction on: its segment angles stay 0, so
-// recorded positions are the parts' own.
+// The angelfish's constructor takes one draw before its heading's.
 template <class T>
 std::unique_ptr<T> FacingLeft()
 {
-    CRuntimeRand::Reset();
-    if (std::is_same_v<T, CFishAngel>) CRuntimeRand::Script({0, 1});
-    else CRuntimeRand::Script({1});
-    auto fish = std::make_unique<T>();
-    fish->SetSwimRange(-50, 50, 3, -22, -75, -75);
-    return fish;
-}
-
-void Frame(CFishBase& fish)
-{
-    fish.Draw(0);
-    fish.m_fPosX = 0.0f;  // kept clear of the walls
-}
-
-std::vector<uint32_t> PrimitiveSizes()
-{
-    std::vector<uint32_t> sizes;
-    for (const GlPrimitive& p : CGlRecorder::Primitives()) {
-        EXPECT_EQ(p.mode, static_cast<GLenum>(GL_QUAD_STRIP));
-        sizes.push_back(p.vertexCount);
-    }
-    return sizes;
-}
-
-std::vector<uint32_t> Repeat(std::initializer_list<std::pair<int, uint32_t>> runs)
-{
-    std::vector<uint32_t> out;
-    for (const auto& [n, size] : runs)
-        for (int i = 0; i < n; ++i) out.push_back(size);
-    return out;
+    return MakeFacingLeft<T>(std::is_same_v<T, CFishAngel> ? std::vector<int>{0, 1} : std::vector<int>{1});
 }
 
 uint32_t Sum(const std::vector<uint32_t>& v)
@@ -67,17 +31,6 @@ uint32_t Sum(const std::vector<uint32_t>& v)
     uint32_t s = 0;
     for (uint32_t x : v) s += x;
     return s;
-}
-
-// The positions of the vertices of primitives [first, first + count).
-std::vector<std::array<float, 3>> Positions(size_t first, size_t count)
-{
-    std::vector<std::array<float, 3>> out;
-    const auto& prims = CGlRecorder::Primitives();
-    for (size_t i = first; i < first + count && i < prims.size(); ++i)
-        for (const GlVertex& v : CGlRecorder::VerticesOf(prims[i]))
-            out.push_back({v.position[0], v.position[1], v.position[2]});
-    return out;
 }
 
 } // namespace

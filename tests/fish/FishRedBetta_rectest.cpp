@@ -8,6 +8,7 @@
 
 #include "fish/FishRedBetta.h"
 #include "fish/FishSpecies.h"
+#include "fish/PartTableRanges.h"
 #include "geometry/MeshValidator.h"
 #include "glrec/GlRecorder.h"
 #include "glrec/RecorderTest.h"
@@ -144,19 +145,11 @@ TEST_F(RecorderTest, RedBettaTableRanges)
     };
     for (int m = 0; m < CFishRedBetta::kMeshCount; ++m) {
         const PartMesh& mesh = CFishRedBetta::Mesh(m);
-        float lo[5] = {1e9f, 1e9f, 1e9f, 1e9f, 1e9f}, hi[5] = {-1e9f, -1e9f, -1e9f, -1e9f, -1e9f};
-        for (int i = 0; i < mesh.rows * mesh.cols; ++i) {
-            const PartVertex& v = mesh.table[i];
-            const float f[5] = {v.x, v.y, v.z, v.s, v.t};
-            for (int k = 0; k < 5; ++k) {
-                lo[k] = std::min(lo[k], f[k]);
-                hi[k] = std::max(hi[k], f[k]);
-            }
-        }
+        const PartTableRanges got(mesh);
         const float* w = &want[m].x0;
         for (int k = 0; k < 5; ++k) {
-            EXPECT_NEAR(lo[k], w[2 * k], 2e-4) << mesh.name << " field " << k;
-            EXPECT_NEAR(hi[k], w[2 * k + 1], 2e-4) << mesh.name << " field " << k;
+            EXPECT_NEAR(got.lo[k], w[2 * k], 2e-4) << mesh.name << " field " << k;
+            EXPECT_NEAR(got.hi[k], w[2 * k + 1], 2e-4) << mesh.name << " field " << k;
         }
     }
 }

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <typeinfo>
 
 #include "common/TestEnvironment.h"
 #include "fish/FishSample.h"
+#include "fish/FishSpecies.h"
 #include "game/GameClock.h"
 #include "platform/PlatformSeams.h"
 #include "platform/PrivateProfile.h"
@@ -108,6 +110,32 @@ TEST_F(GameRules, SetSpeciesCountDrawsTenPerFishAndKeepsSurvivors)
     EXPECT_EQ(Fish(24, 0).m_fPosY, -30.5f);
     EXPECT_EQ(Fish(24, 0).m_fPosZ, -75.0f);
     EXPECT_EQ(Fish(24, 0).m_fSwimBottom, -25.5f);
+}
+
+TEST_F(GameRules, SetSpeciesCountTakesNoKindAbove24)
+{
+    size_t sizes[25];
+    for (int k = 0; k < 25; ++k) sizes[k] = m_view->m_game.m_fishArrays[k].size();
+    const uint64_t before = CRuntimeRand::DrawCount();
+    for (int kind : {25, 28, 51, 70, 99, 100, -1}) m_view->m_game.SetSpeciesCount(kind, 5);
+    EXPECT_EQ(CRuntimeRand::DrawCount(), before);  // nothing made, nothing placed
+    for (int k = 0; k < 25; ++k) EXPECT_EQ(m_view->m_game.m_fishArrays[k].size(), sizes[k]) << k;
+}
+
+TEST_F(GameRules, LevelsPopulateTheArowanaTangAndMulletSlots)
+{
+    m_view->m_game.m_fishFactory = nullptr;  // the species table's own classes
+    for (int level = 0; level <= 9; ++level) {
+        m_view->m_game.SetupLevel(level);
+        for (int slot : {5, 6, 17}) {
+            const auto& fish = m_view->m_game.m_fishArrays[slot];
+            EXPECT_EQ(static_cast<int>(fish.size()), g_settings.fishCounts[slot]) << level << " " << slot;
+            const bool listed = slot == 17 ? level >= 1 : (level == 2 || level >= 6);
+            EXPECT_EQ(!fish.empty(), listed) << level << " " << slot;
+            const std::unique_ptr<CFishBase> model = FindFishSpecies(slot)->create();
+            for (const auto& f : fish) EXPECT_TRUE(typeid(*f) == typeid(*model)) << level << " " << slot;
+        }
+    }
 }
 
 TEST_F(GameRules, LevelTableRows)

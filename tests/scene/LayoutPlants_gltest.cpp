@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "common/TestEnvironment.h"
+#include "common/FloorLayoutHost.h"
 #include "common/SceneTestTank.h"
 #include "egl/OffscreenContext.h"
 #include "plants/SceneLayout.h"
@@ -13,35 +14,6 @@
 #include "scene/SceneDrawing.h"
 #include "scene/TankFloor.h"
 #include "settings/AquariumSettings.h"
-
-namespace {
-
-// The layout's neighbours as the view provides them: the floor grid and the bubbles.
-class FloorHost : public ISceneLayoutHost {
-public:
-    explicit FloorHost(CBubbleEmitter& bubbles) : m_bubbles(bubbles) {}
-    FloorGridPoint FloorPoint(int row, int col) const override
-    {
-        const ScenePoint& p = g_floorGrid[row][col];
-        return {p.x, p.y, p.z};
-    }
-    void InitBubbles() override
-    {
-        m_bubbles.Init(200);
-        m_bubbles.SetHidden(false);
-    }
-    void SizeFishArrays() override {}
-    void BuildStripListX() override {}
-    void BuildStripListY() override {}
-    void InitPlayerFish(float, float, float) override {}
-    GLuint PlantTexture(int) const override { return 0; }
-    void LoadPicture(const char*, GLuint* texture) override { glGenTextures(1, texture); }
-
-private:
-    CBubbleEmitter& m_bubbles;
-};
-
-}  // namespace
 
 // Every plant kind and the scenery drawn from the laid-out tank.
 TEST_F(TestEnvironment, LayoutPlantsDrawEveryKind)
@@ -55,7 +27,7 @@ TEST_F(TestEnvironment, LayoutPlantsDrawEveryKind)
     floor.Setup(100, 50, 1);
     CBubbleEmitter bubbles;
     auto layout = std::make_unique<CSceneLayout>();
-    FloorHost host(bubbles);
+    CFloorLayoutHost host(bubbles);
     layout->BuildScene(host, kTank);
     CLayoutPlants plants(*layout);
 

@@ -26,22 +26,6 @@ Canvas Body(Rgb back, Rgb flank, Rgb belly, float scaleSize, float sheen, uint32
     return c;
 }
 
-// A band along the body between two heights (fractions of the height), optionally
-// only over part of the length and with a ragged edge.
-void LengthBand(Canvas& c, float y0, float y1, Rgb color, float opacity, float x0 = 0, float x1 = 1, float ragged = 0,
-                uint32_t seed = 1, float soft = 2)
-{
-    c.Shade([&](int x, int y, Rgb cur) {
-        float fx = (x + 0.5f) / kSize, fy = (y + 0.5f) / kSize;
-        float wobble = ragged * (FractalNoise(x / 14.0f, 0.5f, 3, seed) - 0.5f);
-        float top = y0 + wobble, bottom = y1 - wobble * 0.7f;
-        float sy = soft / kSize;
-        float k = SmoothStep(top - sy, top + sy, fy) * (1 - SmoothStep(bottom - sy, bottom + sy, fy));
-        k *= SmoothStep(x0 - 0.02f, x0 + 0.02f, fx) * (1 - SmoothStep(x1 - 0.02f, x1 + 0.02f, fx));
-        return Mix(cur, color, k * opacity);
-    });
-}
-
 // Vertical bars at the given places along the body (fractions of the length).
 void Bars(Canvas& c, const std::vector<float>& at, float width, Rgb color, float opacity, float y0 = 0, float y1 = 1,
           float slant = 0, uint32_t seed = 3)
@@ -70,16 +54,6 @@ void Patches(Canvas& c, Rgb color, float scale, float threshold, uint32_t seed, 
     });
 }
 
-// Blends toward colour from the head end or the tail end of the body.
-void LengthFade(Canvas& c, float from, float to, Rgb color, float opacity)
-{
-    c.Shade([&](int x, int, Rgb cur) {
-        float fx = (x + 0.5f) / kSize;
-        float k = from < to ? SmoothStep(from, to, fx) : 1 - SmoothStep(to, from, fx);
-        return Mix(cur, color, k * opacity);
-    });
-}
-
 Canvas Guppy(uint32_t seed)
 {
     Canvas c = Body(Hex(0x6A7468), Hex(0xA4B0A2), Hex(0xE8ECE4), 12, 0.2f, seed);
@@ -93,44 +67,6 @@ Canvas Guppy(uint32_t seed)
     Rng r(seed + 3);
     Spots(c, r, 260, {1.2f, 2.6f, 1, 1.6f, 0.8f, 0.85f}, Hex(0x0C1020), [](float x, float) { return x > kSize * 0.5f; });
     Glow(c, kSize * 0.30f, kSize * 0.50f, kSize * 0.12f, kSize * 0.08f, Hex(0x7AD0C0), 0.4f);
-    return c;
-}
-
-Canvas BlueTang(uint32_t seed)
-{
-    Canvas c = Body(Hex(0x10307E), Hex(0x1E54CC), Hex(0x4A84E6), 0, 0.2f, seed);
-    // The dark "palette": a sweep from behind the eye along the upper flank and back
-    // down to the tail, enclosing a blue oval.
-    c.Shade([&](int x, int y, Rgb cur) {
-        float fx = (x + 0.5f) / kSize, fy = (y + 0.5f) / kSize;
-        // An arc from behind the eye rising over the back and sweeping down to the tail.
-        float centreY = 0.36f - 0.16f * std::sin(3.14159f * SmoothStep(0.12f, 0.9f, fx)) + 0.1f * SmoothStep(0.7f, 0.92f, fx);
-        float halfWidth = 0.16f * std::sin(3.14159f * Clamp01((fx - 0.12f) / 0.8f));
-        float k = 1 - SmoothStep(halfWidth - 0.015f, halfWidth + 0.015f, std::fabs(fy - centreY));
-        return Mix(cur, Hex(0x0E0E1C), k * 0.95f);
-    });
-    SoftEllipse(c, 0.50f * kSize, 0.26f * kSize, 0.16f * kSize, 0.05f * kSize, 0, Hex(0x2A60D8), 1, 3);
-    LengthFade(c, 0.86f, 0.95f, Hex(0xF8D028), 1);
-    Stripes(c, 90, 9, 1.5f, 1, Hex(0x3A70E0), 0.15f);
-    return c;
-}
-
-Canvas Arowana(uint32_t seed)
-{
-    Canvas c = Body(Hex(0x5A2A14), Hex(0xD24A1A), Hex(0xF29848), 0, 0.1f, seed);
-    // Large scales rimmed in gold.
-    c.Shade([&](int x, int y, Rgb cur) {
-        const float size = 30;
-        float row = std::floor(y / (size * 0.55f));
-        float ox = std::fmod(row, 2.0f) * size * 0.5f;
-        float cx = std::floor((x + ox) / size) * size - ox + size * 0.5f;
-        float cy = row * size * 0.55f;
-        float d = std::hypot(x + 0.5f - cx, (y + 0.5f - cy) * 1.15f) / (size * 0.55f);
-        float rim = SmoothStep(0.72f, 0.9f, d) * (1 - SmoothStep(0.95f, 1.08f, d));
-        float inner = 1 - SmoothStep(0.1f, 0.9f, d);
-        Rgb gold = Hex(0xFFD070);
-        return Mix(cur * (0.85f + 0.3f * inner), gold, rim * 0.6f);
-    });
     return c;
 }
 
@@ -152,50 +88,6 @@ Canvas Bluegill(uint32_t seed)
     return c;
 }
 
-Canvas Mullet(uint32_t seed)
-{
-    Canvas c = Body(Hex(0x3E4C5C), Hex(0xA6AEB8), Hex(0xEEF0F2), 12, 0.3f, seed);
-    for (int i = 0; i < 6; ++i) {
-        float y = 0.12f + i * 0.075f;
-        LengthBand(c, y, y + 0.02f, Hex(0x3A4450), 0.55f, 0.05f, 0.98f, 0, 1, 1.5f);
-    }
-    return c;
-}
-
-Canvas Sunfish(uint32_t seed)
-{
-    Canvas c = Body(Hex(0x525C68), Hex(0x98A2AA), Hex(0xE2E6E6), 0, 0.1f, seed);
-    Patches(c, Hex(0xC4CCD0), 14, 0.62f, seed + 1, 0.55f);
-    NoiseTint(c, Hex(0x8A8470), 4, 2, seed + 2, 0.2f);
-    return c;
-}
-
-Canvas Tuna(uint32_t seed)
-{
-    Canvas c = Body(Hex(0x10245A), Hex(0x6E7E9A), Hex(0xE8ECF0), 0, 0.3f, seed);
-    LengthBand(c, 0.30f, 0.37f, Hex(0xF2C424), 0.9f, 0.08f, 0.95f, 0, 1, 3);
-    // Rows of pale dots down the lower flank.
-    c.Shade([&](int x, int y, Rgb cur) {
-        float fy = (y + 0.5f) / kSize;
-        if (fy < 0.55f || fy > 0.9f) return cur;
-        float col = std::fmod(x + 0.5f, 12.0f) - 6, row = std::fmod(y + 0.5f, 7.0f) - 3.5f;
-        float d = std::hypot(col, row);
-        return Mix(cur, Hex(0xF8FAFF), (1 - SmoothStep(1.0f, 2.2f, d)) * 0.6f);
-    });
-    LengthFade(c, 0.9f, 1.0f, Hex(0xF2C424), 0.5f);
-    return c;
-}
-
-Canvas Sculpin(uint32_t seed)
-{
-    Canvas c = Body(Hex(0x4E3E26), Hex(0x88724C), Hex(0xD2C6A2), 0, 0.06f, seed);
-    Bars(c, {0.2f, 0.42f, 0.64f, 0.84f}, 0.09f, Hex(0x3A2C18), 0.75f, 0, 0.7f, -0.18f, seed);
-    Patches(c, Hex(0x2E2414), 10, 0.6f, seed + 1, 0.6f, [](float, float fy) { return 1.2f - 0.5f * fy; });
-    Rng r(seed + 2);
-    Spots(c, r, 150, {0.7f, 1.6f, 1, 1.4f, 0.7f, 0.6f}, Hex(0xE0D0A8), [](float, float y) { return y < kSize * 0.75f; });
-    return c;
-}
-
 } // namespace
 
 Canvas PaintFishTexture(int slot)
@@ -207,8 +99,8 @@ Canvas PaintFishTexture(int slot)
     case 2: return Guppy(seed);
     case 3: return PaintAngelPicture(seed);
     case 4: return PaintRedDevilTexture(seed);
-    case 5: return BlueTang(seed);
-    case 6: return Arowana(seed);
+    case 5: return PaintBlueTangTexture(seed);
+    case 6: return PaintAsiaArowanaTexture(seed);
     case 7: return Loach(seed);
     case 8: return PaintSlot8Texture(seed);
     case 9: return Bluegill(seed);
@@ -219,12 +111,12 @@ Canvas PaintFishTexture(int slot)
     case 14: return PaintHumpbackTexture(seed);
     case 15: return PaintRedBettaTexture(seed);
     case 16: return PaintRanchuTexture(seed);
-    case 17: return Mullet(seed);
+    case 17: return PaintBoraTexture(seed);
     case 18: return PaintMedakaTexture(seed);
-    case 19: return Sunfish(seed);
+    case 19: return PaintManbouTexture(seed);
     case 20: return PaintMantaTexture(seed);
-    case 21: return Tuna(seed);
-    case 22: return Sculpin(seed);
+    case 21: return PaintKihadaTexture(seed);
+    case 22: return PaintKazikaTexture(seed);
     case 23: return PaintAmagoPicture(seed);
     default: return PaintRedSalmonPicture(seed);
     }

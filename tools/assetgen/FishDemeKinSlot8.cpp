@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 
+#include "FishRegions.h"
 #include "Painters.h"
 #include "fish/FishDemeKin.h"
 #include "fish/FishSlot8.h"
@@ -14,35 +15,7 @@ using namespace paint;
 
 namespace {
 
-constexpr int kSize = 256;
-
-// Calls f(u, v, x, y, current) for every pixel of a part's region, u across
-// (s) and v up (t) in 0..1, and stores the colour it returns. The region is
-// widened by a pixel so that filtering at its edge still finds its colours.
-void PaintRegion(Canvas& c, const FishTextureRegion& r,
-                 const std::function<Rgb(float u, float v, int x, int y, Rgb cur)>& f)
-{
-    int rect[4];
-    FishTextureRect(r.sMin, r.sMax, r.tMin, r.tMax, kSize, kSize, rect);
-    const float w = static_cast<float>(rect[2] - rect[0]), h = static_cast<float>(rect[3] - rect[1]);
-    for (int y = std::max(0, rect[1] - 1); y <= std::min(kSize - 1, rect[3]); ++y)
-        for (int x = std::max(0, rect[0] - 1); x <= std::min(kSize - 1, rect[2]); ++x) {
-            const float u = Clamp01((x + 0.5f - rect[0]) / std::max(w, 1.0f));
-            const float v = Clamp01(1.0f - (y + 0.5f - rect[1]) / std::max(h, 1.0f));
-            c.Set(x, y, f(u, v, x, y, c.Get(x, y)));
-        }
-}
-
-// Fin rays across u, brighter along each ray, and a membrane that fades from
-// the root colour (v = 1) to the edge colour (v = 0).
-Rgb FinMembrane(float u, float v, int x, int y, Rgb root, Rgb edge, float rays, uint32_t seed)
-{
-    const float ray = std::pow(std::fabs(std::cos(3.14159f * u * rays)), 12.0f);
-    const float n = FractalNoise(x / 9.0f, y / 9.0f, 3, seed);
-    Rgb c = Mix(edge, root, SmoothStep(0.0f, 0.9f, v));
-    c = c * (0.88f + 0.2f * n) + Rgb{1, 1, 1} * (0.12f * ray);
-    return c;
-}
+constexpr int kSize = kFishPictureSize;
 
 // --- slot 0: a red telescope-eye goldfish -------------------------------------
 

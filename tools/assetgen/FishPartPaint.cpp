@@ -74,7 +74,7 @@ void PaintEye(Canvas& c, const Region& region, Rgb skin, Rgb iris, float cu, flo
 {
     const Rect r = ToRect(region, 1);
     ShadeRect(c, r, [&](float u, float v, Rgb) {
-        const float d = std::hypot(u - cu, v - cv) * 2.0f;  // 0 centre, 1 at the ring on the head
+        const float d = std::hypot(u - cu, v - cv) * 2.0f; // 0 centre, 1 at the ring on the head
         Rgb col = skin;
         col = Mix(col, iris, 1 - SmoothStep(0.72f, 0.8f, d));
         col = Mix(col, iris * 0.55f, SmoothStep(0.45f, 0.7f, d) * (1 - SmoothStep(0.72f, 0.8f, d)));
@@ -105,14 +105,9 @@ void PaintFan(Canvas& c, const Region& area, const SideMap& map, float rootX, fl
         const float dx = x - rootX, dz = z - rootZ;
         const float out = Clamp01(std::hypot(dx, dz) / reach);
         const float angle = std::atan2(dz, dx);
-        Rgb col = Mix(p.root, p.edge, SmoothStep(0.0f, 1.0f, out));
-        const float wave = 0.5f + 0.5f * std::cos(angle * p.rays);
-        col = Mix(col, p.ray, std::pow(wave, 6.0f) * (0.3f + 0.7f * out) * p.rayOpacity);
-        if (p.streaks > 0) {
-            const float n = FractalNoise(angle * p.rays * 0.35f + 10.0f, out * 2.0f, 3, seed);
-            col = col * (1.0f - p.streaks * 0.35f + p.streaks * 0.7f * n);
-        }
-        return Mix(col, col * 1.15f + Rgb{0.06f, 0.06f, 0.06f}, SmoothStep(0.8f, 1.0f, out));
+        const float wave = 0.5f + 0.5f * std::cos(angle * static_cast<float>(p.rays));
+        const float n = p.streaks > 0 ? FractalNoise(angle * p.rays * 0.35f + 10.0f, out * 2.0f, 3, seed) : 0.0f;
+        return FinShade(p, out, wave, n);
     });
 }
 

@@ -12,7 +12,7 @@ namespace assetgen {
 constexpr int kFishPictureSize = 256;
 
 struct Rect {
-    int x0, y0, x1, y1;  // pixels, y down; x1 and y1 exclusive
+    int x0, y0, x1, y1; // pixels, y down; x1 and y1 exclusive
     float W() const { return static_cast<float>(x1 - x0); }
     float H() const { return static_cast<float>(y1 - y0); }
 };
@@ -26,11 +26,11 @@ Rect ToRect(const paint::Region& r, int margin = 2, int size = kFishPictureSize)
 void ShadeRect(paint::Canvas& c, const Rect& r, const std::function<paint::Rgb(float u, float v, paint::Rgb cur)>& f);
 
 struct FinPaint {
-    paint::Rgb root, edge;  // colour at the root and at the free edge
-    paint::Rgb ray;         // the fin rays
-    int rays;               // across the region
+    paint::Rgb root, edge; // colour at the root and at the free edge
+    paint::Rgb ray;        // the fin rays
+    int rays;              // across the region
     float rayOpacity;
-    float streaks;          // 0..1: long flowing streaks of noise along the rays
+    float streaks; // 0..1: long flowing streaks of noise along the rays
 };
 
 // A fin whose rows run from the root to the edge down the region (rootAtTop)

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 
+#include "FishRegions.h"
 #include "Painters.h"
 
 namespace assetgen {
@@ -63,14 +64,7 @@ Rgb FinRays(float a, float b, Rgb membrane, Rgb ray, float count, float fan, flo
 // An eye seen from the side: a ring of iris round a dark pupil with a glint.
 void Eye(Canvas& c, const Region& r, Rgb rim, Rgb iris, Rgb pupil, float pupilSize)
 {
-    ShadeRegion(c, r, [&](float a, float b, Rgb) {
-        const float d = std::hypot(a - 0.5f, b - 0.5f) * 2.0f;
-        Rgb col = Mix(iris, rim, SmoothStep(0.72f, 1.0f, d));
-        col = Mix(col, iris * 0.75f, SmoothStep(0.2f, 0.7f, d) * 0.5f);
-        col = Mix(col, pupil, 1.0f - SmoothStep(pupilSize - 0.06f, pupilSize + 0.04f, d));
-        const float glint = std::hypot(a - 0.38f, b - 0.64f);
-        return Mix(col, Rgb{1, 1, 1}, (1.0f - SmoothStep(0.04f, 0.11f, glint)) * 0.85f);
-    });
+    ShadeRegion(c, r, [&](float a, float b, Rgb) { return EyeColour(a, b, rim, iris, pupil, pupilSize); });
 }
 
 // ---------------------------------------------------------------------------

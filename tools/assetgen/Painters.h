@@ -1,9 +1,11 @@
 #pragma once
 // The program's pictures and sound, one painter per kind of asset.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "Paint.h"
+#include "fish/FishTextureLayout.h"
 
 namespace assetgen {
 
@@ -30,10 +32,20 @@ paint::Canvas PaintRedSalmonPicture(uint32_t seed);
 // The pictures of slots 0 and 8, painted to their parts' regions.
 paint::Canvas PaintDemeKinTexture(uint32_t seed);
 paint::Canvas PaintSlot8Texture(uint32_t seed);
+// The pictures of the sunfish (19), the yellowfin tuna (21) and the sculpin (22),
+// painted to their parts' regions (FishKazikaKihadaManbou.cpp).
+paint::Canvas PaintManbouTexture(uint32_t seed);
+paint::Canvas PaintKihadaTexture(uint32_t seed);
+paint::Canvas PaintKazikaTexture(uint32_t seed);
 // The koi's and the red betta's pictures, painted part by part to their models'
 // texture ranges (FishKoiRedBetta.cpp).
 paint::Canvas PaintKoiTexture(uint32_t seed);
 paint::Canvas PaintRedBettaTexture(uint32_t seed);
+// The Asian arowana's (6), the blue tang's (5) and the grey mullet's (17)
+// pictures, painted to their parts' regions (FishArowanaBlueTangBora.cpp).
+paint::Canvas PaintAsiaArowanaTexture(uint32_t seed);
+paint::Canvas PaintBlueTangTexture(uint32_t seed);
+paint::Canvas PaintBoraTexture(uint32_t seed);
 // The humpback's (14), the ranchu's (16) and the manta's (20) pictures, painted
 // to their models' texture ranges (FishMantaRantyuZatou.cpp).
 paint::Canvas PaintHumpbackTexture(uint32_t seed);

@@ -1,5 +1,5 @@
 // Fish viewer: draws one fish model offscreen in three panels (side, top,
-// mid-turn) and writes them to a PNG. The fish is built and drawn as the fish
+// mid-turn; with --ends side, from ahead, from behind) and writes them to a PNG. The fish is built and drawn as the fish
 // pass does; the viewer itself takes no random draws.
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -139,7 +139,7 @@ int main(int argc, char** argv)
     glEnable(GL_LIGHTING);
     glEnable(GL_LIGHT0);
     glEnable(GL_NORMALIZE);
-    glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_TRUE);
+    glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_FALSE);  // as the tank lights its fish
     const GLfloat ambient[] = {0.45f, 0.45f, 0.45f, 1.0f};
     glLightModelfv(GL_LIGHT_MODEL_AMBIENT, ambient);
     glEnable(GL_COLOR_MATERIAL);

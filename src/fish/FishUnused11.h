@@ -1,0 +1,8 @@
+#pragma once
+#include "fish/FishWithoutSlot.h"
+
+// A fish class that no species slot uses (never constructed by the game).
+class CFishUnused11 : public CFishWithoutSlot {
+public:
+    CFishUnused11();
+};

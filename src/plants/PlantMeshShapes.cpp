@@ -1,0 +1,253 @@
+#include "plants/PlantMeshShapes.h"
+
+#include <cmath>
+
+#include "plants/IndexedMeshBuilder.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+struct V3 {
+    double x, y, z;
+};
+
+V3 operator+(V3 a, V3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+V3 operator-(V3 a, V3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+V3 operator*(V3 a, double k) { return {a.x * k, a.y * k, a.z * k}; }
+double Dot(V3 a, V3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+V3 Cross(V3 a, V3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
+double Rad(double deg) { return deg * kPi / 180.0; }
+
+// The builder with points in doubles, and faces turned so that they face `out`.
+class Shape {
+public:
+    int Point(V3 p)
+    {
+        m_pts.push_back(p);
+        return b.AddPoint(static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.z));
+    }
+    // Face (p, q, r), wound so that its normal points along out.
+    void Face(int p, int q, int r, int tp, int tq, int tr, V3 out, int shading)
+    {
+        const V3 n = Cross(m_pts[q] - m_pts[p], m_pts[r] - m_pts[p]);
+        if (Dot(n, out) < 0) b.AddFace(p, r, q, tp, tr, tq, shading);
+        else b.AddFace(p, q, r, tp, tq, tr, shading);
+    }
+    // The quad a, b, c, d (round its edge) as the faces (a, b, c) and (a, c, d).
+    void Quad(int a, int bb, int c, int d, int ta, int tb, int tc, int td, V3 out, int shading)
+    {
+        Face(a, bb, c, ta, tb, tc, out, shading);
+        Face(a, c, d, ta, tc, td, out, shading);
+    }
+    V3 At(int i) const { return m_pts[static_cast<size_t>(i)]; }
+
+    CIndexedMeshBuilder b;
+
+private:
+    std::vector<V3> m_pts;
+};
+
+}  // namespace
+
+CIndexedMesh MakeLeafClusterMesh()
+{
+    // How far the leaves fan out from the sides toward the front and back
+    // (degrees), and how much the clump leans to the right.
+    const double kDepth = 60.0;
+    const double kLean = 0.1;
+    Shape s;
+    // Texture coordinates: a 12 x 3 grid over the upper part of the band for
+    // the leaves (rows base to tip, columns edge, midrib, edge), and a 4 x 3
+    // grid over its lower part for the crown and the stalks.
+    int leafTex[12][3], stalkTex[4][3];
+    for (int r = 0; r < 12; ++r)
+        for (int c = 0; c < 3; ++c) leafTex[r][c] = s.b.AddTexCoord(0.693f + 0.036f * c, 1.45f + (1.77f - 1.45f) * r / 11.0f);
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 3; ++c) stalkTex[r][c] = s.b.AddTexCoord(0.705f + 0.012f * c, 1.18f + 0.08f * r);
+
+    // The crown: a low dome of four rings of 12 and its top point, faceted.
+    const double crownR = 0.07, crownH = 0.05;
+    int crown[4][12];
+    for (int i = 0; i < 4; ++i) {
+        const double phi = i * (kPi / 2) / 4;
+        for (int k = 0; k < 12; ++k) {
+            const double a = k * 2 * kPi / 12;
+            crown[i][k] = s.Point({crownR * std::cos(phi) * std::cos(a), crownH * std::sin(phi), crownR * std::cos(phi) * std::sin(a)});
+        }
+    }
+    const int top = s.Point({0, crownH, 0});
+    for (int i = 0; i < 3; ++i)
+        for (int k = 0; k < 12; ++k) {
+            const int k1 = (k + 1) % 12;
+            const V3 out = s.At(crown[i][k]) - V3{0, -crownH, 0};
+            s.Quad(crown[i][k], crown[i][k1], crown[i + 1][k1], crown[i + 1][k], stalkTex[i][k % 3], stalkTex[i][k1 % 3],
+                   stalkTex[i + 1][k1 % 3], stalkTex[i + 1][k % 3], out, CIndexedMeshBuilder::kFlat);
+        }
+    for (int k = 0; k < 12; ++k) {
+        const int k1 = (k + 1) % 12;
+        s.Face(crown[3][k], crown[3][k1], top, stalkTex[3][k % 3], stalkTex[3][k1 % 3], stalkTex[3][1], {0, 1, 0},
+               CIndexedMeshBuilder::kFlat);
+    }
+
+    // 18 leaves fanning out to both sides of the crown, the outer ones oldest:
+    // longer, lower and drooping more; the inner ones short and upright.
+    const int rowsOf[18] = {12, 12, 12, 12, 12, 12, 11, 11, 11, 11, 11, 11, 10, 10, 10, 10, 9, 9};
+    for (int i = 0; i < 18; ++i) {
+        const double youth = i / 17.0;
+        // Spread wide to the sides, less to the front and back.
+        const double spread = std::fmod(i * 0.6180339887, 1.0) - 0.5;
+        const double theta = Rad((i % 2 ? 180.0 : 0.0) + spread * kDepth);
+        const double rise = Rad(28 + 52 * youth);
+        const V3 side{-std::sin(theta), 0, std::cos(theta)};
+        auto heading = [&](double elevation) {
+            return V3{std::cos(elevation) * std::cos(theta), std::sin(elevation), std::cos(elevation) * std::sin(theta)};
+        };
+
+        // The stalk: a three-sided rod from inside the crown.
+        const V3 d = heading(rise);
+        const V3 up = Cross(side, d);
+        const V3 base{crownR * 0.4 * std::cos(theta), crownH * 0.6, crownR * 0.4 * std::sin(theta)};
+        const double stalkLen = 0.06 + 0.06 * (1 - youth);
+        int stalk[4][3];
+        for (int j = 0; j < 4; ++j) {
+            const V3 c = base + d * (stalkLen * j / 3);
+            const double radius = 0.010 - 0.002 * j / 3;
+            for (int k = 0; k < 3; ++k) {
+                const double a = k * 2 * kPi / 3;
+                stalk[j][k] = s.Point(c + side * (radius * std::cos(a)) + up * (radius * std::sin(a)));
+            }
+        }
+        for (int j = 0; j < 3; ++j)
+            for (int k = 0; k < 3; ++k) {
+                const int k1 = (k + 1) % 3;
+                const V3 axis = base + d * (stalkLen * j / 3);
+                const V3 out = (s.At(stalk[j][k]) + s.At(stalk[j][k1])) * 0.5 - axis;
+                s.Quad(stalk[j][k], stalk[j][k1], stalk[j + 1][k1], stalk[j + 1][k], stalkTex[j][k], stalkTex[j][k1],
+                       stalkTex[j + 1][k1], stalkTex[j + 1][k], out, 100 + i);
+            }
+
+        // The blade, folded along its midrib, arching over as it goes.
+        const int rows = rowsOf[i];
+        const double length = 0.30 + 0.20 * (1 - youth);
+        const double width = 0.07 + 0.035 * (1 - youth);
+        const double droop = Rad(10 + 40 * (1 - youth));
+        const double fold = Rad(24 + 10 * youth);
+        V3 centre = base + d * stalkLen;
+        int prev[3] = {0, 0, 0};
+        for (int r = 0; r < rows; ++r) {
+            const double u = static_cast<double>(r) / (rows - 1);
+            if (r > 0) {
+                const double mid = (r - 0.5) / (rows - 1);
+                centre = centre + heading(rise - Rad(6) - droop * std::pow(mid, 1.5)) * (length / (rows - 1));
+            }
+            const V3 along = heading(rise - Rad(6) - droop * std::pow(u, 1.5));
+            const V3 leafUp = Cross(side, along);
+            const double w = width * std::fmax(0.05, std::sin(kPi * std::pow(u, 0.75)));
+            const int tr = static_cast<int>(std::lround(r * 11.0 / (rows - 1)));
+            const V3 lift = leafUp * (w * std::sin(fold));
+            const int row[3] = {s.Point(centre - side * (w * std::cos(fold)) + lift), s.Point(centre),
+                                s.Point(centre + side * (w * std::cos(fold)) + lift)};
+            if (r > 0) {
+                const int trPrev = static_cast<int>(std::lround((r - 1) * 11.0 / (rows - 1)));
+                s.Quad(prev[0], prev[1], row[1], row[0], leafTex[trPrev][0], leafTex[trPrev][1], leafTex[tr][1],
+                       leafTex[tr][0], leafUp, 2 * i);
+                s.Quad(prev[1], prev[2], row[2], row[1], leafTex[trPrev][1], leafTex[trPrev][2], leafTex[tr][2],
+                       leafTex[tr][1], leafUp, 2 * i + 1);
+            }
+            for (int c = 0; c < 3; ++c) prev[c] = row[c];
+        }
+    }
+
+    // Into the model's frame, leaning a little to the right: upright once
+    // turned 225 degrees about z.
+    const double h = std::sqrt(0.5);
+    for (int i = 0; i < s.b.PointCount(); ++i) {
+        const auto p = s.b.Point(i);
+        const double x = p[0] + kLean * p[1];
+        s.b.SetPoint(i, static_cast<float>(-h * x - h * p[1]), static_cast<float>(h * x - h * p[1]), p[2]);
+    }
+    const float lo[3] = {-0.5f, -0.415f, -0.285f}, hi[3] = {0.5f, 0.415f, 0.285f};
+    s.b.FitBox(lo, hi);
+    return s.b.Build();
+}
+
+CIndexedMesh MakeHoteiATMesh()
+{
+    Shape s;
+    int stalkTex[6][3], bladeTex[4][3];
+    for (int m = 0; m < 6; ++m)
+        for (int k = 0; k < 3; ++k) stalkTex[m][k] = s.b.AddTexCoord(0.334f + 0.1105f * k, 1.67f + 0.044f * m);
+    for (int m = 0; m < 4; ++m)
+        for (int k = 0; k < 3; ++k) bladeTex[m][k] = s.b.AddTexCoord(0.334f + 0.1105f * k, 1.67f + 0.22f * m / 3.0f);
+
+    // The float: nine rings of nine round a stalk along x, swollen in the
+    // middle and rising toward the blade, closed at both ends.
+    auto axisAt = [](double u) { return V3{-0.5 + 0.45 * u, -0.15 + 0.1 * u * u, 0}; };
+    int ring[9][9];
+    for (int j = 0; j < 9; ++j) {
+        const double u = j / 8.0;
+        const double radius = 0.025 + 0.1 * std::sin(kPi * std::pow(u, 0.8));
+        for (int k = 0; k < 9; ++k) {
+            const double a = k * 2 * kPi / 9;
+            ring[j][k] = s.Point(axisAt(u) + V3{0, radius * std::cos(a), radius * std::sin(a)});
+        }
+    }
+    const int tail = s.Point(axisAt(0) - V3{0.01, 0, 0});
+    const int head = s.Point(axisAt(1) + V3{0.01, 0, 0});
+    auto texRow = [](int j) { return static_cast<int>(std::lround(j * 5 / 8.0)); };
+    for (int k = 0; k < 9; ++k) {
+        const int k1 = (k + 1) % 9;
+        s.Face(tail, ring[0][k], ring[0][k1], stalkTex[0][1], stalkTex[0][k % 3], stalkTex[0][k1 % 3], {-1, 0, 0}, 0);
+    }
+    for (int j = 0; j < 8; ++j)
+        for (int k = 0; k < 9; ++k) {
+            const int k1 = (k + 1) % 9;
+            const V3 out = (s.At(ring[j][k]) + s.At(ring[j][k1])) * 0.5 - axisAt(j / 8.0);
+            s.Quad(ring[j][k], ring[j][k1], ring[j + 1][k1], ring[j + 1][k], stalkTex[texRow(j)][k % 3],
+                   stalkTex[texRow(j)][k1 % 3], stalkTex[texRow(j + 1)][k1 % 3], stalkTex[texRow(j + 1)][k % 3], out, 0);
+        }
+    for (int k = 0; k < 9; ++k) {
+        const int k1 = (k + 1) % 9;
+        s.Face(head, ring[8][k], ring[8][k1], stalkTex[5][1], stalkTex[5][k % 3], stalkTex[5][k1 % 3], {1, 0, 0}, 0);
+    }
+
+    // The blade: 12 spokes by 7 rings round its centre, broader than long,
+    // cupped, raised at the far side, its margin waved.
+    const V3 centre{0.22, 0.05, 0};
+    const int mid = s.Point(centre);
+    int disc[8][12];
+    for (int j = 1; j <= 7; ++j) {
+        const double rho = j / 7.0;
+        for (int k = 0; k < 12; ++k) {
+            const double a = k * 2 * kPi / 12;
+            const double lift = 0.12 * rho * rho + 0.08 * rho * std::cos(a) + 0.03 * std::pow(rho, 3) * std::sin(3 * a);
+            disc[j][k] = s.Point(centre + V3{0.28 * rho * std::cos(a), lift, 0.46 * rho * std::sin(a)});
+        }
+    }
+    auto bladeRow = [](int j) { return static_cast<int>(std::lround(j * 3 / 7.0)); };
+    for (int k = 0; k < 12; ++k) {
+        const int k1 = (k + 1) % 12;
+        s.Face(mid, disc[1][k], disc[1][k1], bladeTex[0][1], bladeTex[1][k % 3], bladeTex[1][k1 % 3], {0, 1, 0}, 1);
+    }
+    const int firstBand = s.b.FaceCount();
+    for (int j = 1; j < 7; ++j)
+        for (int k = 0; k < 12; ++k) {
+            const int k1 = (k + 1) % 12;
+            const int ta = bladeTex[bladeRow(j)][k % 3], tb = bladeTex[bladeRow(j)][k1 % 3];
+            const int tc = bladeTex[bladeRow(j + 1)][k % 3], td = bladeTex[bladeRow(j + 1)][k1 % 3];
+            s.Face(disc[j][k], disc[j + 1][k], disc[j + 1][k1], ta, tc, td, {0, 1, 0}, 1);
+            s.Face(disc[j][k], disc[j + 1][k1], disc[j][k1], ta, td, tb, {0, 1, 0}, 1);
+        }
+    // The waved margin is faceted: from the rim inward, each band's outer
+    // faces before its inner ones, 110 faces in all.
+    int crinkled = 0;
+    for (int j = 6; j >= 1 && crinkled < 110; --j)
+        for (int half = 0; half < 2 && crinkled < 110; ++half)
+            for (int k = 0; k < 12 && crinkled < 110; ++k, ++crinkled)
+                s.b.SetShading(firstBand + (j - 1) * 24 + 2 * k + half, CIndexedMeshBuilder::kCrinkled);
+
+    const float lo[3] = {-0.5f, -0.28f, -0.461f}, hi[3] = {0.5f, 0.28f, 0.461f};
+    s.b.FitBox(lo, hi);
+    return s.b.Build();
+}

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "plants/IndexedMeshBuilder.h"
+#include "plants/PlantMeshShapes.h"
+
+namespace {
+
+struct ModelCase {
+    const char* name;
+    CIndexedMesh (*make)();
+    int faces, points, normals, texCoords;
+    float box[3];          // half extents
+    float sRange[2], tRange[2];
+};
+
+const ModelCase kModels[] = {
+    {"leaf cluster", &MakeLeafClusterMesh, 1120, 853, 1084, 48, {0.5f, 0.415f, 0.285f}, {0.693f, 0.765f}, {1.18f, 1.77f}},
+    {"HoteiAT", &MakeHoteiATMesh, 318, 168, 448, 30, {0.5f, 0.28f, 0.461f}, {0.334f, 0.555f}, {1.67f, 1.89f}},
+};
+
+class PlantMeshShapes : public ::testing::TestWithParam<ModelCase> {};
+
+}  // namespace
+
+TEST_P(PlantMeshShapes, TablesHaveTheirCountsAndEveryIndexStaysInside)
+{
+    const ModelCase& c = GetParam();
+    const CIndexedMesh m = c.make();
+    EXPECT_EQ(m.FaceCount(), c.faces);
+    EXPECT_EQ(m.VertexCount(), c.points);
+    EXPECT_EQ(m.NormalCount(), c.normals);
+    EXPECT_EQ(m.TexCoordCount(), c.texCoords);
+    EXPECT_TRUE(m.IndicesInside());
+    // Every entry of every table is used by some face.
+    std::vector<int> used[3] = {std::vector<int>(c.points), std::vector<int>(c.normals), std::vector<int>(c.texCoords)};
+    for (size_t i = 0; i < m.faces.size(); ++i) used[(i % 9) / 3][m.faces[i]]++;
+    for (int t = 0; t < 3; ++t)
+        for (size_t k = 0; k < used[t].size(); ++k) EXPECT_GT(used[t][k], 0) << "table " << t << " entry " << k;
+}
+
+TEST_P(PlantMeshShapes, PointsFillTheBoxExactlyAndTextureStaysInItsBand)
+{
+    const ModelCase& c = GetParam();
+    const CIndexedMesh m = c.make();
+    for (int axis = 0; axis < 3; ++axis) {
+        float lo = 1e9f, hi = -1e9f;
+        for (int i = 0; i < m.VertexCount(); ++i) {
+            lo = std::fmin(lo, m.vertices[i * 3 + axis]);
+            hi = std::fmax(hi, m.vertices[i * 3 + axis]);
+        }
+        EXPECT_EQ(lo, -c.box[axis]) << axis;
+        EXPECT_EQ(hi, c.box[axis]) << axis;
+    }
+    float s0 = 9, s1 = -9, t0 = 9, t1 = -9;
+    for (int i = 0; i < m.TexCoordCount(); ++i) {
+        s0 = std::fmin(s0, m.texCoords[i * 2]);
+        s1 = std::fmax(s1, m.texCoords[i * 2]);
+        t0 = std::fmin(t0, m.texCoords[i * 2 + 1]);
+        t1 = std::fmax(t1, m.texCoords[i * 2 + 1]);
+    }
+    EXPECT_FLOAT_EQ(s0, c.sRange[0]);
+    EXPECT_FLOAT_EQ(s1, c.sRange[1]);
+    EXPECT_FLOAT_EQ(t0, c.tRange[0]);
+    EXPECT_FLOAT_EQ(t1, c.tRange[1]);
+}
+
+TEST_P(PlantMeshShapes, FacesHaveAreaAndNormalsAreUnitAndAgreeWithTheirFaces)
+{
+    const CIndexedMesh m = GetParam().make();
+    for (int f = 0; f < m.FaceCount(); ++f) {
+        const int16_t* face = &m.faces[f * 9];
+        float e[2][3];
+        for (int k = 0; k < 3; ++k) {
+            e[0][k] = m.vertices[face[1] * 3 + k] - m.vertices[face[0] * 3 + k];
+            e[1][k] = m.vertices[face[2] * 3 + k] - m.vertices[face[0] * 3 + k];
+        }
+        const float n[3] = {e[0][1] * e[1][2] - e[0][2] * e[1][1], e[0][2] * e[1][0] - e[0][0] * e[1][2],
+                            e[0][0] * e[1][1] - e[0][1] * e[1][0]};
+        const float area = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+        ASSERT_GT(area, 1e-7f) << "face " << f;
+        for (int c = 0; c < 3; ++c) {
+            const float* v = &m.normals[face[3 + c] * 3];
+            EXPECT_NEAR(v[0] * v[0] + v[1] * v[1] + v[2] * v[2], 1.0f, 1e-4f);
+            // Smoothing never turns a corner's normal against its face.
+            EXPECT_GT(v[0] * n[0] + v[1] * n[1] + v[2] * n[2], 0.0f) << "face " << f << " corner " << c;
+        }
+    }
+}
+
+TEST_P(PlantMeshShapes, SameTablesOnEveryCall)
+{
+    const CIndexedMesh a = GetParam().make(), b = GetParam().make();
+    EXPECT_EQ(a.faces, b.faces);
+    EXPECT_EQ(a.vertices, b.vertices);
+    EXPECT_EQ(a.normals, b.normals);
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, PlantMeshShapes, ::testing::ValuesIn(kModels),
+                         [](const auto& info) { return info.index == 0 ? std::string("LeafCluster") : std::string("HoteiAT"); });
+
+TEST(IndexedMeshBuilder, ShadingDecidesHowManyNormalsAPointGets)
+{
+    // Two faces folded along their shared edge (points 0 and 2).
+    auto fold = [](int shadingA, int shadingB) {
+        CIndexedMeshBuilder b;
+        b.AddPoint(0, 0, 0);
+        b.AddPoint(1, 0, 0);
+        b.AddPoint(0, 0, 1);
+        b.AddPoint(-1, 0.5f, 0);
+        const int t = b.AddTexCoord(0, 0);
+        b.AddFace(0, 2, 1, t, t, t, shadingA);
+        b.AddFace(0, 3, 2, t, t, t, shadingB);
+        return b.Build();
+    };
+    EXPECT_EQ(fold(0, 0).NormalCount(), 4);  // one group: one normal a point
+    EXPECT_EQ(fold(0, 1).NormalCount(), 6);  // the fold's two points get one per side
+    EXPECT_EQ(fold(CIndexedMeshBuilder::kFlat, CIndexedMeshBuilder::kFlat).NormalCount(), 2);
+    EXPECT_EQ(fold(CIndexedMeshBuilder::kCrinkled, 0).NormalCount(), 6);
+    const CIndexedMesh oneGroup = fold(0, 0);
+    // The shared points' normal leans between the two faces.
+    const float* shared = &oneGroup.normals[oneGroup.faces[3] * 3];
+    EXPECT_GT(shared[1], 0.0f);
+    EXPECT_GT(shared[0], 0.0f);
+    EXPECT_LT(shared[0], shared[1]);
+}
+
+TEST(IndexedMeshBuilder, FitBoxPutsTheExtremesOnTheFaces)
+{
+    CIndexedMeshBuilder b;
+    b.AddPoint(2, 5, -1);
+    b.AddPoint(4, 6, 3);
+    b.AddPoint(3, 5.5f, 1);
+    const float lo[3] = {-0.5f, -0.415f, -0.285f}, hi[3] = {0.5f, 0.415f, 0.285f};
+    b.FitBox(lo, hi);
+    EXPECT_EQ(b.Point(0)[0], -0.5f);
+    EXPECT_EQ(b.Point(1)[1], 0.415f);
+    EXPECT_EQ(b.Point(0)[2], -0.285f);
+    EXPECT_NEAR(b.Point(2)[0], 0.0f, 1e-6f);
+    EXPECT_NEAR(b.Point(2)[2], 0.0f, 1e-6f);
+}
