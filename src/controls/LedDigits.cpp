@@ -1,5 +1,6 @@
 #include "controls/LedDigits.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -149,9 +150,21 @@ void CLedDigits::Redraw(F&& drawFields)
     if (GetHandle()) RefreshRect(GetClientRect(), true);
 }
 
+void CLedDigits::FitNumberForm()
+{
+    // The lead, an empty place and the three-digit field span 5 w + 3 g. Where
+    // the eight-place layout would push the lead off the left edge (the strip's
+    // narrow score display), the digits shrink so that all of it shows.
+    const int W = m_rcClient.width, g = m_nGap;
+    if (m_nLeft >= 0 || 5 * m_nDigitWidth + 3 * g <= W) return;
+    m_nDigitWidth = std::max(1, (W - 3 * g) / 5);
+    m_nLeft = std::max(0, (W - 5 * m_nDigitWidth - 3 * g) / 2);
+}
+
 void CLedDigits::RedrawNumber()
 {
     Redraw([this](Painter& p) {
+        FitNumberForm();
         const int w = m_nDigitWidth, g = m_nGap, x0 = m_nLeft;
         const std::string lead = std::to_string(m_nLead), value = std::to_string(m_nValue);
         if (m_nLead < 10) {

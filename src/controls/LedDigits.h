@@ -14,6 +14,7 @@ public:
     void SetBackColor(const wxColour& c);
     void SetDigitColor(const wxColour& c);
     // Number form: a lead field and a three-digit field; extra is kept, never drawn.
+    // On a display too narrow for the form the digits shrink to fit it.
     void SetNumber(int lead, int value, int extra);
     // Two-digit form with a leading zero.
     void ShowTwoDigits(int value);
@@ -41,6 +42,7 @@ private:
     void UpdateLayout();
     template <class F>
     void Redraw(F&& drawFields);
+    void FitNumberForm();
     void RedrawNumber();
 
     wxColour m_crDigit;

@@ -1,6 +1,11 @@
 #include "controls/SkinnedCaption.h"
 
+#include <algorithm>
+#include <memory>
+
 #include <wx/dcbuffer.h>
+#include <wx/dcgraph.h>
+#include <wx/graphics.h>
 #include <wx/dcclient.h>
 #include <wx/toplevel.h>
 
@@ -11,6 +16,63 @@ const wxColour kFrameColour(12, 44, 84);
 // Where the close button lies in the caption buttons' picture.
 const wxRect kCloseInPicture(42, 2, 17, 17);
 }  // namespace
+
+namespace {
+
+// The caption's face: a heavy sans serif whose cell is at most the title's
+// height.
+wxFont TitleFont(wxDC& dc)
+{
+    wxFont font;
+    for (double pt = CSkinnedCaption::kTitleHeight; pt > 4; pt -= 0.5) {
+        font = wxFont(wxFontInfo(pt).Family(wxFONTFAMILY_SWISS).FaceName("DejaVu Sans").Weight(956));
+        dc.SetFont(font);
+        if (dc.GetCharHeight() <= CSkinnedCaption::kTitleHeight) break;
+    }
+    return font;
+}
+
+// A DC over an image, needing no display.
+std::unique_ptr<wxGCDC> ImageDc(wxImage& image)
+{
+    wxGraphicsContext* gc = wxGraphicsRenderer::GetCairoRenderer()->CreateContextFromImage(image);
+    return std::make_unique<wxGCDC>(gc);
+}
+
+}  // namespace
+
+// The title's face is stretched sideways to an average character width of
+// kTitleCharWidth, so the text is drawn once in white on black, scaled, and
+// laid on the bar with its coverage as alpha.
+void CSkinnedCaption::DrawTitle(wxDC& dc, const wxString& text, int x, int y, const wxColour& colour)
+{
+    if (text.empty()) return;
+    wxImage probe(1, 1);
+    wxFont font;
+    wxSize extent;
+    int avg = 1;
+    {
+        auto mdc = ImageDc(probe);
+        font = TitleFont(*mdc);
+        extent = mdc->GetTextExtent(text);
+        avg = std::max(1, int(mdc->GetCharWidth()));
+    }
+    wxImage ink(extent.x + 2, kTitleHeight, true);  // black
+    {
+        auto mdc = ImageDc(ink);
+        mdc->SetFont(font);
+        mdc->SetTextForeground(*wxWHITE);
+        mdc->DrawText(text, 0, 0);
+    }
+    const int width = std::max(1, (ink.GetWidth() * kTitleCharWidth + avg / 2) / avg);
+    const wxImage scaled = ink.Scale(width, kTitleHeight, wxIMAGE_QUALITY_BILINEAR);
+    wxImage out(width, kTitleHeight);
+    out.SetRGB(wxRect(0, 0, width, kTitleHeight), colour.Red(), colour.Green(), colour.Blue());
+    out.InitAlpha();
+    for (int py = 0; py < kTitleHeight; ++py)
+        for (int px = 0; px < width; ++px) out.SetAlpha(px, py, scaled.GetRed(px, py));
+    dc.DrawBitmap(wxBitmap(out), x, y, true);
+}
 
 CaptionPictures CaptionPictures::Load()
 {
@@ -44,12 +106,8 @@ void CSkinnedCaption::Paint(wxDC& dc, const wxSize& window, const wxSize& client
     blit(pictures.right, x, y);
     blit(pictures.buttons, bL - 6, bT - 2);
 
-    wxFont font(wxFontInfo(10).Family(wxFONTFAMILY_SWISS).FaceName("Arial").Weight(956));
-    dc.SetFont(font);
-    dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
-    dc.SetTextForeground(m_crTitle);
-    if (m_bShowWholeTitle) dc.DrawText(m_title, m_nTitleX, 10);
-    else dc.DrawText(m_title.Left(6) + "...", 30, 10);
+    if (m_bShowWholeTitle) DrawTitle(dc, m_title, m_nTitleX, 10, m_crTitle);
+    else DrawTitle(dc, m_title.Left(6) + "...", 30, 10, m_crTitle);
 
     if (!pictures.tile.IsOk()) return;
     const int screenBottom = windowScreenTop + window.y;

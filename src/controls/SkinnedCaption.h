@@ -31,6 +31,9 @@ public:
     static constexpr int kFrameX = 4;  // stands for the system's frame width
     static constexpr int kFrameY = 4;  // and height
     static constexpr int kClientTop = 28;
+    // The title's cell height and average character width, in pixels.
+    static constexpr int kTitleHeight = 15;
+    static constexpr int kTitleCharWidth = 12;
 
     CSkinnedCaption(const wxString& title, int titleX, const wxColour& titleColour, bool hasCloseBox);
 
@@ -49,6 +52,9 @@ public:
     void Attach(wxTopLevelWindow* window, std::function<void()> onClose);
 
     bool m_bShowWholeTitle = true;
+
+    // Draws text in the title's face with the cell's top left at (x, y).
+    static void DrawTitle(wxDC& dc, const wxString& text, int x, int y, const wxColour& colour);
 
 private:
     void OnMouse(wxMouseEvent& event);

@@ -63,7 +63,7 @@ CStatusStripDlg::CStatusStripDlg(wxWindow* parent)
     // Every static text of the strip is white, the link too.
     m_link.SetColourOverride(*wxWHITE);
     label("Score:", Du(277, 5, 22, 8));
-    m_ledScore.Create(this, IDC_LED_SCORE, Du(301, 0, 34, 16).GetPosition(), Du(301, 0, 34, 16).GetSize());
+    m_ledScore.Create(this, IDC_LED_SCORE, ScoreLedRect().GetPosition(), ScoreLedRect().GetSize());
     label("Level:", Du(367, 5, 21, 8));
     m_ledLevel.Create(this, IDC_LED_LEVEL, Du(390, 0, 22, 16).GetPosition(), Du(390, 0, 22, 16).GetSize());
     label("Lives:", Du(445, 5, 21, 8));
@@ -151,6 +151,8 @@ void CStatusStripDlg::OnTimer(wxTimerEvent& event)
     ShowLives();
     event.Skip();
 }
+
+wxRect CStatusStripDlg::ScoreLedRect() { return Du(301, 0, 34, 16); }
 
 void CStatusStripDlg::ShowScore() { m_ledScore.SetNumber(0, m_nScore, 0); }
 void CStatusStripDlg::ShowLevel() { m_ledLevel.ShowTwoDigits(m_nLevel + 1); }

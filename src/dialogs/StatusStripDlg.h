@@ -48,6 +48,8 @@ public:
     CLedDigits m_ledTime;
 
     static const wxColour kKeyColour;
+    // Where the score display sits in the strip, in pixels.
+    static wxRect ScoreLedRect();
 
 private:
     void OnInitDialog();

@@ -4,22 +4,14 @@
 
 #include <wx/init.h>
 
+#include "controls/LedProbe.h"
 #include "controls/PaintCanvas.h"
 
 namespace {
 
 const wxColour kBack(152, 137, 103), kDigit(255, 255, 0);
 
-// A point well inside each segment, as factors of the digit width.
-struct Probe {
-    const char* name;
-    double fx, fy;
-};
-const Probe kProbes[7] = {{"T", 0.5, 0.1}, {"UR", 0.9, 0.5}, {"LR", 0.9, 1.4}, {"B", 0.5, 1.8},
-                          {"LL", 0.1, 1.4}, {"UL", 0.1, 0.5}, {"M", 0.5, 1.0}};
-// Lit segments per digit, in the order of kProbes.
-const char* kLit[10] = {"1111110", "0110000", "1101101", "1111001", "0110011",
-                        "1011011", "1011111", "1110000", "1111111", "1111011"};
+using LedProbe::kLit;
 
 class LedDigitsTest : public ::testing::Test {
 protected:
@@ -32,13 +24,7 @@ protected:
     }
     wxColour At(int x, int y) const { return PaintCanvas::At(led.Surface(), x, y); }
     // The segments lit in the cell whose left edge is x.
-    std::string LitAt(int x) const
-    {
-        std::string lit;
-        const int w = led.DigitWidth(), y0 = led.Top();
-        for (const Probe& p : kProbes) lit += At(x + int(w * p.fx), y0 + int(w * p.fy)) == kDigit ? '1' : '0';
-        return lit;
-    }
+    std::string LitAt(int x) const { return LedProbe::LitAt(led, kDigit, x); }
     int W() const { return led.DigitWidth(); }
     int G() const { return led.Gap(); }
     int X0() const { return led.Left(); }

@@ -1,5 +1,7 @@
 #include "controls/SkinnedCaption.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "controls/PaintCanvas.h"
@@ -87,6 +89,36 @@ TEST(SkinnedCaptionPaint, NarrowWindowGetsBothEndsOnce)
     EXPECT_EQ(PaintCanvas::At(img, 55, 14), kRight);
     EXPECT_EQ(PaintCanvas::At(img, 80, 4), kButtons);
     EXPECT_EQ(PaintCanvas::At(img, 79, 4), kRight);
+}
+
+// The title's face is the caption's heavy, wide one: about twelve pixels per
+// character and a cell of fifteen rows below the title's top.
+TEST(SkinnedCaptionPaint, TitleFaceIsTwelvePixelsPerCharacter)
+{
+    const wxColour ground(0, 0, 0), ink(255, 255, 255);
+    struct Case {
+        const char* text;
+    } cases[] = {{"Game Over"}, {"Background Images"}, {"Music"}};
+    for (const Case& c : cases) {
+        const int n = int(wxString(c.text).length());
+        PaintCanvas canvas(n * 20 + 40, 40, ground);
+        CSkinnedCaption::DrawTitle(canvas.Dc(), c.text, 10, 10, ink);
+        const wxImage img = canvas.Image();
+        int left = img.GetWidth(), right = -1, top = img.GetHeight(), bottom = -1;
+        for (int y = 0; y < img.GetHeight(); ++y)
+            for (int x = 0; x < img.GetWidth(); ++x)
+                if (PaintCanvas::At(img, x, y).Red() > 127) {
+                    left = std::min(left, x), right = std::max(right, x);
+                    top = std::min(top, y), bottom = std::max(bottom, y);
+                }
+        ASSERT_GE(right, left) << c.text;
+        const double perChar = double(right - left + 1) / n;
+        EXPECT_GT(perChar, 12 * 0.8) << c.text;
+        EXPECT_LT(perChar, 12 * 1.2) << c.text;
+        EXPECT_GE(top, 10) << c.text;
+        EXPECT_LT(bottom, 10 + 15) << c.text;
+        EXPECT_GE(bottom - top, 8) << c.text;  // capitals some ten rows high
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <wx/init.h>
 
+#include "controls/LedProbe.h"
 #include "dialogs/StatusStripDlg.h"
 #include "res/UiArt.h"
 
@@ -45,6 +46,42 @@ TEST(StatusStripShape, StripPictureFramesTheBarAndCutsTheRest)
     EXPECT_EQ(region.Contains(160, 50), wxInRegion);
     // The LED places show the displays' own background.
     EXPECT_EQ(wxColour(strip.GetRed(640, 16), strip.GetGreen(640, 16), strip.GetBlue(640, 16)), wxColour(152, 137, 103));
+}
+
+// The strip's score display at its own size: the lead 0 and the score's three
+// places all lie on the display, and at 1000 the lead alone stays lit.
+TEST(StatusStripScore, LeadZeroShowsUpToAndAtOneThousand)
+{
+    static wxInitializer init;
+    using LedProbe::kDark;
+    using LedProbe::kLit;
+    const wxColour back(152, 137, 103), digit(255, 255, 255);
+    const wxSize size = CStatusStripDlg::ScoreLedRect().GetSize();
+    struct Case {
+        int score;
+        const char* cells[4];  // lead, then the three places of the score
+    } cases[] = {
+        {998, {kLit[0], kLit[9], kLit[9], kLit[8]}},
+        {999, {kLit[0], kLit[9], kLit[9], kLit[9]}},
+        {1000, {kLit[0], kDark, kDark, kDark}},
+    };
+    for (const Case& c : cases) {
+        CLedDigits led;
+        led.CreateSurface(size);
+        led.SetBackColor(back);
+        led.SetDigitColor(digit);
+        led.SetNumber(0, c.score, 0);
+        const int w = led.DigitWidth(), g = led.Gap(), x0 = led.Left(), p0 = x0 + 2 * w + g;
+        ASSERT_GE(x0, 0) << c.score;
+        ASSERT_LE(p0 + 2 * (w + g) + w, size.x) << c.score;
+        const int at[4] = {x0, p0, p0 + w + g, p0 + 2 * (w + g)};
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(LedProbe::LitAt(led, digit, at[i]), c.cells[i]) << c.score << " cell " << i;
+        // Nothing lit outside the cells, and at least the lead's six segments lit.
+        int lit = 0;
+        for (int y = 0; y < size.y; ++y)
+            for (int x = 0; x < size.x; ++x) lit += PaintCanvas::At(led.Surface(), x, y) == digit;
+        EXPECT_GT(lit, 6 * w) << c.score;
+    }
 }
 
 }  // namespace
