@@ -680,7 +680,7 @@ TEST_F(RecorderTest, ModelsIVSwimInTheirLevels)
     EXPECT_EQ(levels, (std::set<int>{3, 4, 7, 8, 9}));
 }
 
-// Each mesh turns by the segment its Part gives it, column by column where it
+// Each mesh turns by the segment its model assigns it, column by column where it
 // turns per column: drawn with segment i at 3 x i degrees, every vertex is its
 // point turned by that angle about z.
 TEST_F(RecorderTest, ModelsIVPartFramesFollowTheirSegments)
