@@ -1,0 +1,243 @@
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "glrec/GlRecorder.h"
+#include "glrec/RecorderTest.h"
+#include "platform/RuntimeRand.h"
+#include "plants/PlantKatakuri.h"
+#include "plants/PlantSyaga.h"
+#include "plants/PlantTeteTete.h"
+#include "plants/PlantTuwabuki.h"
+
+namespace {
+
+struct RingPlants {
+    RingPlants()
+    {
+        CRuntimeRand::Reset();
+        syaga = std::make_unique<CPlantSyaga>();
+        katakuri = std::make_unique<CPlantKatakuri>();
+        teteTete = std::make_unique<CPlantTeteTete>();
+        tuwabuki = std::make_unique<CPlantTuwabuki>();
+        // Unit plant scales: the leaf geometry reaches the eye unscaled.
+        for (float* s : {syaga->m_plantScale, katakuri->m_plantScale, teteTete->m_plantScale, tuwabuki->m_plantScale})
+            s[0] = s[1] = s[2] = 1.0f;
+    }
+    std::unique_ptr<CPlantSyaga> syaga;
+    std::unique_ptr<CPlantKatakuri> katakuri;
+    std::unique_ptr<CPlantTeteTete> teteTete;
+    std::unique_ptr<CPlantTuwabuki> tuwabuki;
+};
+
+void Record(const std::function<void()>& draw)
+{
+    CGlRecorder::ClearRecording();
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    draw();
+}
+
+double Length(const std::array<double, 3>& p) { return std::sqrt(p[0] * p[0] + p[1] * p[1] + p[2] * p[2]); }
+
+}  // namespace
+
+// Vertices per draw, strips per draw and where each leaf starts: every leaf's
+// first vertex is its base, which its placement brings onto the plant's centre.
+TEST_F(RecorderTest, RingPlantDrawsEmitTheirLeavesFromTheCentre)
+{
+    RingPlants p;
+    struct Case {
+        const char* name;
+        std::function<void()> draw;
+        size_t vertices, strips;
+        int stripsPerLeaf;  // 0: the leaves do not start on the centre
+    };
+    const Case cases[] = {
+        {"syaga 0", [&] { p.syaga->Draw(0); }, 1728, 72, 3},
+        {"syaga 2", [&] { p.syaga->Draw(2); }, 792, 33, 3},
+        {"syaga 1", [&] { p.syaga->Draw(1); }, 0, 0, 0},
+        {"syaga still", [&] { p.syaga->DrawStatic(); }, 1728, 72, 3},
+        {"katakuri", [&] { p.katakuri->Draw(); }, 112, 4, 1},
+        {"tetetete", [&] { p.teteTete->Draw(); }, 504, 18, 3},
+        {"tetetete small", [&] { p.teteTete->DrawSmall(); }, 756, 27, 3},
+        {"tuwabuki", [&] { p.tuwabuki->Draw(); }, 192, 8, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Record(c.draw);
+        EXPECT_EQ(CGlRecorder::Vertices().size(), c.vertices);
+        const auto& prims = CGlRecorder::Primitives();
+        ASSERT_EQ(prims.size(), c.strips);
+        for (const GlPrimitive& s : prims) EXPECT_EQ(s.mode, static_cast<GLenum>(GL_QUAD_STRIP));
+        EXPECT_EQ(CGlRecorder::StackDepth(GL_MODELVIEW), 1);
+        if (c.stripsPerLeaf == 0) continue;
+        for (size_t i = 0; i < prims.size(); i += static_cast<size_t>(c.stripsPerLeaf)) {
+            const GlVertex& base = CGlRecorder::Vertices()[prims[i].firstVertex];
+            EXPECT_LT(Length(base.Eye()), 2e-5) << "leaf " << i / static_cast<size_t>(c.stripsPerLeaf);
+        }
+    }
+}
+
+// The still draws go without a frame (glVertex3f), the moving ones through it
+// (glVertex3fv); the stored tip column of the rosette leaf is never drawn.
+TEST_F(RecorderTest, RingPlantLeavesAreSentAsTheirDrawsSay)
+{
+    RingPlants p;
+    struct Case {
+        const char* name;
+        std::function<void()> draw;
+        const char* vertexCall;
+        size_t strip;  // vertices per strip
+    };
+    const Case cases[] = {
+        {"syaga", [&] { p.syaga->Draw(0); }, "glVertex3fv", 24},
+        {"syaga still", [&] { p.syaga->DrawStatic(); }, "glVertex3f", 24},
+        {"katakuri", [&] { p.katakuri->Draw(); }, "glVertex3f", 28},
+        {"tetetete", [&] { p.teteTete->Draw(); }, "glVertex3fv", 28},
+        {"tuwabuki", [&] { p.tuwabuki->Draw(); }, "glVertex3f", 24},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Record(c.draw);
+        EXPECT_EQ(CGlRecorder::Count(c.vertexCall), CGlRecorder::Vertices().size());
+        EXPECT_EQ(CGlRecorder::Count("glNormal3f"), CGlRecorder::Vertices().size());
+        EXPECT_EQ(CGlRecorder::Count("glTexCoord2f"), CGlRecorder::Vertices().size());
+        for (const GlPrimitive& s : CGlRecorder::Primitives()) EXPECT_EQ(s.vertexCount, c.strip);
+    }
+}
+
+// Each leaf is placed with the size the part scale had before it, then grown
+// to its own: the placement lags one leaf behind.
+TEST_F(RecorderTest, TuwabukiPlacesEachLeafWithThePreviousLeafsScale)
+{
+    RingPlants p;
+    Record([&] { p.tuwabuki->Draw(); });
+    const auto& calls = CGlRecorder::Calls();
+    std::vector<std::array<double, 3>> shifts;
+    for (const GlCall& c : calls)
+        if (c.Name() == "glTranslatef" && (c[0] != 0 || c[1] != 0 || c[2] != 0)) shifts.push_back({c[0], c[1], c[2]});
+    ASSERT_EQ(shifts.size(), 4u);
+    const float placedWith[4][3] = {{5, 5, 5}, {10, 10, 5}, {10, 10, 10}, {10, 10, 15}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_FLOAT_EQ(shifts[i][0], -0.0905328f * placedWith[i][0]) << i;
+        EXPECT_FLOAT_EQ(shifts[i][1], -0.184795f * placedWith[i][1]) << i;
+        EXPECT_FLOAT_EQ(shifts[i][2], 0.232735f * placedWith[i][2]) << i;
+    }
+    // Leaf i is drawn at (10, 10, 5 i): its cup is 0.26 deep in the mesh.
+    const auto& prims = CGlRecorder::Primitives();
+    for (int leaf = 0; leaf < 4; ++leaf) {
+        float lo = 1e9f, hi = -1e9f;
+        for (int half = 0; half < 2; ++half)
+            for (const GlVertex& v : CGlRecorder::VerticesOf(prims[static_cast<size_t>(leaf * 2 + half)])) {
+                lo = std::fmin(lo, v.position[2]);
+                hi = std::fmax(hi, v.position[2]);
+            }
+        EXPECT_NEAR(hi - lo, 0.26f * 5.0f * static_cast<float>(leaf + 1), 0.01f * (leaf + 1)) << leaf;
+    }
+    EXPECT_FLOAT_EQ(p.tuwabuki->m_partScale[2], 20.0f);
+
+    // With no plant scale all 192 vertices land on the placement.
+    for (float& s : p.tuwabuki->m_plantScale) s = 0.0f;
+    Record([&] { p.tuwabuki->Draw(); });
+    ASSERT_EQ(CGlRecorder::Vertices().size(), 192u);
+    for (const GlVertex& v : CGlRecorder::Vertices()) EXPECT_EQ(Length(v.Eye()), 0.0);
+}
+
+// The small fans of list 9 each stand under their own translation: calling the
+// list puts each fan's base where its own place says, not offset by the ones
+// before.
+TEST_F(RecorderTest, SmallFansStandAtTheirOwnPlaces)
+{
+    RingPlants p;
+    const float places[3][3] = {{20.6f, -18.2f, -67.5003f}, {21.4f, -18.8f, -67.1003f}, {-32.9001f, -18.5f, -67.5f}};
+    const GLuint list = glGenLists(1);
+    glNewList(list, GL_COMPILE);
+    for (const float* at : places) {
+        glPushMatrix();
+        glTranslatef(at[0], at[1], at[2]);
+        p.teteTete->DrawSmall();
+        glPopMatrix();
+    }
+    glEndList();
+    Record([&] { glCallList(list); });
+    const auto& prims = CGlRecorder::Primitives();
+    ASSERT_EQ(prims.size(), 3u * 27u);
+    for (size_t fan = 0; fan < 3; ++fan) {
+        for (size_t leaf = 0; leaf < 9; ++leaf) {
+            const GlVertex& base = CGlRecorder::Vertices()[prims[fan * 27 + leaf * 3].firstVertex];
+            const auto eye = base.Eye();
+            for (int k = 0; k < 3; ++k) EXPECT_NEAR(eye[static_cast<size_t>(k)], places[fan][k], 1e-4) << fan << leaf;
+        }
+    }
+}
+
+// The ripple and bend steppers of the swaying ring plants.
+TEST(RingPlantSteppers, RippleAndBendFillTheirArrays)
+{
+    struct Case {
+        const char* name;
+        std::function<void(float* out)> step;
+        std::vector<float> want;  // out[0..]; 7 where nothing may be written
+    };
+    RingPlants p;
+    const Case cases[] = {
+        // A call that does not move the bend spreads it evenly over the columns.
+        {"syaga bend 13", [&](float* out) {
+             p.syaga->m_fBendValue = 13.0f;
+             p.syaga->m_nBendCount = 0;
+             p.syaga->StepBend(out, 13, 45);
+         },
+         {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+        // No columns: nothing written, not even the still base.
+        {"syaga ripple none", [&](float* out) { p.syaga->StepWave(out, 0); }, {7.0f}},
+        {"syaga ripple base", [&](float* out) {
+             p.syaga->m_fWavePhase = 1.0f;
+             p.syaga->m_nWaveCount = 0;
+             p.syaga->StepWave(out, 2);
+         },
+         {0.0f, static_cast<float>(std::sin(p.syaga->m_fWaveFreq + 1.0f) * 0.01)}},
+        // The fan's first three columns never ripple; the ripple grows with i.
+        {"tetetete ripple", [&](float* out) {
+             p.teteTete->m_fWavePhase = 1.0f;
+             p.teteTete->m_nWaveCount = 0;
+             p.teteTete->StepWave(out, 5);
+         },
+         {0, 0, 0, static_cast<float>(std::sin(3 * p.teteTete->m_fWaveFreq + 1.0f) * 3 * 0.00075),
+          static_cast<float>(std::sin(4 * p.teteTete->m_fWaveFreq + 1.0f) * 4 * 0.00075)}},
+        {"tetetete ripple short", [&](float* out) { p.teteTete->StepWave(out, 1); }, {0.0f, 7.0f}},
+        // The fan's bend turns at its top in the same call, as the rosette's does.
+        {"tetetete bend top", [&](float* out) {
+             p.teteTete->m_fBendValue = 9.95f;
+             p.teteTete->m_fBendStep = 0.1f;
+             p.teteTete->m_bBendUp = 1;
+             p.teteTete->m_nBendCount = 2;
+             p.teteTete->StepBend(out, 2, 10);
+         },
+         {0.0f, 4.95f}},
+    };
+    for (const Case& c : cases) {
+        float out[16];
+        for (float& v : out) v = 7.0f;
+        c.step(out);
+        for (size_t i = 0; i < c.want.size(); ++i) EXPECT_NEAR(out[i], c.want[i], 1e-6) << c.name << " " << i;
+    }
+    EXPECT_FALSE(p.teteTete->m_bBendUp);
+}
+
+// The still draw only steps the bend of its two outer rings: two calls on a
+// fresh object leave the bend alone the first time and move it once the second.
+TEST_F(RecorderTest, SyagaStillDrawsStepTheBendTwice)
+{
+    RingPlants p;
+    const float start = p.syaga->m_fBendValue;
+    p.syaga->DrawStatic();
+    EXPECT_EQ(p.syaga->m_fBendValue, start);
+    EXPECT_EQ(p.syaga->m_nBendCount, 2);
+    p.syaga->DrawStatic();
+    EXPECT_NEAR(p.syaga->m_fBendValue, start + p.syaga->m_fBendStep, 1e-6);
+}
