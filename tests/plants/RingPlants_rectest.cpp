@@ -2,17 +2,25 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "common/FloorLayoutHost.h"
+#include "common/SceneTestTank.h"
 #include "glrec/GlRecorder.h"
 #include "glrec/RecorderTest.h"
+#include "geometry/TankBounds.h"
 #include "platform/RuntimeRand.h"
 #include "plants/PlantKatakuri.h"
 #include "plants/PlantSyaga.h"
 #include "plants/PlantTeteTete.h"
 #include "plants/PlantTuwabuki.h"
+#include "plants/SceneLayout.h"
+#include "scene/LayoutPlants.h"
+#include "scene/SceneDrawing.h"
+#include "settings/AquariumSettings.h"
 
 namespace {
 
@@ -240,4 +248,108 @@ TEST_F(RecorderTest, SyagaStillDrawsStepTheBendTwice)
     EXPECT_EQ(p.syaga->m_nBendCount, 2);
     p.syaga->DrawStatic();
     EXPECT_NEAR(p.syaga->m_fBendValue, start + p.syaga->m_fBendStep, 1e-6);
+}
+
+namespace {
+
+double Determinant3(const GlMatrix& m)
+{
+    return m[0] * (m[5] * m[10] - m[9] * m[6]) - m[4] * (m[1] * m[10] - m[9] * m[2]) +
+           m[8] * (m[1] * m[6] - m[5] * m[2]);
+}
+
+// The tank laid out as at start, its scene drawn with some plant kinds on.
+struct LaidOutTank {
+    LaidOutTank()
+    {
+        CRuntimeRand::Reset();
+        std::memset(&g_settings, 0, sizeof g_settings);
+        g_settings.showTerra = 1;
+        g_settings.lightIntensity = 1;
+        floor.Setup(100, 50, 1);
+        for (int i = 0; i < 18; ++i) textures.texPlant[i] = 100 + static_cast<GLuint>(i);
+        layout = std::make_unique<CSceneLayout>();
+        layout->BuildScene(host, kTank);
+        plants = std::make_unique<CLayoutPlants>(*layout);
+        SceneSources s;
+        textures.Fill(s);
+        s.layout = layout.get();
+        s.plants = plants.get();
+        scene = std::make_unique<CSceneDrawing>(s);
+    }
+    ~LaidOutTank() { std::memset(&g_settings, 0, sizeof g_settings); }
+
+    SceneTestTank textures;
+    CTankFloor floor;
+    CBubbleEmitter bubbles;
+    CFloorLayoutHost host{bubbles, textures.texPlant};
+    std::unique_ptr<CSceneLayout> layout;
+    std::unique_ptr<CLayoutPlants> plants;
+    std::unique_ptr<CSceneDrawing> scene;
+};
+
+}  // namespace
+
+// Kinds 14 and 15 call the still clumps' lists on the second texture unit:
+// the nine rosettes twice, the second row moved by (24, 1, -8), then the nine
+// cupped plants; kind 0 is the one live rosette of the plant pass.
+TEST_F(RecorderTest, SceneryKindsCallTheClumpListsOnTheSecondUnit)
+{
+    LaidOutTank tank;
+    const GLuint* lists = tank.layout->m_sceneLists;
+    g_settings.plantCounts[14] = g_settings.plantCounts[15] = 1;
+    g_settings.plantCounts[0] = 1;
+    CGlRecorder::ClearRecording();
+    tank.scene->DrawScene(true);
+
+    size_t rosettes = 0, cups = 0, live = 0;
+    std::vector<const GlVertex*> firstRow, secondRow;
+    for (const GlPrimitive& p : CGlRecorder::Primitives()) {
+        const auto vs = CGlRecorder::VerticesOf(p);
+        if (p.list == lists[0] || p.list == lists[3]) {
+            EXPECT_EQ(p.activeTexture, static_cast<GLenum>(GL_TEXTURE1));
+            EXPECT_TRUE(p.Enabled(GL_TEXTURE_2D, 1));
+            EXPECT_EQ(p.texture[1], p.list == lists[0] ? 100u : 103u);
+            for (const GlVertex& v : vs) {
+                if (p.list == lists[3]) continue;
+                (rosettes < 9 * 1728 ? firstRow : secondRow).push_back(&v);
+                ++rosettes;
+            }
+            if (p.list == lists[3]) cups += vs.size();
+        } else if (p.list == 0 && p.activeTexture == GL_TEXTURE0 && p.texture[0] == 100u) {
+            live += vs.size();
+        }
+    }
+    EXPECT_EQ(rosettes, 2u * 9u * 1728u);
+    EXPECT_EQ(cups, 9u * 192u);
+    EXPECT_EQ(live, 1728u);
+    ASSERT_EQ(firstRow.size(), secondRow.size());
+    for (size_t i = 0; i < firstRow.size(); i += 97) {
+        const auto a = firstRow[i]->Eye(), b = secondRow[i]->Eye();
+        EXPECT_NEAR(b[0] - a[0], 24.0, 1e-3);
+        EXPECT_NEAR(b[1] - a[1], 1.0, 1e-3);
+        EXPECT_NEAR(b[2] - a[2], -8.0, 1e-3);
+    }
+}
+
+// Every clump of the four scenery lists stands under a model-view matrix that
+// can be inverted, so its normals and lighting are defined.
+TEST_F(RecorderTest, ClumpListsDrawUnderInvertibleMatrices)
+{
+    LaidOutTank tank;
+    const GLuint* lists = tank.layout->m_sceneLists;
+    const struct {
+        int entry;
+        size_t vertices;
+    } cases[] = {{0, 9 * 1728}, {1, 9 * 112}, {2, 9 * 504}, {3, 9 * 192}, {9, 12 * 756}};
+    for (const auto& c : cases) {
+        CGlRecorder::ClearRecording();
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        glCallList(lists[c.entry]);
+        EXPECT_EQ(CGlRecorder::Vertices().size(), c.vertices) << c.entry;
+        for (const GlVertex& v : CGlRecorder::Vertices())
+            ASSERT_GT(std::fabs(Determinant3(*v.modelview)), 1e-9) << "list " << c.entry;
+        EXPECT_EQ(CGlRecorder::StackDepth(GL_MODELVIEW), 1) << c.entry;
+    }
 }
