@@ -156,34 +156,6 @@ TEST_F(RecorderTest, TuwabukiPlacesEachLeafWithThePreviousLeafsScale)
     for (const GlVertex& v : CGlRecorder::Vertices()) EXPECT_EQ(Length(v.Eye()), 0.0);
 }
 
-// The small fans of list 9 each stand under their own translation: calling the
-// list puts each fan's base where its own place says, not offset by the ones
-// before.
-TEST_F(RecorderTest, SmallFansStandAtTheirOwnPlaces)
-{
-    RingPlants p;
-    const float places[3][3] = {{20.6f, -18.2f, -67.5003f}, {21.4f, -18.8f, -67.1003f}, {-32.9001f, -18.5f, -67.5f}};
-    const GLuint list = glGenLists(1);
-    glNewList(list, GL_COMPILE);
-    for (const float* at : places) {
-        glPushMatrix();
-        glTranslatef(at[0], at[1], at[2]);
-        p.teteTete->DrawSmall();
-        glPopMatrix();
-    }
-    glEndList();
-    Record([&] { glCallList(list); });
-    const auto& prims = CGlRecorder::Primitives();
-    ASSERT_EQ(prims.size(), 3u * 27u);
-    for (size_t fan = 0; fan < 3; ++fan) {
-        for (size_t leaf = 0; leaf < 9; ++leaf) {
-            const GlVertex& base = CGlRecorder::Vertices()[prims[fan * 27 + leaf * 3].firstVertex];
-            const auto eye = base.Eye();
-            for (int k = 0; k < 3; ++k) EXPECT_NEAR(eye[static_cast<size_t>(k)], places[fan][k], 1e-4) << fan << leaf;
-        }
-    }
-}
-
 // The ripple and bend steppers of the swaying ring plants.
 TEST(RingPlantSteppers, RippleAndBendFillTheirArrays)
 {
@@ -352,4 +324,31 @@ TEST_F(RecorderTest, ClumpListsDrawUnderInvertibleMatrices)
             ASSERT_GT(std::fabs(Determinant3(*v.modelview)), 1e-9) << "list " << c.entry;
         EXPECT_EQ(CGlRecorder::StackDepth(GL_MODELVIEW), 1) << c.entry;
     }
+}
+
+// The small fans of list 9 each stand under their own translation, with plant
+// texture 2: every leaf of fan k starts on place k, not offset by the fans
+// before it.
+TEST_F(RecorderTest, SmallFansStandAtTheirOwnPlaces)
+{
+    LaidOutTank tank;
+    const float places[12][3] = {
+        {20.6f, -18.2f, -67.5003f},     {21.4f, -18.8f, -67.1003f},        {18.899f, -17.099f, -68.6f},
+        {19.699f, -17.699f, -67.8f},    {22.2f, -19.3f, -66.4f},           {23.8f, -20.3f, -65.5f},
+        {-32.9001f, -18.5f, -67.5f},    {-34.1001f, -19.3999f, -65.7999f}, {-32.3f, -17.6999f, -68.4f},
+        {-31.7999f, -16.8998f, -69.7f}, {-31.1998f, -16.1997f, -70.0f},    {-30.4997f, -15.5996f, -71.7f},
+    };
+    Record([&] { glCallList(tank.layout->m_sceneLists[9]); });
+    const auto& prims = CGlRecorder::Primitives();
+    ASSERT_EQ(prims.size(), 12u * 27u);
+    for (size_t fan = 0; fan < 12; ++fan) {
+        for (size_t leaf = 0; leaf < 9; ++leaf) {
+            const GlPrimitive& first = prims[fan * 27 + leaf * 3];
+            EXPECT_EQ(first.texture[0], 102u);
+            const auto eye = CGlRecorder::Vertices()[first.firstVertex].Eye();
+            for (int k = 0; k < 3; ++k)
+                EXPECT_NEAR(eye[static_cast<size_t>(k)], places[fan][k], 1e-4) << "fan " << fan << " leaf " << leaf;
+        }
+    }
+    EXPECT_EQ(CGlRecorder::StackDepth(GL_MODELVIEW), 1);
 }
