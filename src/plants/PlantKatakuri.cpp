@@ -38,9 +38,9 @@ namespace {
 const PlantGrid& LeafGrid()
 {
     static const PlantGrid g = MakePlantSheet({{-0.283128f, 0.263121f, 0.193716f},
-                                               {0.06f, -0.285f, -0.5f},
+                                               {0.3f, -0.285f, -0.5f},
                                                {1.0f, 0.4f, 0.0f},
-                                               0.2f, 0.4f, 0.05f, 0.15f},
+                                               0.13f, 0.4f, 0.05f, 0.15f},
                                               2, 14, {0.287f, 0.806f, 1.21f, 1.99f});
     return g;
 }

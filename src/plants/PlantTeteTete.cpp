@@ -89,9 +89,9 @@ namespace {
 const PlantGrid& LeafGrid()
 {
     static const PlantGrid g = MakePlantSheet({{0.0980393f, 0.0957351f, 0.497306f},
-                                               {-0.1f, -0.09f, -0.5f},
-                                               {1.0f, -0.6f, 0.0f},
-                                               0.035f, 0.3f, 0.02f, 0.3f},
+                                               {-0.12f, -0.09f, -0.5f},
+                                               {1.0f, 0.0f, 0.0f},
+                                               0.035f, 0.3f, 0.0f, 0.3f},
                                               4, 14, {0.837f, 0.994f, 1.30f, 1.99f});
     return g;
 }
