@@ -11,6 +11,7 @@
 #include "fish/FishDemeKin.h"
 #include "fish/FishGuppyBlueGrass.h"
 #include "fish/FishKoi.h"
+#include "fish/FishRedBetta.h"
 #include "fish/FishSlot8.h"
 
 namespace {
@@ -138,6 +139,49 @@ TEST(PartClosure, EyeCapsCloseTheirRing)
             }
         }
         EXPECT_EQ(caps, 2) << f.fish;
+    }
+}
+
+// At a snout's tip the surface faces forward: every normal of the tip column
+// points away from the part's centre (taken on the mid-plane), never back
+// into the head.
+TEST(PartClosure, SnoutTipNormalsFaceOutward)
+{
+    struct Case {
+        FishMeshes fish;
+        const char* part;
+        int col;
+    };
+    const Case cases[] = {
+        {Of<CFishAmago>("Amago", CFishAmago::MeshCount()), "upper jaw", 3},
+        {Of<CFishAmago>("Amago", CFishAmago::MeshCount()), "lower jaw", 3},
+        {Of<CFishBenizake>("Benizake", CFishBenizake::MeshCount()), "upper jaw", 0},
+        {Of<CFishBenizake>("Benizake", CFishBenizake::MeshCount()), "lower jaw", 0},
+        {Of<CFishKoi>("Koi", CFishKoi::kMeshCount), "lower jaw", 0},
+        {Of<CFishRedBetta>("RedBetta", CFishRedBetta::kMeshCount), "head top", 0},
+        {Of<CFishRedBetta>("RedBetta", CFishRedBetta::kMeshCount), "head bottom", 0},
+        {Of<CFishDemeKin>("DemeKin", CFishDemeKin::kPartCount), "lower jaw", 2},
+    };
+    for (const Case& c : cases) {
+        const int i = Find(c.fish, c.part);
+        ASSERT_GE(i, 0) << c.fish.fish << " " << c.part;
+        const PartMesh& m = c.fish.mesh(i);
+        double centre[3] = {0, 0, 0};
+        int n = 0;
+        for (int r = 0; r < m.rows; ++r)
+            for (int k = 0; k < m.cols; ++k) {
+                const PartVertex& p = At(m, r, k);
+                if (p.x == 0.0f && p.y == 0.0f && p.z == 0.0f) continue;
+                centre[0] += p.x, centre[2] += p.z, ++n;
+            }
+        centre[0] /= n, centre[2] /= n;
+        for (int r = 0; r < m.rows; ++r) {
+            const PartVertex& p = At(m, r, c.col);
+            if (p.x == 0.0f && p.y == 0.0f && p.z == 0.0f) continue;
+            const double out = p.nx * (p.x - centre[0]) + p.ny * p.y + p.nz * (p.z - centre[2]);
+            EXPECT_GT(out, 0.0) << c.fish.fish << " " << c.part << " row " << r << " normal (" << p.nx << ", " << p.ny
+                                << ", " << p.nz << ")";
+        }
     }
 }
 
