@@ -31,6 +31,20 @@ struct PlantTexBand {
 PlantGrid MakePlantTube(PlantPoint root, PlantPoint tip, int rings, int sides, float radius, bool pointTip,
                         PlantTexBand tex, float scale);
 
+// One ring of a tube: its centre, its radius and the texture t it carries.
+struct PlantRing {
+    PlantPoint centre;
+    float radius;
+    float t;
+};
+
+// A tube through the given rings (one per row, 'sides' faces, each ring closed
+// by repeating its first point), every ring square to the line through its
+// neighbours, s running round from s0 to s1. Normals lean along the tube
+// where the radius changes, so a swelling shades round. Stored positions are
+// divided by 'scale'.
+PlantGrid MakePlantRingTube(const std::vector<PlantRing>& rings, int sides, float s0, float s1, float scale);
+
 // A blade from the centre of its base row to the centre of its end row
 // (drawn units), arching upward, 'width' across at its widest; the end row
 // closes to a point when pointTip is set, and the rows run from the end to
@@ -41,21 +55,29 @@ PlantGrid MakePlantBlade(PlantPoint base, PlantPoint end, float width, int rows,
 // The same points with rows and columns swapped.
 PlantGrid TransposePlantGrid(const PlantGrid& g);
 
-// Emits a grid as quad strips, one per pair of adjacent rows, each column's
-// point of row r before that of row r + 1. 'place' gets (row, column, vertex)
-// before each emission: it scales and moves the vertex and may set the frame.
+// Emits the strips from row firstRow up to (not including) row endRow, one
+// quad strip per pair of adjacent rows, each column's point of row r before
+// that of row r + 1. 'place' gets (strip, row, column, vertex) before each
+// emission: it scales and moves the vertex and may set the frame.
 template <class Place>
-void EmitPlantGrid(CPartFrame& frame, const PlantGrid& g, Place place)
+void EmitPlantGridRows(CPartFrame& frame, const PlantGrid& g, int firstRow, int endRow, Place place)
 {
-    for (int r = 0; r + 1 < g.rows; ++r) {
+    for (int r = firstRow; r < endRow; ++r) {
         glBegin(GL_QUAD_STRIP);
         for (int c = 0; c < g.cols; ++c) {
             for (int rr : {r, r + 1}) {
                 PartVertex v = g.At(rr, c);
-                place(rr, c, v);
+                place(r, rr, c, v);
                 frame.EmitPartVertex(v.x, v.y, v.z, v.nx, v.ny, v.nz, v.s, v.t);
             }
         }
         glEnd();
     }
+}
+
+// Every strip of a grid; 'place' gets (row, column, vertex).
+template <class Place>
+void EmitPlantGrid(CPartFrame& frame, const PlantGrid& g, Place place)
+{
+    EmitPlantGridRows(frame, g, 0, g.rows - 1, [&](int, int rr, int c, PartVertex& v) { place(rr, c, v); });
 }
