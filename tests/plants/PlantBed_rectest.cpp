@@ -206,52 +206,34 @@ TEST_F(RecorderTest, BedStemMeshClosesItsRingsAndKeepsToItsBox)
     EXPECT_NEAR(bottom, -1.3f, 1e-4);
 }
 
-// The lift raises only the upper ring of each strip, the bulb's after its
-// reduction and before its lowering.
-TEST_F(RecorderTest, BedLiftRaisesTheUpperRingOfEachStrip)
+// Each ring turns by its own angle about the model's y axis, and the lift
+// raises only the upper ring of each strip (the bulb's after its reduction,
+// before its lowering).
+TEST_F(RecorderTest, BedRingsTurnAndLiftByTheirOwnEntries)
 {
     CRuntimeRand::Reset();
     auto bed = InitBed();
     const float zeros[31] = {};
-    float lift[31];
-    for (int r = 0; r < 31; ++r) lift[r] = 0.5f * static_cast<float>(r);
-    CGlRecorder::ClearRecording();
-    bed->DrawStemMesh(zeros, zeros);
-    const std::vector<GlVertex> flat = CGlRecorder::Vertices();
-    CGlRecorder::ClearRecording();
-    bed->DrawStemMesh(zeros, lift);
-    const std::vector<GlVertex>& lifted = CGlRecorder::Vertices();
-    ASSERT_EQ(flat.size(), lifted.size());
-    for (size_t i = 0; i < flat.size(); ++i) {
-        const size_t strip = i / 22;
-        const bool upper = i % 2 == 1;
-        const float want = upper ? lift[strip + 1] : 0.0f;
-        EXPECT_NEAR(lifted[i].position[1] - flat[i].position[1], want, 1e-4) << i;
-        EXPECT_FLOAT_EQ(lifted[i].position[0], flat[i].position[0]) << i;
+    float angles[31], lift[31];
+    for (int r = 0; r < 31; ++r) {
+        angles[r] = 3.0f * static_cast<float>(r);
+        lift[r] = 0.5f * static_cast<float>(r);
     }
-}
-
-// The bed's rings turn with the sway about the model's y axis; ring 0 never.
-TEST_F(RecorderTest, BedRingsTurnByTheirAnglesAboutY)
-{
-    CRuntimeRand::Reset();
-    auto bed = InitBed();
-    const float zeros[31] = {};
-    float angles[31];
-    for (int r = 0; r < 31; ++r) angles[r] = 3.0f * static_cast<float>(r);
     CGlRecorder::ClearRecording();
     bed->DrawStemMesh(zeros, zeros);
     const std::vector<GlVertex> still = CGlRecorder::Vertices();
     CGlRecorder::ClearRecording();
-    bed->DrawStemMesh(angles, zeros);
-    const std::vector<GlVertex>& turned = CGlRecorder::Vertices();
+    bed->DrawStemMesh(angles, lift);
+    const std::vector<GlVertex>& moved = CGlRecorder::Vertices();
+    ASSERT_EQ(still.size(), moved.size());
     for (size_t i = 0; i < still.size(); ++i) {
-        const size_t ring = i / 22 + i % 2;
+        const bool upper = i % 2 == 1;
+        const size_t ring = i / 22 + (upper ? 1 : 0);
         const double a = angles[ring] * 3.14159265358979 / 180.0;
         const float* p = still[i].position;
-        EXPECT_NEAR(turned[i].position[0], p[0] * std::cos(a) + p[2] * std::sin(a), 1e-4) << i;
-        EXPECT_FLOAT_EQ(turned[i].position[1], p[1]) << i;
-        EXPECT_NEAR(turned[i].position[2], -p[0] * std::sin(a) + p[2] * std::cos(a), 1e-4) << i;
+        EXPECT_NEAR(moved[i].position[0], p[0] * std::cos(a) + p[2] * std::sin(a), 1e-4) << i;
+        EXPECT_NEAR(moved[i].position[1] - p[1], upper ? lift[ring] : 0.0f, 1e-4) << i;
+        EXPECT_NEAR(moved[i].position[2], -p[0] * std::sin(a) + p[2] * std::cos(a), 1e-4) << i;
     }
 }
 
