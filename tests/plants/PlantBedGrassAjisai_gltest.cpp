@@ -37,6 +37,7 @@ TEST(PlantBedGrassAjisai, DrawWithoutErrorAndShowOnScreen)
     const Case cases[] = {
         {"bed", [&] { bed->Draw(0); }, 40},
         {"bed bulb", [&] { bed->Draw(1); }, 90},
+        {"grass", [&] { grass->Draw(); }, 30},
         {"ajisai", [&] { ajisai->Draw(); }, 30},
     };
     glEnable(GL_DEPTH_TEST);

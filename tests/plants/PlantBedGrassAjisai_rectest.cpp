@@ -1,6 +1,7 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -43,6 +44,7 @@ TEST_F(RecorderTest, BedGrassAndAjisaiVerticesPerDraw)
         {"bed 0", [&] { bed->Draw(0); }, 12122, 19 * 29, 22},
         {"bed 1", [&] { bed->Draw(1); }, 176, 8, 22},
         {"bed other", [&] { bed->Draw(2); }, 0, 0, 0},
+        {"grass", [&] { grass->Draw(); }, 8640, 540 * 2, 8},
         {"ajisai", [&] { ajisai->Draw(); }, 160, 8, 20},
     };
     for (const Case& c : cases) {
@@ -314,4 +316,94 @@ TEST_F(RecorderTest, AjisaiLeafBendsAndRipplesPairByPair)
             EXPECT_NEAR(q[2], p[1], 1e-4) << i;
         }
     }
+}
+
+// Every blade stands on its foot: the foot ring, drawn last in each blade,
+// lies close to the tuft's origin while the tips reach out.
+TEST_F(RecorderTest, GrassBladesStandOnTheOrigin)
+{
+    CRuntimeRand::Reset();
+    auto grass = std::make_unique<CPlantGrass>();
+    grass->Init(52.5f, 51.4f, 53.05f, 0, 0, 0);
+    CGlRecorder::ClearRecording();
+    glLoadIdentity();
+    grass->Draw();
+    const std::vector<GlPrimitive>& strips = CGlRecorder::Primitives();
+    ASSERT_EQ(strips.size(), 1080u);
+    double farthestFoot = 0, farthestTip = 0;
+    for (size_t b = 0; b < strips.size(); b += 2) {
+        const auto tipStrip = CGlRecorder::VerticesOf(strips[b]);
+        const auto footStrip = CGlRecorder::VerticesOf(strips[b + 1]);
+        for (size_t i = 1; i < footStrip.size(); i += 2) {
+            const auto e = footStrip[i].Eye();
+            farthestFoot = std::max(farthestFoot, std::sqrt(e[0] * e[0] + e[1] * e[1] + e[2] * e[2]));
+        }
+        for (size_t i = 0; i < tipStrip.size(); i += 2) {
+            const auto e = tipStrip[i].Eye();
+            farthestTip = std::max(farthestTip, std::sqrt(e[0] * e[0] + e[1] * e[1] + e[2] * e[2]));
+        }
+    }
+    EXPECT_LT(farthestFoot, 1.5);
+    EXPECT_GT(farthestTip, 5.0);
+}
+
+// The blade: the wave moves each ring in y and z, the lower ring's point 2
+// dips by ten times its height entry and keeps its z out of the wave.
+TEST_F(RecorderTest, GrassBladeWavesAndDips)
+{
+    CRuntimeRand::Reset();
+    auto grass = std::make_unique<CPlantGrass>();
+    grass->Init(50, 50, 50, 0, 0, 0);
+    const float angles[4] = {};
+    const float still[4] = {};
+    const float wave[4] = {0.3f, 0.2f, 0.1f, 0.0f};
+    auto blade = [&](const float* w, float h0, float h1) {
+        grass->m_heights[0] = h0;
+        grass->m_heights[1] = h1;
+        CGlRecorder::ClearRecording();
+        grass->DrawBladeMesh(w, angles, 0);
+        return CGlRecorder::Vertices();
+    };
+    const std::vector<GlVertex> flat = blade(still, 0, 0);
+    const std::vector<GlVertex> waved = blade(wave, 0, 0);
+    const std::vector<GlVertex> dipped = blade(still, 0.05f, 0.02f);
+    ASSERT_EQ(flat.size(), 16u);
+    for (size_t i = 0; i < 16; ++i) {
+        const size_t strip = i / 8;
+        const bool upper = i % 2 == 1;
+        const size_t ring = strip + (upper ? 1 : 0);
+        const bool dipPoint = !upper && (i % 8) / 2 == 2;
+        EXPECT_FLOAT_EQ(waved[i].position[0], flat[i].position[0]) << i;
+        EXPECT_NEAR(waved[i].position[1] - flat[i].position[1], wave[ring], 1e-4) << i;
+        EXPECT_NEAR(waved[i].position[2] - flat[i].position[2], dipPoint ? 0.0f : wave[ring], 1e-4) << i;
+        const float dip = dipPoint ? (strip == 0 ? 0.5f : 0.2f) : 0.0f;
+        EXPECT_NEAR(flat[i].position[1] - dipped[i].position[1], dip, 1e-4) << i;
+    }
+    // The foot ring sits beside the point the tuft turns its blades about.
+    const float pivot[3] = {-0.0484923f * 500, -0.0177504f * 500, 0.352539f * 500};
+    for (size_t i = 9; i < 16; i += 2)
+        for (int a = 0; a < 3; ++a) EXPECT_NEAR(flat[i].position[a], pivot[a], 500 * 0.005) << i;
+}
+
+// Blade b of each crown is as long as height entry 2b: the odd entries only
+// ever set the dips of the first two rings.
+TEST_F(RecorderTest, GrassBladesTakeTheEvenHeights)
+{
+    CRuntimeRand::Reset();
+    auto grass = std::make_unique<CPlantGrass>();
+    grass->Init(52.5f, 51.4f, 53.05f, 0, 0, 0);
+    for (int i = 0; i < 360; ++i) grass->m_heights[i] = 0.0002f * static_cast<float>(i);
+    CGlRecorder::ClearRecording();
+    glPushMatrix();
+    grass->Draw();
+    glPopMatrix();
+    std::vector<double> lengths;
+    for (const GlCall& c : CGlRecorder::Calls())
+        if (c.op == GlOp::glScalef) {
+            EXPECT_FLOAT_EQ(static_cast<float>(c[0]), 0.01f);
+            lengths.push_back(c[1]);
+        }
+    ASSERT_EQ(lengths.size(), 540u);
+    for (size_t n = 0; n < lengths.size(); ++n)
+        EXPECT_FLOAT_EQ(static_cast<float>(lengths[n]), 5.0f * grass->m_heights[2 * (n % 180)]) << n;
 }
