@@ -4,7 +4,7 @@
 
 #include "geometry/PartShapes.h"
 #include "platform/RuntimeRand.h"
-#include "plants/PlantGrid.h"
+#include "plants/PlantGridStrips.h"
 #include "plants/PlantLayerLists.h"
 
 void CPlantBed::Init(float sx, float sy, float sz, float rx, float ry, float rz)
@@ -124,7 +124,7 @@ void CPlantBed::ReduceBulbPoint(PartVertex& v, float lift) const
 
 void CPlantBed::DrawStemMesh(const float* ringAngles, const float* lift)
 {
-    EmitPlantGridRows(*this, StemGrid(), 0, kRows, [&](int strip, int ring, int, PartVertex& v) {
+    EmitPlantGridStrips(*this, StemGrid(), 0, kRows, [&](int strip, int ring, int, PartVertex& v) {
         SetPartFrame(ringAngles[ring], 0, 1, 0);
         const float raise = ring == strip + 1 ? lift[ring] : 0.0f;
         if (strip >= kFirstBulbRow) {
@@ -139,7 +139,7 @@ void CPlantBed::DrawStemMesh(const float* ringAngles, const float* lift)
 
 void CPlantBed::DrawBulbMesh()
 {
-    EmitPlantGridRows(*this, StemGrid(), kFirstBulbRow + 1, kRows, [&](int, int, int, PartVertex& v) {
+    EmitPlantGridStrips(*this, StemGrid(), kFirstBulbRow + 1, kRows, [&](int, int, int, PartVertex& v) {
         SetPartFrame(0, 0, 1, 0);
         ReduceBulbPoint(v, 0.0f);
     });

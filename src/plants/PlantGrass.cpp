@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/RuntimeRand.h"
-#include "plants/PlantGrid.h"
+#include "plants/PlantGridStrips.h"
 #include "plants/PlantGroupParts.h"
 #include "plants/PlantLayerLists.h"
 #include "plants/PlantMotion.h"
@@ -59,7 +59,7 @@ void CPlantGrass::Draw()
 void CPlantGrass::DrawBladeMesh(const float* wave, const float* frameAngles, int)
 {
     static const PlantGrid blade = MakeFilamentGrid();
-    EmitPlantGridRows(*this, blade, 0, 2, [&](int strip, int ring, int k, PartVertex& v) {
+    EmitPlantGridStrips(*this, blade, 0, 2, [&](int strip, int ring, int k, PartVertex& v) {
         const bool lower = ring == strip;
         if (lower) SetPartFrame(frameAngles[k], 0, 0, 1);
         v.x = v.x * m_scale[0] * static_cast<float>(m_meshScale[0]);
