@@ -41,21 +41,42 @@ PlantGrid MakePlantBlade(PlantPoint base, PlantPoint end, float width, int rows,
 // The same points with rows and columns swapped.
 PlantGrid TransposePlantGrid(const PlantGrid& g);
 
-// Emits a grid as quad strips, one per pair of adjacent rows, each column's
-// point of row r before that of row r + 1. 'place' gets (row, column, vertex)
-// before each emission: it scales and moves the vertex and may set the frame.
-template <class Place>
-void EmitPlantGrid(CPartFrame& frame, const PlantGrid& g, Place place)
+// Emits rows firstRow to endRow of a grid as quad strips, one per pair of
+// adjacent rows, each column's point of row r before that of row r + 1.
+// 'place' gets (row, column, vertex) before each emission: it scales and
+// moves the vertex and may set a frame; 'emit' sends it.
+template <class Place, class Emit>
+void EmitPlantGridRows(const PlantGrid& g, int firstRow, int endRow, Place place, Emit emit)
 {
-    for (int r = 0; r + 1 < g.rows; ++r) {
+    for (int r = firstRow; r < endRow && r + 1 < g.rows; ++r) {
         glBegin(GL_QUAD_STRIP);
         for (int c = 0; c < g.cols; ++c) {
             for (int rr : {r, r + 1}) {
                 PartVertex v = g.At(rr, c);
                 place(rr, c, v);
-                frame.EmitPartVertex(v.x, v.y, v.z, v.nx, v.ny, v.nz, v.s, v.t);
+                emit(v);
             }
         }
         glEnd();
     }
+}
+
+// The whole grid through the part frame.
+template <class Place>
+void EmitPlantGrid(CPartFrame& frame, const PlantGrid& g, Place place)
+{
+    EmitPlantGridRows(g, 0, g.rows - 1, place, [&frame](const PartVertex& v) {
+        frame.EmitPartVertex(v.x, v.y, v.z, v.nx, v.ny, v.nz, v.s, v.t);
+    });
+}
+
+// Rows firstRow to endRow straight to GL, without a frame.
+template <class Place>
+void EmitPlantGridDirect(const PlantGrid& g, int firstRow, int endRow, Place place)
+{
+    EmitPlantGridRows(g, firstRow, endRow, place, [](const PartVertex& v) {
+        glNormal3f(v.nx, v.ny, v.nz);
+        glTexCoord2f(v.s, v.t);
+        glVertex3f(v.x, v.y, v.z);
+    });
 }
