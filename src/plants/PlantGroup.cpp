@@ -223,9 +223,7 @@ void CPlantGroup::DrawCrown()
 
     glPushMatrix();
     Rz(1);
-    glPushMatrix();
-    Stem(0.1256637f, 0.005f, 30, 30, 20, 0, 50);
-    glPopMatrix();
+    BracedStem(0.1256637f, 0.005f, 30, 30, 20, 0, 50);
     glPushMatrix();
     SetMeshScale(20, 20, 20);
     glTranslatef(-0.2f, 9.9f, 0.8f);
@@ -242,9 +240,7 @@ void CPlantGroup::DrawCrown()
     glTranslatef(0.15f, 2.9f, 0.9f);
     Ry(-190);
     Rz(-2);
-    glPushMatrix();
-    Stem(0.15707962f, 0.1f, 30, 30, 30, 20, 50);
-    glPopMatrix();
+    BracedStem(0.15707962f, 0.1f, 30, 30, 30, 20, 50);
     glPushMatrix();
     glTranslatef(-1.2f, 4.7f, -0.3f);
     Rx(-99);
@@ -256,9 +252,7 @@ void CPlantGroup::DrawCrown()
     glPushMatrix();
     glTranslatef(-6.3f, -0.8f, 0);
     Rz(22.5f);
-    glPushMatrix();
-    Stem(0.07853981f, 0.1f, 20, 20, 20, 0, 50);
-    glPopMatrix();
+    BracedStem(0.07853981f, 0.1f, 20, 20, 20, 0, 50);
     glPushMatrix();
     glTranslatef(0, 10.1f, 1);
     Rx(-64.5f);
@@ -271,9 +265,7 @@ void CPlantGroup::DrawCrown()
     glPushMatrix();
     glTranslatef(6.4f, -1.4f, 0);
     Rz(-30.5f);
-    glPushMatrix();
-    Stem(0.15707962f, 0.01f, 20, 20, 20, 0, 50, false);
-    glPopMatrix();
+    BracedStem(0.15707962f, 0.01f, 20, 20, 20, 0, 50, false);
     glPushMatrix();
     glTranslatef(-0.5f, 10.4f, 0);
     Rx(-81);
@@ -341,9 +333,7 @@ void CPlantGroup::DrawRosettePair()
     glPushMatrix();
     glTranslatef(1.3f, 0, 0);
     Rz(1);
-    glPushMatrix();
-    Stem(0.06283185f, 0.005f, 30, 30, 20, 0, 50);
-    glPopMatrix();
+    BracedStem(0.06283185f, 0.005f, 30, 30, 20, 0, 50);
     glPopMatrix();
 
     glPushMatrix();
@@ -358,9 +348,7 @@ void CPlantGroup::DrawRosettePair()
     Rz(12);
     glTranslatef(-0.2f, -4.4f, 4.4f);
     Ry(-355.5f);
-    glPushMatrix();
-    Stem(0.1256637f, 0.05f, 30, 30, 20, 15, 40);
-    glPopMatrix();
+    BracedStem(0.1256637f, 0.05f, 30, 30, 20, 15, 40);
     glPushMatrix();
     glTranslatef(-4.2f, -4.0999f, -5.8999f);
     Rx(33.5f);
@@ -388,9 +376,7 @@ void CPlantGroup::DrawRosettePair()
         glPushMatrix();
         glTranslatef(-2.9f, -7.1f, 0.3f);
         Rz(22.5f);
-        glPushMatrix();
-        Stem(0.08975979f, 0.1f, 20, 20, 10, 10, 50);
-        glPopMatrix();
+        BracedStem(0.08975979f, 0.1f, 20, 20, 10, 10, 50);
         glPopMatrix();
         glPushMatrix();
         glTranslatef(-5.3f, -4.3f, -0.7f);
@@ -424,35 +410,40 @@ void CPlantGroup::DrawRosettePair()
     glPopMatrix();
 }
 
+void CPlantGroup::BracedStem(float freq, float amp, int sx, int sy, int sz, int firstRow, int endRow, bool turn)
+{
+    glPushMatrix();
+    Stem(freq, amp, sx, sy, sz, firstRow, endRow, turn);
+    glPopMatrix();
+}
+
+// One of the clump's first two crowns: five rings of six blades from ring
+// first on, then its stem, moved stemX along x and bent at stemFreq.
+void CPlantGroup::ClumpCrown(float tx, float ty, float tz, int first, float stemX, float stemFreq)
+{
+    const float yaws[5] = {0, 30, 0, 30, 0};
+    glPushMatrix();
+    SetMeshScale(20, 20, 20);
+    glTranslatef(tx, ty, tz);
+    for (int k = 0; k < 5; ++k) DrawRing(first + k, 6, yaws[k], 0.5f);
+    glPopMatrix();
+    glPushMatrix();
+    glTranslatef(stemX, 0.02f, 0);
+    Stem(stemFreq, 0.1f, 30, 30, 20, 0, 50);
+    glPopMatrix();
+}
+
 void CPlantGroup::DrawCrownClump(int withSidePad)
 {
     float ripple[33];
     StepRipple(ripple, 33);
-    const float yaws[5] = {0, 30, 0, 30, 0};
 
-    glPushMatrix();
-    SetMeshScale(20, 20, 20);
-    glTranslatef(-0.2f, 9.8f, 0.1f);
-    for (int k = 4; k <= 8; ++k) DrawRing(k, 6, yaws[k - 4], 0.5f);
-    glPopMatrix();
-
-    glPushMatrix();
-    glTranslatef(0.02f, 0.02f, 0);
-    Stem(0.06283185f, 0.1f, 30, 30, 20, 0, 50);
-    glPopMatrix();
+    ClumpCrown(-0.2f, 9.8f, 0.1f, 4, 0.02f, 0.06283185f);
 
     glPushMatrix();
     glTranslatef(-5.3f, -1.4f, 0);
     Rz(25);
-    glPushMatrix();
-    SetMeshScale(20, 20, 20);
-    glTranslatef(-0.1f, 10.1f, 0.1f);
-    for (int k = 9; k <= 13; ++k) DrawRing(k, 6, yaws[k - 9], 0.5f);
-    glPopMatrix();
-    glPushMatrix();
-    glTranslatef(0.12f, 0.02f, 0);
-    Stem(0.10471975f, 0.1f, 30, 30, 20, 0, 50);
-    glPopMatrix();
+    ClumpCrown(-0.1f, 10.1f, 0.1f, 9, 0.12f, 0.10471975f);
     glPopMatrix();
 
     glPushMatrix();
@@ -487,9 +478,7 @@ void CPlantGroup::DrawCrownClump(int withSidePad)
     glPushMatrix();
     glTranslatef(3.79f, 1.5f, 6.5f);
     Rz(-26);
-    glPushMatrix();
-    Stem(0.07853981f, 0.1f, 30, 30, 20, 0, 50);
-    glPopMatrix();
+    BracedStem(0.07853981f, 0.1f, 30, 30, 20, 0, 50);
     glPushMatrix();
     glPushMatrix();
     glTranslatef(0.1f, 14.7f, 3.4f);
@@ -522,9 +511,7 @@ void CPlantGroup::DrawCrownClump(int withSidePad)
     if (withSidePad != 0) {
         glPushMatrix();
         glTranslatef(10, -1.4f, 0);
-        glPushMatrix();
-        Stem(0.15707962f, 0.01f, 30, 30, 20, 0, 50, false);
-        glPopMatrix();
+        BracedStem(0.15707962f, 0.01f, 30, 30, 20, 0, 50, false);
         glPushMatrix();
         glTranslatef(-0.5f, 0, 0);
         glTranslatef(0, 10.4f, 0);

@@ -63,6 +63,8 @@ public:
 private:
     // The stem's bend and rotations, its mesh scale, then its rows.
     void Stem(float freq, float amp, int sx, int sy, int sz, int firstRow, int endRow, bool turn = true);
+    void BracedStem(float freq, float amp, int sx, int sy, int sz, int firstRow, int endRow, bool turn = true);
+    void ClumpCrown(float tx, float ty, float tz, int first, float stemX, float stemFreq);
     void Pad(const float* ripple, int sx, int sy, int sz);
     void BladeOffset();
     // Rows firstRow to endRow of a part straight to GL, times the mesh scale,
