@@ -5,18 +5,12 @@
 #include <cmath>
 #include <vector>
 
-#include "plants/IndexedMeshBuilder.h"
+#include "plants/MeshShape.h"
 
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-struct V3d {
-    double x, y, z;
-};
-V3d operator+(V3d a, V3d b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-V3d operator-(V3d a, V3d b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-V3d operator*(V3d a, double k) { return {a.x * k, a.y * k, a.z * k}; }
 
 PartVertex Vertex(double x, double y, double z, double nx, double ny, double nz, double s, double t)
 {
@@ -272,18 +266,11 @@ constexpr size_t kRuffledFaces = 91;
 
 CIndexedMesh MakeBlossomMesh()
 {
-    CIndexedMeshBuilder b;
-    std::vector<V3d> pts;
-    auto point = [&](V3d p) {
-        pts.push_back(p);
-        return b.AddPoint(static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.z));
-    };
-    // A face wound so that its normal points along `out`.
-    auto face = [&](int p, int q, int r, int tp, int tq, int tr, V3d out, int shading) {
-        const V3d u = pts[q] - pts[p], v = pts[r] - pts[p];
-        const V3d n{u.y * v.z - u.z * v.y, u.z * v.x - u.x * v.z, u.x * v.y - u.y * v.x};
-        if (n.x * out.x + n.y * out.y + n.z * out.z < 0) b.AddFace(p, r, q, tp, tr, tq, shading);
-        else b.AddFace(p, q, r, tp, tq, tr, shading);
+    MeshShape shape;
+    CIndexedMeshBuilder& b = shape.b;
+    auto point = [&shape](V3d p) { return shape.Point(p); };
+    auto face = [&shape](int p, int q, int r, int tp, int tq, int tr, V3d out, int shading) {
+        shape.Face(p, q, r, tp, tq, tr, out, shading);
     };
     int group = 0;
     std::vector<int> ruffles;  // the outer petals' edge faces, in order
@@ -333,7 +320,7 @@ CIndexedMesh MakeBlossomMesh()
                 for (int c = 1; c < 4; ++c) {
                     const double a = c / 2.0 - 1.0;
                     const double thickness = 0.004 + 0.012 * std::sin(kPi * u) * (1 - a * a);
-                    back[static_cast<size_t>(r * 5 + c)] = point(pts[static_cast<size_t>(at(front, r, c))] + er * thickness);
+                    back[static_cast<size_t>(r * 5 + c)] = point(shape.At(at(front, r, c)) + er * thickness);
                 }
             }
             const int backGroup = group++;
