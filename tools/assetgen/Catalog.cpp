@@ -89,7 +89,8 @@ std::vector<AssetRecipe> Catalog()
         Canvas (*paint)();
     } bitmaps[] = {{142, "CaptionButtons", PaintCaptionButtons}, {143, "CaptionLeft", PaintCaptionLeft},
                    {144, "CaptionMiddle", PaintCaptionMiddle},   {147, "CaptionRight", PaintCaptionRight},
-                   {148, "BorderTile", PaintBorderTile},         {153, "StatusStrip", PaintStatusStrip}},
+                   {148, "BorderTile", PaintBorderTile},         {153, "StatusStrip", PaintStatusStrip},
+                   {129, "FishGrid", PaintFishGrid},             {269, "PlantsGrid", PaintPlantsGrid}},
       icons[] = {{128, "Pelagora", PaintAppIcon},         {133, "FeedFish", PaintFeedIcon},
                  {136, "Camera", PaintCameraIcon},        {137, "AquariumSettings", PaintTankSettingsIcon},
                  {160, "TouchFish", PaintTouchIcon},      {175, "ExitGame", PaintExitIcon},
