@@ -18,6 +18,9 @@ enum { IDC_ADD = 1007, IDC_DELETE = 1008, IDC_RANDOM = 1009, IDC_CLEAR = 1010, I
 wxRect Du(int x, int y, int w, int h) { return wxRect(x * 2, y * 2, w * 2, h * 2); }
 
 const wxColour kGround(115, 115, 115);
+// The buttons' texts sit right of their icons in 39 dialog units: a point
+// smaller than the dialog's font and not bold, so that they fit.
+wxFont ButtonFont() { return wxFont(wxFontInfo(8).Family(wxFONTFAMILY_SWISS)); }
 // Where the total stands: right-aligned on the link's line.
 constexpr int kTotalRight = 500, kTotalTop = 492;
 
@@ -37,18 +40,23 @@ CGridSettingsDlg::CGridSettingsDlg(wxWindow* parent, const wxString& title, cons
                              wxBORDER_NONE);
     m_pClient->SetBackgroundColour(kGround);
     m_pClient->SetBackgroundStyle(wxBG_STYLE_PAINT);
+    // The client window keeps its place below the caption: a dialog's own
+    // layout would stretch a sole child over the whole window.
+    Bind(wxEVT_SIZE, [](wxSizeEvent&) {});
 
     // Created in template order, which is also the tab order.
-    auto button = [this](CHoverButton& b, int id, const char* text, const wxRect& r, const char* tip) {
+    auto button = [this](CHoverButton& b, int id, const char* text, const wxRect& r, const char* tip, int icon) {
         b.Create(m_pClient, id, text, r.GetPosition(), r.GetSize());
+        b.SetFont(ButtonFont());
         b.SetTooltipText(tip, true);
+        b.SetIcons(icon, 0, 16, 16);
         b.SetCursor(LoadUiCursor(IDC_LINK_HAND));
     };
-    button(m_btnAdd, IDC_ADD, "Add(&A)", Du(50, 258, 39, 11), "Add Fish");
-    button(m_btnDelete, IDC_DELETE, "Delete(&D)", Du(89, 258, 39, 11), "Delete Fish");
-    button(m_btnRandom, IDC_RANDOM, "Random(&R)", Du(129, 258, 44, 11), "Random  All Fish");
+    button(m_btnAdd, IDC_ADD, "Add(&A)", Du(50, 258, 39, 11), "Add Fish", IDI_GRID_ADD);
+    button(m_btnDelete, IDC_DELETE, "Delete(&D)", Du(89, 258, 39, 11), "Delete Fish", IDI_GRID_DELETE);
+    button(m_btnRandom, IDC_RANDOM, "Random(&R)", Du(129, 258, 44, 11), "Random  All Fish", IDI_GRID_RANDOM);
     m_link.Create(m_pClient, IDC_LINK, kMakerWebPage, linkAt, Du(0, 0, 113, 12).GetSize());
-    button(m_btnClear, IDC_CLEAR, "Clear(&C)", Du(174, 258, 38, 11), "Clear All Fish");
+    button(m_btnClear, IDC_CLEAR, "Clear(&C)", Du(174, 258, 38, 11), "Clear All Fish", IDI_GRID_CLEAR);
 
     m_caption.Attach(this, [this] { OnOK(); });
     m_bmpPicture = LoadUiBitmap(pictureId);

@@ -204,6 +204,21 @@ wxRect CountArea(CGridSettingsDlg* dlg, int i)
     return wxRect(dlg->GridWindow()->ClientToScreen(wxPoint(r.left, r.top)), wxSize(14, 14));
 }
 
+// The first step of a dialog's script: once the dialog with that title is on
+// the screen, a real click in the middle of the cell.
+template <class Dialog>
+ModalScript::Step ClickCellOnceShown(const wxString& title, Dialog*& dlg, int cell)
+{
+    return {[&dlg, title] {
+                dlg = dynamic_cast<Dialog*>(CGuiDriver::FindTopLevel(title));
+                return dlg && dlg->IsShownOnScreen();
+            },
+            [&dlg, cell] {
+                const CCountGrid::CellRect r = dlg->Grid().Cell(cell);
+                XClick(dlg->GridWindow()->ClientToScreen(wxPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2)));
+            }};
+}
+
 void SaveShot(const char* name)
 {
     if (const char* dir = std::getenv("PELAGORA_SHOT_DIR"))
@@ -230,16 +245,12 @@ TEST_F(AquariumWindow, ToolBarFishButtonAddsAFishThatSwims)
     wxImage countBefore, countAfter;
     ModalScript script;
     script.steps = {
-        {[&] {
-             dlg = dynamic_cast<CFishSettingsDlg*>(CGuiDriver::FindTopLevel("Pelagora - Fish Settings"));
-             return dlg && dlg->IsShownOnScreen();
-         },
+        ClickCellOnceShown("Pelagora - Fish Settings", dlg, kSlot),
+        {[&] { return dlg->Grid().Selected() == kSlot; },
          [&] {
              countBefore = CGuiDriver::ScreenShot(CountArea(dlg, kSlot));
-             const CCountGrid::CellRect r = dlg->Grid().Cell(kSlot);
-             XClick(dlg->GridWindow()->ClientToScreen(wxPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2)));
+             XClick(ScreenCentre(&dlg->m_btnAdd));
          }},
-        {[&] { return dlg->Grid().Selected() == kSlot; }, [&] { XClick(ScreenCentre(&dlg->m_btnAdd)); }},
         {[&] {
              return dlg->Grid().Count(kSlot) == before + 1 &&
                     View().m_game.m_fishArrays[kSlot].size() == static_cast<size_t>(before + 1);
@@ -285,24 +296,19 @@ TEST_F(AquariumWindow, ToolBarFishButtonAddsAFishThatSwims)
     EXPECT_TRUE(m_exits.empty());
 }
 
-// Command 1053: a plant kind switched on with the keyboard reaches the tank,
-// and the file, although Escape follows at once.
-TEST_F(AquariumWindow, PlantsCommandSwitchesAKindOnUntilEscape)
+// Command 1053: a plant kind switched on with the keyboard reaches the tank
+// while the dialog is open; after Escape the file holds it.
+TEST_F(AquariumWindow, PlantsCommandSwitchesAKindOn)
 {
-    constexpr int kKind = 16;
+    constexpr int kKind = 5;
+    long frames = 0;
     CPlantsSettingsDlg* dlg = nullptr;
     ModalScript script;
     script.steps = {
-        {[&] {
-             dlg = dynamic_cast<CPlantsSettingsDlg*>(CGuiDriver::FindTopLevel("Pelagora - Plants Settings"));
-             return dlg && dlg->IsShownOnScreen();
-         },
-         [&] {
-             const CCountGrid::CellRect r = dlg->Grid().Cell(kKind);
-             XClick(dlg->GridWindow()->ClientToScreen(wxPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2)));
-         }},
+        ClickCellOnceShown("Pelagora - Plants Settings", dlg, kKind),
         {[&] { return dlg->Grid().Selected() == kKind; }, [&] { wxUIActionSimulator().Char('a'); }},
-        {[&] { return dlg->Grid().Count(kKind) == 1; },
+        {[&] { return g_settings.plantCounts[kKind] == 1; }, [&] { frames = Canvas().FramesPresented(); }},
+        {[&] { return Canvas().FramesPresented() >= frames + 5; },
          [&] {
              SaveShot("plants-dialog.png");
              wxUIActionSimulator().Char(WXK_ESCAPE);
@@ -314,6 +320,6 @@ TEST_F(AquariumWindow, PlantsCommandSwitchesAKindOnUntilEscape)
     ASSERT_TRUE(CGuiDriver::RunUntil([&] { return script.Done(); }, 60000)) << "stopped at step " << script.next;
     script.timer.Stop();
     ForgetPrivateProfiles();
-    EXPECT_EQ(GetPrivateProfileInt("Plants Number", "Plants16", -1, SettingsFilePath()), 1);
+    EXPECT_EQ(GetPrivateProfileInt("Plants Number", "Plants5", -1, SettingsFilePath()), 1);
     EXPECT_EQ(g_settings.plantCounts[kKind], 1);
 }

@@ -268,7 +268,48 @@ void PaintPlantKind(Canvas& c, int kind)
     }
 }
 
+// A glass bead for the buttons' icons, 16 x 16, with its glyph on top.
+Canvas ButtonBead(Rgb light, Rgb deep, Rgb rim)
+{
+    Canvas c(16, 16, {}, 0);
+    PaintGlassDisc(c, 8, 8, 7.4f, light, deep, rim);
+    return c;
+}
+
 } // namespace
+
+Canvas PaintGridAddIcon()
+{
+    Canvas c = ButtonBead(Hex(0x8CE682), Hex(0x1E8A3C), Hex(0x0A461E));
+    FillShape(c, Union(RoundRect(4, 7, 12, 9.2f, 0.6f), RoundRect(7, 4, 9.2f, 12, 0.6f)), Rgb{1, 1, 1}, 1.0f, 0, 0, 15, 15);
+    return c;
+}
+
+Canvas PaintGridDeleteIcon()
+{
+    Canvas c = ButtonBead(Hex(0xFA9C82), Hex(0xB42A1E), Hex(0x5A140A));
+    FillShape(c, RoundRect(4, 7, 12, 9.2f, 0.6f), Rgb{1, 1, 1}, 1.0f, 0, 0, 15, 15);
+    return c;
+}
+
+Canvas PaintGridRandomIcon()
+{
+    // A die showing five.
+    Canvas c(16, 16, {}, 0);
+    FillShape(c, RoundRect(1, 1, 15, 15, 3), Hex(0x0A285A), 1.0f, 0, 0, 15, 15);
+    FillShape(c, RoundRect(2.2f, 2.2f, 13.8f, 13.8f, 2.2f),
+              [](float, float y) { return Mix(Hex(0xFFFFFF), Hex(0xB4DCF0), y / 16); }, 1.0f, 0, 0, 15, 15);
+    for (auto [x, y] : {std::pair{5.0f, 5.0f}, {11.0f, 5.0f}, {8.0f, 8.0f}, {5.0f, 11.0f}, {11.0f, 11.0f}})
+        FillShape(c, Circle(x, y, 1.3f), Hex(0x0A285A), 1.0f, 0, 0, 15, 15);
+    return c;
+}
+
+Canvas PaintGridClearIcon()
+{
+    Canvas c = ButtonBead(Hex(0x9ADCF4), Hex(0x1E5A9C), Hex(0x0A2A5A));
+    FillShape(c, Union(Segment(5, 5, 11, 11, 1.1f), Segment(11, 5, 5, 11, 1.1f)), Rgb{1, 1, 1}, 1.0f, 0, 0, 15, 15);
+    return c;
+}
 
 Canvas PaintFishGrid()
 {
