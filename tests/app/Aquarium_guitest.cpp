@@ -40,6 +40,15 @@ protected:
         TestEnvironment::TearDown();
     }
     CAquariumView& View() { return m_frame->View(); }
+    // A right click at the point: the tool bar once it is on the screen, else null.
+    wxWindow* OpenToolBar(const wxPoint& at)
+    {
+        CGuiDriver::MoveMouse(at);
+        CGuiDriver::Click(at, 3);
+        if (!CGuiDriver::RunUntil([&] { return View().m_toolPopup.IsOpen(); })) return nullptr;
+        wxWindow* bar = View().m_toolPopup.Window();
+        return CGuiDriver::WaitShown(bar) ? bar : nullptr;
+    }
     CAquariumCanvas& Canvas() { return *m_frame->Canvas(); }
 
     CMainFrame* m_frame = nullptr;
@@ -85,11 +94,8 @@ TEST_F(AquariumWindow, FramesRunOnTheTimerAndBehindTheGameOverDialog)
 TEST_F(AquariumWindow, RightClickOpensTheToolBarAtTheCursor)
 {
     const wxPoint at(700, 500);
-    CGuiDriver::MoveMouse(at);
-    CGuiDriver::Click(at, 3);
-    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return View().m_toolPopup.IsOpen(); }));
-    wxWindow* bar = View().m_toolPopup.Window();
-    ASSERT_TRUE(CGuiDriver::WaitShown(bar));
+    wxWindow* bar = OpenToolBar(at);
+    ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->GetScreenPosition(), at);
     EXPECT_EQ(bar->GetSize(), wxSize(405, 40));
 
@@ -264,12 +270,8 @@ TEST_F(AquariumWindow, ToolBarFishButtonAddsAFishThatSwims)
     };
     script.Start();
 
-    const wxPoint at(700, 500);
-    CGuiDriver::MoveMouse(at);
-    CGuiDriver::Click(at, 3);
-    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return View().m_toolPopup.IsOpen(); }));
-    wxWindow* bar = View().m_toolPopup.Window();
-    ASSERT_TRUE(CGuiDriver::WaitShown(bar));
+    wxWindow* bar = OpenToolBar(wxPoint(700, 500));
+    ASSERT_NE(bar, nullptr);
     wxWindow* fishButton = bar->FindWindow(1002);
     ASSERT_NE(fishButton, nullptr);
     CGuiDriver::Click(fishButton, 1);

@@ -3,6 +3,7 @@
 // cell's top left corner under the count that the dialog writes there.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "Painters.h"
@@ -311,27 +312,31 @@ Canvas PaintGridClearIcon()
     return c;
 }
 
-Canvas PaintFishGrid()
+namespace {
+
+// The ground, then a tile a cell with what that cell counts painted on it.
+Canvas GridPicture(int cells, Rgb floorColour, const std::function<void(Canvas&, int)>& paintCell)
 {
-    Canvas c(512, kTop + 5 * kCellH + 2);
+    const int rows = (cells + 4) / 5;
+    Canvas c(512, kTop + rows * kCellH + 2);
     PaintGround(c);
-    for (int i = 0; i < 25; ++i) {
-        PaintTile(c, i, Hex(0xC8B48A));
-        const CellBox b = CellAt(i);
-        PaintSpecies(c, (b.x0 + b.x1) / 2 + 4, (b.y0 + b.y1) / 2 + 2, kLooks[i], i);
+    for (int i = 0; i < cells; ++i) {
+        PaintTile(c, i, floorColour);
+        paintCell(c, i);
     }
     return c;
 }
 
-Canvas PaintPlantsGrid()
+} // namespace
+
+Canvas PaintFishGrid()
 {
-    Canvas c(512, kTop + 4 * kCellH + 2);
-    PaintGround(c);
-    for (int k = 0; k < 17; ++k) {
-        PaintTile(c, k, Hex(0xA89470));
-        PaintPlantKind(c, k);
-    }
-    return c;
+    return GridPicture(25, Hex(0xC8B48A), [](Canvas& c, int i) {
+        const CellBox b = CellAt(i);
+        PaintSpecies(c, (b.x0 + b.x1) / 2 + 4, (b.y0 + b.y1) / 2 + 2, kLooks[i], i);
+    });
 }
+
+Canvas PaintPlantsGrid() { return GridPicture(17, Hex(0xA89470), PaintPlantKind); }
 
 } // namespace assetgen
