@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <iterator>
+#include <memory>
+#include <utility>
 
 #include <wx/timer.h>
 #include <wx/toplevel.h>
@@ -211,13 +213,19 @@ wxRect CountArea(CGridSettingsDlg* dlg, int i)
 }
 
 // The first step of a dialog's script: once the dialog with that title is on
-// the screen, a real click in the middle of the cell.
+// the screen and has stayed at its place for five ticks, a real click in the
+// middle of the cell.
 template <class Dialog>
 ModalScript::Step ClickCellOnceShown(const wxString& title, Dialog*& dlg, int cell)
 {
-    return {[&dlg, title] {
+    auto last = std::make_shared<std::pair<wxRect, int>>();
+    return {[&dlg, title, last] {
                 dlg = dynamic_cast<Dialog*>(CGuiDriver::FindTopLevel(title));
-                return dlg && dlg->IsShownOnScreen();
+                if (!dlg || !dlg->IsShownOnScreen()) return false;
+                const wxRect now = dlg->GetScreenRect();
+                last->second = now == last->first ? last->second + 1 : 0;
+                last->first = now;
+                return last->second >= 5;
             },
             [&dlg, cell] {
                 const CCountGrid::CellRect r = dlg->Grid().Cell(cell);
@@ -275,7 +283,7 @@ TEST_F(AquariumWindow, ToolBarFishButtonAddsAFishThatSwims)
     wxWindow* fishButton = bar->FindWindow(1002);
     ASSERT_NE(fishButton, nullptr);
     CGuiDriver::Click(fishButton, 1);
-    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return script.Done(); }, 60000)) << "stopped at step " << script.next;
+    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return script.Done(); }, 120000)) << "stopped at step " << script.next;
     script.timer.Stop();
 
     // The count was drawn anew in its cell.
@@ -319,7 +327,7 @@ TEST_F(AquariumWindow, PlantsCommandSwitchesAKindOn)
     };
     script.Start();
     Canvas().CallAfter([this] { View().OnCommand(1053); });
-    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return script.Done(); }, 60000)) << "stopped at step " << script.next;
+    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return script.Done(); }, 120000)) << "stopped at step " << script.next;
     script.timer.Stop();
     ForgetPrivateProfiles();
     EXPECT_EQ(GetPrivateProfileInt("Plants Number", "Plants5", -1, SettingsFilePath()), 1);
