@@ -77,6 +77,7 @@ CGridSettingsDlg::CGridSettingsDlg(wxWindow* parent, const wxString& title, cons
     Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { OnOK(); });
     Bind(wxEVT_TIMER, [this](wxTimerEvent&) { SaveCounts(); }, m_timer.GetId());
 
+    // Taken once: without a working folder the box says so once, not on every tick.
     m_strSettingsFile = SettingsFilePath();
     m_grid.Load(m_strSettingsFile);
     m_timer.Start(500);
