@@ -45,6 +45,10 @@ CAquariumView::~CAquariumView() = default;
 bool CAquariumView::OnCreate(IViewHost* host)
 {
     m_pHost = host;
+    // The tool bar's fish button opens the dialog of command 1034.
+    m_toolPopup.m_runFishSettings = [this] {
+        if (m_pHost) m_pHost->RunSettingsDialog(1034);
+    };
     if (!SetupGL()) return false;
     m_pHost->StartFrameTimer(kFramePeriodMs);
     return true;
@@ -413,6 +417,7 @@ void CAquariumView::OnCommand(int id)
     m_nToolMode = id;
     const bool opensDialog = id == 1034 || id == 1040 || id == 1050 || id == 1052 || id == 1053;
     if (!opensDialog) m_toolPopup.m_nTool = id;
+    if ((id == 1034 || id == 1053) && m_pHost) m_pHost->RunSettingsDialog(id);
     if (id == 1042) {
         OnDestroy();
         ExitProcess(0);
