@@ -11,6 +11,7 @@
 
 #include "common/TestEnvironment.h"
 #include "egl/OffscreenContext.h"
+#include "fish/FishBenizake.h"
 #include "fish/FishBlueTang.h"
 #include "fish/FishSpecies.h"
 #include "geometry/PartMesh.h"
@@ -162,6 +163,9 @@ std::vector<uint8_t> SpeciesPicture(const FishSpeciesEntry& species, PartDrawPat
     CRuntimeRand::Reset();
     std::unique_ptr<CFishBase> fish = species.create();
     fish->SetSwimRange(-50, 50, 3, -22, -75, -75);
+    // The player's fish takes its size from the grace count: 6 at rest, too
+    // large for this camera.
+    if (auto* player = dynamic_cast<CFishBenizake*>(fish.get())) player->m_nGraceFrames = 150;
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glMatrixMode(GL_PROJECTION);
@@ -178,7 +182,7 @@ std::vector<uint8_t> SpeciesPicture(const FishSpeciesEntry& species, PartDrawPat
     // Several frames: the waves bend the parts, and each frame draws them anew.
     for (int frame = 0; frame < 12; ++frame) {
         glPushMatrix();
-        glTranslatef(0.0f, -2.0f, -40.0f);
+        glTranslatef(0.0f, -1.0f, -14.0f);
         fish->Draw(0);
         fish->m_fPosX = 0.0f;
         glPopMatrix();
@@ -254,7 +258,7 @@ TEST_F(PartDrawPathGl, EverySpeciesIsTheSameFromArrays)
         Keep(ctx, std::string("species-") + species.name + "-immediate");
         const std::vector<uint8_t> arrays = SpeciesPicture(species, PartDrawPath::Arrays, ctx);
         Keep(ctx, std::string("species-") + species.name + "-arrays");
-        EXPECT_GT(Covered(immediate, black), 200u) << species.name << ": the fish is not in the picture";
+        EXPECT_GT(Covered(immediate, black), 300u) << species.name << ": the fish is not in the picture";
         EXPECT_EQ(Differing(immediate, arrays), 0u) << species.name;
     }
     EXPECT_GE(slotsSeen, 24);
