@@ -104,6 +104,14 @@ def run_once(command, display, args):
         env["PELAGORA_BENCH_LEVEL"] = str(args.level)
     proc = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
+        # Start-up (textures, layout) takes seconds on a loaded machine: the
+        # warm-up counts from the first frame shown.
+        deadline = time.monotonic() + args.startup
+        while read_count(count_file) == 0:
+            if proc.poll() is not None or time.monotonic() > deadline:
+                raise RuntimeError(f"{command[0]} showed no frame within {args.startup:g} s "
+                                   "(is the swap counter preloaded?)")
+            time.sleep(0.1)
         time.sleep(args.warmup)
         if proc.poll() is not None:
             raise RuntimeError(f"{command[0]} ended during the warm-up ({proc.returncode})")
@@ -125,7 +133,7 @@ def run_once(command, display, args):
         shutil.rmtree(root, ignore_errors=True)
     frames = frames1 - frames0
     if frames <= 0:
-        raise RuntimeError(f"{command[0]} showed no frames (is the swap counter preloaded?)")
+        raise RuntimeError(f"{command[0]} showed no frames while measured")
     return (frames / (t1 - t0), (all1 - all0) / 1e6 / frames, (main1 - main0) / 1e6 / frames)
 
 
@@ -144,7 +152,8 @@ def main():
     parser.add_argument("--size", action="append", metavar="WxH", help="screen size (default 1920x1080 and 1280x720)")
     parser.add_argument("--level", type=int, default=0, help="start at this level (1 to 9)")
     parser.add_argument("--runs", type=int, default=5)
-    parser.add_argument("--warmup", type=float, default=3.0, help="seconds before counting")
+    parser.add_argument("--startup", type=float, default=60.0, help="seconds allowed until the first frame")
+    parser.add_argument("--warmup", type=float, default=3.0, help="seconds from the first frame before counting")
     parser.add_argument("--measure", type=float, default=5.0, help="seconds counted")
     args = parser.parse_args()
     if not os.path.exists(args.preload):

@@ -103,7 +103,7 @@ void FramePasses(benchmark::State& state)
     }
     state.counters["total"] = wall / frames * 1e3;
     state.counters["total.cpu"] = cpu / frames * 1e3;
-    state.counters["fish"] = rig.FishDrawn();
+    state.counters["fishDrawn"] = rig.FishDrawn();
 }
 
 // A plain frame (no waits between the passes), for the frame rate itself.
@@ -125,7 +125,7 @@ void FramePath(benchmark::State& state)
     const double cpu0 = Seconds(CLOCK_THREAD_CPUTIME_ID);
     for (auto _ : state) rig.Frame();
     state.counters["main.cpu"] = (Seconds(CLOCK_THREAD_CPUTIME_ID) - cpu0) / static_cast<double>(state.iterations()) * 1e3;
-    state.counters["fish"] = rig.FishDrawn();
+    state.counters["fishDrawn"] = rig.FishDrawn();
 }
 
 void Sizes(benchmark::internal::Benchmark* b)
