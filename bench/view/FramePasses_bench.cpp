@@ -4,13 +4,11 @@
 #include <time.h>
 
 #include <array>
-#include <memory>
 #include <string>
 
-#include "egl/OffscreenContext.h"
 #include "geometry/PartMesh.h"
 #include "scene/FramePassProbe.h"
-#include "support/FrameRig.h"
+#include "support/MesaFrameRig.h"
 
 // Where one frame's time goes, pass by pass, on Mesa's software renderer:
 // at the end of each pass the probe waits for the rasterizer (glFinish), so
@@ -18,7 +16,7 @@
 // is the main thread's share of it (the rest is llvmpipe's threads). The
 // waits themselves cost a little: the sum is somewhat above a plain frame.
 //
-//   pelagora_bench --benchmark_filter=FramePasses --benchmark_counters_tabular=true
+//   pelagora_bench --benchmark_filter=FrameByPath --benchmark_counters_tabular=true
 //
 // The arguments are width, height, level and the part-mesh path
 // (0 glBegin/glEnd, 1 arrays); run with --benchmark_repetitions and
@@ -61,71 +59,36 @@ private:
     double m_wall = 0, m_cpu = 0;
 };
 
-class CPathScope {
-public:
-    explicit CPathScope(PartDrawPath path) : m_saved(GetPartDrawPath()) { SetPartDrawPath(path); }
-    ~CPathScope() { SetPartDrawPath(m_saved); }
-
-private:
-    PartDrawPath m_saved;
-};
-
-void FramePasses(benchmark::State& state)
+// byPass: the probe waits at the end of each pass and times it; otherwise
+// plain frames, for the frame rate itself.
+void FrameByPath(benchmark::State& state, bool byPass)
 {
     const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
     const int level = static_cast<int>(state.range(2));
-    CPathScope path(state.range(3) ? PartDrawPath::Arrays : PartDrawPath::Immediate);
-    std::unique_ptr<COffscreenContext> context;
-    CFrameRig rig(width, height, [&] {
-        context = std::make_unique<COffscreenContext>(width, height);
-        return context->Ok();
-    }, level, false);
-    if (!rig.Ok()) {
+    PartDrawPathScope path(state.range(3) ? PartDrawPath::Arrays : PartDrawPath::Immediate);
+    CMesaFrameRig mesa(width, height, level, false, kWarmUpFrames);
+    if (!mesa.Ok()) {
         state.SkipWithError("the view did not set up");
         return;
     }
-    for (int i = 0; i < kWarmUpFrames; ++i) rig.Frame();
+    CFrameRig& rig = mesa.Rig();
     CPassTimer timer;
-    SetFramePassProbe(&timer);
+    if (byPass) SetFramePassProbe(&timer);
+    const double cpu0 = Seconds(CLOCK_THREAD_CPUTIME_ID);
     for (auto _ : state) {
-        timer.Start();
+        if (byPass) timer.Start();
         rig.Frame();
     }
-    SetFramePassProbe(nullptr);
     const double frames = static_cast<double>(state.iterations());
-    double wall = 0, cpu = 0;
+    state.counters["main.cpu"] = (Seconds(CLOCK_THREAD_CPUTIME_ID) - cpu0) / frames * 1e3;
+    state.counters["fishDrawn"] = rig.FishDrawn();
+    if (!byPass) return;
+    SetFramePassProbe(nullptr);
     for (int i = 0; i < kPasses; ++i) {
         const std::string name = FramePassName(static_cast<FramePass>(i));
         state.counters[name] = timer.m_wallSum[i] / frames * 1e3;
         state.counters[name + ".cpu"] = timer.m_cpuSum[i] / frames * 1e3;
-        wall += timer.m_wallSum[i];
-        cpu += timer.m_cpuSum[i];
     }
-    state.counters["total"] = wall / frames * 1e3;
-    state.counters["total.cpu"] = cpu / frames * 1e3;
-    state.counters["fishDrawn"] = rig.FishDrawn();
-}
-
-// A plain frame (no waits between the passes), for the frame rate itself.
-void FramePath(benchmark::State& state)
-{
-    const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
-    const int level = static_cast<int>(state.range(2));
-    CPathScope path(state.range(3) ? PartDrawPath::Arrays : PartDrawPath::Immediate);
-    std::unique_ptr<COffscreenContext> context;
-    CFrameRig rig(width, height, [&] {
-        context = std::make_unique<COffscreenContext>(width, height);
-        return context->Ok();
-    }, level, false);
-    if (!rig.Ok()) {
-        state.SkipWithError("the view did not set up");
-        return;
-    }
-    for (int i = 0; i < kWarmUpFrames; ++i) rig.Frame();
-    const double cpu0 = Seconds(CLOCK_THREAD_CPUTIME_ID);
-    for (auto _ : state) rig.Frame();
-    state.counters["main.cpu"] = (Seconds(CLOCK_THREAD_CPUTIME_ID) - cpu0) / static_cast<double>(state.iterations()) * 1e3;
-    state.counters["fishDrawn"] = rig.FishDrawn();
 }
 
 void Sizes(benchmark::internal::Benchmark* b)
@@ -136,7 +99,7 @@ void Sizes(benchmark::internal::Benchmark* b)
     b->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 }
 
-BENCHMARK(FramePasses)->Apply(Sizes);
-BENCHMARK(FramePath)->Apply(Sizes);
+BENCHMARK_CAPTURE(FrameByPath, passes, true)->Apply(Sizes);
+BENCHMARK_CAPTURE(FrameByPath, plain, false)->Apply(Sizes);
 
 }  // namespace

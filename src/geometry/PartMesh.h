@@ -138,6 +138,18 @@ enum class PartDrawPath : uint8_t { Immediate, Arrays };
 void SetPartDrawPath(PartDrawPath path);
 PartDrawPath GetPartDrawPath();
 
+// Draws by the given path while it lives, then goes back to the one before.
+class PartDrawPathScope {
+public:
+    explicit PartDrawPathScope(PartDrawPath path) : m_saved(GetPartDrawPath()) { SetPartDrawPath(path); }
+    ~PartDrawPathScope() { SetPartDrawPath(m_saved); }
+    PartDrawPathScope(const PartDrawPathScope&) = delete;
+    PartDrawPathScope& operator=(const PartDrawPathScope&) = delete;
+
+private:
+    PartDrawPath m_saved;
+};
+
 // Draws the part through the frame (SetPartFrame per the part's rule, its
 // vertices turned as EmitPartVertex turns them). Must be called outside
 // glBegin/glEnd. The arrays path leaves the client arrays disabled and the

@@ -31,15 +31,6 @@
 
 namespace {
 
-class PathGuard {
-public:
-    explicit PathGuard(PartDrawPath path) : m_saved(GetPartDrawPath()) { SetPartDrawPath(path); }
-    ~PathGuard() { SetPartDrawPath(m_saved); }
-
-private:
-    PartDrawPath m_saved;
-};
-
 // The program's globals that a frame reads and changes. A view made after
 // another starts from what the first left (the shadow texture's size, the
 // sway, the floor ...), so both paths start from one saved copy.
@@ -134,7 +125,7 @@ protected:
     // The running program's frames at a level, from a fresh start.
     std::vector<uint8_t> LevelFrame(PartDrawPath path, int level, int frames, bool plants, const std::string& shot)
     {
-        PathGuard guard(path);
+        PartDrawPathScope scope(path);
         CRuntimeRand::Reset();
         COffscreenViewHost host(480, 300);
         auto view = std::make_unique<CAquariumView>();
@@ -159,7 +150,7 @@ protected:
 // texture coordinates, normals and positions all show in the picture.
 std::vector<uint8_t> SpeciesPicture(const FishSpeciesEntry& species, PartDrawPath path, COffscreenContext& ctx)
 {
-    PathGuard guard(path);
+    PartDrawPathScope scope(path);
     CRuntimeRand::Reset();
     std::unique_ptr<CFishBase> fish = species.create();
     fish->SetSwimRange(-50, 50, 3, -22, -75, -75);
