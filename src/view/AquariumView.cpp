@@ -13,6 +13,7 @@
 #include "platform/PlatformSeams.h"
 #include "platform/TempFolder.h"
 #include "platform/TickCount.h"
+#include "scene/FramePassProbe.h"
 #include "scene/OutlineFont.h"
 #include "scene/SceneDrawing.h"
 #include "settings/AquariumSettings.h"
@@ -256,9 +257,11 @@ void CAquariumView::RenderFrame()
     gluLookAt(0.0, 0.0, m_fZoom, 0.0, 0.0, -500.0, 0.0, 1.0, 0.0);
     glViewport(0, 0, m_nScreenWidth, m_nScreenHeight);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    MarkFramePass(FramePass::Clear);
     DrawScene(true);
     glFinish();
     if (m_pHost) m_pHost->PresentFrame();
+    MarkFramePass(FramePass::Swap);
 }
 
 void CAquariumView::OnTimer(int /*timerId*/)
@@ -493,11 +496,14 @@ void CAquariumView::DrawFishPass(bool /*full*/)
     in.fishTextures = m_texFish;
     m_game.DrawFishPass(in);
     if (m_nToolMode == 1047) m_bMouseMoved = 0;
+    MarkFramePass(FramePass::Fish);
 
     DrawBubblesAndFood();
+    MarkFramePass(FramePass::BubblesAndFood);
 
     if (m_nToolMode == 1036 || m_nToolMode == 1046 || m_nToolMode == 1047) PickClickPoint();
     if (m_nToolMode == 1047 || m_nToolMode == 1035 || m_nToolMode == 1037 || m_nToolMode == 1038) PickFish();
+    MarkFramePass(FramePass::Picking);
 
     EndTexturedPass();
 }
