@@ -2,6 +2,7 @@
 
 #include "common/TestEnvironment.h"
 #include "dialogs/AquariumSettingsForm.h"
+#include "egl/BackdropView.h"
 #include "egl/OffscreenContext.h"
 #include "scene/SceneDrawing.h"
 #include "settings/AquariumSettings.h"
@@ -30,22 +31,9 @@ protected:
     // One frame's backdrop, looked at straight on so that it fills the picture.
     void DrawFrame()
     {
-        glViewport(0, 0, m_ctx.Width(), m_ctx.Height());
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        glOrtho(-100, 100, -60, 75, 1, 1000);
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
-        glClearColor(0, 0, 0, 0);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        LookAtBackdrop(m_ctx);
         m_scene.DrawBackdrop();
         glFinish();
-    }
-    static void ExpectRgb(uint32_t p, int r, int g, int b, int tolerance)
-    {
-        EXPECT_NEAR(Red(p), r, tolerance);
-        EXPECT_NEAR(Green(p), g, tolerance);
-        EXPECT_NEAR(Blue(p), b, tolerance);
     }
 
     COffscreenContext m_ctx{64, 64};

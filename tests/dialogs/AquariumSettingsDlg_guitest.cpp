@@ -7,10 +7,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
-#include <iterator>
 #include <vector>
 
-#include "app/MainFrame.h"
 #include "common/TestEnvironment.h"
 #include "dialogs/AboutDlg.h"
 #include "dialogs/AquariumSettingsDlg.h"
@@ -21,6 +19,7 @@
 #include "view/AquariumCanvas.h"
 #include "view/EffectSoundPlayer.h"
 #include "wx/GuiTest.h"
+#include "wx/RunningAquarium.h"
 
 namespace {
 
@@ -242,14 +241,8 @@ protected:
     void SetUp() override
     {
         AquariumSettingsDialog::SetUp();
-        m_frame = new CMainFrame();
-        ASSERT_TRUE(m_frame->CreateView());
-        // No hunters: the game must not end while the test waits.
-        int counts[kFishKinds];
-        std::copy(std::begin(g_settings.fishCounts), std::end(g_settings.fishCounts), counts);
-        counts[8] = counts[10] = 0;
-        ApplyFishCounts(counts);
-        ASSERT_TRUE(CGuiDriver::WaitShown(m_frame));
+        m_frame = StartAquariumWithoutHunters();
+        ASSERT_NE(m_frame, nullptr);
     }
     CAquariumView& View() { return m_frame->View(); }
 

@@ -2,10 +2,10 @@
 
 #include <cstdio>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "common/IniSection.h"
 #include "common/TestEnvironment.h"
 #include "dialogs/AquariumSettingsForm.h"
 #include "platform/PrivateProfile.h"
@@ -39,22 +39,7 @@ protected:
         ASSERT_TRUE(WritePrivateProfileString(kSection, key, text, SettingsFilePath()));
     }
     static std::string Read(const std::string& key) { return GetPrivateProfileString(kSection, key, "?", SettingsFilePath()); }
-    // The section's lines, in file order.
-    std::vector<std::string> Lines()
-    {
-        std::istringstream in(ReadFile(SettingsFilePath()));
-        std::vector<std::string> lines;
-        std::string line;
-        bool inside = false;
-        while (std::getline(in, line)) {
-            if (!line.empty() && line[0] == '[') {
-                inside = line == std::string("[") + kSection + "]";
-                continue;
-            }
-            if (inside && !line.empty()) lines.push_back(line);
-        }
-        return lines;
-    }
+    std::vector<std::string> Lines() { return SectionLines(ReadFile(SettingsFilePath()), kSection); }
 
     AquariumSettings m_saved{};
     uint32_t m_level = 0;

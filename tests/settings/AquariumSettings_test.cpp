@@ -3,6 +3,7 @@
 #include <sstream>
 #include <vector>
 
+#include "common/IniSection.h"
 #include "common/TestEnvironment.h"
 #include "platform/PrivateProfile.h"
 #include "platform/RuntimeRand.h"
@@ -18,17 +19,9 @@ protected:
     // Key names of a section, in file order.
     std::vector<std::string> Keys(const std::string& section)
     {
-        std::istringstream in(ReadFile(SettingsFilePath()));
         std::vector<std::string> keys;
-        std::string line;
-        bool inside = false;
-        while (std::getline(in, line)) {
-            if (!line.empty() && line[0] == '[') {
-                inside = line == "[" + section + "]";
-                continue;
-            }
-            if (inside && line.find('=') != std::string::npos) keys.push_back(line.substr(0, line.find('=')));
-        }
+        for (const std::string& line : SectionLines(ReadFile(SettingsFilePath()), section))
+            keys.push_back(line.substr(0, line.find('=')));
         return keys;
     }
 };
