@@ -273,9 +273,9 @@ void CAquariumSettingsDlg::ShowSliders()
     m_sliderBubbleSpeed.SetPos(m_form.m_nLightIntensity);
 }
 
-CNotifyPicture* CAquariumSettingsDlg::Picture(int id)
+const CNotifyPicture* CAquariumSettingsDlg::Picture(int id) const
 {
-    for (CNotifyPicture* p : {&m_picShowWater, &m_picShowLight, &m_picShowTerra, &m_picLockFore, &m_picLockBack,
+    for (const CNotifyPicture* p : {&m_picShowWater, &m_picShowLight, &m_picShowTerra, &m_picLockFore, &m_picLockBack,
                               &m_picFrontFixed, &m_picFrontAuto, &m_picBackFixed, &m_picBackGradient, &m_picBackAuto})
         if (p->GetId() == id) return p;
     return nullptr;
@@ -296,8 +296,7 @@ CColorButton* CAquariumSettingsDlg::Swatch(int commandId)
 
 bool CAquariumSettingsDlg::IsPictureLit(int id) const
 {
-    auto* self = const_cast<CAquariumSettingsDlg*>(this);
-    const CNotifyPicture* p = self->Picture(id);
+    const CNotifyPicture* p = Picture(id);
     if (!p) return false;
     return p->GetBitmap().IsOk() && (p->GetBitmap().IsSameAs(m_bmpBoxOn) || p->GetBitmap().IsSameAs(m_bmpRadioOn));
 }

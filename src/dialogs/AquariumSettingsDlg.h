@@ -87,7 +87,7 @@ private:
     void ShowPictures();
     void ShowSwatches();
     void ShowSliders();
-    CNotifyPicture* Picture(int id);
+    const CNotifyPicture* Picture(int id) const;
     CColorButton* Swatch(int commandId);
 
     wxBitmap m_bmpBackground;
