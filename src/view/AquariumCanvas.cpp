@@ -2,6 +2,7 @@
 
 #include <wx/dcclient.h>
 #include <wx/display.h>
+#include "dialogs/AquariumSettingsDlg.h"
 #include "dialogs/FishSettingsDlg.h"
 #include "dialogs/GameOverDlg.h"
 #include "dialogs/PlantsSettingsDlg.h"
@@ -255,6 +256,9 @@ void CAquariumCanvas::RunSettingsDialog(int command)
         dialog.ShowModal();
     } else if (command == 1053) {
         CPlantsSettingsDlg dialog(nullptr);
+        dialog.ShowModal();
+    } else if (command == 1040) {
+        CAquariumSettingsDlg dialog(nullptr);
         dialog.ShowModal();
     }
 }

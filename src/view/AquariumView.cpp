@@ -17,6 +17,7 @@
 #include "scene/OutlineFont.h"
 #include "scene/SceneDrawing.h"
 #include "settings/AquariumSettings.h"
+#include "settings/WaveOutVolume.h"
 #include "view/EffectSoundPlayer.h"
 
 int g_windowSize[2] = {1024, 768};
@@ -46,9 +47,12 @@ CAquariumView::~CAquariumView() = default;
 bool CAquariumView::OnCreate(IViewHost* host)
 {
     m_pHost = host;
-    // The tool bar's fish button opens the dialog of command 1034.
+    // The tool bar's fish and aquarium buttons open the dialogs of commands 1034 and 1040.
     m_toolPopup.m_runFishSettings = [this] {
         if (m_pHost) m_pHost->RunSettingsDialog(1034);
+    };
+    m_toolPopup.m_runAquariumSettings = [this] {
+        if (m_pHost) m_pHost->RunSettingsDialog(1040);
     };
     if (!SetupGL()) return false;
     m_pHost->StartFrameTimer(kFramePeriodMs);
@@ -294,8 +298,9 @@ void CAquariumView::PlayEffectSound()
     const std::string folder = FindTempFolder();
     if (folder.empty()) return;
     // The wave-out level the volume setting stands for: 0xFFFF minus the setting.
-    const long level = std::clamp(0xFFFFL - g_settings.volume, 0L, 0xFFFFL);
-    CEffectSoundPlayer::Play(folder + "Music.wav", static_cast<uint32_t>(level));
+    const uint32_t level = CWaveOutVolume::FromSetting(g_settings.volume);
+    CWaveOutVolume::Set(level);
+    CEffectSoundPlayer::Play(folder + "Music.wav", level);
 }
 
 void CAquariumView::EffectSoundSwitch()
@@ -420,7 +425,7 @@ void CAquariumView::OnCommand(int id)
     m_nToolMode = id;
     const bool opensDialog = id == 1034 || id == 1040 || id == 1050 || id == 1052 || id == 1053;
     if (!opensDialog) m_toolPopup.m_nTool = id;
-    if ((id == 1034 || id == 1053) && m_pHost) m_pHost->RunSettingsDialog(id);
+    if ((id == 1034 || id == 1040 || id == 1053) && m_pHost) m_pHost->RunSettingsDialog(id);
     if (id == 1042) {
         OnDestroy();
         ExitProcess(0);

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include "settings/WaveOutVolume.h"
+
 uint8_t g_ownMusicOn = 1;
 uint8_t g_effectSoundStopped = 0;
 
@@ -15,6 +17,9 @@ Audio g_audio = Audio::Unopened;
 Mix_Chunk* g_chunk = nullptr;
 CEffectSoundPlayer::Seam g_seam;
 bool g_haveSeam = false;
+std::function<void(uint32_t)> g_volumeSeam;
+// The effect channel follows the program's wave-out level for the whole run.
+const int g_followsWaveOutVolume = CWaveOutVolume::AddListener(&CEffectSoundPlayer::SetVolume);
 
 bool EnsureAudio()
 {
@@ -71,6 +76,15 @@ void CEffectSoundPlayer::Stop()
     if (g_audio == Audio::Open) Mix_HaltChannel(kEffectChannel);
 }
 
+void CEffectSoundPlayer::SetVolume(uint32_t level)
+{
+    if (g_volumeSeam) {
+        g_volumeSeam(level);
+        return;
+    }
+    if (g_audio == Audio::Open) Mix_Volume(kEffectChannel, MixerVolume(level));
+}
+
 void CEffectSoundPlayer::Shutdown()
 {
     if (g_audio != Audio::Open) return;
@@ -87,6 +101,8 @@ void CEffectSoundPlayer::SetSeam(Seam seam)
     g_seam = std::move(seam);
     g_haveSeam = true;
 }
+
+void CEffectSoundPlayer::SetVolumeSeam(std::function<void(uint32_t level)> volume) { g_volumeSeam = std::move(volume); }
 
 void CEffectSoundPlayer::ClearSeam()
 {

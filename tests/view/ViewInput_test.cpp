@@ -176,6 +176,17 @@ TEST_F(ViewInput, FishAndPlantsSettingsRunFromTheirCommandsAndTheBarsFishButton)
     EXPECT_EQ(m_view->m_toolPopup.m_nTool, 1036);
 }
 
+TEST_F(ViewInput, AquariumSettingsRunFromCommand1040AndTheBarsButton)
+{
+    m_view->OnCommand(1040);
+    EXPECT_EQ(m_host.m_settingsDialogs, (std::vector<int>{1040}));
+    m_host.m_settingsDialogs.clear();
+    m_view->m_toolPopup.m_nTool = 1036;
+    m_view->m_toolPopup.OnButton(1003);
+    EXPECT_EQ(m_host.m_settingsDialogs, (std::vector<int>{1040}));
+    EXPECT_EQ(m_view->m_toolPopup.m_nTool, 1036);
+}
+
 TEST_F(ViewInput, ExitCommandReleasesTheViewThenEnds)
 {
     EXPECT_THROW(m_view->OnCommand(1042), ProcessExit);

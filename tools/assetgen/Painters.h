@@ -98,6 +98,14 @@ paint::Canvas PaintFeedIcon();
 paint::Canvas PaintTouchIcon();
 paint::Canvas PaintCameraIcon();
 paint::Canvas PaintTankSettingsIcon();
+// The aquarium settings dialog: its backdrop (opaque, 488 x 486, the dialog's
+// client area), the check box and the round lamp off and on, and the About
+// icon (16 x 16 with alpha).
+paint::Canvas PaintAquariumSettingsBack();
+paint::Canvas PaintCheckBoxPicture(bool on);
+paint::Canvas PaintLampPicture(bool on);
+paint::Canvas PaintAboutIcon();
+
 // The view's tool cursors, 32 x 32 with alpha; ToolCursors() lists them with their hot spots.
 struct ToolCursor {
     int id;
