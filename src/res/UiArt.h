@@ -19,6 +19,11 @@ enum UiArtId : int {
     IDI_CUSTOM_IMAGE = 232,
     IDI_CUSTOM_MUSIC = 253,
     IDC_LINK_HAND = 281,
+    // The settings dialogs' switch box and mode lamp, 16 x 16.
+    IDB_SWITCH_OFF = 274,
+    IDB_SWITCH_ON = 275,
+    IDB_MODE_ON = 276,
+    IDB_MODE_OFF = 277,
 
     // The tool bar's icons, 40 x 40 (the bar also shows IDI_ADD_FISH and IDI_RIPPLE, 32 x 32).
     IDI_FEED_FISH = 133,

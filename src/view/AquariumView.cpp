@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "assets/ProgramTextures.h"
+#include "dialogs/MusicDlg.h"
 #include "dialogs/StatusStripDlg.h"
 #include "assets/TextureImage.h"
 #include "platform/KeyStateTable.h"
@@ -110,6 +111,8 @@ bool CAquariumView::SetupGL()
         m_pStatusStrip = new CStatusStripDlg(window);
         m_pStatusStrip->Show();
         m_pStatusStrip->Move(0, 0);
+        // Hidden until asked for; its timer plays the user's music meanwhile.
+        m_pMusicDlg = new CMusicDlg(window);
     }
 
     m_game.ResetClock();
@@ -202,6 +205,8 @@ void CAquariumView::OnDestroy()
 {
     if (!m_pHost) return;
     SetFishCountsListener(nullptr);
+    delete m_pMusicDlg;
+    m_pMusicDlg = nullptr;
     if (m_bContext) m_pHost->ReleaseContext();
     m_bContext = false;
     m_pHost->StopFrameTimer();
@@ -264,12 +269,6 @@ void CAquariumView::OnTimer(int /*timerId*/)
     if ((m_nToolMode == 1048 || m_nToolMode == 1049) && m_bLButtonDown) StepZoom();
     RenderFrame();
     EffectSoundSwitch();
-    // The music player's timer is what reports whether the user's own music
-    // plays; this build has no player, so after the first tick it is off.
-    if (!m_bOwnMusicReported) {
-        g_ownMusicOn = 0;
-        m_bOwnMusicReported = true;
-    }
     m_nToolMode = m_toolPopup.m_nTool;
 }
 
@@ -417,6 +416,10 @@ void CAquariumView::OnCommand(int id)
         OnDestroy();
         ExitProcess(0);
         return;
+    }
+    if (id == 1050 && m_pMusicDlg) {
+        m_pMusicDlg->CentreOnScreen();
+        m_pMusicDlg->Show();
     }
     if (id == 1034 || id == 1040 || id == 1050 || id == 1052) {
         m_nToolMode = 1047;

@@ -23,6 +23,7 @@
 using BYTE = uint8_t;
 using DWORD = uint32_t;
 
+class CMusicDlg;
 class CStatusStripDlg;
 
 // Size of the view's window at the last size change, and of the shadow texture.
@@ -116,6 +117,8 @@ public:
     std::string m_strGLVersion;
     // Lives until the end of the process with its window.
     CStatusStripDlg* m_pStatusStrip = nullptr;
+    // The modeless music dialog, made hidden at set-up and deleted with the view.
+    CMusicDlg* m_pMusicDlg = nullptr;
     GLuint m_texBackground[4] = {};
     GLuint m_texFish[25] = {};
     GLuint m_texPlant[18] = {};
@@ -162,7 +165,6 @@ private:
 
     IViewHost* m_pHost = nullptr;
     std::string m_strTempFolder;
-    bool m_bOwnMusicReported = false;
     float m_fLastPickX = 0.0f, m_fLastPickY = 0.0f;
     bool m_bSetUp = false;
     bool m_bContext = false;

@@ -89,7 +89,9 @@ std::vector<AssetRecipe> Catalog()
         Canvas (*paint)();
     } bitmaps[] = {{142, "CaptionButtons", PaintCaptionButtons}, {143, "CaptionLeft", PaintCaptionLeft},
                    {144, "CaptionMiddle", PaintCaptionMiddle},   {147, "CaptionRight", PaintCaptionRight},
-                   {148, "BorderTile", PaintBorderTile},         {153, "StatusStrip", PaintStatusStrip}},
+                   {148, "BorderTile", PaintBorderTile},         {153, "StatusStrip", PaintStatusStrip},
+                   {274, "SwitchOff", PaintSwitchOff},           {275, "SwitchOn", PaintSwitchOn},
+                   {276, "ModeOn", PaintModeOn},                 {277, "ModeOff", PaintModeOff}},
       icons[] = {{128, "Pelagora", PaintAppIcon},         {133, "FeedFish", PaintFeedIcon},
                  {136, "Camera", PaintCameraIcon},        {137, "AquariumSettings", PaintTankSettingsIcon},
                  {160, "TouchFish", PaintTouchIcon},      {175, "ExitGame", PaintExitIcon},

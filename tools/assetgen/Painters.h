@@ -83,6 +83,11 @@ paint::Canvas PaintImageIcon();
 paint::Canvas PaintMusicIcon();
 // The hand over links and buttons, hot spot (6, 0).
 paint::Canvas PaintLinkCursor();
+// The settings dialogs' switch (a box, ticked when on) and mode lamp, 16 x 16.
+paint::Canvas PaintSwitchOff();
+paint::Canvas PaintSwitchOn();
+paint::Canvas PaintModeOn();
+paint::Canvas PaintModeOff();
 
 // The tool bar's icons, 40 x 40 with alpha.
 paint::Canvas PaintFeedIcon();
