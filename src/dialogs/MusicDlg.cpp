@@ -93,13 +93,11 @@ void CMusicDlg::Build()
 
     const struct {
         const char* text;
-        int x, y, w;
-    } texts[] = {{"Use your own music", 17, 3, 67}, {"Volume", 43, 22, 25}, {"Repeat One", 201, 2, 39},
-                 {"Repeat All", 201, 27, 34},       {"Random ", 201, 14, 30}};
-    for (const auto& t : texts) {
-        const wxRect r = Du(t.x, t.y, t.w, 8);
-        new wxStaticText(this, wxID_ANY, t.text, r.GetPosition(), r.GetSize(), wxST_NO_AUTORESIZE);
-    }
+        int x, y;
+    } texts[] = {{"Use your own music", 17, 3}, {"Volume", 43, 22}, {"Repeat One", 201, 2},
+                 {"Repeat All", 201, 27},       {"Random ", 201, 14}};
+    // Sized to their text: this font runs wider than the template's widths allow.
+    for (const auto& t : texts) new wxStaticText(this, wxID_ANY, t.text, Du(t.x, t.y, 0, 0).GetPosition());
     m_picOwnMusic = Picture(IDC_OWN_MUSIC, 7, 4, IDB_SWITCH_ON);
     m_picRepeatOne = Picture(IDC_REPEAT_ONE, 190, 2, IDB_MODE_OFF);
     m_picRepeatAll = Picture(IDC_REPEAT_ALL, 190, 27, IDB_MODE_OFF);
