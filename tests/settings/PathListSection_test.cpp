@@ -92,7 +92,8 @@ TEST_F(PathListSectionTest, ReadingStopsAtTheFirstMissingKeyAndAtTheLimit)
         {"keys in any case", "imagesum=2\nIMAGELIST0=a\nimagelist1=b\n", 2, 2, false, false},
     };
     for (const Case& c : cases) {
-        Write(c.body.starts_with("[") ? c.body : "[Custom Images]\n" + c.body);
+        const std::string header = c.body.starts_with("[") ? "" : "[Custom Images]\n";
+        Write(header + c.body);
         CPathListSection::Loaded got = m_list.Read(Path());
         EXPECT_EQ(got.paths.size(), c.paths) << c.name;
         EXPECT_EQ(got.storedCount, c.stored) << c.name;
