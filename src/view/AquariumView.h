@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/BackgroundTextures.h"
 #include "game/AquariumGame.h"
 #include "plants/SceneLayout.h"
 #include "plants/ViewParams.h"
@@ -25,6 +26,7 @@ using DWORD = uint32_t;
 
 class CMusicDlg;
 class CStatusStripDlg;
+class CBackgroundDlg;
 
 // Size of the view's window at the last size change, and of the shadow texture.
 extern int g_windowSize[2];
@@ -38,7 +40,7 @@ extern int g_maxTextureSize;
 // view turns into the strip, the sound and the game-over dialog. Members are
 // declared in the order their constructors must run, since several of them
 // draw random numbers.
-class CAquariumView : private ISceneLayoutHost, private IGameEvents {
+class CAquariumView : private ISceneLayoutHost, private IGameEvents, private IBackgroundTextures {
 public:
     CAquariumView();
     virtual ~CAquariumView();
@@ -119,6 +121,8 @@ public:
     CStatusStripDlg* m_pStatusStrip = nullptr;
     // The modeless music dialog, made hidden at set-up and deleted with the view.
     CMusicDlg* m_pMusicDlg = nullptr;
+    // Made hidden at set-up, deleted by OnDestroy.
+    CBackgroundDlg* m_pBackgroundDlg = nullptr;
     GLuint m_texBackground[4] = {};
     GLuint m_texFish[25] = {};
     GLuint m_texPlant[18] = {};
@@ -148,6 +152,10 @@ private:
     // A texture from the program's own pictures (resource id and base name).
     GLuint LoadAssetTexture(int id, const char* name);
     void ConnectScene();
+
+    // The user's own background pictures, made and deleted in the view's context.
+    unsigned int CreateBackgroundTexture(const std::string& path) override;
+    void DeleteBackgroundTexture(unsigned int texture) override;
 
     // What the game reports.
     void OnScoreChanged(int score) override;

@@ -96,7 +96,9 @@ std::vector<AssetRecipe> Catalog()
                  {136, "Camera", PaintCameraIcon},        {137, "AquariumSettings", PaintTankSettingsIcon},
                  {160, "TouchFish", PaintTouchIcon},      {175, "ExitGame", PaintExitIcon},
                  {180, "AddFish", PaintAddFishIcon},      {232, "CustomImage", PaintImageIcon},
-                 {253, "CustomMusic", PaintMusicIcon}};
+                 {253, "CustomMusic", PaintMusicIcon},
+                 {183, "ImageSwitchOff", [] { return PaintSwitchIcon(false); }},
+                 {184, "ImageSwitchOn", [] { return PaintSwitchIcon(true); }}};
     for (const auto& b : bitmaps) list.push_back({"BITMAP", b.id, b.name, -1, -1, [p = b.paint] { return Bmp24(p()); }});
     // The plant set-up's pictures, asked for by name.
     Canvas (*const pictures[])() = {PaintKikuMPicture, PaintMagnoliaPetals, PaintMagnoliaBlossom};
