@@ -6,13 +6,18 @@
 #include "controls/ColorList.h"
 #include "platform/PrivateProfile.h"
 #include "platform/RuntimeRand.h"
+#include "settings/PathListSection.h"
 
 uint8_t g_ownMusicOn = 1;
 
 namespace {
 const char kSection[] = "Custom Settings";
-// No stored value can hold a line break, so this default marks a missing key.
-const char kMissing[] = "\n";
+
+const CPathListSection& MusicList()
+{
+    static const CPathListSection list(kSection, "MusicSum", "MusicList", CMusicPlaylist::kMaxSavedTracks);
+    return list;
+}
 
 uint8_t IsOne(const std::string& value) { return std::atoi(value.c_str()) == 1; }
 }  // namespace
@@ -194,8 +199,9 @@ void CMusicPlaylist::SaveMusicSettings() const
     write("CycMusic", m_bRepeatAll ? "1" : "0");
     write("RepeatMusic", m_bRepeatOne ? "1" : "0");
     write("OwnMusic", m_bOwnMusic ? "1" : "0");
-    write("MusicSum", std::to_string(m_rows.size()));
-    for (size_t i = 0; i < m_rows.size(); ++i) write("MusicList" + std::to_string(i), m_rows[i].path);
+    std::vector<std::string> paths;
+    for (const Row& row : m_rows) paths.push_back(row.path);
+    MusicList().Write(paths, m_settingsPath);
 }
 
 void CMusicPlaylist::LoadMusicSettings()
@@ -211,12 +217,8 @@ void CMusicPlaylist::LoadMusicSettings()
     const std::string repeat = read("RepeatMusic", "");
     m_bRepeatOne = repeat.empty() || IsOne(repeat);
     m_bOwnMusic = IsOne(read("OwnMusic", ""));
-    const int count = std::atoi(read("MusicSum", "").c_str());
-    for (int i = 0; i < count && i < kMaxSavedTracks; ++i) {
-        const std::string path = read("MusicList" + std::to_string(i), kMissing);
-        if (path == kMissing) break;
-        AddTrack(path);
-    }
+    if (!m_settingsPath.empty())
+        for (const std::string& path : MusicList().Read(m_settingsPath).paths) AddTrack(path);
     if (m_bRandom) OnRandom();
     if (m_bRepeatAll) OnRepeatAll();
     if (m_bRepeatOne) OnRepeatOne();
