@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "platform/AudioDevice.h"
+#include "settings/WaveOutVolume.h"
 
 namespace {
 // The mixer has one music stream, so one flag serves every player.
@@ -14,15 +15,28 @@ std::atomic<bool> g_musicFinished{false};
 void OnMusicFinished() { g_musicFinished = true; }
 }  // namespace
 
+CMciPlayerWnd::CMciPlayerWnd()
+    : m_nLevelListener(CWaveOutVolume::AddListener([this](uint32_t) { ApplyVolume(); }))
+{
+}
+
 CMciPlayerWnd::~CMciPlayerWnd()
 {
+    CWaveOutVolume::RemoveListener(m_nLevelListener);
     Close();
     m_strFileName.clear();
 }
 
-int CMciPlayerWnd::MixerVolume(int volume)
+int CMciPlayerWnd::MixerVolume(int volume, uint32_t level)
 {
-    return (std::clamp(volume, 0, 1000) * MIX_MAX_VOLUME + 500) / 1000;
+    const long long scaled = static_cast<long long>(std::clamp(volume, 0, 1000)) * std::min<uint32_t>(level, 0xFFFF) * MIX_MAX_VOLUME;
+    const long long whole = 1000LL * 0xFFFF;
+    return static_cast<int>((scaled + whole / 2) / whole);
+}
+
+void CMciPlayerWnd::ApplyVolume() const
+{
+    if (CAudioDevice::IsOpen()) Mix_VolumeMusic(MixerVolume(m_nVolume, CWaveOutVolume::Get()));
 }
 
 void CMciPlayerWnd::Open()
@@ -93,7 +107,7 @@ long CMciPlayerWnd::GetLength()
 void CMciPlayerWnd::SetVolume(int volume)
 {
     m_nVolume = volume;
-    if (CAudioDevice::IsOpen()) Mix_VolumeMusic(MixerVolume(volume));
+    ApplyVolume();
 }
 
 bool CMciPlayerWnd::TakeTrackEnded()

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "dialogs/MusicPlayer.h"
@@ -10,9 +11,11 @@ struct _Mix_Music;
 // header, missing) opens as unplayable, and then every operation is silent.
 // The end of a track comes from the mixer's music-finished signal, which
 // arrives on the audio thread and is kept until TakeTrackEnded reads it.
+// Like the effect sound, the music plays at the program's wave-out level
+// (CWaveOutVolume) on top of its own volume.
 class CMciPlayerWnd : public IMusicPlayer {
 public:
-    CMciPlayerWnd() = default;
+    CMciPlayerWnd();
     ~CMciPlayerWnd() override;
     CMciPlayerWnd(const CMciPlayerWnd&) = delete;
     CMciPlayerWnd& operator=(const CMciPlayerWnd&) = delete;
@@ -30,13 +33,17 @@ public:
     bool TakeTrackEnded() override;
 
     int Volume() const { return m_nVolume; }
-    // The mixer's music volume (0..128) for a volume of the 0..1000 scale.
-    static int MixerVolume(int volume);
+    // The mixer's music volume (0..128) for a volume of the 0..1000 scale at a
+    // wave-out level (0..0xFFFF).
+    static int MixerVolume(int volume, uint32_t level);
 
 private:
+    void ApplyVolume() const;
+
     int m_nVolume = 1000;
     unsigned char m_bCanPlay = 0;
     std::string m_strFileName;
     _Mix_Music* m_music = nullptr;
     long m_nStartPosition = 0;  // where the next Play starts
+    int m_nLevelListener = 0;
 };

@@ -58,10 +58,10 @@ void CMusicDlg::Build()
 {
     SetFont(DialogFont());
     SetBackgroundColour(kClientColour);
-    m_bmpOwnOff = LoadUiBitmap(IDB_SWITCH_OFF);
-    m_bmpOwnOn = LoadUiBitmap(IDB_SWITCH_ON);
-    m_bmpModeOn = LoadUiBitmap(IDB_MODE_ON);
-    m_bmpModeOff = LoadUiBitmap(IDB_MODE_OFF);
+    m_bmpOwnOff = LoadUiBitmap(IDB_BOX_OFF);
+    m_bmpOwnOn = LoadUiBitmap(IDB_BOX_ON);
+    m_bmpModeOn = LoadUiBitmap(IDB_RADIO_ON);
+    m_bmpModeOff = LoadUiBitmap(IDB_RADIO_OFF);
 
     // Without label editing: a row is a file's path and only Add changes it.
     const wxRect list = Du(7, 38, 235, 92);
@@ -98,10 +98,10 @@ void CMusicDlg::Build()
                  {"Repeat All", 201, 27},       {"Random ", 201, 14}};
     // Sized to their text: this font runs wider than the template's widths allow.
     for (const auto& t : texts) new wxStaticText(this, wxID_ANY, t.text, Du(t.x, t.y, 0, 0).GetPosition());
-    m_picOwnMusic = Picture(IDC_OWN_MUSIC, 7, 4, IDB_SWITCH_ON);
-    m_picRepeatOne = Picture(IDC_REPEAT_ONE, 190, 2, IDB_MODE_OFF);
-    m_picRepeatAll = Picture(IDC_REPEAT_ALL, 190, 27, IDB_MODE_OFF);
-    m_picRandom = Picture(IDC_RANDOM, 190, 14, IDB_MODE_OFF);
+    m_picOwnMusic = Picture(IDC_OWN_MUSIC, 7, 4, IDB_BOX_ON);
+    m_picRepeatOne = Picture(IDC_REPEAT_ONE, 190, 2, IDB_RADIO_OFF);
+    m_picRepeatAll = Picture(IDC_REPEAT_ALL, 190, 27, IDB_RADIO_OFF);
+    m_picRandom = Picture(IDC_RANDOM, 190, 14, IDB_RADIO_OFF);
 
     auto on = [this](int id, void (CMusicPlaylist::*action)()) {
         Bind(wxEVT_BUTTON, [this, action](wxCommandEvent&) {

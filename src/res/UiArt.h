@@ -21,11 +21,15 @@ enum UiArtId : int {
     IDI_SWITCH_OFF = 183,  // 16 x 16: the own-pictures switch, off and on
     IDI_SWITCH_ON = 184,
     IDC_LINK_HAND = 281,
-    // The settings dialogs' switch box and mode lamp, 16 x 16.
-    IDB_SWITCH_OFF = 274,
-    IDB_SWITCH_ON = 275,
-    IDB_MODE_ON = 276,
-    IDB_MODE_OFF = 277,
+
+    // The aquarium settings dialog: its backdrop (488 x 486), the check box
+    // off and on and the round lamp on and off (16 x 16), the About icon (16 x 16).
+    IDB_AQUARIUM_SETTINGS_BACK = 272,
+    IDB_BOX_OFF = 274,
+    IDB_BOX_ON = 275,
+    IDB_RADIO_ON = 276,
+    IDB_RADIO_OFF = 277,
+    IDI_ABOUT = 138,
 
     // The tool bar's icons, 40 x 40 (the bar also shows IDI_ADD_FISH and IDI_RIPPLE, 32 x 32).
     IDI_FEED_FISH = 133,

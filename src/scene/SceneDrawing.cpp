@@ -10,8 +10,6 @@
 #include "scene/TankFloor.h"
 #include "settings/AquariumSettings.h"
 
-float g_frontCyclePhase = 0.0f;
-float g_backCyclePhase = 0.0f;
 ScenePoint g_lightPosition = {0.0f, 63.0f, 117.0f};
 float g_polygonOffsetFactor = 0.0f;
 float g_shadowTextureMatrix[16] = {};

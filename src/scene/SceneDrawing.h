@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "scene/ScenePoint.h"
+#include "settings/ColourCyclePhases.h"
 
 class CSceneLayout;
 class CTankFloor;
@@ -16,9 +17,6 @@ void SetSceneLightAndMaterial();
 // off, texture generation and lighting on, no texture bound, the matrix popped.
 void EndTexturedPass();
 
-// Front and back colour-cycle phases as last advanced; the aquarium dialog saves them.
-extern float g_frontCyclePhase;
-extern float g_backCyclePhase;
 // Eye of the shadow pass.
 extern ScenePoint g_lightPosition;
 extern float g_polygonOffsetFactor;

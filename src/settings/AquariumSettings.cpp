@@ -25,8 +25,19 @@ void ApplyCounts(const int counts[N], int (&stored)[N], uint8_t (&changed)[N])
 
 }  // namespace
 
+void ClampAquariumSettings(AquariumSettings& s)
+{
+    s.volume = std::clamp(s.volume, 0, 65535);
+    s.bubbleNum = std::clamp(s.bubbleNum, 0, 200);
+    s.background = std::clamp(s.background, 0, 3);
+    s.fogDensity = std::clamp(s.fogDensity, 0, 100);
+    s.lightIntensity = std::clamp(s.lightIntensity, 1, 100);
+}
+
 void ApplyAquariumSettings(AquariumSettings s)
 {
+    // The scene indexes textures by the background and divides by the light.
+    ClampAquariumSettings(s);
     AquariumSettings& g = g_settings;
     g.showWater = s.showWater;
     g.showLight = s.showLight;

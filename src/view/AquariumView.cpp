@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "assets/ProgramTextures.h"
+#include "dialogs/AquariumSettingsDlg.h"
 #include "dialogs/MusicDlg.h"
 #include "assets/PictureTexture.h"
 #include "dialogs/BackgroundDlg.h"
@@ -20,6 +21,7 @@
 #include "scene/OutlineFont.h"
 #include "scene/SceneDrawing.h"
 #include "settings/AquariumSettings.h"
+#include "settings/WaveOutVolume.h"
 #include "view/EffectSoundPlayer.h"
 
 int g_windowSize[2] = {1024, 768};
@@ -49,6 +51,7 @@ CAquariumView::~CAquariumView() = default;
 bool CAquariumView::OnCreate(IViewHost* host)
 {
     m_pHost = host;
+    m_toolPopup.m_runAquariumSettings = [this] { RunAquariumSettings(); };
     if (!SetupGL()) return false;
     m_pHost->StartFrameTimer(kFramePeriodMs);
     return true;
@@ -297,8 +300,9 @@ void CAquariumView::PlayEffectSound()
     const std::string folder = FindTempFolder();
     if (folder.empty()) return;
     // The wave-out level the volume setting stands for: 0xFFFF minus the setting.
-    const long level = std::clamp(0xFFFFL - g_settings.volume, 0L, 0xFFFFL);
-    CEffectSoundPlayer::Play(folder + "Music.wav", static_cast<uint32_t>(level));
+    const uint32_t level = CWaveOutVolume::FromSetting(g_settings.volume);
+    CWaveOutVolume::Set(level);
+    CEffectSoundPlayer::Play(folder + "Music.wav", level);
 }
 
 void CAquariumView::EffectSoundSwitch()
@@ -423,6 +427,7 @@ void CAquariumView::OnCommand(int id)
     m_nToolMode = id;
     const bool opensDialog = id == 1034 || id == 1040 || id == 1050 || id == 1052 || id == 1053;
     if (!opensDialog) m_toolPopup.m_nTool = id;
+    if (id == 1040) RunAquariumSettings();
     if (id == 1042) {
         OnDestroy();
         ExitProcess(0);
@@ -441,6 +446,14 @@ void CAquariumView::OnCommand(int id)
         m_toolPopup.m_nTool = 1047;
         UpdateToolCursor();
     }
+}
+
+void CAquariumView::RunAquariumSettings()
+{
+    // Only over a window: the offscreen hosts of the tests have none.
+    if (!m_pHost || !m_pHost->Window()) return;
+    CAquariumSettingsDlg dialog(nullptr);
+    dialog.ShowModal();
 }
 
 void CAquariumView::ShowAllFish() { m_game.ShowAllFish(); }

@@ -93,6 +93,8 @@ public:
     void OnMButtonUp(int x, int y);
     void UpdateToolCursor();
     void OnCommand(int id);
+    // The aquarium settings dialog, modal (command 1040, tool bar button 1003).
+    void RunAquariumSettings();
     void ShowAllFish();
     void AddRippleDrop(int x, int y);
     void BuildStripListX() override;

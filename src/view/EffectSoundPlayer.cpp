@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include "platform/AudioDevice.h"
+#include "settings/WaveOutVolume.h"
 
 uint8_t g_effectSoundStopped = 0;
 
@@ -14,6 +15,9 @@ constexpr int kEffectChannel = CAudioDevice::kEffectChannel;
 Mix_Chunk* g_chunk = nullptr;
 CEffectSoundPlayer::Seam g_seam;
 bool g_haveSeam = false;
+std::function<void(uint32_t)> g_volumeSeam;
+// The effect channel follows the program's wave-out level for the whole run.
+const int g_followsWaveOutVolume = CWaveOutVolume::AddListener(&CEffectSoundPlayer::SetVolume);
 
 }  // namespace
 
@@ -50,6 +54,15 @@ void CEffectSoundPlayer::Stop()
     if (CAudioDevice::IsOpen()) Mix_HaltChannel(kEffectChannel);
 }
 
+void CEffectSoundPlayer::SetVolume(uint32_t level)
+{
+    if (g_volumeSeam) {
+        g_volumeSeam(level);
+        return;
+    }
+    if (CAudioDevice::IsOpen()) Mix_Volume(kEffectChannel, MixerVolume(level));
+}
+
 void CEffectSoundPlayer::Shutdown()
 {
     if (!CAudioDevice::IsOpen()) return;
@@ -64,6 +77,8 @@ void CEffectSoundPlayer::SetSeam(Seam seam)
     g_seam = std::move(seam);
     g_haveSeam = true;
 }
+
+void CEffectSoundPlayer::SetVolumeSeam(std::function<void(uint32_t level)> volume) { g_volumeSeam = std::move(volume); }
 
 void CEffectSoundPlayer::ClearSeam()
 {

@@ -16,6 +16,8 @@ public:
     // channel only, both sides alike; the system mixer is never touched.
     static void Play(const std::string& path, uint32_t level);
     static void Stop();
+    // Changes the level of the effect channel, also while it plays.
+    static void SetVolume(uint32_t level);
     // Closes the audio device (at the end of the process).
     static void Shutdown();
 
@@ -26,6 +28,8 @@ public:
     };
     static void SetSeam(Seam seam);
     static void ClearSeam();
+    // Tests record level changes here; an empty function puts the channel back.
+    static void SetVolumeSeam(std::function<void(uint32_t level)> volume);
     // The mixer volume (0..128) a wave-out level gives.
     static int MixerVolume(uint32_t level);
 };

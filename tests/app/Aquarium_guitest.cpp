@@ -12,6 +12,7 @@
 #include "settings/AquariumSettings.h"
 #include "view/AquariumCanvas.h"
 #include "wx/GuiTest.h"
+#include "wx/RunningAquarium.h"
 
 // The aquarium as the user sees it, under the X server of the test run.
 class AquariumWindow : public TestEnvironment {
@@ -20,15 +21,8 @@ protected:
     {
         TestEnvironment::SetUp();
         CGuiDriver::CloseAllTopLevels();
-        m_frame = new CMainFrame();
-        ASSERT_TRUE(m_frame->CreateView());
-        // No hunters: on a slow machine they could end the game while a test
-        // waits, and the game-over dialog would hold the test's event loop.
-        int counts[kFishKinds];
-        std::copy(std::begin(g_settings.fishCounts), std::end(g_settings.fishCounts), counts);
-        counts[8] = counts[10] = 0;
-        ApplyFishCounts(counts);
-        ASSERT_TRUE(CGuiDriver::WaitShown(m_frame));
+        m_frame = StartAquariumWithoutHunters();
+        ASSERT_NE(m_frame, nullptr);
     }
     void TearDown() override
     {

@@ -14,6 +14,9 @@
 #include "dialogs/MciPlayerWnd.h"
 #include "dialogs/MusicPlaylist.h"
 #include "platform/AudioDevice.h"
+#include "settings/WaveOutVolume.h"
+
+#include <SDL_mixer.h>
 
 // Real plays on SDL's dummy audio driver, of tunes the asset generator writes.
 class MciPlayerWndTest : public TestEnvironment {
@@ -112,10 +115,28 @@ TEST_F(MciPlayerWndTest, FilesThatCannotBePlayedOpenAsUnplayable)
     }
 }
 
-TEST_F(MciPlayerWndTest, VolumeScale)
+TEST_F(MciPlayerWndTest, VolumeFollowsItsSliderAndTheWaveOutLevel)
 {
     struct Case {
-        int volume, mixer;
-    } cases[] = {{0, 0}, {1000, 128}, {500, 64}, {1001, 128}, {65535, 128}, {-3, 0}};
-    for (const Case& c : cases) EXPECT_EQ(CMciPlayerWnd::MixerVolume(c.volume), c.mixer) << c.volume;
+        int volume;
+        uint32_t level;
+        int mixer;
+    } cases[] = {{0, 0xFFFF, 0},     {1000, 0xFFFF, 128}, {500, 0xFFFF, 64}, {1001, 0xFFFF, 128},
+                 {65535, 0xFFFF, 128}, {-3, 0xFFFF, 0},  {1000, 0x8000, 64}, {1000, 0, 0},
+                 {500, 0x8000, 32},  {1000, 0x1FFFF, 128}};
+    for (const Case& c : cases)
+        EXPECT_EQ(CMciPlayerWnd::MixerVolume(c.volume, c.level), c.mixer) << c.volume << " " << c.level;
+    // A change of the level reaches the music while it plays.
+    const std::vector<std::string> tunes = assetgen::WriteTestTunes(Root(), 1, 2.0f);
+    ASSERT_EQ(tunes.size(), 1u);
+    CMciPlayerWnd player;
+    player.SetFileName(tunes[0]);
+    player.Open();
+    player.SetVolume(1000);
+    player.Play();
+    const uint32_t before = CWaveOutVolume::Get();
+    CWaveOutVolume::Set(0x8000);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 64);
+    CWaveOutVolume::Set(before);
+    player.Stop();
 }

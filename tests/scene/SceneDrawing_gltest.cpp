@@ -7,6 +7,7 @@
 
 #include "common/TestEnvironment.h"
 #include "common/SceneTestTank.h"
+#include "egl/BackdropView.h"
 #include "egl/OffscreenContext.h"
 #include "plants/SceneLayout.h"
 #include "scene/GlFeedback.h"
@@ -99,25 +100,8 @@ protected:
         g_settings = m_saved;
         TestEnvironment::TearDown();
     }
-    // Looks straight at the backdrop, which then fills the picture.
-    void LookAtBackdrop()
-    {
-        glViewport(0, 0, m_ctx.Width(), m_ctx.Height());
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        glOrtho(-100, 100, -60, 75, 1, 1000);
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
-        glClearColor(0, 0, 0, 0);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    }
+    void LookAtBackdrop() { ::LookAtBackdrop(m_ctx); }
     uint32_t Centre() const { return m_ctx.Pixel(m_ctx.Width() / 2, m_ctx.Height() / 2); }
-    static void ExpectRgb(uint32_t p, int r, int g, int b, int tolerance = 0)
-    {
-        EXPECT_NEAR(Red(p), r, tolerance);
-        EXPECT_NEAR(Green(p), g, tolerance);
-        EXPECT_NEAR(Blue(p), b, tolerance);
-    }
     std::vector<std::string> Names() const
     {
         std::vector<std::string> out;

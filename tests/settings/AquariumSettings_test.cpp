@@ -3,6 +3,7 @@
 #include <sstream>
 #include <vector>
 
+#include "common/IniSection.h"
 #include "common/TestEnvironment.h"
 #include "platform/PrivateProfile.h"
 #include "platform/RuntimeRand.h"
@@ -18,17 +19,9 @@ protected:
     // Key names of a section, in file order.
     std::vector<std::string> Keys(const std::string& section)
     {
-        std::istringstream in(ReadFile(SettingsFilePath()));
         std::vector<std::string> keys;
-        std::string line;
-        bool inside = false;
-        while (std::getline(in, line)) {
-            if (!line.empty() && line[0] == '[') {
-                inside = line == "[" + section + "]";
-                continue;
-            }
-            if (inside && line.find('=') != std::string::npos) keys.push_back(line.substr(0, line.find('=')));
-        }
+        for (const std::string& line : SectionLines(ReadFile(SettingsFilePath()), section))
+            keys.push_back(line.substr(0, line.find('=')));
         return keys;
     }
 };
@@ -152,4 +145,34 @@ TEST_F(AquariumSettingsTest, ApplyAquariumSettingsLeavesCountsAndFlags)
     EXPECT_EQ(g_settings.fishCounts[0], 0);
     EXPECT_EQ(g_settings.plantCounts[12], 1);
     EXPECT_EQ(g_settings.fishChanged[0], 0);
+}
+
+// Whoever builds the record, the scene never gets a value outside the
+// dialog's ranges: no background past the four pictures, no zero divisor.
+TEST_F(AquariumSettingsTest, ApplyAquariumSettingsClampsToTheSliderRanges)
+{
+    const struct {
+        int volume, bubbles, background, fog, light;
+        int eVolume, eBubbles, eBackground, eFog, eLight;
+    } rows[] = {
+        {-1, -5, -1, -3, 0, 0, 0, 0, 0, 1},
+        {70000, 201, 4, 101, 101, 65535, 200, 3, 100, 100},
+        {0, 0, 0, 0, 1, 0, 0, 0, 0, 1},
+        {65535, 200, 3, 100, 100, 65535, 200, 3, 100, 100},
+        {32767, 190, 2, 50, 49, 32767, 190, 2, 50, 49},
+    };
+    for (const auto& r : rows) {
+        AquariumSettings s{};
+        s.volume = r.volume;
+        s.bubbleNum = r.bubbles;
+        s.background = r.background;
+        s.fogDensity = r.fog;
+        s.lightIntensity = r.light;
+        ApplyAquariumSettings(s);
+        EXPECT_EQ(g_settings.volume, r.eVolume) << &r - rows;
+        EXPECT_EQ(g_settings.bubbleNum, r.eBubbles) << &r - rows;
+        EXPECT_EQ(g_settings.background, r.eBackground) << &r - rows;
+        EXPECT_EQ(g_settings.fogDensity, r.eFog) << &r - rows;
+        EXPECT_EQ(g_settings.lightIntensity, r.eLight) << &r - rows;
+    }
 }

@@ -89,9 +89,7 @@ std::vector<AssetRecipe> Catalog()
         Canvas (*paint)();
     } bitmaps[] = {{142, "CaptionButtons", PaintCaptionButtons}, {143, "CaptionLeft", PaintCaptionLeft},
                    {144, "CaptionMiddle", PaintCaptionMiddle},   {147, "CaptionRight", PaintCaptionRight},
-                   {148, "BorderTile", PaintBorderTile},         {153, "StatusStrip", PaintStatusStrip},
-                   {274, "SwitchOff", PaintSwitchOff},           {275, "SwitchOn", PaintSwitchOn},
-                   {276, "ModeOn", PaintModeOn},                 {277, "ModeOff", PaintModeOff}},
+                   {148, "BorderTile", PaintBorderTile},         {153, "StatusStrip", PaintStatusStrip}},
       icons[] = {{128, "Pelagora", PaintAppIcon},         {133, "FeedFish", PaintFeedIcon},
                  {136, "Camera", PaintCameraIcon},        {137, "AquariumSettings", PaintTankSettingsIcon},
                  {160, "TouchFish", PaintTouchIcon},      {175, "ExitGame", PaintExitIcon},
@@ -107,6 +105,13 @@ std::vector<AssetRecipe> Catalog()
         list.push_back({"BITMAP", kProgramPictures[i].id, kProgramPictures[i].name, -1, -1,
                         [p = pictures[i]] { return Bmp24(p()); }});
     for (const auto& i : icons) list.push_back({"ICON", i.id, i.name, -1, -1, [p = i.paint] { return PngRgba(p()); }});
+    // The aquarium settings dialog: its backdrop, and its options' boxes and lamps drawn over it.
+    list.push_back({"BITMAP", 272, "AquariumSettingsBack", -1, -1, [] { return Bmp24(PaintAquariumSettingsBack()); }});
+    list.push_back({"ICON", 274, "BoxOff", -1, -1, [] { return PngRgba(PaintCheckBoxPicture(false)); }});
+    list.push_back({"ICON", 275, "BoxOn", -1, -1, [] { return PngRgba(PaintCheckBoxPicture(true)); }});
+    list.push_back({"ICON", 276, "LampOn", -1, -1, [] { return PngRgba(PaintLampPicture(true)); }});
+    list.push_back({"ICON", 277, "LampOff", -1, -1, [] { return PngRgba(PaintLampPicture(false)); }});
+    list.push_back({"ICON", 138, "About", -1, -1, [] { return PngRgba(PaintAboutIcon()); }});
     list.push_back({"CURSOR", 281, "LinkHand", 6, 0, [] { return PngRgba(PaintLinkCursor()); }});
     for (const ToolCursor& t : ToolCursors())
         list.push_back({"CURSOR", t.id, t.name, t.hotX, t.hotY, [p = t.painter] { return PngRgba(p()); }});

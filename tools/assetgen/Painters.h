@@ -85,17 +85,20 @@ paint::Canvas PaintMusicIcon();
 paint::Canvas PaintSwitchIcon(bool on);
 // The hand over links and buttons, hot spot (6, 0).
 paint::Canvas PaintLinkCursor();
-// The settings dialogs' switch (a box, ticked when on) and mode lamp, 16 x 16.
-paint::Canvas PaintSwitchOff();
-paint::Canvas PaintSwitchOn();
-paint::Canvas PaintModeOn();
-paint::Canvas PaintModeOff();
 
 // The tool bar's icons, 40 x 40 with alpha.
 paint::Canvas PaintFeedIcon();
 paint::Canvas PaintTouchIcon();
 paint::Canvas PaintCameraIcon();
 paint::Canvas PaintTankSettingsIcon();
+// The aquarium settings dialog: its backdrop (opaque, 488 x 486, the dialog's
+// client area), the check box and the round lamp off and on, and the About
+// icon (16 x 16 with alpha).
+paint::Canvas PaintAquariumSettingsBack();
+paint::Canvas PaintCheckBoxPicture(bool on);
+paint::Canvas PaintLampPicture(bool on);
+paint::Canvas PaintAboutIcon();
+
 // The view's tool cursors, 32 x 32 with alpha; ToolCursors() lists them with their hot spots.
 struct ToolCursor {
     int id;
