@@ -97,7 +97,10 @@ void CMusicDlg::Build()
     } texts[] = {{"Use your own music", 17, 3}, {"Volume", 43, 22}, {"Repeat One", 201, 2},
                  {"Repeat All", 201, 27},       {"Random ", 201, 14}};
     // Sized to their text: this font runs wider than the template's widths allow.
-    for (const auto& t : texts) new wxStaticText(this, wxID_ANY, t.text, Du(t.x, t.y, 0, 0).GetPosition());
+    for (const auto& t : texts) {
+        const wxSize size = GetTextExtent(t.text) + wxSize(4, 0);
+        new wxStaticText(this, wxID_ANY, t.text, Du(t.x, t.y, 0, 0).GetPosition(), size, wxST_NO_AUTORESIZE);
+    }
     m_picOwnMusic = Picture(IDC_OWN_MUSIC, 7, 4, IDB_BOX_ON);
     m_picRepeatOne = Picture(IDC_REPEAT_ONE, 190, 2, IDB_RADIO_OFF);
     m_picRepeatAll = Picture(IDC_REPEAT_ALL, 190, 27, IDB_RADIO_OFF);
