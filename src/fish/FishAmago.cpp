@@ -1,4 +1,5 @@
 #include "fish/FishAmago.h"
+#include "geometry/PartShapes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -199,14 +200,27 @@ struct Model : PartModel<kMeshes> {
             tables[i] = GeneratePartTable(specs[i]);
             if (specs[i].sampleCount == 0) ProjectFromSide(tables[i], ProjectionOf(specs[i]), specs[i]);
         }
-        // Both jaws run from the body to the tip of the snout, where they open most.
+        // Both jaws run from the body to the tip of the snout, where they open
+        // most. Their body-end columns lie on the body's head-end ring, the
+        // columns between blending to the tip, so the head is closed.
         for (int i : {kUpperJaw, kLowerJaw}) {
-            ReverseColumns(tables[i], specs[i].rows, specs[i].cols);
-            if (specs[i].zeroRow >= 0)
-                for (int k = 0; k < specs[i].cols; ++k)
-                    tables[i][static_cast<size_t>(specs[i].zeroRow) * specs[i].cols + k] = PartVertex{};
+            MeshSpec& s = specs[i];
+            ReverseColumns(tables[i], s.rows, s.cols);
+            std::vector<PartVertex> tips;
+            for (int r = 0; r < s.rows; ++r) tips.push_back(tables[i][static_cast<size_t>(r) * s.cols + s.cols - 1]);
+            const std::vector<PartVertex> base =
+                BodyColumnOverArc(tables[kBody], specs[kBody].rows, specs[kBody].cols, 0, s.arc0, s.arc1, s.rows);
+            // The box grows to take in the ring the jaw now reaches.
+            for (const PartVertex& v : base) {
+                s.yMin = std::min(s.yMin, v.y), s.yMax = std::max(s.yMax, -v.y);
+                s.zMin = std::min(s.zMin, v.z), s.zMax = std::max(s.zMax, v.z);
+            }
+            tables[i] = SnoutTable(s, base, tips, 1.4f);
+            if (s.zeroRow >= 0)
+                for (int k = 0; k < s.cols; ++k) tables[i][static_cast<size_t>(s.zeroRow) * s.cols + k] = PartVertex{};
         }
         // The tail fin's root spans the end of the body.
+        NarrowColumn(tables[kBody], specs[kBody].rows, specs[kBody].cols, specs[kBody].cols - 1);
         float low, high;
         ColumnZRange(tables[kBody], specs[kBody].rows, specs[kBody].cols, specs[kBody].cols - 1, low, high);
         tables[kTailFin] = TailFinTable(specs[kTailFin], low, high, kTailFinForm);

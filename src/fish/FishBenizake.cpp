@@ -221,6 +221,7 @@ struct Model : PartModel<kMeshes> {
         }
         tables[kPectoralFins] = PairedFin(specs[kPectoralFins], -0.050f, 0.25f);
         tables[kPelvicFins] = PairedFin(specs[kPelvicFins], -0.030f, 0.35f);
+        NarrowColumn(tables[kBody], specs[kBody].rows, specs[kBody].cols, specs[kBody].cols - 1);
         float low, high;
         ColumnZRange(tables[kBody], specs[kBody].rows, specs[kBody].cols, specs[kBody].cols - 1, low, high);
         tables[kTailFin] = TailFinTable(specs[kTailFin], low, high, kTailFinForm);

@@ -60,7 +60,7 @@ const ShellSection kBodySections[CFishDemeKin::kSegments] = {
     {0.156f, 0.058f, -0.138f, 0.041f, -0.036f},
     {0.177f, 0.044f, -0.108f, 0.032f, -0.032f},
     {0.196f, 0.035f, -0.088f, 0.025f, -0.028f},
-    {0.21333f, 0.030f, -0.072f, 0.020f, -0.022f},
+    {0.21333f, 0.030f, -0.072f, 0.002f, -0.022f},  // a slit under the tail fin's root
 };
 
 const SamplePoint kBodyColumn8[] = {
@@ -211,6 +211,16 @@ struct Model : PartModel<CFishDemeKin::kPartCount> {
         specs[CFishDemeKin::kRightTailFin] = tail;
 
         for (int i = 0; i < CFishDemeKin::kPartCount; ++i) tables[i] = GeneratePartTable(specs[i]);
+        // The cap is one quad over the outer ring's even points: the odd ones
+        // go onto its edges so the cap closes the ring.
+        for (int e : {CFishDemeKin::kLeftEye, CFishDemeKin::kRightEye}) {
+            std::vector<PartVertex>& t = tables[e];
+            for (int k : {1, 3, 5}) {
+                const PartVertex &a = t[static_cast<size_t>(k - 1)], &b = t[static_cast<size_t>(k + 1)];
+                PartVertex& p = t[static_cast<size_t>(k)];
+                p.x = (a.x + b.x) * 0.5f, p.y = (a.y + b.y) * 0.5f, p.z = (a.z + b.z) * 0.5f;
+            }
+        }
 
         using P = CFishDemeKin;
         const FrameRule perColumn{FrameMode::PerColumn, ColumnOf(ValueSrc::Seg, 0), nullptr};

@@ -1,5 +1,7 @@
 #include "fish/FishRedBetta.h"
 
+#include <cmath>
+
 #include <cstddef>
 #include <vector>
 
@@ -123,6 +125,38 @@ const DispRule kCaudalDisp[] = {
 constexpr int kWaveLengths[CFishRedBetta::kMeshCount] = {0, 0, 0, 20, 25, 0};
 
 struct Model : PinnedPartModel<CFishRedBetta::kMeshCount> {
+    struct Place {
+        float x, y, z;  // NAN: as generated
+    };
+
+    // Pins (row, col) of a part at a place, the unnamed coordinates as the
+    // generator puts them without the pin.
+    void Pin(int part, const std::vector<PartVertex>& generated, const MeshSpec& spec, int row, int col, Place at)
+    {
+        PartVertex v = generated[static_cast<size_t>(row) * spec.cols + col];
+        if (!std::isnan(at.x)) v.x = at.x;
+        if (!std::isnan(at.y)) v.y = at.y;
+        if (!std::isnan(at.z)) v.z = at.z;
+        SamplePoint sp{static_cast<int8_t>(row), static_cast<int8_t>(col), v};
+        sp.positionOnly = true;
+        samples[part].push_back(sp);
+    }
+
+    // Pins columns col0 up to (not including) col1 of a row on the straight
+    // line from 'from' to the point 'to' that column col1 already holds.
+    void PinLine(int part, const MeshSpec& spec, int row, int col0, int col1, Place from, const PartVertex& to)
+    {
+        MeshSpec unpinned = spec;
+        unpinned.samples = samples[part].data();
+        unpinned.sampleCount = static_cast<int>(samples[part].size());
+        const std::vector<PartVertex> generated = GeneratePartTable(unpinned);
+        for (int c = col0; c < col1; ++c) {
+            const float t = static_cast<float>(c - col0) / static_cast<float>(col1 - col0);
+            const float y = std::isnan(from.y) ? NAN : from.y + (to.y - from.y) * t;
+            Pin(part, generated, spec, row, c, {from.x + (to.x - from.x) * t, y, from.z + (to.z - from.z) * t});
+        }
+    }
+
     Model()
     {
         enum { kBody = CFishRedBetta::kBody, kTop = CFishRedBetta::kHeadTop, kBottom = CFishRedBetta::kHeadBottom };
@@ -134,14 +168,33 @@ struct Model : PinnedPartModel<CFishRedBetta::kMeshCount> {
         // Head-top column 6 lies on body rows 3 to 0; head-bottom column 7 on rows 5 to 2.
         for (int r = 0; r < 4; ++r) samples[kTop].push_back(Joined(top, r, 6, kHeadEnd[3 - r]));
         for (int r = 0; r < 4; ++r) samples[kBottom].push_back(Joined(bottom, r, 7, kHeadEnd[5 - r]));
+        // Head-top row 0 runs straight from near the snout back and down to the
+        // body; head-bottom row 0 from the snout's tip down to the chin.
+        PinLine(kTop, top, 0, 0, 6, {-0.486f, NAN, 0.077f}, kHeadEnd[3]);
+        PinLine(kBottom, bottom, 0, 0, 7, {-0.4993f, 0.0f, 0.0736f}, kHeadEnd[5]);
         Generate(kBody, body);
         Generate(kTop, top);
         // Head-bottom row 2 runs along head-top row 0 over its last five columns.
         for (int c = 3; c < 7; ++c) samples[kBottom].push_back(Joined(bottom, 2, c, tables[kTop][c - 1]));
         Generate(kBottom, bottom);
         Generate(CFishRedBetta::kPectoralFins, PectoralSpec());
-        Generate(CFishRedBetta::kCaudalFin, CaudalSpec());
-        Generate(CFishRedBetta::kEyes, EyeSpec());
+        // The caudal root's thirteen points run down the end of the body; its
+        // edge starts at the front of the upper rim and ends forward below the body.
+        const MeshSpec caudal = CaudalSpec();
+        const std::vector<PartVertex> caudalTable = GeneratePartTable(caudal);
+        for (int c = 0; c < caudal.cols; ++c) {
+            const float t = static_cast<float>(kCaudalRoot[c]) / 12.0f;
+            Pin(CFishRedBetta::kCaudalFin, caudalTable, caudal, 1, c, {0.042f + 0.030f * t, NAN, 0.121f - 0.107f * t});
+        }
+        Pin(CFishRedBetta::kCaudalFin, caudalTable, caudal, 0, 0, {0.106f, NAN, 0.172f});
+        Pin(CFishRedBetta::kCaudalFin, caudalTable, caudal, 0, 1, {NAN, NAN, caudal.zMax});  // the top of the rim
+        Pin(CFishRedBetta::kCaudalFin, caudalTable, caudal, 0, caudal.cols - 1, {0.074f, NAN, NAN});
+        Generate(CFishRedBetta::kCaudalFin, caudal);
+        // The eye's apex row: one point seven times.
+        const MeshSpec eye = EyeSpec();
+        const std::vector<PartVertex> eyeTable = GeneratePartTable(eye);
+        for (int c = 0; c < eye.cols; ++c) Pin(CFishRedBetta::kEyes, eyeTable, eye, 2, c, {-0.4377f, -0.0422f, 0.0713f});
+        Generate(CFishRedBetta::kEyes, eye);
 
         const Mirror both = Mirror::AllThenMirrored;
         SetMesh(kBody, kShellFrame, kShellBend, both);

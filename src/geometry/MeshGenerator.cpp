@@ -263,6 +263,7 @@ std::vector<PartVertex> GeneratePartTable(const MeshSpec& spec)
             refs[static_cast<size_t>(r) * K + k] = ref;
         }
 
+    const bool roundShell = spec.shape == MeshShape::HalfShell || (spec.shape == MeshShape::Tube && spec.along != Axis::Y);
     std::vector<PartVertex> table(pts.size());
     for (int r = 0; r < R; ++r)
         for (int k = 0; k < K; ++k) {
@@ -270,10 +271,17 @@ std::vector<PartVertex> GeneratePartTable(const MeshSpec& spec)
             const P3 du = Sub(at(r, std::min(k + 1, K - 1)), at(r, std::max(k - 1, 0)));
             const P3 dv = Sub(at(std::min(r + 1, R - 1), k), at(std::max(r - 1, 0), k));
             P3 n = Cross(du, dv);
-            const P3 out = Sub(p, refs[static_cast<size_t>(r) * K + k]);
+            const P3& ref = refs[static_cast<size_t>(r) * K + k];
+            const P3 out = Sub(p, ref);
             if (Len(n) < 1e-12) n = out;
             if (Len(n) < 1e-12) n = {0.0, -1.0, 0.0};
-            if (Dot(n, out) < 0.0) n = {-n.x, -n.y, -n.z};
+            double facing = Dot(n, out);
+            // At a shell's ends (a snout's tip) and wherever its surface faces
+            // across the radial reference, the mesh's centre decides.
+            const bool endColumn = k == 0 || k == K - 1;
+            if (roundShell && (endColumn || std::fabs(facing) < 0.5 * Len(n) * Len(out)))
+                facing = Dot(n, Sub(p, {centre.x, ref.y, centre.z}));
+            if (facing < 0.0) n = {-n.x, -n.y, -n.z};
             const double len = Len(n);
             PartVertex& t = table[static_cast<size_t>(r) * K + k];
             t.x = static_cast<float>(p.x);

@@ -53,8 +53,14 @@ std::vector<PartVertex> SnoutTable(const MeshSpec& spec, const std::vector<PartV
                                    const std::vector<PartVertex>& tips, float round, const TexAt& tex)
 {
     const int R = spec.rows, K = spec.cols;
-    float axisZ = 0.0f;
-    for (const PartVertex& b : base) axisZ += b.z / static_cast<float>(base.size());
+    // Normals face away from the centre of the body's ring the snout stands
+    // on (its axis at the height of the ring's widest point): outward on its
+    // sides, forward at its tip.
+    float axisZ = 0.0f, baseX = 0.0f, widest = -1.0f;
+    for (const PartVertex& b : base) {
+        baseX += b.x / static_cast<float>(base.size());
+        if (std::fabs(b.y) > widest) widest = std::fabs(b.y), axisZ = b.z;
+    }
     std::vector<PartVertex> table = ShapeTable(
         spec,
         [&](int r, int k, float p[3]) {
@@ -65,8 +71,8 @@ std::vector<PartVertex> SnoutTable(const MeshSpec& spec, const std::vector<PartV
             p[1] = b.y + (t.y - b.y) * std::pow(u, round);
             p[2] = b.z + (t.z - b.z) * u;
         },
-        [&](const PartVertex& v, float in[3]) {
-            in[0] = v.x;
+        [&](const PartVertex&, float in[3]) {
+            in[0] = baseX;
             in[1] = 0.0f;
             in[2] = axisZ;
         },

@@ -127,6 +127,35 @@ void ApplySamples(std::vector<PartVertex>& table, const MeshSpec& spec)
     }
 }
 
+std::vector<PartVertex> BodyColumnOverArc(const std::vector<PartVertex>& body, int bodyRows, int bodyCols, int bodyCol,
+                                          float arc0, float arc1, int rows)
+{
+    std::vector<PartVertex> out(static_cast<size_t>(std::max(rows, 0)));
+    for (int r = 0; r < rows; ++r) {
+        const double v = rows > 1 ? double(r) / (rows - 1) : 0.0;
+        const double at = (arc0 + (arc1 - arc0) * v) * (bodyRows - 1);
+        const int r0 = std::clamp(static_cast<int>(std::floor(at)), 0, bodyRows - 1);
+        const int r1 = std::min(r0 + 1, bodyRows - 1);
+        const float t = static_cast<float>(at - r0);
+        const PartVertex& a = body[static_cast<size_t>(r0) * bodyCols + bodyCol];
+        const PartVertex& b = body[static_cast<size_t>(r1) * bodyCols + bodyCol];
+        PartVertex& p = out[static_cast<size_t>(r)];
+        p = a;
+        p.x = a.x + (b.x - a.x) * t;
+        p.y = a.y + (b.y - a.y) * t;
+        p.z = a.z + (b.z - a.z) * t;
+        const float n[3] = {a.nx + (b.nx - a.nx) * t, a.ny + (b.ny - a.ny) * t, a.nz + (b.nz - a.nz) * t};
+        const float len = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+        if (len > 0.0f) p.nx = n[0] / len, p.ny = n[1] / len, p.nz = n[2] / len;
+    }
+    return out;
+}
+
+void NarrowColumn(std::vector<PartVertex>& table, int rows, int cols, int col, float keep)
+{
+    for (int r = 0; r < rows; ++r) table[static_cast<size_t>(r) * cols + col].y *= keep;
+}
+
 void ColumnZRange(const std::vector<PartVertex>& table, int rows, int cols, int col, float& low, float& high)
 {
     low = 1.0f, high = -1.0f;

@@ -57,6 +57,17 @@ void ReverseColumns(std::vector<PartVertex>& table, int rows, int cols);
 // The exact sample points of a description written over a table.
 void ApplySamples(std::vector<PartVertex>& table, const MeshSpec& spec);
 
+// The body's column bodyCol sampled at 'rows' evenly spaced points over the
+// arc arc0..arc1 of its half ring (blending between the body's rows): where a
+// shell part such as a jaw meets the body without a gap.
+std::vector<PartVertex> BodyColumnOverArc(const std::vector<PartVertex>& body, int bodyRows, int bodyCols, int bodyCol,
+                                          float arc0, float arc1, int rows);
+
+// Brings column col of a body shell almost onto the mid-plane (its side
+// coordinate times 'keep'), so the body's end is a slit the tail fin covers
+// rather than an open ring.
+void NarrowColumn(std::vector<PartVertex>& table, int rows, int cols, int col, float keep = 0.1f);
+
 // The lowest and highest z of one column of a table (a tail fin's root spans
 // the body's last column).
 void ColumnZRange(const std::vector<PartVertex>& table, int rows, int cols, int col, float& low, float& high);

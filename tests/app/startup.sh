@@ -78,3 +78,39 @@ wait "$pid"; code=$?
 [ "$code" -ne 0 ] || fail "exit code 0 without a lock"
 grep -q "single-instance lock" "$work/lock.out" || fail "no lock message on stderr"
 echo "PASS: no lock folder ends start-up with status $code"
+
+# A huge settings file (10 MB) is left alone, unread and unchanged, and costs
+# the start-up nothing: the first frame comes as soon as with a normal file.
+# The time to the first frame is taken from the screen's centre turning from
+# black to the tank.
+first_frame_ms() {
+  local began=$1
+  for _ in $(seq 1 600); do
+    if import -silent -window root -crop 8x8+956+536 -depth 8 rgb:- 2>/dev/null | od -An -v -tu1 | grep -q '[1-9]'; then
+      echo $(( ($(date +%s%N) - began) / 1000000 )); return
+    fi
+    sleep 0.02
+  done
+  echo 999999
+}
+end_program() {
+  kill -TERM "$pid"; wait "$pid"
+  for _ in $(seq 1 50); do xdotool search --onlyvisible --name '^Pelagora$' >/dev/null 2>&1 || break; sleep 0.1; done
+}
+rm -f "$XDG_CACHE_HOME/pelagora/Pelagora.ini"
+began=$(date +%s%N); "$program" & pid=$!
+normal=$(first_frame_ms "$began")
+end_program
+mkdir -p "$XDG_CACHE_HOME/pelagora"
+big=$XDG_CACHE_HOME/pelagora/Pelagora.ini
+{ printf '[Fish Number]\nFish0=3\n[Padding]\n'; head -c 10485760 /dev/zero | tr '\0' 'x' | fold -w 100 | sed 's/^/k=/'; } > "$big"
+before=$(sha1sum < "$big")
+began=$(date +%s%N); "$program" > "$work/big.out" 2>&1 & pid=$!
+huge=$(first_frame_ms "$began")
+end_program
+[ "$(sha1sum < "$big")" = "$before" ] || fail "the 10 MB settings file was changed"
+grep -q "cannot be read" "$work/big.out" || fail "no message about the 10 MB settings file"
+echo "first frame: ${normal} ms with a fresh settings file, ${huge} ms with a 10 MB one"
+[ "$huge" -le $(( normal + 2000 )) ] || fail "the 10 MB settings file slowed the first frame by more than two seconds"
+[ "$huge" -le 60000 ] || fail "no first frame with the 10 MB settings file"
+echo "PASS: a 10 MB settings file is left as it is and does not hold up the first frame"
