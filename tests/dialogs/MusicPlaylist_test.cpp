@@ -209,20 +209,25 @@ TEST_F(MusicPlaylistTest, RemoveOpensWithoutPlayingAndRemoveAllEmpties)
     EXPECT_EQ(m_player.plays, 0);
 }
 
-TEST_F(MusicPlaylistTest, LoadPicksTheModeFromTheSection)
+TEST_F(MusicPlaylistTest, LoadTakesModeSwitchAndListFromTheSection)
 {
+    const std::string two = "MusicSum=2\nMusicList0=/m/a.wav\nMusicList1=/m/b.wav\n";
     struct Case {
-        const char* keys;
+        std::string keys;
         int mode;
         bool repeatOne, repeatAll, random;
+        const char* playing;  // a saved switch on with rows starts the music
     } cases[] = {
-        {"", 0, true, false, false},  // "RepeatMusic" missing reads as 1
-        {"RepeatMusic=\n", 0, true, false, false},
-        {"RepeatMusic=0\nCycMusic=0\nRandomMusic=0\n", 0, false, false, false},
-        {"RepeatMusic=1\nCycMusic=1\n", 1, false, true, false},
-        {"RepeatMusic=1\nCycMusic=1\nRandomMusic=1\n", 2, false, false, true},
-        {"RepeatMusic=0\nCycMusic=2\nRandomMusic=01\n", 2, false, false, true},
-        {"RepeatMusic=0\nCycMusic= 1\n", 1, false, true, false},
+        {"", 0, true, false, false, ""},  // "RepeatMusic" missing reads as 1
+        {"RepeatMusic=\n", 0, true, false, false, ""},
+        {"RepeatMusic=0\nCycMusic=0\nRandomMusic=0\n", 0, false, false, false, ""},
+        {"RepeatMusic=1\nCycMusic=1\n", 1, false, true, false, ""},
+        {"RepeatMusic=1\nCycMusic=1\nRandomMusic=1\n", 2, false, false, true, ""},
+        {"RepeatMusic=0\nCycMusic=2\nRandomMusic=01\n", 2, false, false, true, ""},
+        {"RepeatMusic=0\nCycMusic= 1\n", 1, false, true, false, ""},
+        {"OwnMusic=1\n" + two, 0, true, false, false, "/m/a.wav"},
+        {"OwnMusic=0\n" + two, 0, true, false, false, ""},
+        {"OwnMusic=1\nMusicSum=0\n", 0, true, false, false, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys);
@@ -234,7 +239,10 @@ TEST_F(MusicPlaylistTest, LoadPicksTheModeFromTheSection)
         EXPECT_EQ(list.RepeatOneFlag(), c.repeatOne);
         EXPECT_EQ(list.RepeatAllFlag(), c.repeatAll);
         EXPECT_EQ(list.RandomFlag(), c.random);
-        EXPECT_EQ(player.plays, 0);
+        EXPECT_EQ(player.playing, c.playing);
+        // Loading is no change: the section stays as it was until the user changes it.
+        EXPECT_EQ(Key("MusicSum") == "<none>", c.keys.find("MusicSum") == std::string::npos);
+        EXPECT_EQ(Key("RepeatMusic") == "<none>", c.keys.find("RepeatMusic") == std::string::npos);
     }
 }
 
@@ -303,28 +311,6 @@ TEST_F(MusicPlaylistTest, LoadStopsAtTheFirstMissingKeyAndAtTheLimit)
     CMusicPlaylist none(m_player, m_ini);
     none.Init(1000);
     EXPECT_TRUE(none.IsPlaylistEmpty());
-}
-
-TEST_F(MusicPlaylistTest, SavedSwitchOnStartsTheMusicAtLoad)
-{
-    struct Case {
-        const char* keys;
-        const char* playing;
-    } cases[] = {
-        {"OwnMusic=1\nMusicSum=2\nMusicList0=/m/a.wav\nMusicList1=/m/b.wav\n", "/m/a.wav"},
-        {"OwnMusic=0\nMusicSum=2\nMusicList0=/m/a.wav\nMusicList1=/m/b.wav\n", ""},
-        {"OwnMusic=1\nMusicSum=0\n", ""},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.keys);
-        WriteIni(c.keys);
-        FakeMusicPlayer player;
-        CMusicPlaylist list(player, m_ini);
-        list.Init(1000);
-        EXPECT_EQ(player.playing, c.playing);
-        // Loading is no change: the section stays as it was until the user changes it.
-        EXPECT_EQ(Key("RepeatMusic"), "<none>");
-    }
 }
 
 }  // namespace
