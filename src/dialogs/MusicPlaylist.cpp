@@ -13,17 +13,13 @@ uint8_t g_ownMusicOn = 1;
 namespace {
 const char kSection[] = "Custom Settings";
 
-const CPathListSection& MusicList()
-{
-    static const CPathListSection list(kSection, "MusicSum", "MusicList", CMusicPlaylist::kMaxSavedTracks);
-    return list;
-}
+CPathListSection MusicList(int limit) { return CPathListSection(kSection, "MusicSum", "MusicList", limit); }
 
 uint8_t IsOne(const std::string& value) { return std::atoi(value.c_str()) == 1; }
 }  // namespace
 
-CMusicPlaylist::CMusicPlaylist(IMusicPlayer& player, std::string settingsPath)
-    : m_player(player), m_settingsPath(std::move(settingsPath))
+CMusicPlaylist::CMusicPlaylist(IMusicPlayer& player, std::string settingsPath, int savedLimit)
+    : m_player(player), m_settingsPath(std::move(settingsPath)), m_nSavedLimit(savedLimit)
 {
 }
 
@@ -201,7 +197,7 @@ void CMusicPlaylist::SaveMusicSettings() const
     write("OwnMusic", m_bOwnMusic ? "1" : "0");
     std::vector<std::string> paths;
     for (const Row& row : m_rows) paths.push_back(row.path);
-    MusicList().Write(paths, m_settingsPath);
+    MusicList(m_nSavedLimit).Write(paths, m_settingsPath);
 }
 
 void CMusicPlaylist::LoadMusicSettings()
@@ -218,7 +214,7 @@ void CMusicPlaylist::LoadMusicSettings()
     m_bRepeatOne = repeat.empty() || IsOne(repeat);
     m_bOwnMusic = IsOne(read("OwnMusic", ""));
     if (!m_settingsPath.empty())
-        for (const std::string& path : MusicList().Read(m_settingsPath).paths) AddTrack(path);
+        for (const std::string& path : MusicList(m_nSavedLimit).Read(m_settingsPath).paths) AddTrack(path);
     if (m_bRandom) OnRandom();
     if (m_bRepeatAll) OnRepeatAll();
     if (m_bRepeatOne) OnRepeatOne();

@@ -27,8 +27,9 @@ public:
         bool unplayable = false;  // the last try to open it failed
     };
 
-    // settingsPath: the settings file; empty keeps nothing.
-    CMusicPlaylist(IMusicPlayer& player, std::string settingsPath);
+    // settingsPath: the settings file; empty keeps nothing. savedLimit: the
+    // most rows read back from it.
+    CMusicPlaylist(IMusicPlayer& player, std::string settingsPath, int savedLimit = kMaxSavedTracks);
 
     // The start: the player without a file at the start volume, mode Repeat
     // One, then the saved section (which may start the music).
@@ -78,6 +79,7 @@ private:
 
     IMusicPlayer& m_player;
     std::string m_settingsPath;
+    int m_nSavedLimit;
     std::vector<Row> m_rows;
     long m_nPosition = 0;
     long m_nLength = 0;

@@ -301,12 +301,14 @@ TEST_F(MusicPlaylistTest, LoadStopsAtTheFirstMissingKeyAndAtTheLimit)
         list.Init(1000);
         EXPECT_EQ(list.GetTrackCount(), 2);
     }
+    // A list longer than the limit comes back up to the limit.
     std::string text = "MusicSum=99999\n";
-    for (int i = 0; i < CMusicPlaylist::kMaxSavedTracks + 5; ++i) text += "MusicList" + std::to_string(i) + "=/t\n";
+    for (int i = 0; i < 12; ++i) text += "MusicList" + std::to_string(i) + "=/t" + std::to_string(i) + "\n";
     WriteIni(text);
-    CMusicPlaylist list(m_player, m_ini);
+    CMusicPlaylist list(m_player, m_ini, 10);
     list.Init(1000);
-    EXPECT_EQ(list.GetTrackCount(), CMusicPlaylist::kMaxSavedTracks);
+    ASSERT_EQ(list.GetTrackCount(), 10);
+    EXPECT_EQ(list.Rows()[9].path, "/t9");
     WriteIni("MusicSum=-4\nMusicList0=/m/a.wav\n");
     CMusicPlaylist none(m_player, m_ini);
     none.Init(1000);
