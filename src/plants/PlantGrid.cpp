@@ -98,3 +98,34 @@ PlantGrid TransposePlantGrid(const PlantGrid& g)
         for (int c = 0; c < t.cols; ++c) t.v.push_back(g.At(c, r));
     return t;
 }
+
+PlantGrid MakePlantSheet(const PlantSheetShape& shape, int rows, int cols, PlantTexBand tex)
+{
+    PlantGrid g{rows, cols, {}};
+    const V3 a = Of(shape.base), b = Of(shape.tip);
+    const V3 len = Unit(Sub(b, a));
+    const V3 hint = Of(shape.across);
+    const V3 side = Unit(Sub(hint, Mul(len, hint.x * len.x + hint.y * len.y + hint.z * len.z)));
+    const V3 face = Unit(Cross(side, len));
+    const float kPi = 3.14159265f;
+    // The profile's power puts its widest point where asked.
+    const float power = std::log(0.5f) / std::log(shape.widest);
+    for (int r = 0; r < rows; ++r) {
+        const float across = rows > 1 ? 2.0f * static_cast<float>(r) / static_cast<float>(rows - 1) - 1.0f : 0.0f;
+        for (int c = 0; c < cols; ++c) {
+            const float f = static_cast<float>(c) / static_cast<float>(cols - 1);
+            const bool end = c == 0 || c == cols - 1;
+            float half = shape.halfWidth * std::sin(kPi * std::pow(f, power));
+            if (end) half = 0.0f;
+            // Weighted so that the two ends come out exactly.
+            V3 p = Add(Mul(a, 1.0f - f), Mul(b, f));
+            if (!end) p = Add(p, Mul(face, shape.bow * std::sin(kPi * f)));
+            if (half > 0.0f) p = Add(Add(p, Mul(side, across * half)), Mul(face, shape.cup * half * across * across));
+            const V3 n = Unit(Add(face, Mul(side, -2.0f * shape.cup * across)));
+            const float s = tex.s0 + (tex.s1 - tex.s0) * f;
+            const float t = tex.t0 + (tex.t1 - tex.t0) * 0.5f * (across + 1.0f);
+            g.v.push_back(Make(p, n, s, t, 1.0f));
+        }
+    }
+    return g;
+}

@@ -41,21 +41,53 @@ PlantGrid MakePlantBlade(PlantPoint base, PlantPoint end, float width, int rows,
 // The same points with rows and columns swapped.
 PlantGrid TransposePlantGrid(const PlantGrid& g);
 
-// Emits a grid as quad strips, one per pair of adjacent rows, each column's
-// point of row r before that of row r + 1. 'place' gets (row, column, vertex)
-// before each emission: it scales and moves the vertex and may set the frame.
-template <class Place>
-void EmitPlantGrid(CPartFrame& frame, const PlantGrid& g, Place place)
+// A flat leaf from its base point to its tip (stored units): 'rows' lines
+// across it from one edge (row 0) to the other, 'cols' columns along it from
+// the base (column 0) to the tip, where every row meets. Its width lies along
+// 'across' (made square to the length); it is widest at 'widest' (a fraction
+// of the length), bows out along its face by 'bow' at the middle and its edges
+// rise by 'cup' times the half width. The rows meet at the base and at the
+// tip, both exactly where given. Texture s runs along the leaf, t across it.
+struct PlantSheetShape {
+    PlantPoint base, tip, across;
+    float halfWidth, widest, bow, cup;
+};
+PlantGrid MakePlantSheet(const PlantSheetShape& shape, int rows, int cols, PlantTexBand tex);
+
+// Walks a grid as quad strips, one per pair of adjacent rows, over its first
+// 'cols' columns (all when -1): each column's point of row r, then that of
+// row r + 1. 'emit' gets (row, column, second of the pair, vertex).
+template <class Emit>
+void EachPlantStrip(const PlantGrid& g, int cols, Emit emit)
 {
+    const int n = cols < 0 ? g.cols : cols;
     for (int r = 0; r + 1 < g.rows; ++r) {
         glBegin(GL_QUAD_STRIP);
-        for (int c = 0; c < g.cols; ++c) {
-            for (int rr : {r, r + 1}) {
-                PartVertex v = g.At(rr, c);
-                place(rr, c, v);
-                frame.EmitPartVertex(v.x, v.y, v.z, v.nx, v.ny, v.nz, v.s, v.t);
-            }
+        for (int c = 0; c < n; ++c) {
+            emit(r, c, false, g.At(r, c));
+            emit(r + 1, c, true, g.At(r + 1, c));
         }
         glEnd();
     }
+}
+
+// Emits a grid as quad strips through the part frame. 'place' gets (row,
+// column, vertex) before each emission: it scales and moves the vertex and
+// may set the frame.
+template <class Place>
+void EmitPlantGrid(CPartFrame& frame, const PlantGrid& g, Place place)
+{
+    EachPlantStrip(g, -1, [&](int r, int c, bool, PartVertex v) {
+        place(r, c, v);
+        frame.EmitPartVertex(v.x, v.y, v.z, v.nx, v.ny, v.nz, v.s, v.t);
+    });
+}
+
+// Emits one vertex without a frame: normal, texture coordinate, and the
+// position scaled axis by axis.
+inline void EmitScaledVertex(const PartVertex& v, const float scale[3])
+{
+    glNormal3f(v.nx, v.ny, v.nz);
+    glTexCoord2f(v.s, v.t);
+    glVertex3f(scale[0] * v.x, scale[1] * v.y, scale[2] * v.z);
 }
