@@ -31,6 +31,20 @@ struct PlantTexBand {
 PlantGrid MakePlantTube(PlantPoint root, PlantPoint tip, int rings, int sides, float radius, bool pointTip,
                         PlantTexBand tex, float scale);
 
+// One ring of a tube: its centre, its radius and the texture t it carries.
+struct PlantRing {
+    PlantPoint centre;
+    float radius;
+    float t;
+};
+
+// A tube through the given rings (one per row, 'sides' faces, each ring closed
+// by repeating its first point), every ring square to the line through its
+// neighbours, s running round from s0 to s1. Normals lean along the tube
+// where the radius changes, so a swelling shades round. Stored positions are
+// divided by 'scale'.
+PlantGrid MakePlantRingTube(const std::vector<PlantRing>& rings, int sides, float s0, float s1, float scale);
+
 // A blade from the centre of its base row to the centre of its end row
 // (drawn units), arching upward, 'width' across at its widest; the end row
 // closes to a point when pointTip is set, and the rows run from the end to
@@ -54,14 +68,15 @@ struct PlantSheetShape {
 };
 PlantGrid MakePlantSheet(const PlantSheetShape& shape, int rows, int cols, PlantTexBand tex);
 
-// Walks a grid as quad strips, one per pair of adjacent rows, over its first
-// 'cols' columns (all when -1): each column's point of row r, then that of
-// row r + 1. 'emit' gets (row, column, second of the pair, vertex).
+// Walks rows firstRow to endRow of a grid as quad strips, one per pair of
+// adjacent rows, over its first 'cols' columns (all when -1): each column's
+// point of row r, then that of row r + 1. 'emit' gets (row, column, second of
+// the pair, vertex).
 template <class Emit>
-void EachPlantStrip(const PlantGrid& g, int cols, Emit emit)
+void EachPlantStripInRows(const PlantGrid& g, int firstRow, int endRow, int cols, Emit emit)
 {
     const int n = cols < 0 ? g.cols : cols;
-    for (int r = 0; r + 1 < g.rows; ++r) {
+    for (int r = firstRow; r < endRow && r + 1 < g.rows; ++r) {
         glBegin(GL_QUAD_STRIP);
         for (int c = 0; c < n; ++c) {
             emit(r, c, false, g.At(r, c));
@@ -71,14 +86,30 @@ void EachPlantStrip(const PlantGrid& g, int cols, Emit emit)
     }
 }
 
-// Emits a grid as quad strips through the part frame. 'place' gets (row,
-// column, vertex) before each emission: it scales and moves the vertex and
-// may set the frame.
+// The whole grid's strips over its first 'cols' columns (all when -1).
+template <class Emit>
+void EachPlantStrip(const PlantGrid& g, int cols, Emit emit)
+{
+    EachPlantStripInRows(g, 0, g.rows - 1, cols, emit);
+}
+
+// Rows firstRow to endRow as strips; 'place' gets (row, column, vertex)
+// before each emission: it scales and moves the vertex and may set a frame;
+// 'emit' sends it.
+template <class Place, class Emit>
+void EmitPlantGridRows(const PlantGrid& g, int firstRow, int endRow, Place place, Emit emit)
+{
+    EachPlantStripInRows(g, firstRow, endRow, -1, [&](int r, int c, bool, PartVertex v) {
+        place(r, c, v);
+        emit(v);
+    });
+}
+
+// The whole grid through the part frame.
 template <class Place>
 void EmitPlantGrid(CPartFrame& frame, const PlantGrid& g, Place place)
 {
-    EachPlantStrip(g, -1, [&](int r, int c, bool, PartVertex v) {
-        place(r, c, v);
+    EmitPlantGridRows(g, 0, g.rows - 1, place, [&frame](const PartVertex& v) {
         frame.EmitPartVertex(v.x, v.y, v.z, v.nx, v.ny, v.nz, v.s, v.t);
     });
 }
@@ -90,4 +121,15 @@ inline void EmitScaledVertex(const PartVertex& v, const float scale[3])
     glNormal3f(v.nx, v.ny, v.nz);
     glTexCoord2f(v.s, v.t);
     glVertex3f(scale[0] * v.x, scale[1] * v.y, scale[2] * v.z);
+}
+
+// Rows firstRow to endRow straight to GL, without a frame.
+template <class Place>
+void EmitPlantGridDirect(const PlantGrid& g, int firstRow, int endRow, Place place)
+{
+    EmitPlantGridRows(g, firstRow, endRow, place, [](const PartVertex& v) {
+        glNormal3f(v.nx, v.ny, v.nz);
+        glTexCoord2f(v.s, v.t);
+        glVertex3f(v.x, v.y, v.z);
+    });
 }

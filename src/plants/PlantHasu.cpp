@@ -4,6 +4,8 @@
 
 #include "platform/RuntimeRand.h"
 #include "plants/PlantConstants.h"
+#include "plants/PlantGrid.h"
+#include "plants/PlantGroupParts.h"
 #include "plants/PlantMotion.h"
 
 CPlantHasu::CPlantHasu()
@@ -78,7 +80,21 @@ void CPlantHasu::DrawLeaf(const float* ripple)
     glPopMatrix();
 }
 
-// The stalk and pad meshes arrive with the plant meshes; until then they emit nothing.
-void CPlantHasu::DrawStalk() { SetPartFrame(0, 0, 0, 1); }
+void CPlantHasu::DrawStalk()
+{
+    static const PlantGrid stalk = MakeHasuStalkGrid();
+    SetPartFrame(0, 0, 0, 1);
+    // Levels 1 to 3 are stretched along the stalk: the part scale's z sets its length.
+    EmitPlantGrid(*this, stalk, [this](int, int level, PartVertex& v) {
+        v.x *= m_partScale[0];
+        v.y *= m_partScale[1];
+        v.z = v.z * m_partScale[2] * (level == 0 ? 1.0f : 5.0f);
+    });
+}
 
-void CPlantHasu::DrawPad(const float*) { SetPartFrame(0, 0, 0, 1); }
+void CPlantHasu::DrawPad(const float* ripple)
+{
+    static const PlantPad pad = MakePlantPad(PadCentre::Ring);
+    SetPartFrame(0, 0, 0, 1);
+    EmitPlantPad(*this, pad, ripple, m_partScale[0], m_partScale[1], m_partScale[2]);
+}

@@ -2,51 +2,16 @@
 
 #include <cmath>
 
-#include "plants/IndexedMeshBuilder.h"
+#include "plants/MeshShape.h"
 
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-struct V3 {
-    double x, y, z;
-};
+using V3 = V3d;
+using Shape = MeshShape;
 
-V3 operator+(V3 a, V3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-V3 operator-(V3 a, V3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-V3 operator*(V3 a, double k) { return {a.x * k, a.y * k, a.z * k}; }
-double Dot(V3 a, V3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-V3 Cross(V3 a, V3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
 double Rad(double deg) { return deg * kPi / 180.0; }
-
-// The builder with points in doubles, and faces turned so that they face `out`.
-class Shape {
-public:
-    int Point(V3 p)
-    {
-        m_pts.push_back(p);
-        return b.AddPoint(static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.z));
-    }
-    // Face (p, q, r), wound so that its normal points along out.
-    void Face(int p, int q, int r, int tp, int tq, int tr, V3 out, int shading)
-    {
-        const V3 n = Cross(m_pts[q] - m_pts[p], m_pts[r] - m_pts[p]);
-        if (Dot(n, out) < 0) b.AddFace(p, r, q, tp, tr, tq, shading);
-        else b.AddFace(p, q, r, tp, tq, tr, shading);
-    }
-    // The quad a, b, c, d (round its edge) as the faces (a, b, c) and (a, c, d).
-    void Quad(int a, int bb, int c, int d, int ta, int tb, int tc, int td, V3 out, int shading)
-    {
-        Face(a, bb, c, ta, tb, tc, out, shading);
-        Face(a, c, d, ta, tc, td, out, shading);
-    }
-    V3 At(int i) const { return m_pts[static_cast<size_t>(i)]; }
-
-    CIndexedMeshBuilder b;
-
-private:
-    std::vector<V3> m_pts;
-};
 
 }  // namespace
 

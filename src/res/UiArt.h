@@ -21,6 +21,14 @@ enum UiArtId : int {
     IDI_SWITCH_OFF = 183,  // 16 x 16: the own-pictures switch, off and on
     IDI_SWITCH_ON = 184,
     IDC_LINK_HAND = 281,
+    // The grids of the fish and plants settings dialogs, drawn at the client origin.
+    IDB_FISH_GRID = 129,
+    IDB_PLANTS_GRID = 269,
+    // Their buttons' icons, 16 x 16.
+    IDI_GRID_ADD = 385,
+    IDI_GRID_DELETE = 386,
+    IDI_GRID_RANDOM = 387,
+    IDI_GRID_CLEAR = 388,
 
     // The aquarium settings dialog: its backdrop (488 x 486), the check box
     // off and on and the round lamp on and off (16 x 16), the About icon (16 x 16).
