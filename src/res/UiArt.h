@@ -18,6 +18,8 @@ enum UiArtId : int {
     IDI_ADD_FISH = 180,
     IDI_CUSTOM_IMAGE = 232,
     IDI_CUSTOM_MUSIC = 253,
+    IDI_SWITCH_OFF = 183,  // 16 x 16: the own-pictures switch, off and on
+    IDI_SWITCH_ON = 184,
     IDC_LINK_HAND = 281,
     // The grids of the fish and plants settings dialogs, drawn at the client origin.
     IDB_FISH_GRID = 129,

@@ -89,6 +89,11 @@ bool CAquariumCanvas::CreateContext()
     return true;
 }
 
+void CAquariumCanvas::MakeContextCurrent()
+{
+    if (m_pContext) SetCurrent(*m_pContext);
+}
+
 void CAquariumCanvas::ReleaseContext()
 {
     delete m_pContext;

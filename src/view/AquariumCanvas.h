@@ -17,6 +17,7 @@ public:
     // IViewHost
     bool CreateContext() override;
     void ReleaseContext() override;
+    void MakeContextCurrent() override;
     void PresentFrame() override;
     void ScreenSize(int& width, int& height) const override;
     void WarpPointer(int x, int y) override;

@@ -6,7 +6,11 @@
 #include <cstdio>
 
 #include "assets/ProgramTextures.h"
+#include "dialogs/MusicDlg.h"
+#include "assets/PictureTexture.h"
+#include "dialogs/BackgroundDlg.h"
 #include "dialogs/StatusStripDlg.h"
+#include "res/UserPicture.h"
 #include "assets/TextureImage.h"
 #include "platform/KeyStateTable.h"
 #include "plants/PlantTextureLoader.h"
@@ -119,6 +123,9 @@ bool CAquariumView::SetupGL()
         m_pStatusStrip = new CStatusStripDlg(window);
         m_pStatusStrip->Show();
         m_pStatusStrip->Move(0, 0);
+        // Hidden until asked for; its timer plays the user's music meanwhile.
+        m_pMusicDlg = new CMusicDlg(window);
+        m_pBackgroundDlg = new CBackgroundDlg(window, this);
     }
 
     m_game.ResetClock();
@@ -159,8 +166,10 @@ void CAquariumView::ConnectScene()
     src.plants = &m_layoutPlants;
     src.drawFishPass = [this](bool full) { DrawFishPass(full); };
     src.drawScorePopups = [this] { DrawScorePopups(); };
-    src.ownBackgroundsOn = [] { return false; };
-    src.ownBackgroundTexture = []() -> const GLuint* { return nullptr; };
+    src.ownBackgroundsOn = [] { return g_ownBackgroundsOn != 0; };
+    src.ownBackgroundTexture = [this]() -> const GLuint* {
+        return m_pBackgroundDlg ? m_pBackgroundDlg->CurrentTexture() : nullptr;
+    };
 }
 
 GLuint CAquariumView::LoadAssetTexture(int id, const char* name)
@@ -211,8 +220,15 @@ void CAquariumView::OnDestroy()
 {
     if (!m_pHost) return;
     SetFishCountsListener(nullptr);
+    delete m_pMusicDlg;
+    m_pMusicDlg = nullptr;
     if (m_bContext) m_pHost->ReleaseContext();
     m_bContext = false;
+    if (m_pBackgroundDlg) {
+        m_pBackgroundDlg->DetachTextures();
+        m_pBackgroundDlg->Destroy();
+        m_pBackgroundDlg = nullptr;
+    }
     m_pHost->StopFrameTimer();
     m_bSetUp = false;
     m_pHost = nullptr;
@@ -275,12 +291,6 @@ void CAquariumView::OnTimer(int /*timerId*/)
     if ((m_nToolMode == 1048 || m_nToolMode == 1049) && m_bLButtonDown) StepZoom();
     RenderFrame();
     EffectSoundSwitch();
-    // The music player's timer is what reports whether the user's own music
-    // plays; this build has no player, so after the first tick it is off.
-    if (!m_bOwnMusicReported) {
-        g_ownMusicOn = 0;
-        m_bOwnMusicReported = true;
-    }
     m_nToolMode = m_toolPopup.m_nTool;
 }
 
@@ -431,6 +441,14 @@ void CAquariumView::OnCommand(int id)
         ExitProcess(0);
         return;
     }
+    if (id == 1050 && m_pMusicDlg) {
+        m_pMusicDlg->CentreOnScreen();
+        m_pMusicDlg->Show();
+    }
+    if (id == 1052 && m_pBackgroundDlg) {
+        m_pBackgroundDlg->CentreOnScreen();
+        m_pBackgroundDlg->Show();
+    }
     if (id == 1034 || id == 1040 || id == 1050 || id == 1052) {
         m_nToolMode = 1047;
         m_toolPopup.m_nTool = 1047;
@@ -439,6 +457,27 @@ void CAquariumView::OnCommand(int id)
 }
 
 void CAquariumView::ShowAllFish() { m_game.ShowAllFish(); }
+
+unsigned int CAquariumView::CreateBackgroundTexture(const std::string& path)
+{
+    if (!m_bContext || !m_pHost) return 0;
+    m_pHost->MakeContextCurrent();
+    CUserPicture picture;
+    std::string why;
+    if (!picture.Load(path, g_maxTextureSize, &why)) {
+        std::fprintf(stderr, "background picture %s: %s\n", path.c_str(), why.c_str());
+        return 0;
+    }
+    return CreatePictureTexture(picture.width, picture.height, picture.channels, picture.texels.data());
+}
+
+void CAquariumView::DeleteBackgroundTexture(unsigned int texture)
+{
+    if (!m_bContext || !m_pHost || texture == 0) return;
+    m_pHost->MakeContextCurrent();
+    const GLuint name = texture;
+    glDeleteTextures(1, &name);
+}
 
 void CAquariumView::SetupLevel(int level) { m_game.SetupLevel(level); }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/BackgroundTextures.h"
 #include "game/AquariumGame.h"
 #include "plants/SceneLayout.h"
 #include "plants/ViewParams.h"
@@ -23,7 +24,9 @@
 using BYTE = uint8_t;
 using DWORD = uint32_t;
 
+class CMusicDlg;
 class CStatusStripDlg;
+class CBackgroundDlg;
 
 // Size of the view's window at the last size change, and of the shadow texture.
 extern int g_windowSize[2];
@@ -37,7 +40,7 @@ extern int g_maxTextureSize;
 // view turns into the strip, the sound and the game-over dialog. Members are
 // declared in the order their constructors must run, since several of them
 // draw random numbers.
-class CAquariumView : private ISceneLayoutHost, private IGameEvents {
+class CAquariumView : private ISceneLayoutHost, private IGameEvents, private IBackgroundTextures {
 public:
     CAquariumView();
     virtual ~CAquariumView();
@@ -116,6 +119,10 @@ public:
     std::string m_strGLVersion;
     // Lives until the end of the process with its window.
     CStatusStripDlg* m_pStatusStrip = nullptr;
+    // The modeless music dialog, made hidden at set-up and deleted with the view.
+    CMusicDlg* m_pMusicDlg = nullptr;
+    // Made hidden at set-up, deleted by OnDestroy.
+    CBackgroundDlg* m_pBackgroundDlg = nullptr;
     GLuint m_texBackground[4] = {};
     GLuint m_texFish[25] = {};
     GLuint m_texPlant[18] = {};
@@ -146,6 +153,10 @@ private:
     GLuint LoadAssetTexture(int id, const char* name);
     void ConnectScene();
 
+    // The user's own background pictures, made and deleted in the view's context.
+    unsigned int CreateBackgroundTexture(const std::string& path) override;
+    void DeleteBackgroundTexture(unsigned int texture) override;
+
     // What the game reports.
     void OnScoreChanged(int score) override;
     void OnLevelChanged(int level) override;
@@ -162,7 +173,6 @@ private:
 
     IViewHost* m_pHost = nullptr;
     std::string m_strTempFolder;
-    bool m_bOwnMusicReported = false;
     float m_fLastPickX = 0.0f, m_fLastPickY = 0.0f;
     bool m_bSetUp = false;
     bool m_bContext = false;

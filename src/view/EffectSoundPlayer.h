@@ -3,8 +3,9 @@
 #include <functional>
 #include <string>
 
-// BYTE flags shared with the music dialog and the frame tick.
-extern uint8_t g_ownMusicOn;
+#include "dialogs/MusicPlaylist.h"  // g_ownMusicOn
+
+// Set by the frame tick while it keeps the effect sound silent for the own music.
 extern uint8_t g_effectSoundStopped;
 
 // The effect sound on a mixer channel of its own. A new play cuts the one that

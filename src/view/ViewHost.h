@@ -15,6 +15,8 @@ public:
     // False after the failure has been shown to the user.
     virtual bool CreateContext() = 0;
     virtual void ReleaseContext() = 0;
+    // Makes the view's rendering context current again, for work outside a frame.
+    virtual void MakeContextCurrent() {}
     virtual void PresentFrame() = 0;
     virtual void ScreenSize(int& width, int& height) const = 0;
     virtual void WarpPointer(int x, int y) = 0;

@@ -38,7 +38,7 @@ TEST_F(UiArtTest, RegistryHoldsExactlyTheInterfacePictures)
     const std::map<std::string, std::set<int>> expected = {
         {"BITMAP", {129, 142, 143, 144, 147, 148, 153, 269, 272, 3000, 3001, 3002}},  // and the plant set-up's pictures
         // 274 to 277, the aquarium dialog's boxes and lamps, are drawn over its backdrop: PNG with alpha.
-        {"ICON", {128, 133, 136, 137, 138, 160, 175, 180, 232, 253, 274, 275, 276, 277, 385, 386, 387, 388}},
+        {"ICON", {128, 133, 136, 137, 138, 160, 175, 180, 183, 184, 232, 253, 274, 275, 276, 277, 385, 386, 387, 388}},
         {"CURSOR", {158, 159, 163, 164, 167, 169, 177, 178, 234, 249, 250, 251, 252, 281, 379, 380}}};
     std::map<std::string, std::set<int>> held;
     std::map<int, std::string> typeOf;

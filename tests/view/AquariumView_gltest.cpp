@@ -206,7 +206,8 @@ TEST_F(AquariumViewGl, PlantPicturesComeFromTheProgramNotTheWorkingFolder)
 
 TEST_F(AquariumViewGl, EffectSoundPlaysOnceShortlyAfterStart)
 {
-    // No music player: the first tick silences, the next plays the sound once.
+    // Frames before the music timer's first tick keep the sound back; once it
+    // reports the own music off, the next frame plays the sound once.
     std::vector<std::string> events;
     CEffectSoundPlayer::SetSeam({[&](const std::string&, uint32_t) { events.push_back("play"); },
                                  [&] { events.push_back("stop"); }});
@@ -215,9 +216,13 @@ TEST_F(AquariumViewGl, EffectSoundPlaysOnceShortlyAfterStart)
     COffscreenViewHost host(64, 64);
     CAquariumView view;
     ASSERT_TRUE(view.OnCreate(&host));
-    for (int i = 0; i < 4; ++i) view.OnTimer(1);
-    EXPECT_EQ(events, (std::vector<std::string>{"stop", "play"}));
-    EXPECT_EQ(g_ownMusicOn, 0);
+    view.OnTimer(1);
+    view.OnTimer(1);
+    g_ownMusicOn = 0;  // what the music timer's first tick writes with its switch off
+    view.OnTimer(1);
+    view.OnTimer(1);
+    EXPECT_EQ(events, (std::vector<std::string>{"stop", "stop", "play"}));
     view.OnDestroy();
     CEffectSoundPlayer::ClearSeam();
+    g_ownMusicOn = 1;
 }

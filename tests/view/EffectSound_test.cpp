@@ -11,7 +11,7 @@
 #include "settings/AquariumSettings.h"
 #include "view/AquariumView.h"
 #include "view/EffectSoundPlayer.h"
-#include "view/VolumeSetting.h"
+#include "platform/VolumeSetting.h"
 
 class EffectSoundTest : public TestEnvironment {
 protected:

@@ -96,6 +96,8 @@ std::vector<AssetRecipe> Catalog()
                  {160, "TouchFish", PaintTouchIcon},      {175, "ExitGame", PaintExitIcon},
                  {180, "AddFish", PaintAddFishIcon},      {232, "CustomImage", PaintImageIcon},
                  {253, "CustomMusic", PaintMusicIcon},
+                 {183, "ImageSwitchOff", [] { return PaintSwitchIcon(false); }},
+                 {184, "ImageSwitchOn", [] { return PaintSwitchIcon(true); }},
                  {385, "GridAdd", PaintGridAddIcon},      {386, "GridDelete", PaintGridDeleteIcon},
                  {387, "GridRandom", PaintGridRandomIcon}, {388, "GridClear", PaintGridClearIcon}};
     for (const auto& b : bitmaps) list.push_back({"BITMAP", b.id, b.name, -1, -1, [p = b.paint] { return Bmp24(p()); }});

@@ -90,6 +90,8 @@ paint::Canvas PaintExitIcon();
 paint::Canvas PaintAddFishIcon();
 paint::Canvas PaintImageIcon();
 paint::Canvas PaintMusicIcon();
+// The own-pictures switch, 16 x 16: a green square when on, a black one when off.
+paint::Canvas PaintSwitchIcon(bool on);
 // The hand over links and buttons, hot spot (6, 0).
 paint::Canvas PaintLinkCursor();
 

@@ -266,6 +266,17 @@ Canvas PaintMusicIcon()
     return c;
 }
 
+Canvas PaintSwitchIcon(bool on)
+{
+    Canvas c(16, 16, {}, 0);
+    FillShape(c, RoundRect(0.5f, 0.5f, 15.5f, 15.5f, 2), Hex(0x1E1E1E), 1.0f, 0, 0, 15, 15);
+    const Rgb top = on ? Hex(0x9CFF8C) : Hex(0x5A5A5A), low = on ? Hex(0x169E24) : Hex(0x000000);
+    FillShape(c, RoundRect(2, 2, 14, 14, 1.2f), [&](float, float y) { return Mix(top, low, std::clamp((y - 2) / 12, 0.0f, 1.0f)); },
+              1.0f, 0, 0, 15, 15);
+    FillShape(c, RoundRect(3.5f, 3, 12.5f, 6, 1), Rgb{1, 1, 1}, on ? 0.45f : 0.2f, 0, 0, 15, 15);
+    return c;
+}
+
 Canvas PaintAppIcon()
 {
     Canvas c(32, 32, {}, 0);

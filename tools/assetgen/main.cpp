@@ -3,6 +3,7 @@
 //
 //   assetgen --out DIR --source FILE.cpp   files, stored blobs and the table source
 //   assetgen --contact-sheet FILE.png      one PNG of every picture
+//   assetgen --tunes DIR                   three short tunes (WAV, Ogg, WAV) for the music player
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "Catalog.h"
+#include "MusicTracks.h"
 #include "assets/ProgramPictures.h"
 
 using namespace assetgen;
@@ -256,15 +258,17 @@ int WriteContactSheet(const std::string& path)
 
 int main(int argc, char** argv)
 {
-    std::string out, source, sheet;
+    std::string out, source, sheet, tunes;
     for (int i = 1; i + 1 < argc; i += 2) {
         std::string opt = argv[i];
         if (opt == "--out") out = argv[i + 1];
         else if (opt == "--source") source = argv[i + 1];
         else if (opt == "--contact-sheet") sheet = argv[i + 1];
+        else if (opt == "--tunes") tunes = argv[i + 1];
     }
+    if (!tunes.empty()) return WriteTestTunes(tunes, 3, 6.0f).empty() ? 1 : 0;
     if (!sheet.empty()) return WriteContactSheet(sheet);
     if (!out.empty() && !source.empty()) return WriteOutputs(out, source);
-    std::fprintf(stderr, "usage: assetgen --out DIR --source FILE.cpp | --contact-sheet FILE.png\n");
+    std::fprintf(stderr, "usage: assetgen --out DIR --source FILE.cpp | --contact-sheet FILE.png | --tunes DIR\n");
     return 2;
 }

@@ -1,4 +1,4 @@
-#include "view/VolumeSetting.h"
+#include "platform/VolumeSetting.h"
 
 #include <algorithm>
 

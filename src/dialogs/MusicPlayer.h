@@ -1,0 +1,26 @@
+#pragma once
+#include <string>
+
+// What the music dialog asks of its player: one file at a time, positions
+// and lengths in milliseconds, the volume on a scale where 1000 is the
+// normal level. CMciPlayerWnd plays for real; tests give a scripted one.
+class IMusicPlayer {
+public:
+    virtual ~IMusicPlayer() = default;
+    // The file that the next Open opens.
+    virtual void SetFileName(const std::string& path) = 0;
+    // Opens the file last named; CanPlay tells whether it can be played.
+    virtual void Open() = 0;
+    virtual bool CanPlay() const = 0;
+    virtual void Play() = 0;
+    virtual void Stop() = 0;
+    // Lets go of the file; a later Play does nothing until the next Open.
+    virtual void Close() = 0;
+    virtual void Seek(long position) = 0;
+    virtual long GetPosition() = 0;
+    virtual long GetLength() = 0;
+    virtual void SetVolume(int volume) = 0;
+    // True once after the track started by Play has played to its end; a
+    // Stop or Close in between clears it.
+    virtual bool TakeTrackEnded() = 0;
+};

@@ -1,0 +1,223 @@
+#include "dialogs/MusicPlaylist.h"
+
+#include <cstdlib>
+#include <utility>
+
+#include "controls/ColorList.h"
+#include "platform/PrivateProfile.h"
+#include "platform/RuntimeRand.h"
+#include "settings/PathListSection.h"
+
+uint8_t g_ownMusicOn = 1;
+
+namespace {
+const char kSection[] = "Custom Settings";
+
+CPathListSection MusicList(int limit) { return CPathListSection(kSection, "MusicSum", "MusicList", limit); }
+
+uint8_t IsOne(const std::string& value) { return std::atoi(value.c_str()) == 1; }
+}  // namespace
+
+CMusicPlaylist::CMusicPlaylist(IMusicPlayer& player, std::string settingsPath, int savedLimit)
+    : m_player(player), m_settingsPath(std::move(settingsPath)), m_nSavedLimit(savedLimit)
+{
+}
+
+void CMusicPlaylist::Init(int volume)
+{
+    m_nMode = RepeatOne;
+    m_nVolume = volume;
+    m_player.SetFileName("");
+    m_player.Open();
+    m_player.SetVolume(m_nVolume);
+    m_bRepeatOne = 1;
+    LoadMusicSettings();
+}
+
+void CMusicPlaylist::AddTrack(const std::string& path)
+{
+    m_rows.push_back({path, false});
+    Changed();
+}
+
+void CMusicPlaylist::OnPlay()
+{
+    OpenNextTrack();
+    StartPlayback();
+}
+
+void CMusicPlaylist::OpenNextTrack()
+{
+    const int n = GetTrackCount();
+    if (n == 0) return;
+    m_player.Stop();
+    m_player.Close();
+    std::string file;
+    int r = -1;
+    const bool playing = m_nPlayState == Playing;
+    switch (m_nMode) {
+    case RepeatOne:
+        r = playing ? m_nCurrentTrack : (m_nSelectedRow >= 0 ? m_nSelectedRow : 0);
+        break;
+    case RepeatAll:
+        if (playing) r = m_nCurrentTrack + 1 < n ? m_nCurrentTrack + 1 : 0;
+        else r = m_nSelectedRow >= 0 ? m_nSelectedRow : 0;
+        break;
+    case Random:
+        if (playing || m_nSelectedRow < 0) r = rt_rand() % n;
+        else r = m_nSelectedRow;
+        break;
+    default:
+        break;
+    }
+    // A row that is not there names no file, and the player then cannot play.
+    if (r >= 0 && r < n) {
+        m_nCurrentTrack = r;
+        file = m_rows[r].path;
+    }
+    m_player.Stop();
+    m_player.Close();
+    m_player.SetFileName(file);
+    m_player.Open();
+    if (r >= 0 && r < n) m_rows[r].unplayable = !m_player.CanPlay();
+    if (!m_player.CanPlay()) OnStop();
+    m_player.Seek(0);
+    m_player.SetVolume(m_nVolume);
+    m_nLength = m_player.GetLength();
+    m_nPosition = 0;
+}
+
+void CMusicPlaylist::StartPlayback()
+{
+    if (IsPlaylistEmpty() || !m_player.CanPlay()) return;
+    m_nPlayState = Playing;
+    m_player.Play();
+    MarkPlayingRow();
+    if (!m_bOwnMusic) {
+        m_bOwnMusic = 1;
+        Changed();
+    }
+}
+
+void CMusicPlaylist::OnStop()
+{
+    m_nPlayState = Stopped;
+    m_player.Stop();
+    m_player.Seek(0);
+    m_nCurrentTrack = -1;
+    MarkPlayingRow();
+    m_nSelectedRow = -1;
+}
+
+void CMusicPlaylist::MarkPlayingRow()
+{
+    g_playingTrackRow = m_nCurrentTrack;
+}
+
+void CMusicPlaylist::OnRemove()
+{
+    const int row = m_nSelectedRow;
+    if (row < 0 || row >= GetTrackCount()) return;
+    m_rows.erase(m_rows.begin() + row);
+    // The selection went with its row.
+    m_nSelectedRow = -1;
+    Changed();
+    OpenNextTrack();
+}
+
+void CMusicPlaylist::RemoveAllTracks()
+{
+    m_rows.clear();
+    m_nSelectedRow = -1;
+    Changed();
+}
+
+void CMusicPlaylist::OnOwnMusicClicked()
+{
+    m_bOwnMusic = 1 - m_bOwnMusic;
+    Changed();
+    if (m_bOwnMusic) OnPlay();
+    else if (m_nPlayState == Playing) OnStop();
+}
+
+void CMusicPlaylist::OnRepeatOne()
+{
+    m_nMode = RepeatOne;
+    m_bRepeatOne = 1;
+    m_bRandom = m_bRepeatAll = 0;
+    Changed();
+}
+
+void CMusicPlaylist::OnRepeatAll()
+{
+    m_nMode = RepeatAll;
+    m_bRepeatAll = 1;
+    m_bRepeatOne = m_bRandom = 0;
+    Changed();
+}
+
+void CMusicPlaylist::OnRandom()
+{
+    m_nMode = Random;
+    m_bRandom = 1;
+    m_bRepeatOne = m_bRepeatAll = 0;
+    Changed();
+}
+
+void CMusicPlaylist::SetVolume(int volume)
+{
+    m_player.SetVolume(volume);
+    m_nVolume = volume;
+}
+
+void CMusicPlaylist::OnTimer()
+{
+    g_ownMusicOn = m_bOwnMusic ? 1 : 0;
+    if (m_nPlayState != Playing) return;
+    m_nPosition = m_player.GetPosition();
+    if (m_player.CanPlay() && m_player.TakeTrackEnded()) OnPlay();
+}
+
+void CMusicPlaylist::SelectRow(int row) { m_nSelectedRow = row >= 0 && row < GetTrackCount() ? row : -1; }
+
+void CMusicPlaylist::Changed()
+{
+    if (!m_bLoading) SaveMusicSettings();
+}
+
+void CMusicPlaylist::SaveMusicSettings() const
+{
+    if (m_settingsPath.empty()) return;
+    auto write = [this](const std::string& key, const std::string& value) {
+        WritePrivateProfileString(kSection, key, value, m_settingsPath);
+    };
+    write("RandomMusic", m_bRandom ? "1" : "0");
+    write("CycMusic", m_bRepeatAll ? "1" : "0");
+    write("RepeatMusic", m_bRepeatOne ? "1" : "0");
+    write("OwnMusic", m_bOwnMusic ? "1" : "0");
+    std::vector<std::string> paths;
+    for (const Row& row : m_rows) paths.push_back(row.path);
+    MusicList(m_nSavedLimit).Write(paths, m_settingsPath);
+}
+
+void CMusicPlaylist::LoadMusicSettings()
+{
+    m_bLoading = true;
+    RemoveAllTracks();
+    auto read = [this](const std::string& key, const char* fallback) {
+        return m_settingsPath.empty() ? std::string(fallback)
+                                      : GetPrivateProfileString(kSection, key, fallback, m_settingsPath);
+    };
+    m_bRandom = IsOne(read("RandomMusic", ""));
+    m_bRepeatAll = IsOne(read("CycMusic", ""));
+    const std::string repeat = read("RepeatMusic", "");
+    m_bRepeatOne = repeat.empty() || IsOne(repeat);
+    m_bOwnMusic = IsOne(read("OwnMusic", ""));
+    if (!m_settingsPath.empty())
+        for (const std::string& path : MusicList(m_nSavedLimit).Read(m_settingsPath).paths) AddTrack(path);
+    if (m_bRandom) OnRandom();
+    if (m_bRepeatAll) OnRepeatAll();
+    if (m_bRepeatOne) OnRepeatOne();
+    m_bLoading = false;
+    if (!IsPlaylistEmpty() && m_bOwnMusic) OnPlay();
+}

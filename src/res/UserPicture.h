@@ -1,0 +1,40 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// A picture file of the user's (PNG, JPEG or BMP), made ready for a texture as
+// the background pictures want it: both sides the smallest power of two not
+// below the picture's, halved while above the largest texture size, the rows
+// bottom first, and the colours kept within the range 16..235 that television
+// sets show. The files come from anywhere on the user's disk, so nothing in
+// them is trusted: the file must be a regular file of sane size, its format is
+// told by its content, and its sides are checked from its header before the
+// decoder allocates anything.
+class CUserPicture {
+public:
+    static constexpr size_t kMaxFileBytes = size_t(256) << 20;
+    static constexpr int kMaxSide = 16384;
+    static constexpr int64_t kMaxPixels = int64_t(1) << 26;
+
+    enum class Format { Unknown, Png, Jpeg, Bmp };
+
+    int width = 0;
+    int height = 0;
+    int channels = 0;             // 3 (RGB) or 4 (RGBA)
+    std::vector<uint8_t> texels;  // width x height x channels, bottom row first
+
+    // False, and *why set, when the file cannot be made a texture.
+    bool Load(const std::string& path, int maxTextureSize, std::string* why = nullptr);
+    bool Decode(const uint8_t* data, size_t size, int maxTextureSize, std::string* why = nullptr);
+
+    // The format the content is in and the sides its header gives; Unknown
+    // when the content is none of the three or its header is cut short.
+    static Format Sniff(const uint8_t* data, size_t size, int& width, int& height);
+    // The side a texture gets for a picture side: the next power of two, halved
+    // while larger than maxTextureSize.
+    static int TextureSide(int side, int maxTextureSize);
+    // 16 + v × 219 / 255.
+    static uint8_t TelevisionSafe(uint8_t v) { return static_cast<uint8_t>(16 + v * 219 / 255); }
+};

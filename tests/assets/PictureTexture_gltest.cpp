@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+
+#include <cstring>
+#include <vector>
+
+#include "assets/PictureTexture.h"
+#include "egl/OffscreenContext.h"
+
+namespace {
+
+GLint Level(int level, GLenum what)
+{
+    GLint v = -1;
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, level, what, &v);
+    return v;
+}
+
+GLint Param(GLenum what)
+{
+    GLint v = -1;
+    glGetTexParameteriv(GL_TEXTURE_2D, what, &v);
+    return v;
+}
+
+bool HasS3tc()
+{
+    const char* ext = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    return ext && std::strstr(ext, "GL_EXT_texture_compression_s3tc");
+}
+
+// w x h texels, bottom half green, top half red; alpha 0 in the bottom half when asked.
+std::vector<uint8_t> Bands(int w, int h, int channels)
+{
+    std::vector<uint8_t> t(size_t(w) * h * channels);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            uint8_t* p = &t[(size_t(y) * w + x) * channels];
+            const bool top = y >= h / 2;
+            p[0] = top ? 235 : 16;
+            p[1] = top ? 16 : 235;
+            p[2] = 16;
+            if (channels == 4) p[3] = top ? 255 : 0;
+        }
+    return t;
+}
+
+}  // namespace
+
+TEST(PictureTextureTest, PicturesGoUpWithEveryMipmapClampedAndCompressedWhereOffered)
+{
+    COffscreenContext ctx(64, 64);
+    ASSERT_TRUE(ctx.Ok());
+    struct Case {
+        int w, h, channels, levels;
+        GLenum compressed;
+    } cases[] = {
+        {64, 32, 3, 7, GL_COMPRESSED_RGB_S3TC_DXT1_EXT},
+        {16, 16, 4, 5, GL_COMPRESSED_RGBA_S3TC_DXT5_EXT},
+        {1, 1, 3, 1, GL_COMPRESSED_RGB_S3TC_DXT1_EXT},
+    };
+    for (const Case& c : cases) {
+        const std::vector<uint8_t> texels = Bands(c.w, c.h, c.channels);
+        const GLuint tex = CreatePictureTexture(c.w, c.h, c.channels, texels.data());
+        ASSERT_NE(tex, 0u) << c.w << "x" << c.h;
+        glBindTexture(GL_TEXTURE_2D, tex);
+        EXPECT_EQ(Level(0, GL_TEXTURE_WIDTH), c.w);
+        EXPECT_EQ(Level(0, GL_TEXTURE_HEIGHT), c.h);
+        EXPECT_EQ(Level(c.levels - 1, GL_TEXTURE_WIDTH), 1) << "the smallest mipmap";
+        EXPECT_EQ(Level(c.levels - 1, GL_TEXTURE_HEIGHT), 1);
+        EXPECT_EQ(Param(GL_TEXTURE_MIN_FILTER), GL_LINEAR_MIPMAP_LINEAR);
+        EXPECT_EQ(Param(GL_TEXTURE_MAG_FILTER), GL_LINEAR);
+        EXPECT_EQ(Param(GL_TEXTURE_WRAP_S), GL_CLAMP_TO_EDGE);
+        EXPECT_EQ(Param(GL_TEXTURE_WRAP_T), GL_CLAMP_TO_EDGE);
+        if (HasS3tc()) {
+            EXPECT_EQ(GLenum(Level(0, GL_TEXTURE_INTERNAL_FORMAT)), c.compressed);
+        }
+        glDeleteTextures(1, &tex);
+    }
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+TEST(PictureTextureTest, TheFirstTexelRowIsTheBottomOfTheQuad)
+{
+    COffscreenContext ctx(64, 64);
+    ASSERT_TRUE(ctx.Ok());
+    const std::vector<uint8_t> texels = Bands(64, 64, 3);
+    const GLuint tex = CreatePictureTexture(64, 64, 3, texels.data());
+    ASSERT_NE(tex, 0u);
+    glViewport(0, 0, 64, 64);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0, 1, 0, 1, -1, 1);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glEnable(GL_TEXTURE_2D);
+    glColor3f(1, 1, 1);
+    glBegin(GL_QUADS);
+    glTexCoord2f(0, 0), glVertex2f(0, 0);
+    glTexCoord2f(1, 0), glVertex2f(1, 0);
+    glTexCoord2f(1, 1), glVertex2f(1, 1);
+    glTexCoord2f(0, 1), glVertex2f(0, 1);
+    glEnd();
+    const uint32_t bottom = ctx.Pixel(32, 8), top = ctx.Pixel(32, 56);
+    EXPECT_GT(Green(bottom), 200);
+    EXPECT_LT(Red(bottom), 40);
+    EXPECT_GT(Red(top), 200);
+    EXPECT_LT(Green(top), 40);
+    glDeleteTextures(1, &tex);
+}
+
+TEST(PictureTextureTest, WhatCannotBeATextureLeavesNone)
+{
+    COffscreenContext ctx(16, 16);
+    ASSERT_TRUE(ctx.Ok());
+    const std::vector<uint8_t> texels(64 * 64 * 4, 128);
+    EXPECT_EQ(CreatePictureTexture(0, 4, 3, texels.data()), 0u);
+    EXPECT_EQ(CreatePictureTexture(4, 4, 2, texels.data()), 0u);
+    EXPECT_EQ(CreatePictureTexture(4, 4, 3, nullptr), 0u);
+    GLuint probe = 0;
+    glGenTextures(1, &probe);
+    EXPECT_EQ(probe, 1u) << "no texture name was left behind";
+}

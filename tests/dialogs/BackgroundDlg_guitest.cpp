@@ -1,0 +1,320 @@
+// The background-picture dialog in a real window: its list and switches, the
+// section "Custom Images" it reads when made and writes after every change,
+// and its timer, with pictures loaded by the program's own picture reader.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/TestEnvironment.h"
+#include "dialogs/BackgroundDlg.h"
+#include "platform/PrivateProfile.h"
+#include "res/PictureFiles.h"
+#include "res/UserPicture.h"
+#include "wx/GuiDriver.h"
+
+namespace {
+
+using namespace picture_files;
+
+// Texture names handed out for every picture the reader takes; deletions noted.
+class FakeTextures : public IBackgroundTextures {
+public:
+    unsigned int CreateBackgroundTexture(const std::string& path) override
+    {
+        CUserPicture picture;
+        return picture.Load(path, 512) ? m_next++ : 0;
+    }
+    void DeleteBackgroundTexture(unsigned int texture) override { m_deleted.push_back(texture); }
+    unsigned int m_next = 100;
+    std::vector<unsigned int> m_deleted;
+};
+
+const char* const kSection = "Custom Images";
+
+}  // namespace
+
+class BackgroundDlgTest : public TestEnvironment {
+protected:
+    void SetUp() override
+    {
+        TestEnvironment::SetUp();
+        CGuiDriver::CloseAllTopLevels();
+        std::filesystem::create_directories(Root() + "/cache/pelagora");
+        std::filesystem::create_directories(Root() + "/pics");
+        ForgetPrivateProfiles();
+        g_ownBackgroundsOn = 0;
+    }
+    void TearDown() override
+    {
+        Close();
+        CGuiDriver::CloseAllTopLevels();
+        ForgetPrivateProfiles();
+        TestEnvironment::TearDown();
+    }
+    std::string Ini() const { return Root() + "/cache/pelagora/Pelagora.ini"; }
+    std::string Picture(const std::string& name, const wxColour& colour = *wxGREEN) const
+    {
+        const std::string path = Root() + "/pics/" + name;
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        return WriteFile(path, Encode(TwoBands(40, 30, colour, colour), wxBITMAP_TYPE_PNG));
+    }
+    void Key(const std::string& key, const std::string& value) const
+    {
+        ASSERT_TRUE(WritePrivateProfileString(kSection, key, value, Ini()));
+    }
+    void SavedList(const std::vector<std::string>& paths, const char* sum = nullptr) const
+    {
+        Key("ImageSum", sum ? sum : std::to_string(paths.size()));
+        for (size_t i = 0; i < paths.size(); ++i) Key("ImageList" + std::to_string(i), paths[i]);
+    }
+    std::string Saved(const std::string& key) const
+    {
+        ForgetPrivateProfiles();
+        return GetPrivateProfileString(kSection, key, "<missing>", Ini());
+    }
+    CBackgroundDlg& Open()
+    {
+        Close();
+        m_dlg = new CBackgroundDlg(nullptr, &m_textures);
+        return *m_dlg;
+    }
+    void Close()
+    {
+        if (!m_dlg) return;
+        m_dlg->Destroy();
+        m_dlg = nullptr;
+        CGuiDriver::Yield();
+    }
+    std::vector<std::string> Rows() const
+    {
+        std::vector<std::string> rows;
+        for (int i = 0; i < m_dlg->m_list->GetItemCount(); ++i) rows.push_back(m_dlg->m_list->GetItemText(i).utf8_string());
+        return rows;
+    }
+    std::vector<std::string> BoxTexts() const
+    {
+        std::vector<std::string> texts;
+        for (const Box& b : m_boxes) texts.push_back(b.text);
+        return texts;
+    }
+    // Which of Random, Repeat All, Repeat One is checked, as "RAO" letters.
+    std::string ModeButtons() const
+    {
+        std::string s;
+        if (m_dlg->m_chkRandom.GetCheck()) s += 'R';
+        if (m_dlg->m_chkRepeatAll.GetCheck()) s += 'A';
+        if (m_dlg->m_chkRepeatOne.GetCheck()) s += 'O';
+        return s;
+    }
+    void Choose(const std::string& path)
+    {
+        m_dlg->m_chooseFile = [path] { return path; };
+        CGuiDriver::SendCommand(&m_dlg->m_btnAdd, wxEVT_BUTTON);
+        CGuiDriver::Yield();
+    }
+
+    FakeTextures m_textures;
+    CBackgroundDlg* m_dlg = nullptr;
+};
+
+TEST_F(BackgroundDlgTest, TheSavedListComesBackWholeAndAMissingPictureStaysListed)
+{
+    const std::vector<std::string> paths = {
+        Picture("My Reef 1.png"),
+        Picture("\"quoted\" it's.png"),
+        Picture("a=b;c #1.png"),
+        Root() + "/pics/gone away.png",  // no such file
+        Picture("Grüße 魚 🐟.png"),
+        Picture(std::string(150, 'd') + "/long name.png"),
+        Picture(" leading blank.png"),
+    };
+    ASSERT_GT(paths[5].size(), 127u);
+    Key("RandomImage", "0");
+    Key("CycImage", "1");
+    Key("RepeatImage", "1");
+    Key("OwnImage", "1");
+    Key("ImageTime", "3");
+    SavedList(paths);
+    const std::string before = ReadFile(Ini());
+
+    CBackgroundDlg& dlg = Open();
+    EXPECT_EQ(Rows(), paths);
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(dlg.StateText(i), i == 3 ? "ERROR" : "OFF") << paths[i];
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"(" + paths[3] + ")image loading error."});
+    EXPECT_EQ(ModeButtons(), "A");
+    EXPECT_EQ(dlg.Images().Mode(), CBackgroundImageList::RepeatAll);
+    EXPECT_TRUE(dlg.Images().IsRunning());
+    EXPECT_EQ(dlg.m_edInterval->GetValue(), "3");
+    EXPECT_EQ(ReadFile(Ini()), before) << "reading writes nothing";
+
+    // A change saves the whole section at once, the unloadable picture included.
+    dlg.OnRepeatOne();
+    EXPECT_EQ(Saved("ImageSum"), "7");
+    for (size_t i = 0; i < paths.size(); ++i) EXPECT_EQ(Saved("ImageList" + std::to_string(i)), paths[i]);
+    EXPECT_EQ(Saved("RepeatImage"), "1");
+    EXPECT_EQ(Saved("CycImage"), "0");
+}
+
+TEST_F(BackgroundDlgTest, SavedModeKeysLoadInTheirOrder)
+{
+    struct Case {
+        const char *random, *cycle, *repeat;
+        const char* buttons;
+        int mode;
+    } cases[] = {
+        {"0", "0", "0", "O", CBackgroundImageList::RepeatOne},
+        {"", "", "", "O", CBackgroundImageList::RepeatOne},
+        {"1", "1", "1", "R", CBackgroundImageList::Random},
+        {"0", "1", "1", "A", CBackgroundImageList::RepeatAll},
+        {"1", "0", "1", "R", CBackgroundImageList::Random},
+        {"0", "0", "1", "O", CBackgroundImageList::RepeatOne},
+        {"2", "01", "0", "A", CBackgroundImageList::RepeatAll},  // "01" is 1, "2" is not
+        {"1 and more", "0", "0", "R", CBackgroundImageList::Random},
+    };
+    for (const Case& c : cases) {
+        Key("RandomImage", c.random);
+        Key("CycImage", c.cycle);
+        Key("RepeatImage", c.repeat);
+        Open();
+        EXPECT_EQ(ModeButtons(), c.buttons) << c.random << "/" << c.cycle << "/" << c.repeat;
+        EXPECT_EQ(m_dlg->Images().Mode(), c.mode) << c.random << "/" << c.cycle << "/" << c.repeat;
+        EXPECT_FALSE(m_dlg->Images().IsRunning());
+    }
+}
+
+TEST_F(BackgroundDlgTest, ASavedCountPastTheLimitLoadsTenWithOneMessage)
+{
+    std::vector<std::string> paths;
+    for (char c = 'a'; c < 'a' + 12; ++c) paths.push_back(Picture(std::string(1, c) + ".png"));
+    struct Case {
+        const char* sum;
+        size_t saved;
+        size_t rows;
+        std::vector<std::string> boxes;
+    } cases[] = {
+        {"12", 12, 10, {"The maximum number of background is: 10"}},
+        {"2000000000", 12, 10, {"The maximum number of background is: 10"}},
+        {"2000000000", 3, 3, {}},  // the rows end before the limit: nothing to say
+        {"-5", 3, 0, {}},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(Ini());
+        ForgetPrivateProfiles();
+        SavedList(std::vector<std::string>(paths.begin(), paths.begin() + c.saved), c.sum);
+        m_boxes.clear();
+        Open();
+        EXPECT_EQ(Rows().size(), c.rows) << c.sum;
+        EXPECT_EQ(BoxTexts(), c.boxes) << c.sum;
+    }
+}
+
+TEST_F(BackgroundDlgTest, EveryChangeIsSavedAtOnceAndRemovedTexturesAreDeleted)
+{
+    const std::string first = Picture("first.png", *wxRED), second = Picture("second.png", *wxBLUE);
+    CBackgroundDlg& dlg = Open();
+    dlg.Show();
+    ASSERT_TRUE(CGuiDriver::WaitShown(&dlg));
+
+    // The switch on with an empty list: running with nothing to show.
+    CGuiDriver::Click(&dlg.m_chkOwnImages);
+    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return g_ownBackgroundsOn == 1; }));
+    EXPECT_TRUE(dlg.Images().IsRunning());
+    EXPECT_EQ(*dlg.CurrentTexture(), 0u);
+    EXPECT_EQ(Saved("OwnImage"), "1");
+
+    Choose(first);
+    Choose(second);
+    EXPECT_EQ(Rows(), (std::vector<std::string>{first, second}));
+    EXPECT_EQ(Saved("ImageSum"), "2");
+    EXPECT_EQ(Saved("ImageList1"), second);
+    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return *dlg.CurrentTexture() == 100u; }));
+    EXPECT_EQ(dlg.StateText(0), "ON");
+
+    dlg.m_edInterval->SetValue("7");
+    EXPECT_EQ(Saved("ImageTime"), "7");
+
+    dlg.m_list->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    CGuiDriver::SendCommand(&dlg.m_btnRemove, wxEVT_BUTTON);
+    CGuiDriver::Yield();
+    EXPECT_EQ(m_textures.m_deleted, std::vector<unsigned int>{100});
+    EXPECT_EQ(Rows(), std::vector<std::string>{second});
+    EXPECT_EQ(*dlg.CurrentTexture(), 101u);  // running: the new first row at once
+    EXPECT_EQ(Saved("ImageSum"), "1");
+    EXPECT_EQ(Saved("ImageList0"), second);
+
+    CGuiDriver::SendCommand(&dlg.m_btnRemoveAll, wxEVT_BUTTON);
+    CGuiDriver::Yield();
+    EXPECT_EQ(m_textures.m_deleted, (std::vector<unsigned int>{100, 101}));
+    EXPECT_EQ(Saved("ImageSum"), "0");
+
+    // Escape hides the dialog; the choices are in the file already, so a
+    // program that ends now loses nothing.
+    dlg.SetFocus();
+    CGuiDriver::PressKey(WXK_ESCAPE);
+    EXPECT_TRUE(CGuiDriver::RunUntil([&] { return !dlg.IsShown(); }));
+}
+
+TEST_F(BackgroundDlgTest, PicturesThatCannotBeLoadedAreRefusedWithTheMessage)
+{
+    const std::string good = Picture("good.png");
+    const Bytes png = Encode(TwoBands(40, 30, *wxRED, *wxRED), wxBITMAP_TYPE_PNG);
+    const std::vector<std::string> bad = {
+        Root() + "/pics/missing.png",
+        WriteFile(Root() + "/pics/text.png", Bytes{'n', 'o', 'p', 'e'}),
+        WriteFile(Root() + "/pics/cut.png", Bytes(png.begin(), png.begin() + png.size() / 2)),
+        Root() + "/pics",
+    };
+    CBackgroundDlg& dlg = Open();
+    dlg.m_chkOwnImages.SetCheck(1, true);
+    Choose(good);
+    Choose(good);
+    EXPECT_TRUE(dlg.Images().IsRunning());
+    for (const std::string& path : bad) {
+        m_boxes.clear();
+        dlg.StartOwnImages();
+        Choose(path);
+        EXPECT_EQ(BoxTexts(), std::vector<std::string>{"(" + path + ")image loading error."}) << path;
+        EXPECT_EQ(Rows(), (std::vector<std::string>{good, good})) << path;
+        EXPECT_FALSE(dlg.Images().IsRunning()) << path;
+        EXPECT_EQ(dlg.m_chkOwnImages.GetCheck(), 1) << "the switch keeps its state";
+    }
+}
+
+TEST_F(BackgroundDlgTest, AnEleventhPictureIsRefused)
+{
+    const std::string path = Picture("one.png");
+    CBackgroundDlg& dlg = Open();
+    for (int i = 0; i < 10; ++i) Choose(path);
+    EXPECT_TRUE(m_boxes.empty());
+    Choose(path);
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"The maximum number of background is: 10"});
+    EXPECT_EQ(dlg.Images().Count(), 10);
+}
+
+TEST_F(BackgroundDlgTest, AClickOnARowShowsItsPictureWhileRunning)
+{
+    const std::string one = Picture("one.png"), two = Picture("two.png");
+    CBackgroundDlg& dlg = Open();
+    dlg.Show();
+    ASSERT_TRUE(CGuiDriver::WaitShown(&dlg));
+    Choose(one);
+    Choose(two);
+    auto clickRow = [&](int row) {
+        wxRect r;
+        ASSERT_TRUE(dlg.m_list->GetItemRect(row, r));
+        CGuiDriver::Click(dlg.m_list->ClientToScreen(wxPoint(r.x + 40, r.y + r.height / 2)));
+        CGuiDriver::RunFor(300);
+    };
+    clickRow(1);  // idle: nothing to show
+    EXPECT_EQ(*dlg.CurrentTexture(), 0u);
+    dlg.StartOwnImages();
+    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return *dlg.CurrentTexture() == 100u; }));  // Repeat One: the first
+    clickRow(1);  // the row already selected
+    EXPECT_EQ(*dlg.CurrentTexture(), 101u);
+    EXPECT_EQ(dlg.StateText(1), "ON");
+    EXPECT_EQ(dlg.StateText(0), "OFF");
+    clickRow(0);
+    EXPECT_EQ(*dlg.CurrentTexture(), 100u);
+}

@@ -1,0 +1,318 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/FakeMusicPlayer.h"
+#include "common/TestEnvironment.h"
+#include "controls/ColorList.h"
+#include "dialogs/MusicPlaylist.h"
+#include "platform/PrivateProfile.h"
+#include "platform/RuntimeRand.h"
+
+namespace {
+
+class MusicPlaylistTest : public TestEnvironment {
+protected:
+    void SetUp() override
+    {
+        TestEnvironment::SetUp();
+        g_playingTrackRow = -1;
+        g_ownMusicOn = 1;
+        m_ini = Root() + "/Pelagora.ini";
+    }
+    void TearDown() override
+    {
+        g_playingTrackRow = -1;
+        g_ownMusicOn = 1;
+        TestEnvironment::TearDown();
+    }
+    void WriteIni(const std::string& text)
+    {
+        std::ofstream(m_ini) << "[Custom Settings]\n" << text;
+        ForgetPrivateProfiles();
+    }
+    std::string Key(const std::string& key) { return GetPrivateProfileString("Custom Settings", key, "<none>", m_ini); }
+    static void AddThree(CMusicPlaylist& list)
+    {
+        for (const char* p : {"/m/a.wav", "/m/b.ogg", "/m/c.mp3"}) list.AddTrack(p);
+    }
+    FakeMusicPlayer m_player;
+    std::string m_ini;
+};
+
+constexpr int kNone = -1;
+
+TEST_F(MusicPlaylistTest, OpenNextTrackChoosesByModePlayingAndSelection)
+{
+    // playingRow: the row playing before (kNone: never played); rand: the
+    // scripted draw; row: the row opened; draws: the random numbers taken.
+    struct Case {
+        int mode, playingRow, selected, rand, row, draws;
+    } cases[] = {
+        {CMusicPlaylist::RepeatOne, 1, kNone, 0, 1, 0},  {CMusicPlaylist::RepeatOne, 1, 2, 0, 1, 0},
+        {CMusicPlaylist::RepeatOne, kNone, kNone, 0, 0, 0}, {CMusicPlaylist::RepeatOne, kNone, 2, 0, 2, 0},
+        {CMusicPlaylist::RepeatAll, 1, kNone, 0, 2, 0},  {CMusicPlaylist::RepeatAll, 2, kNone, 0, 0, 0},
+        {CMusicPlaylist::RepeatAll, 0, 0, 0, 1, 0},      {CMusicPlaylist::RepeatAll, kNone, kNone, 0, 0, 0},
+        {CMusicPlaylist::RepeatAll, kNone, 1, 0, 1, 0},  {CMusicPlaylist::Random, 0, kNone, 7, 1, 1},
+        {CMusicPlaylist::Random, 0, 2, 32767, 1, 1},     {CMusicPlaylist::Random, kNone, kNone, 5, 2, 1},
+        {CMusicPlaylist::Random, kNone, 0, 5, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("mode " + std::to_string(c.mode) + " playing " + std::to_string(c.playingRow) + " selected " +
+                     std::to_string(c.selected));
+        FakeMusicPlayer player;
+        CMusicPlaylist list(player, "");
+        list.Init(1000);
+        AddThree(list);
+        if (c.playingRow != kNone) {
+            list.SelectRow(c.playingRow);
+            list.OnPlay();
+            ASSERT_EQ(list.CurrentTrack(), c.playingRow);
+        }
+        if (c.mode == CMusicPlaylist::RepeatAll) list.OnRepeatAll();
+        if (c.mode == CMusicPlaylist::Random) list.OnRandom();
+        list.SelectRow(c.selected);
+        CRuntimeRand::Reset();
+        CRuntimeRand::Script({c.rand});
+        list.OpenNextTrack();
+        EXPECT_EQ(list.CurrentTrack(), c.row);
+        EXPECT_EQ(CRuntimeRand::DrawCount(), static_cast<uint64_t>(c.draws));
+        EXPECT_TRUE(player.CanPlay());
+        EXPECT_EQ(player.playing, "");  // opened, not started
+        EXPECT_EQ(player.volume, 1000);
+    }
+}
+
+TEST_F(MusicPlaylistTest, EndOfTrackPlaysTheNextByMode)
+{
+    // From the last row: where each mode goes when the mixer reports the end,
+    // though the position read last is short of the length.
+    struct Case {
+        int mode, rand, next;
+    } cases[] = {{CMusicPlaylist::RepeatOne, 0, 2}, {CMusicPlaylist::RepeatAll, 0, 0}, {CMusicPlaylist::Random, 4, 1}};
+    const char* paths[] = {"/m/a.wav", "/m/b.ogg", "/m/c.mp3"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        FakeMusicPlayer player;
+        CMusicPlaylist list(player, "");
+        list.Init(1000);
+        AddThree(list);
+        list.SelectRow(2);
+        list.OnPlay();
+        ASSERT_EQ(player.playing, paths[2]);
+        // A mode chosen while the track plays counts at its end.
+        if (c.mode == CMusicPlaylist::RepeatAll) list.OnRepeatAll();
+        if (c.mode == CMusicPlaylist::Random) list.OnRandom();
+        list.OnTimer();
+        EXPECT_EQ(player.playing, paths[2]) << "no end yet";
+        player.EndTrack(4950);
+        CRuntimeRand::Reset();
+        CRuntimeRand::Script({c.rand});
+        list.OnTimer();
+        EXPECT_EQ(list.CurrentTrack(), c.next);
+        EXPECT_EQ(player.playing, paths[c.next]);
+        EXPECT_EQ(list.PlayState(), CMusicPlaylist::Playing);
+        EXPECT_EQ(g_playingTrackRow, c.next);
+        EXPECT_EQ(player.plays, 2);
+    }
+}
+
+TEST_F(MusicPlaylistTest, StopClearsTheTrackAndSelectionButLeavesTheSwitchOn)
+{
+    CMusicPlaylist list(m_player, "");
+    list.Init(1000);
+    AddThree(list);
+    list.SelectRow(1);
+    list.OnPlay();
+    EXPECT_TRUE(list.OwnMusic());  // starting the music turns the switch on
+    EXPECT_FALSE(list.ListButtonsEnabled());
+    list.OnStop();
+    EXPECT_EQ(list.PlayState(), CMusicPlaylist::Stopped);
+    EXPECT_EQ(list.CurrentTrack(), -1);
+    EXPECT_EQ(list.GetSelectedRow(), -1);
+    EXPECT_EQ(g_playingTrackRow, -1);
+    EXPECT_EQ(m_player.playing, "");
+    EXPECT_TRUE(list.OwnMusic());
+    EXPECT_TRUE(list.ListButtonsEnabled());
+    list.OnTimer();
+    EXPECT_EQ(g_ownMusicOn, 1);
+    // The next Play starts again from the first row.
+    list.OnPlay();
+    EXPECT_EQ(m_player.playing, "/m/a.wav");
+}
+
+TEST_F(MusicPlaylistTest, TheSwitchStartsAndStopsTheMusic)
+{
+    CMusicPlaylist list(m_player, "");
+    list.Init(1000);
+    list.OnOwnMusicClicked();  // on with an empty list: nothing plays
+    EXPECT_TRUE(list.OwnMusic());
+    EXPECT_EQ(list.PlayState(), CMusicPlaylist::NeverPlayed);
+    list.OnOwnMusicClicked();
+    AddThree(list);
+    list.OnOwnMusicClicked();
+    EXPECT_EQ(m_player.playing, "/m/a.wav");
+    list.OnOwnMusicClicked();
+    EXPECT_FALSE(list.OwnMusic());
+    EXPECT_EQ(list.PlayState(), CMusicPlaylist::Stopped);
+    EXPECT_EQ(m_player.playing, "");
+}
+
+TEST_F(MusicPlaylistTest, AnUnplayableFileStopsAndIsMarked)
+{
+    m_player.bad = {"/m/b.ogg"};
+    CMusicPlaylist list(m_player, "");
+    list.Init(1000);
+    AddThree(list);
+    list.OnRepeatAll();
+    list.OnPlay();
+    ASSERT_EQ(m_player.playing, "/m/a.wav");
+    // The next row cannot be played: the music stops as Stop would, the row says so.
+    m_player.EndTrack(5000);
+    list.OnTimer();
+    EXPECT_EQ(list.PlayState(), CMusicPlaylist::Stopped);
+    EXPECT_EQ(list.CurrentTrack(), -1);
+    EXPECT_EQ(g_playingTrackRow, -1);
+    EXPECT_TRUE(list.Rows()[1].unplayable);
+    EXPECT_FALSE(list.Rows()[0].unplayable);
+    EXPECT_TRUE(list.OwnMusic());
+    EXPECT_TRUE(list.ListButtonsEnabled());
+    // Chosen by hand it still fails, and a good row plays on.
+    list.SelectRow(1);
+    list.OnPlay();
+    EXPECT_EQ(list.PlayState(), CMusicPlaylist::Stopped);
+    list.SelectRow(2);
+    list.OnPlay();
+    EXPECT_EQ(m_player.playing, "/m/c.mp3");
+}
+
+TEST_F(MusicPlaylistTest, RemoveOpensWithoutPlayingAndRemoveAllEmpties)
+{
+    CMusicPlaylist list(m_player, "");
+    list.Init(1000);
+    AddThree(list);
+    list.OnRemove();  // nothing selected
+    EXPECT_EQ(list.GetTrackCount(), 3);
+    list.SelectRow(1);
+    list.OnRemove();
+    ASSERT_EQ(list.GetTrackCount(), 2);
+    EXPECT_EQ(list.Rows()[1].path, "/m/c.mp3");
+    EXPECT_EQ(list.CurrentTrack(), 0);
+    EXPECT_EQ(m_player.playing, "");
+    EXPECT_EQ(g_playingTrackRow, -1);
+    list.RemoveAllTracks();
+    EXPECT_TRUE(list.IsPlaylistEmpty());
+    list.OnPlay();
+    EXPECT_EQ(m_player.plays, 0);
+}
+
+TEST_F(MusicPlaylistTest, LoadTakesModeSwitchAndListFromTheSection)
+{
+    const std::string two = "MusicSum=2\nMusicList0=/m/a.wav\nMusicList1=/m/b.wav\n";
+    struct Case {
+        std::string keys;
+        int mode;
+        bool repeatOne, repeatAll, random;
+        const char* playing;  // a saved switch on with rows starts the music
+    } cases[] = {
+        {"", 0, true, false, false, ""},  // "RepeatMusic" missing reads as 1
+        {"RepeatMusic=\n", 0, true, false, false, ""},
+        {"RepeatMusic=0\nCycMusic=0\nRandomMusic=0\n", 0, false, false, false, ""},
+        {"RepeatMusic=1\nCycMusic=1\n", 1, false, true, false, ""},
+        {"RepeatMusic=1\nCycMusic=1\nRandomMusic=1\n", 2, false, false, true, ""},
+        {"RepeatMusic=0\nCycMusic=2\nRandomMusic=01\n", 2, false, false, true, ""},
+        {"RepeatMusic=0\nCycMusic= 1\n", 1, false, true, false, ""},
+        {"OwnMusic=1\n" + two, 0, true, false, false, "/m/a.wav"},
+        {"OwnMusic=0\n" + two, 0, true, false, false, ""},
+        {"OwnMusic=1\nMusicSum=0\n", 0, true, false, false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        WriteIni(c.keys);
+        FakeMusicPlayer player;
+        CMusicPlaylist list(player, m_ini);
+        list.Init(1000);
+        EXPECT_EQ(list.GetMode(), c.mode);
+        EXPECT_EQ(list.RepeatOneFlag(), c.repeatOne);
+        EXPECT_EQ(list.RepeatAllFlag(), c.repeatAll);
+        EXPECT_EQ(list.RandomFlag(), c.random);
+        EXPECT_EQ(player.playing, c.playing);
+        // Loading is no change: the section stays as it was until the user changes it.
+        EXPECT_EQ(Key("MusicSum") == "<none>", c.keys.find("MusicSum") == std::string::npos);
+        EXPECT_EQ(Key("RepeatMusic") == "<none>", c.keys.find("RepeatMusic") == std::string::npos);
+    }
+}
+
+TEST_F(MusicPlaylistTest, PathsComeBackWhole)
+{
+    const std::string longPath = "/home/user/" + std::string(150, 'x') + "/tune.ogg";
+    ASSERT_GT(longPath.size(), 127u);
+    const std::vector<std::string> paths = {"/music/with spaces/a b.wav", "/music/\"quoted\".ogg", "/music/a=b.mp3",
+                                            "/music/semi;colon.wav", "/música/日本語 ♪.ogg", "  /lead and trail  ",
+                                            longPath};
+    {
+        CMusicPlaylist list(m_player, m_ini);
+        list.Init(1000);
+        for (const std::string& p : paths) list.AddTrack(p);
+        list.OnRandom();
+    }
+    ForgetPrivateProfiles();
+    FakeMusicPlayer player;
+    CMusicPlaylist again(player, m_ini);
+    again.Init(700);
+    ASSERT_EQ(again.GetTrackCount(), static_cast<int>(paths.size()));
+    for (size_t i = 0; i < paths.size(); ++i) EXPECT_EQ(again.Rows()[i].path, paths[i]);
+    EXPECT_EQ(again.GetMode(), CMusicPlaylist::Random);
+    EXPECT_EQ(player.volume, 700);
+}
+
+TEST_F(MusicPlaylistTest, EveryChangeIsSavedAtOnce)
+{
+    CMusicPlaylist list(m_player, m_ini);
+    list.Init(1000);
+    struct Step {
+        std::function<void()> act;
+        const char* key;
+        const char* value;
+    } steps[] = {
+        {[&] { list.AddTrack("/m/a.wav"); }, "MusicList0", "/m/a.wav"},
+        {[&] { list.AddTrack("/m/b.wav"); }, "MusicSum", "2"},
+        {[&] { list.OnRepeatAll(); }, "CycMusic", "1"},
+        {[&] { list.OnRandom(); }, "CycMusic", "0"},
+        {[&] { list.OnPlay(); }, "OwnMusic", "1"},  // playing turns the switch on
+        {[&] { list.OnOwnMusicClicked(); }, "OwnMusic", "0"},
+        {[&] { list.SelectRow(0); list.OnRemove(); }, "MusicSum", "1"},
+        {[&] { list.RemoveAllTracks(); }, "MusicSum", "0"},
+    };
+    for (const Step& s : steps) {
+        s.act();
+        EXPECT_EQ(Key(s.key), s.value) << s.key;
+    }
+}
+
+TEST_F(MusicPlaylistTest, LoadStopsAtTheFirstMissingKeyAndAtTheLimit)
+{
+    WriteIni("MusicSum=2147483647\nMusicList0=/m/a.wav\nMusicList1=/m/b.wav\nMusicList3=/m/d.wav\n");
+    {
+        CMusicPlaylist list(m_player, m_ini);
+        list.Init(1000);
+        EXPECT_EQ(list.GetTrackCount(), 2);
+    }
+    // A list longer than the limit comes back up to the limit.
+    std::string text = "MusicSum=99999\n";
+    for (int i = 0; i < 12; ++i) text += "MusicList" + std::to_string(i) + "=/t" + std::to_string(i) + "\n";
+    WriteIni(text);
+    CMusicPlaylist list(m_player, m_ini, 10);
+    list.Init(1000);
+    ASSERT_EQ(list.GetTrackCount(), 10);
+    EXPECT_EQ(list.Rows()[9].path, "/t9");
+    WriteIni("MusicSum=-4\nMusicList0=/m/a.wav\n");
+    CMusicPlaylist none(m_player, m_ini);
+    none.Init(1000);
+    EXPECT_TRUE(none.IsPlaylistEmpty());
+}
+
+}  // namespace
