@@ -115,6 +115,7 @@ TEST_F(UserPictureTest, MalformedFilesAreRefusedWithoutHarm)
     auto hugeJpeg = [&](int w, int h) {
         Bytes b = jpeg;
         const size_t f = JpegFrame(b);
+        if (f == 0 || b.size() < f + 9) return b;  // no frame header: left as it is
         b[f + 5] = uint8_t(h >> 8), b[f + 6] = uint8_t(h);
         b[f + 7] = uint8_t(w >> 8), b[f + 8] = uint8_t(w);
         return b;

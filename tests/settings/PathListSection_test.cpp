@@ -99,8 +99,11 @@ TEST_F(PathListSectionTest, ReadingStopsAtTheFirstMissingKeyAndAtTheLimit)
         EXPECT_EQ(got.storedCount, c.stored) << c.name;
         EXPECT_EQ(got.overLimit, c.overLimit) << c.name;
         EXPECT_EQ(got.missingEntry, c.missing) << c.name;
-        for (size_t i = 0; i < got.paths.size() && c.body.find("ImageList0=p0") != std::string::npos; ++i)
-            EXPECT_EQ(got.paths[i], "p" + std::to_string(i)) << c.name;
+        for (size_t i = 0; i < got.paths.size() && c.body.find("ImageList0=p0") != std::string::npos; ++i) {
+            std::string expected = "p";
+            expected += std::to_string(i);
+            EXPECT_EQ(got.paths[i], expected) << c.name;
+        }
     }
 }
 
