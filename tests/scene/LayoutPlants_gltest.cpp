@@ -41,7 +41,8 @@ TEST_F(TestEnvironment, LayoutPlantsDrawEveryKind)
 
     size_t withNothing = CapturePolygons([&] { scene.DrawScene(true); }).size();
     for (int k = 0; k < 17; ++k) g_settings.plantCounts[k] = 1;
-    size_t withPlants = CapturePolygons([&] { scene.DrawScene(true); }).size();
+    // Every kind at once overflows the default feedback room.
+    size_t withPlants = CapturePolygons([&] { scene.DrawScene(true); }, 1 << 24).size();
     EXPECT_GT(withPlants, withNothing + 1000);
     for (int k = 0; k < 17; ++k) {
         std::memset(g_settings.plantCounts, 0, sizeof g_settings.plantCounts);
