@@ -2,6 +2,7 @@
 #include <GL/gl.h>
 
 #include "geometry/PartFrame.h"
+#include "geometry/PartMesh.h"
 #include "plants/PlantPlacement.h"
 
 // Bed of slender stems ending in bulbs, each twisting to and fro on its own
@@ -35,6 +36,7 @@ public:
     void StepSway();
     void DrawStemMesh(const float* ringAngles, const float* lift);
     void DrawBulbMesh();
+    void ReduceBulbPoint(PartVertex& v, float lift) const;
 
     int m_meshScale[3] = {10, 10, 10};
     PlantStem m_stems[100] = {};

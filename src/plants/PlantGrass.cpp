@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "platform/RuntimeRand.h"
+#include "plants/PlantGridStrips.h"
+#include "plants/PlantGroupParts.h"
 #include "plants/PlantLayerLists.h"
 #include "plants/PlantMotion.h"
 
@@ -51,5 +53,21 @@ void CPlantGrass::Draw()
     }
 }
 
-// The blade mesh arrives with the plant meshes; until then a blade emits nothing.
-void CPlantGrass::DrawBladeMesh(const float*, const float*, int) {}
+// A blade is the plant group's filament: ring 0 the tip, ring 2 the foot.
+// Each strip's lower ring dips its point 2 by the height of that ring's
+// entry, without the wave in z.
+void CPlantGrass::DrawBladeMesh(const float* wave, const float* frameAngles, int)
+{
+    static const PlantGrid blade = MakeFilamentGrid();
+    EmitPlantGridStrips(*this, blade, 0, 2, [&](int strip, int ring, int k, PartVertex& v) {
+        const bool lower = ring == strip;
+        if (lower) SetPartFrame(frameAngles[k], 0, 0, 1);
+        v.x = v.x * m_scale[0] * static_cast<float>(m_meshScale[0]);
+        v.y = v.y * m_scale[1] * static_cast<float>(m_meshScale[1]) + wave[ring];
+        v.z = v.z * m_scale[2] * static_cast<float>(m_meshScale[2]);
+        if (lower && k == 2)
+            v.y -= static_cast<float>(m_meshScale[1]) * m_heights[ring];
+        else
+            v.z += wave[ring];
+    });
+}

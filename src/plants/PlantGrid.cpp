@@ -32,6 +32,20 @@ PartVertex Make(V3 p, V3 n, float s, float t, float scale)
     return {p.x / scale, p.y / scale, p.z / scale, n.x, n.y, n.z, s, t};
 }
 
+// One ring round 'centre' across the unit vectors u and w, its first point
+// repeated last; 'lean' tips every normal along the tube.
+void PushRing(PlantGrid& g, V3 centre, V3 u, V3 w, float rad, V3 lean, int sides, float s0, float s1, float t,
+              float scale)
+{
+    const float kPi = 3.14159265f;
+    for (int c = 0; c <= sides; ++c) {
+        const float ang = 2 * kPi * static_cast<float>(c % sides) / static_cast<float>(sides);
+        const V3 out = Add(Mul(u, std::cos(ang)), Mul(w, std::sin(ang)));
+        const float s = s0 + (s1 - s0) * static_cast<float>(c) / static_cast<float>(sides);
+        g.v.push_back(Make(Add(centre, Mul(out, rad)), Unit(Add(out, lean)), s, t, scale));
+    }
+}
+
 }  // namespace
 
 PlantGrid MakePlantTube(PlantPoint root, PlantPoint tip, int rings, int sides, float radius, bool pointTip,
@@ -48,13 +62,27 @@ PlantGrid MakePlantTube(PlantPoint root, PlantPoint tip, int rings, int sides, f
         // A slight outward bow, so the stalk arches rather than runs straight.
         const V3 centre = Add(Add(a, Mul(Sub(b, a), f)), Mul(V3{0, 0, 1}, 0.08f * std::sin(kPi * f)));
         const float rad = (pointTip && r == rings - 1) ? 0.0f : radius * (1.0f - 0.3f * f);
-        for (int c = 0; c <= sides; ++c) {
-            const float ang = 2 * kPi * static_cast<float>(c % sides) / static_cast<float>(sides);
-            const V3 n = Add(Mul(u, std::cos(ang)), Mul(w, std::sin(ang)));
-            const float s = tex.s0 + (tex.s1 - tex.s0) * static_cast<float>(c) / static_cast<float>(sides);
-            const float t = tex.t0 + (tex.t1 - tex.t0) * f;
-            g.v.push_back(Make(Add(centre, Mul(n, rad)), n, s, t, scale));
-        }
+        PushRing(g, centre, u, w, rad, V3{0, 0, 0}, sides, tex.s0, tex.s1, tex.t0 + (tex.t1 - tex.t0) * f, scale);
+    }
+    return g;
+}
+
+PlantGrid MakePlantRingTube(const std::vector<PlantRing>& rings, int sides, float s0, float s1, float scale)
+{
+    const int n = static_cast<int>(rings.size());
+    PlantGrid g{n, sides + 1, {}};
+    for (int r = 0; r < n; ++r) {
+        const PlantRing& lo = rings[static_cast<size_t>(r > 0 ? r - 1 : 0)];
+        const PlantRing& hi = rings[static_cast<size_t>(r + 1 < n ? r + 1 : n - 1)];
+        const V3 span = Sub(Of(hi.centre), Of(lo.centre));
+        const float len = std::sqrt(span.x * span.x + span.y * span.y + span.z * span.z);
+        const V3 d = Unit(span);
+        V3 u, w;
+        Across(d, u, w);
+        // Where the tube widens the surface faces back down it, where it narrows forward.
+        const float slope = len > 0 ? (hi.radius - lo.radius) / len : 0.0f;
+        const PlantRing& ring = rings[static_cast<size_t>(r)];
+        PushRing(g, Of(ring.centre), u, w, ring.radius, Mul(d, -slope), sides, s0, s1, ring.t, scale);
     }
     return g;
 }
@@ -97,4 +125,35 @@ PlantGrid TransposePlantGrid(const PlantGrid& g)
     for (int r = 0; r < t.rows; ++r)
         for (int c = 0; c < t.cols; ++c) t.v.push_back(g.At(c, r));
     return t;
+}
+
+PlantGrid MakePlantSheet(const PlantSheetShape& shape, int rows, int cols, PlantTexBand tex)
+{
+    PlantGrid g{rows, cols, {}};
+    const V3 a = Of(shape.base), b = Of(shape.tip);
+    const V3 len = Unit(Sub(b, a));
+    const V3 hint = Of(shape.across);
+    const V3 side = Unit(Sub(hint, Mul(len, hint.x * len.x + hint.y * len.y + hint.z * len.z)));
+    const V3 face = Unit(Cross(side, len));
+    const float kPi = 3.14159265f;
+    // The profile's power puts its widest point where asked.
+    const float power = std::log(0.5f) / std::log(shape.widest);
+    for (int r = 0; r < rows; ++r) {
+        const float across = rows > 1 ? 2.0f * static_cast<float>(r) / static_cast<float>(rows - 1) - 1.0f : 0.0f;
+        for (int c = 0; c < cols; ++c) {
+            const float f = static_cast<float>(c) / static_cast<float>(cols - 1);
+            const bool end = c == 0 || c == cols - 1;
+            float half = shape.halfWidth * std::sin(kPi * std::pow(f, power));
+            if (end) half = 0.0f;
+            // Weighted so that the two ends come out exactly.
+            V3 p = Add(Mul(a, 1.0f - f), Mul(b, f));
+            if (!end) p = Add(p, Mul(face, shape.bow * std::sin(kPi * f)));
+            if (half > 0.0f) p = Add(Add(p, Mul(side, across * half)), Mul(face, shape.cup * half * across * across));
+            const V3 n = Unit(Add(face, Mul(side, -2.0f * shape.cup * across)));
+            const float s = tex.s0 + (tex.s1 - tex.s0) * f;
+            const float t = tex.t0 + (tex.t1 - tex.t0) * 0.5f * (across + 1.0f);
+            g.v.push_back(Make(p, n, s, t, 1.0f));
+        }
+    }
+    return g;
 }

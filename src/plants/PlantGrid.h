@@ -31,6 +31,20 @@ struct PlantTexBand {
 PlantGrid MakePlantTube(PlantPoint root, PlantPoint tip, int rings, int sides, float radius, bool pointTip,
                         PlantTexBand tex, float scale);
 
+// One ring of a tube: its centre, its radius and the texture t it carries.
+struct PlantRing {
+    PlantPoint centre;
+    float radius;
+    float t;
+};
+
+// A tube through the given rings (one per row, 'sides' faces, each ring closed
+// by repeating its first point), every ring square to the line through its
+// neighbours, s running round from s0 to s1. Normals lean along the tube
+// where the radius changes, so a swelling shades round. Stored positions are
+// divided by 'scale'.
+PlantGrid MakePlantRingTube(const std::vector<PlantRing>& rings, int sides, float s0, float s1, float scale);
+
 // A blade from the centre of its base row to the centre of its end row
 // (drawn units), arching upward, 'width' across at its widest; the end row
 // closes to a point when pointTip is set, and the rows run from the end to
@@ -41,24 +55,54 @@ PlantGrid MakePlantBlade(PlantPoint base, PlantPoint end, float width, int rows,
 // The same points with rows and columns swapped.
 PlantGrid TransposePlantGrid(const PlantGrid& g);
 
-// Emits rows firstRow to endRow of a grid as quad strips, one per pair of
-// adjacent rows, each column's point of row r before that of row r + 1.
-// 'place' gets (row, column, vertex) before each emission: it scales and
-// moves the vertex and may set a frame; 'emit' sends it.
-template <class Place, class Emit>
-void EmitPlantGridRows(const PlantGrid& g, int firstRow, int endRow, Place place, Emit emit)
+// A flat leaf from its base point to its tip (stored units): 'rows' lines
+// across it from one edge (row 0) to the other, 'cols' columns along it from
+// the base (column 0) to the tip, where every row meets. Its width lies along
+// 'across' (made square to the length); it is widest at 'widest' (a fraction
+// of the length), bows out along its face by 'bow' at the middle and its edges
+// rise by 'cup' times the half width. The rows meet at the base and at the
+// tip, both exactly where given. Texture s runs along the leaf, t across it.
+struct PlantSheetShape {
+    PlantPoint base, tip, across;
+    float halfWidth, widest, bow, cup;
+};
+PlantGrid MakePlantSheet(const PlantSheetShape& shape, int rows, int cols, PlantTexBand tex);
+
+// Walks rows firstRow to endRow of a grid as quad strips, one per pair of
+// adjacent rows, over its first 'cols' columns (all when -1): each column's
+// point of row r, then that of row r + 1. 'emit' gets (row, column, second of
+// the pair, vertex).
+template <class Emit>
+void EachPlantStripInRows(const PlantGrid& g, int firstRow, int endRow, int cols, Emit emit)
 {
+    const int n = cols < 0 ? g.cols : cols;
     for (int r = firstRow; r < endRow && r + 1 < g.rows; ++r) {
         glBegin(GL_QUAD_STRIP);
-        for (int c = 0; c < g.cols; ++c) {
-            for (int rr : {r, r + 1}) {
-                PartVertex v = g.At(rr, c);
-                place(rr, c, v);
-                emit(v);
-            }
+        for (int c = 0; c < n; ++c) {
+            emit(r, c, false, g.At(r, c));
+            emit(r + 1, c, true, g.At(r + 1, c));
         }
         glEnd();
     }
+}
+
+// The whole grid's strips over its first 'cols' columns (all when -1).
+template <class Emit>
+void EachPlantStrip(const PlantGrid& g, int cols, Emit emit)
+{
+    EachPlantStripInRows(g, 0, g.rows - 1, cols, emit);
+}
+
+// Rows firstRow to endRow as strips; 'place' gets (row, column, vertex)
+// before each emission: it scales and moves the vertex and may set a frame;
+// 'emit' sends it.
+template <class Place, class Emit>
+void EmitPlantGridRows(const PlantGrid& g, int firstRow, int endRow, Place place, Emit emit)
+{
+    EachPlantStripInRows(g, firstRow, endRow, -1, [&](int r, int c, bool, PartVertex v) {
+        place(r, c, v);
+        emit(v);
+    });
 }
 
 // The whole grid through the part frame.
@@ -70,6 +114,15 @@ void EmitPlantGrid(CPartFrame& frame, const PlantGrid& g, Place place)
     });
 }
 
+// Emits one vertex without a frame: normal, texture coordinate, and the
+// position scaled axis by axis.
+inline void EmitScaledVertex(const PartVertex& v, const float scale[3])
+{
+    glNormal3f(v.nx, v.ny, v.nz);
+    glTexCoord2f(v.s, v.t);
+    glVertex3f(scale[0] * v.x, scale[1] * v.y, scale[2] * v.z);
+}
+
 // Rows firstRow to endRow straight to GL, without a frame.
 template <class Place>
 void EmitPlantGridDirect(const PlantGrid& g, int firstRow, int endRow, Place place)
@@ -79,4 +132,5 @@ void EmitPlantGridDirect(const PlantGrid& g, int firstRow, int endRow, Place pla
         glTexCoord2f(v.s, v.t);
         glVertex3f(v.x, v.y, v.z);
     });
+}
 }

@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 
 #include "platform/RuntimeRand.h"
+#include "plants/PlantGrid.h"
 
 CPlantKatakuri::CPlantKatakuri()
 {
@@ -31,5 +32,23 @@ void CPlantKatakuri::Draw()
     glPopMatrix();
 }
 
-// The leaf mesh arrives with the plant meshes; until then a leaf emits nothing.
-void CPlantKatakuri::DrawLeaf() {}
+namespace {
+
+// One strip: the leaf's two edges from the base to the tip, fourteen pairs.
+const PlantGrid& LeafGrid()
+{
+    static const PlantGrid g = MakePlantSheet({{-0.283128f, 0.263121f, 0.193716f},
+                                               {0.3f, -0.285f, -0.5f},
+                                               {1.0f, 0.4f, 0.0f},
+                                               0.13f, 0.4f, 0.05f, 0.15f},
+                                              2, 14, {0.287f, 0.806f, 1.21f, 1.99f});
+    return g;
+}
+
+}  // namespace
+
+void CPlantKatakuri::DrawLeaf()
+{
+    EachPlantStrip(LeafGrid(), -1,
+                   [this](int, int, bool, const PartVertex& v) { EmitScaledVertex(v, m_partScale); });
+}

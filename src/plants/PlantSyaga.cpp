@@ -6,6 +6,7 @@
 
 #include "platform/RuntimeRand.h"
 #include "plants/PlantConstants.h"
+#include "plants/PlantGrid.h"
 #include "plants/PlantMotion.h"
 
 CPlantSyaga::CPlantSyaga()
@@ -25,7 +26,7 @@ void CPlantSyaga::StepWave(float* out, int n)
     for (int i = 0; i < n; ++i)
         out[i] = static_cast<float>(std::sin(i * m_fWaveFreq + m_fWavePhase) * 0.01);
     // The base of every leaf stays still, whatever the ripple.
-    out[0] = 0.0f;
+    if (n > 0) out[0] = 0.0f;
 }
 
 void CPlantSyaga::StepBend(float* out, int n, float limit)
@@ -99,7 +100,37 @@ void CPlantSyaga::DrawStatic()
     glPopMatrix();
 }
 
-// The leaf mesh arrives with the plant meshes; until then a leaf emits nothing.
-void CPlantSyaga::DrawLeaf(const float*, const float*) {}
+namespace {
 
-void CPlantSyaga::DrawLeafStatic() {}
+// Four lines along the blade by thirteen columns from the base to the tip;
+// the tip column is kept but never drawn.
+const PlantGrid& LeafGrid()
+{
+    static const PlantGrid g = MakePlantSheet({{-0.492957f, 0.403705f, -0.379808f},
+                                               {0.5f, -0.413f, 0.449f},
+                                               {0.635f, 0.772f, -0.3f},
+                                               0.12f, 0.35f, 0.07f, 0.25f},
+                                              4, 13, {0.748f, 0.994f, 1.055f, 1.252f});
+    return g;
+}
+
+constexpr int kDrawnColumns = 12;
+
+}  // namespace
+
+void CPlantSyaga::DrawLeaf(const float* bend, const float* wave)
+{
+    const float sx = m_partScale[0], sy = m_partScale[1], sz = m_partScale[2];
+    EachPlantStrip(LeafGrid(), kDrawnColumns, [&](int, int c, bool second, const PartVertex& v) {
+        if (!second) SetPartFrame(bend[c], 0, 1, 0);
+        // The second point of a pair takes the ripple of the next column.
+        const float w = sy * wave[second ? c + 1 : c];
+        EmitPartVertex(sx * v.x, sy * v.y + w, sz * v.z + w, v.nx, v.ny, v.nz, v.s, v.t);
+    });
+}
+
+void CPlantSyaga::DrawLeafStatic()
+{
+    EachPlantStrip(LeafGrid(), kDrawnColumns,
+                   [this](int, int, bool, const PartVertex& v) { EmitScaledVertex(v, m_partScale); });
+}

@@ -6,6 +6,7 @@
 
 #include "platform/RuntimeRand.h"
 #include "plants/PlantConstants.h"
+#include "plants/PlantGrid.h"
 #include "plants/PlantMotion.h"
 
 CPlantTeteTete::CPlantTeteTete()
@@ -82,8 +83,28 @@ void CPlantTeteTete::DrawSmall()
     glPopMatrix();
 }
 
-void CPlantTeteTete::DrawLeaf(const float*, const float*)
+namespace {
+
+// Four lines along the leaf by fourteen columns from the base to the tip.
+const PlantGrid& LeafGrid()
+{
+    static const PlantGrid g = MakePlantSheet({{0.0980393f, 0.0957351f, 0.497306f},
+                                               {-0.12f, -0.09f, -0.5f},
+                                               {1.0f, 0.0f, 0.0f},
+                                               0.035f, 0.3f, 0.0f, 0.3f},
+                                              4, 14, {0.837f, 0.994f, 1.30f, 1.99f});
+    return g;
+}
+
+}  // namespace
+
+void CPlantTeteTete::DrawLeaf(const float*, const float* wave)
 {
     SetPartFrame(0, 0, 0, 1);
-    // The leaf mesh arrives with the plant meshes; until then a leaf emits nothing.
+    const float sx = m_partScale[0], sy = m_partScale[1], sz = m_partScale[2];
+    EmitPlantGrid(*this, LeafGrid(), [&](int, int c, PartVertex& v) {
+        v.x = sx * (v.x + wave[c]);
+        v.y = sy * (v.y + wave[c]);
+        v.z = sz * v.z;
+    });
 }

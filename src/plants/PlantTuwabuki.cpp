@@ -2,7 +2,10 @@
 
 #include <GL/gl.h>
 
+#include <cmath>
+
 #include "platform/RuntimeRand.h"
+#include "plants/PlantGrid.h"
 
 CPlantTuwabuki::CPlantTuwabuki()
 {
@@ -32,5 +35,64 @@ void CPlantTuwabuki::Draw()
     glPopMatrix();
 }
 
-// The leaf mesh arrives with the plant meshes; until then a leaf emits nothing.
-void CPlantTuwabuki::DrawLeaf() {}
+namespace {
+
+constexpr float kStem[3] = {0.052f, 0.1f, -0.012f};
+
+// The leaf is a shallow cup over its stem: the depth grows with the square of
+// the distance from the stem, the rim at 0.248.
+PartVertex CupPoint(float x, float y)
+{
+    const float rx = 0.55f, ry = 0.57f, depth = 0.26f;
+    const float u = (x - kStem[0]) / rx, v = (y - kStem[1]) / ry;
+    const float z = std::fmin(kStem[2] + depth * (u * u + v * v), 0.248f);
+    const float dzdx = 2.0f * depth * u / rx, dzdy = 2.0f * depth * v / ry;
+    const float l = std::sqrt(dzdx * dzdx + dzdy * dzdy + 1.0f);
+    const float s = 0.295f + (x + 0.5f) * 0.323f;
+    const float t = 1.02f + (y + 0.466f) / 0.931f * 0.53f;
+    return {x, y, z, -dzdx / l, -dzdy / l, 1.0f / l, s, t};
+}
+
+// One half of the leaf: row 0 its twelve rim points from the top round one
+// side to the lowest point, row 1 the midrib point each rim point pairs with
+// (four, each for three pairs, the last the stem). side is 1 or -1.
+PlantGrid HalfGrid(float side)
+{
+    const float kPi = 3.14159265f;
+    PlantGrid g{2, 12, {}};
+    for (int k = 0; k < 12; ++k) {
+        // From just off the top down to the bottom, which both halves share.
+        const float deg = 90.0f - side * (2.0f + 178.0f * static_cast<float>(k) / 11.0f);
+        const float a = deg * kPi / 180.0f;
+        const float c = k == 11 ? 0.0f : std::cos(a), sn = k == 11 ? -1.0f : std::sin(a);
+        g.v.push_back(CupPoint(0.5f * c, sn > 0 ? 0.465f * sn : 0.466f * sn));
+    }
+    const float midribY[3] = {0.33f, 0.24f, 0.16f};
+    for (int k = 0; k < 12; ++k) {
+        const int m = k / 3;
+        if (m == 3) {
+            g.v.push_back(CupPoint(kStem[0], kStem[1]));
+            g.v.back().z = kStem[2];
+        } else {
+            // Each half keeps its own line of the midrib, a hair to its side.
+            g.v.push_back(CupPoint(kStem[0] * (static_cast<float>(m) + 1.0f) / 4.0f + side * 0.004f, midribY[m]));
+        }
+    }
+    return g;
+}
+
+const PlantGrid& Half(int index)
+{
+    static const PlantGrid halves[2] = {HalfGrid(1.0f), HalfGrid(-1.0f)};
+    return halves[index];
+}
+
+}  // namespace
+
+void CPlantTuwabuki::DrawLeaf()
+{
+    for (int h = 0; h < 2; ++h) {
+        EachPlantStrip(Half(h), -1,
+                       [this](int, int, bool, const PartVertex& v) { EmitScaledVertex(v, m_partScale); });
+    }
+}

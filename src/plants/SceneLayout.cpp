@@ -24,13 +24,14 @@ const PlacedScale kTuwabukiTable[10] = {
     {{11, -0.270141f, -21}, 0.52f, 0.3f, 0.025f},  {{-31, -0.656353f, -20}, 0.48f, 0.5f, 0.025f},
     {{-16, 0.660746f, -27}, 0.2f, 0.66f, 0.025f},  {{-13, 0.297815f, -25}, 0.28f, 0.46f, 0.025f},
 };
-// Clumps along the right half of the back, flat in depth like the others.
+// Clumps along the right half of the back, flat in depth like the others
+// (a depth of 0 would leave their model-view matrix singular).
 const PlacedScale kKatakuriTable[10] = {
-    {{20, 0.6f, -33}, 1.0f, 1.0f, 0.05f},       {{12, -0.4f, -18}, 0.6f, 0.24f, 0.0f},
-    {{18, -0.6f, -24}, 0.6f, 0.3f, 0.0f},       {{24, -0.5f, -15}, 0.6f, 0.22f, 0.0f},
-    {{29, -0.3f, -27}, 0.6f, 0.36f, 0.0f},      {{33, -0.6f, -20}, 0.6f, 0.26f, 0.0f},
-    {{6, -0.5f, -29}, 0.6f, 0.32f, 0.0f},       {{15, -0.2f, -31}, 0.6f, 0.38f, 0.0f},
-    {{27, -0.6f, -12}, 0.6f, 0.2f, 0.0f},       {{36, -0.4f, -25}, 0.6f, 0.28f, 0.0f},
+    {{20, 0.6f, -33}, 1.0f, 1.0f, 0.05f},       {{12, -0.4f, -18}, 0.6f, 0.24f, 0.05f},
+    {{18, -0.6f, -24}, 0.6f, 0.3f, 0.05f},       {{24, -0.5f, -15}, 0.6f, 0.22f, 0.05f},
+    {{29, -0.3f, -27}, 0.6f, 0.36f, 0.05f},      {{33, -0.6f, -20}, 0.6f, 0.26f, 0.05f},
+    {{6, -0.5f, -29}, 0.6f, 0.32f, 0.05f},       {{15, -0.2f, -31}, 0.6f, 0.38f, 0.05f},
+    {{27, -0.6f, -12}, 0.6f, 0.2f, 0.05f},       {{36, -0.4f, -25}, 0.6f, 0.28f, 0.05f},
 };
 // Fans scattered over the left and middle of the back; scales stored at a
 // sixth of their table size.

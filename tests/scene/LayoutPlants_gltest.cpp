@@ -39,10 +39,11 @@ TEST_F(TestEnvironment, LayoutPlantsDrawEveryKind)
     s.plants = &plants;
     CSceneDrawing scene(s);
 
-    size_t withNothing = CapturePolygons([&] { scene.DrawScene(true); }).size();
+    // Room for every kind at once: a feedback buffer that overflows captures nothing.
+    const size_t room = 1 << 24;
+    size_t withNothing = CapturePolygons([&] { scene.DrawScene(true); }, room).size();
     for (int k = 0; k < 17; ++k) g_settings.plantCounts[k] = 1;
-    // Every kind at once overflows the default feedback room.
-    size_t withPlants = CapturePolygons([&] { scene.DrawScene(true); }, 1 << 24).size();
+    size_t withPlants = CapturePolygons([&] { scene.DrawScene(true); }, room).size();
     EXPECT_GT(withPlants, withNothing + 1000);
     for (int k = 0; k < 17; ++k) {
         std::memset(g_settings.plantCounts, 0, sizeof g_settings.plantCounts);
