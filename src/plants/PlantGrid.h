@@ -133,4 +133,3 @@ void EmitPlantGridDirect(const PlantGrid& g, int firstRow, int endRow, Place pla
         glVertex3f(v.x, v.y, v.z);
     });
 }
-}
