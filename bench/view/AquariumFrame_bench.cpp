@@ -1,9 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
-#include "egl/OffscreenContext.h"
-#include "support/FrameRig.h"
+#include "support/MesaFrameRig.h"
 
 namespace {
 
@@ -13,17 +10,13 @@ constexpr int kWarmUpFrames = 100;
 // the rasterizer's threads work for the frame too, glFinish waits for them.
 void FrameOnMesa(benchmark::State& state, int level, bool everySlot)
 {
-    const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
-    std::unique_ptr<COffscreenContext> context;
-    CFrameRig rig(width, height, [&] {
-        context = std::make_unique<COffscreenContext>(width, height);
-        return context->Ok();
-    }, level, everySlot);
-    if (!rig.Ok()) {
+    CMesaFrameRig mesa(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), level, everySlot,
+                       kWarmUpFrames);
+    if (!mesa.Ok()) {
         state.SkipWithError("the view did not set up");
         return;
     }
-    for (int i = 0; i < kWarmUpFrames; ++i) rig.Frame();
+    CFrameRig& rig = mesa.Rig();
     for (auto _ : state) rig.Frame();
     state.counters["fish"] = rig.FishDrawn();
 }

@@ -1,5 +1,7 @@
 #include "app/MainFrame.h"
 
+#include <cstdlib>
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <wx/display.h>
@@ -96,7 +98,20 @@ bool CMainFrame::CreateView()
     if (!m_view.OnCreate(m_pCanvas)) return false;
     const wxSize size = m_pCanvas->GetClientSize();
     m_view.OnSize(size.x, size.y);
+    StartAtBenchLevel();
     return true;
+}
+
+// The frame-rate benchmark (bench/framerate) measures a level's full tank
+// without playing up to it: it names the level in PELAGORA_BENCH_LEVEL.
+// A user's start never has it, and then nothing changes.
+void CMainFrame::StartAtBenchLevel()
+{
+    const char* text = std::getenv("PELAGORA_BENCH_LEVEL");
+    if (!text) return;
+    char* end = nullptr;
+    const long level = std::strtol(text, &end, 10);
+    if (end != text && *end == '\0' && level >= 1 && level <= 9) m_view.SetupLevel(static_cast<int>(level));
 }
 
 void CMainFrame::OnCharHook(wxKeyEvent& event)

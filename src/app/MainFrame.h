@@ -30,6 +30,7 @@ private:
     void OnCharHook(wxKeyEvent& event);
     void OnClose(wxCloseEvent& event);
     void OnSetFocus(wxFocusEvent& event);
+    void StartAtBenchLevel();
 
     static CMainFrame* s_pLive;
     CAquariumView m_view;

@@ -4,6 +4,12 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
+
+static PartDrawPath g_partDrawPath = PartDrawPath::Arrays;
+
+void SetPartDrawPath(PartDrawPath path) { g_partDrawPath = path; }
+PartDrawPath GetPartDrawPath() { return g_partDrawPath; }
 
 static const float* ArrayOf(ValueSrc src, const PartInputs& in)
 {
@@ -113,11 +119,85 @@ private:
     float m_matrix[kMaxCols][2][16];
 };
 
+// The vertices of one part on the arrays path, and its primitives as runs
+// of one mode: what glBegin/glEnd would have been, in the same order.
+class ArrayBatch {
+public:
+    void Clear()
+    {
+        m_vertices.clear();
+        m_first.clear();
+        m_count.clear();
+        m_mode.clear();
+    }
+    void Begin(GLenum mode)
+    {
+        m_first.push_back(static_cast<GLint>(m_vertices.size()));
+        m_count.push_back(0);
+        m_mode.push_back(mode);
+    }
+    void End() { m_count.back() = static_cast<GLsizei>(m_vertices.size()) - m_first.back(); }
+    void Add(const float p[3], const PartVertex& v, const PartVertex& tex)
+    {
+        m_vertices.push_back({p[0], p[1], p[2], v.nx, v.ny, v.nz, tex.s, tex.t});
+    }
+
+    void Draw() const
+    {
+        if (m_vertices.empty()) return;
+        const PartVertex* base = m_vertices.data();
+        constexpr GLsizei stride = sizeof(PartVertex);
+        glEnableClientState(GL_VERTEX_ARRAY);
+        glEnableClientState(GL_NORMAL_ARRAY);
+        glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+        glVertexPointer(3, GL_FLOAT, stride, &base->x);
+        glNormalPointer(GL_FLOAT, stride, &base->nx);
+        glTexCoordPointer(2, GL_FLOAT, stride, &base->s);
+        for (size_t run = 0; run < m_mode.size();) {
+            size_t end = run + 1;
+            while (end < m_mode.size() && m_mode[end] == m_mode[run]) ++end;
+            glMultiDrawArrays(m_mode[run], &m_first[run], &m_count[run], static_cast<GLsizei>(end - run));
+            run = end;
+        }
+        glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+        glDisableClientState(GL_NORMAL_ARRAY);
+        glDisableClientState(GL_VERTEX_ARRAY);
+        // After glEnd the current normal and texture coordinate are the last
+        // vertex's; after an array draw GL leaves them undefined. What draws
+        // next may rely on them.
+        const PartVertex& last = m_vertices.back();
+        glNormal3f(last.nx, last.ny, last.nz);
+        glTexCoord2f(last.s, last.t);
+    }
+
+private:
+    std::vector<PartVertex> m_vertices;
+    std::vector<GLint> m_first;
+    std::vector<GLsizei> m_count;
+    std::vector<GLenum> m_mode;
+};
+
 struct Emitter {
     CPartFrame& frame;
     const PartMesh& mesh;
     const PartInputs& in;
+    ArrayBatch* batch;  // null: immediate mode
     FrameCache cache{mesh.cols};
+
+    void Begin(GLenum mode)
+    {
+        if (batch)
+            batch->Begin(mode);
+        else
+            glBegin(mode);
+    }
+    void End()
+    {
+        if (batch)
+            batch->End();
+        else
+            glEnd();
+    }
 
     void SetFrame(float angle) { frame.SetPartFrame(angle, 0.0f, 0.0f, 1.0f); }
 
@@ -140,13 +220,19 @@ struct Emitter {
         PartPoint(mesh, in, row, col, mirrored, p);
         const PartVertex& v = mesh.table[row * mesh.cols + col];
         const PartVertex& tex = texFrom ? *texFrom : v;
+        if (batch) {
+            float out[3];
+            frame.Transform(p, out);
+            batch->Add(out, v, tex);
+            return;
+        }
         frame.EmitPartVertex(p[0], p[1], p[2], v.nx, v.ny, v.nz, tex.s, tex.t);
     }
 
     void Strip(int r, bool mirrored)
     {
         if (mesh.primitive == Primitive::Quads) {
-            glBegin(GL_QUADS);
+            Begin(GL_QUADS);
             for (int k = 0; k + 1 < mesh.cols; ++k) {
                 if (mesh.frame.mode == FrameMode::PerColumn) SetColumnFrame(k);
                 Vertex(r, k, mirrored);
@@ -155,16 +241,16 @@ struct Emitter {
                 Vertex(r + 1, k + 1, mirrored);
                 Vertex(r, k + 1, mirrored);
             }
-            glEnd();
+            End();
             return;
         }
-        glBegin(GL_QUAD_STRIP);
+        Begin(GL_QUAD_STRIP);
         for (int k = 0; k < mesh.cols; ++k) {
             if (mesh.frame.mode == FrameMode::PerColumn) SetColumnFrame(k);
             Vertex(r, k, mirrored);
             Vertex(r + 1, k, mirrored);
         }
-        glEnd();
+        End();
     }
 
     void Cap(bool mirrored)
@@ -172,12 +258,12 @@ struct Emitter {
         const QuadCap& cap = mesh.cap;
         if (cap.row < 0) return;
         const PartVertex* first = &mesh.table[cap.row * mesh.cols + cap.cols[0]];
-        glBegin(GL_QUADS);
+        Begin(GL_QUADS);
         for (int c = 0; c < 4; ++c) {
             if (mesh.frame.mode == FrameMode::PerColumn) SetColumnFrame(cap.cols[c]);
             Vertex(cap.row, cap.cols[c], mirrored, cap.firstTexCoord ? first : nullptr);
         }
-        glEnd();
+        End();
     }
 };
 
@@ -187,7 +273,9 @@ void DrawPartMesh(CPartFrame& frame, const PartMesh& mesh, const PartInputs& in)
 {
     if (mesh.gatedByScaleParts && !in.scaleParts) return;
     if (!mesh.table || mesh.rows < 1 || mesh.cols < 1) return;
-    Emitter e{frame, mesh, in};
+    static ArrayBatch batch;  // one GL thread; kept for its capacity
+    batch.Clear();
+    Emitter e{frame, mesh, in, g_partDrawPath == PartDrawPath::Arrays ? &batch : nullptr};
     if (mesh.frame.mode == FrameMode::Once) e.SetFrame(EvalRule(mesh.frame.rule, 0, in));
     const int pairs = mesh.rows - 1;
     switch (mesh.mirror) {
@@ -214,6 +302,7 @@ void DrawPartMesh(CPartFrame& frame, const PartMesh& mesh, const PartInputs& in)
         e.Cap(true);
         break;
     }
+    if (e.batch) e.batch->Draw();
 }
 
 int PartVertexCount(const PartMesh& mesh)

@@ -128,8 +128,32 @@ struct PartInputs {
 float EvalPick(const Pick& pick, const PartInputs& in);
 float EvalRule(const ColumnRule& rule, int k, const PartInputs& in);
 
-// Draws the part through the frame: glBegin/glEnd pairs, SetPartFrame,
-// EmitPartVertex. Must be called outside glBegin/glEnd.
+// How DrawPartMesh hands its vertices to GL. Both give the same primitives
+// with the same vertices in the same order, so the same picture:
+// Immediate issues glBegin/glEnd pairs through EmitPartVertex; Arrays
+// gathers the part's vertices and draws them with glMultiDrawArrays from
+// client arrays, far fewer calls per vertex. Immediate stays as the
+// reference that the arrays are compared with.
+enum class PartDrawPath : uint8_t { Immediate, Arrays };
+void SetPartDrawPath(PartDrawPath path);
+PartDrawPath GetPartDrawPath();
+
+// Draws by the given path while it lives, then goes back to the one before.
+class PartDrawPathScope {
+public:
+    explicit PartDrawPathScope(PartDrawPath path) : m_saved(GetPartDrawPath()) { SetPartDrawPath(path); }
+    ~PartDrawPathScope() { SetPartDrawPath(m_saved); }
+    PartDrawPathScope(const PartDrawPathScope&) = delete;
+    PartDrawPathScope& operator=(const PartDrawPathScope&) = delete;
+
+private:
+    PartDrawPath m_saved;
+};
+
+// Draws the part through the frame (SetPartFrame per the part's rule, its
+// vertices turned as EmitPartVertex turns them). Must be called outside
+// glBegin/glEnd. The arrays path leaves the client arrays disabled and the
+// current normal and texture coordinate at the last vertex's, as glEnd would.
 void DrawPartMesh(CPartFrame& frame, const PartMesh& mesh, const PartInputs& in);
 
 // The position that DrawPartMesh emits for a point before the frame turns it

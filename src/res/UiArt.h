@@ -19,6 +19,14 @@ enum UiArtId : int {
     IDI_CUSTOM_IMAGE = 232,
     IDI_CUSTOM_MUSIC = 253,
     IDC_LINK_HAND = 281,
+    // The grids of the fish and plants settings dialogs, drawn at the client origin.
+    IDB_FISH_GRID = 129,
+    IDB_PLANTS_GRID = 269,
+    // Their buttons' icons, 16 x 16.
+    IDI_GRID_ADD = 385,
+    IDI_GRID_DELETE = 386,
+    IDI_GRID_RANDOM = 387,
+    IDI_GRID_CLEAR = 388,
 
     // The tool bar's icons, 40 x 40 (the bar also shows IDI_ADD_FISH and IDI_RIPPLE, 32 x 32).
     IDI_FEED_FISH = 133,

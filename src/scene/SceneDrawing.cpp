@@ -7,6 +7,7 @@
 
 #include "plants/SceneLayout.h"
 #include "geometry/MatrixHelpers.h"
+#include "scene/FramePassProbe.h"
 #include "scene/TankFloor.h"
 #include "settings/AquariumSettings.h"
 
@@ -76,11 +77,15 @@ void CSceneDrawing::DrawScene(bool full)
         glDisable(GL_ALPHA_TEST);
         glDisable(GL_BLEND);
         glPopMatrix();
+        MarkFramePass(FramePass::Floor);
     }
     DrawBackdrop();
+    MarkFramePass(FramePass::Backdrop);
     if (m_src.drawFishPass) m_src.drawFishPass(full);
     if (m_src.drawScorePopups) m_src.drawScorePopups();
+    MarkFramePass(FramePass::Text);
     DrawPlants();
+    MarkFramePass(FramePass::Plants);
 }
 
 void CSceneDrawing::DrawSceneryKinds()

@@ -2,7 +2,9 @@
 
 #include <wx/dcclient.h>
 #include <wx/display.h>
+#include "dialogs/FishSettingsDlg.h"
 #include "dialogs/GameOverDlg.h"
+#include "dialogs/PlantsSettingsDlg.h"
 #include "res/UiArt.h"
 
 #include <wx/menu.h>
@@ -244,4 +246,15 @@ int CAquariumCanvas::RunGameOverDialog(bool won, const std::string& time)
     dialog.m_bWon = won ? 1 : 0;
     dialog.m_strTime = wxString::FromUTF8(time);
     return dialog.ShowModal();
+}
+
+void CAquariumCanvas::RunSettingsDialog(int command)
+{
+    if (command == 1034) {
+        CFishSettingsDlg dialog(nullptr);
+        dialog.ShowModal();
+    } else if (command == 1053) {
+        CPlantsSettingsDlg dialog(nullptr);
+        dialog.ShowModal();
+    }
 }

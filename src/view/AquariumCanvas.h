@@ -25,6 +25,7 @@ public:
     void SetToolCursor(int cursorId) override;
     void CallAfterTick(std::function<void()> work) override;
     int RunGameOverDialog(bool won, const std::string& time) override;
+    void RunSettingsDialog(int command) override;
     wxWindow* Window() override { return this; }
 
     // Key events of every window of the aquarium pass through here.

@@ -13,6 +13,7 @@
 #include "platform/PlatformSeams.h"
 #include "platform/TempFolder.h"
 #include "platform/TickCount.h"
+#include "scene/FramePassProbe.h"
 #include "scene/OutlineFont.h"
 #include "scene/SceneDrawing.h"
 #include "settings/AquariumSettings.h"
@@ -45,6 +46,10 @@ CAquariumView::~CAquariumView() = default;
 bool CAquariumView::OnCreate(IViewHost* host)
 {
     m_pHost = host;
+    // The tool bar's fish button opens the dialog of command 1034.
+    m_toolPopup.m_runFishSettings = [this] {
+        if (m_pHost) m_pHost->RunSettingsDialog(1034);
+    };
     if (!SetupGL()) return false;
     m_pHost->StartFrameTimer(kFramePeriodMs);
     return true;
@@ -252,9 +257,11 @@ void CAquariumView::RenderFrame()
     gluLookAt(0.0, 0.0, m_fZoom, 0.0, 0.0, -500.0, 0.0, 1.0, 0.0);
     glViewport(0, 0, m_nScreenWidth, m_nScreenHeight);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    MarkFramePass(FramePass::Clear);
     DrawScene(true);
     glFinish();
     if (m_pHost) m_pHost->PresentFrame();
+    MarkFramePass(FramePass::Swap);
 }
 
 void CAquariumView::OnTimer(int /*timerId*/)
@@ -413,6 +420,7 @@ void CAquariumView::OnCommand(int id)
     m_nToolMode = id;
     const bool opensDialog = id == 1034 || id == 1040 || id == 1050 || id == 1052 || id == 1053;
     if (!opensDialog) m_toolPopup.m_nTool = id;
+    if ((id == 1034 || id == 1053) && m_pHost) m_pHost->RunSettingsDialog(id);
     if (id == 1042) {
         OnDestroy();
         ExitProcess(0);
@@ -488,11 +496,14 @@ void CAquariumView::DrawFishPass(bool /*full*/)
     in.fishTextures = m_texFish;
     m_game.DrawFishPass(in);
     if (m_nToolMode == 1047) m_bMouseMoved = 0;
+    MarkFramePass(FramePass::Fish);
 
     DrawBubblesAndFood();
+    MarkFramePass(FramePass::BubblesAndFood);
 
     if (m_nToolMode == 1036 || m_nToolMode == 1046 || m_nToolMode == 1047) PickClickPoint();
     if (m_nToolMode == 1047 || m_nToolMode == 1035 || m_nToolMode == 1037 || m_nToolMode == 1038) PickFish();
+    MarkFramePass(FramePass::Picking);
 
     EndTexturedPass();
 }

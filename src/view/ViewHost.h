@@ -27,6 +27,8 @@ public:
     virtual void CallAfterTick(std::function<void()> work) = 0;
     // The game-over dialog, modal; IDOK to restart.
     virtual int RunGameOverDialog(bool won, const std::string& time) = 0;
+    // Runs the modal settings dialog of a command: fish (1034) or plants (1053).
+    virtual void RunSettingsDialog(int command) = 0;
     // The window that owns the view's child windows (status strip, popup bar).
     virtual wxWindow* Window() = 0;
 };

@@ -1,13 +1,19 @@
 #include <algorithm>
 #include <iterator>
+#include <memory>
+#include <utility>
 
 #include <wx/timer.h>
 #include <wx/toplevel.h>
+#include <wx/uiaction.h>
 
 #include "common/TestEnvironment.h"
 #include "app/MainFrame.h"
 #include "controls/HoverButton.h"
+#include "dialogs/FishSettingsDlg.h"
+#include "dialogs/PlantsSettingsDlg.h"
 #include "dialogs/StatusStripDlg.h"
+#include "platform/PrivateProfile.h"
 #include "platform/PlatformSeams.h"
 #include "settings/AquariumSettings.h"
 #include "view/AquariumCanvas.h"
@@ -36,6 +42,15 @@ protected:
         TestEnvironment::TearDown();
     }
     CAquariumView& View() { return m_frame->View(); }
+    // A right click at the point: the tool bar once it is on the screen, else null.
+    wxWindow* OpenToolBar(const wxPoint& at)
+    {
+        CGuiDriver::MoveMouse(at);
+        CGuiDriver::Click(at, 3);
+        if (!CGuiDriver::RunUntil([&] { return View().m_toolPopup.IsOpen(); })) return nullptr;
+        wxWindow* bar = View().m_toolPopup.Window();
+        return CGuiDriver::WaitShown(bar) ? bar : nullptr;
+    }
     CAquariumCanvas& Canvas() { return *m_frame->Canvas(); }
 
     CMainFrame* m_frame = nullptr;
@@ -81,11 +96,8 @@ TEST_F(AquariumWindow, FramesRunOnTheTimerAndBehindTheGameOverDialog)
 TEST_F(AquariumWindow, RightClickOpensTheToolBarAtTheCursor)
 {
     const wxPoint at(700, 500);
-    CGuiDriver::MoveMouse(at);
-    CGuiDriver::Click(at, 3);
-    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return View().m_toolPopup.IsOpen(); }));
-    wxWindow* bar = View().m_toolPopup.Window();
-    ASSERT_TRUE(CGuiDriver::WaitShown(bar));
+    wxWindow* bar = OpenToolBar(at);
+    ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->GetScreenPosition(), at);
     EXPECT_EQ(bar->GetSize(), wxSize(405, 40));
 
@@ -152,4 +164,172 @@ TEST_F(AquariumWindow, EatingPreyScores)
     }
     EXPECT_GT(texts, 0);
     if (const char* shot = std::getenv("PELAGORA_SHOT")) CGuiDriver::SavePng(CGuiDriver::ScreenShot(), shot);
+}
+
+namespace {
+
+// Steps run one after another from a timer inside the modal dialog's own
+// loop: each waits until its condition holds, then acts.
+struct ModalScript {
+    struct Step {
+        std::function<bool()> ready;
+        std::function<void()> act;
+    };
+    std::vector<Step> steps;
+    size_t next = 0;
+    wxTimer timer;
+
+    void Start()
+    {
+        timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
+            if (next < steps.size() && steps[next].ready()) {
+                const size_t step = next++;
+                steps[step].act();
+            }
+        });
+        timer.Start(50);
+    }
+    bool Done() const { return next == steps.size(); }
+};
+
+wxPoint ScreenCentre(wxWindow* w)
+{
+    const wxRect r = w->GetScreenRect();
+    return {r.x + r.width / 2, r.y + r.height / 2};
+}
+
+void XClick(const wxPoint& at)
+{
+    wxUIActionSimulator sim;
+    sim.MouseMove(at);
+    sim.MouseClick();
+}
+
+// Where cell i's count stands on the screen: the badge's corner left free by the ellipse.
+wxRect CountArea(CGridSettingsDlg* dlg, int i)
+{
+    const CCountGrid::CellRect r = dlg->Grid().Cell(i);
+    return wxRect(dlg->GridWindow()->ClientToScreen(wxPoint(r.left, r.top)), wxSize(14, 14));
+}
+
+// The first step of a dialog's script: once the dialog with that title is on
+// the screen and has stayed at its place for five ticks, a real click in the
+// middle of the cell.
+template <class Dialog>
+ModalScript::Step ClickCellOnceShown(const wxString& title, Dialog*& dlg, int cell)
+{
+    auto last = std::make_shared<std::pair<wxRect, int>>();
+    return {[&dlg, title, last] {
+                dlg = dynamic_cast<Dialog*>(CGuiDriver::FindTopLevel(title));
+                if (!dlg || !dlg->IsShownOnScreen()) return false;
+                const wxRect now = dlg->GetScreenRect();
+                last->second = now == last->first ? last->second + 1 : 0;
+                last->first = now;
+                return last->second >= 5;
+            },
+            [&dlg, cell] {
+                const CCountGrid::CellRect r = dlg->Grid().Cell(cell);
+                XClick(dlg->GridWindow()->ClientToScreen(wxPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2)));
+            }};
+}
+
+void SaveShot(const char* name)
+{
+    if (const char* dir = std::getenv("PELAGORA_SHOT_DIR"))
+        CGuiDriver::SavePng(CGuiDriver::ScreenShot(), std::string(dir) + "/" + name);
+}
+
+}  // namespace
+
+// The user's way to more fish: a right click opens the tool bar, its fish
+// button the dialog; a click on a cell and Add show the new count there, and
+// half a second later one more fish of that species swims. Escape ends the
+// dialog with the count in the settings file.
+TEST_F(AquariumWindow, ToolBarFishButtonAddsAFishThatSwims)
+{
+    // The dialog reads its counts from the file: keep the hunters away there too.
+    const std::string file = SettingsFilePath();
+    WritePrivateProfileString("Fish Number", "Fish8", "0", file);
+    WritePrivateProfileString("Fish Number", "Fish10", "0", file);
+    constexpr int kSlot = 6;
+    const int before = g_settings.fishCounts[kSlot];
+    ASSERT_EQ(View().m_game.m_fishArrays[kSlot].size(), static_cast<size_t>(before));
+
+    CFishSettingsDlg* dlg = nullptr;
+    wxImage countBefore, countAfter;
+    ModalScript script;
+    script.steps = {
+        ClickCellOnceShown("Pelagora - Fish Settings", dlg, kSlot),
+        {[&] { return dlg->Grid().Selected() == kSlot; },
+         [&] {
+             countBefore = CGuiDriver::ScreenShot(CountArea(dlg, kSlot));
+             XClick(ScreenCentre(&dlg->m_btnAdd));
+         }},
+        {[&] {
+             return dlg->Grid().Count(kSlot) == before + 1 &&
+                    View().m_game.m_fishArrays[kSlot].size() == static_cast<size_t>(before + 1);
+         },
+         [&] {
+             countAfter = CGuiDriver::ScreenShot(CountArea(dlg, kSlot));
+             SaveShot("fish-dialog.png");
+             wxUIActionSimulator().Char(WXK_ESCAPE);
+         }},
+        {[&] { return CGuiDriver::FindTopLevel("Pelagora - Fish Settings") == nullptr; }, [] {}},
+    };
+    script.Start();
+
+    wxWindow* bar = OpenToolBar(wxPoint(700, 500));
+    ASSERT_NE(bar, nullptr);
+    wxWindow* fishButton = bar->FindWindow(1002);
+    ASSERT_NE(fishButton, nullptr);
+    CGuiDriver::Click(fishButton, 1);
+    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return script.Done(); }, 120000)) << "stopped at step " << script.next;
+    script.timer.Stop();
+
+    // The count was drawn anew in its cell.
+    ASSERT_TRUE(countBefore.IsOk() && countAfter.IsOk());
+    EXPECT_NE(std::vector<unsigned char>(countBefore.GetData(), countBefore.GetData() + 14 * 14 * 3),
+              std::vector<unsigned char>(countAfter.GetData(), countAfter.GetData() + 14 * 14 * 3));
+    ForgetPrivateProfiles();
+    EXPECT_EQ(GetPrivateProfileInt("Fish Number", "Fish6", -1, file), before + 1);
+    EXPECT_EQ(g_settings.fishCounts[kSlot], before + 1);
+    EXPECT_FALSE(View().m_toolPopup.IsOpen());
+
+    // The new fish is in the tank and swims.
+    ASSERT_EQ(View().m_game.m_fishArrays[kSlot].size(), static_cast<size_t>(before + 1));
+    const CFishBase& fish = *View().m_game.m_fishArrays[kSlot].back();
+    const float x0 = fish.m_fPosX, y0 = fish.m_fPosY;
+    const long frames = Canvas().FramesPresented();
+    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return Canvas().FramesPresented() >= frames + 20; }, 30000));
+    EXPECT_EQ(fish.m_bHidden, 0);
+    EXPECT_TRUE(fish.m_fPosX != x0 || fish.m_fPosY != y0);
+    EXPECT_TRUE(m_exits.empty());
+}
+
+// Command 1053: a plant kind switched on with the keyboard reaches the tank
+// while the dialog is open; after Escape the file holds it.
+TEST_F(AquariumWindow, PlantsCommandSwitchesAKindOn)
+{
+    constexpr int kKind = 5;
+    long frames = 0;
+    CPlantsSettingsDlg* dlg = nullptr;
+    ModalScript script;
+    script.steps = {
+        ClickCellOnceShown("Pelagora - Plants Settings", dlg, kKind),
+        {[&] { return dlg->Grid().Selected() == kKind; }, [&] { wxUIActionSimulator().Char('a'); }},
+        {[&] { return g_settings.plantCounts[kKind] == 1; }, [&] { frames = Canvas().FramesPresented(); }},
+        {[&] { return Canvas().FramesPresented() >= frames + 5; },
+         [&] {
+             SaveShot("plants-dialog.png");
+             wxUIActionSimulator().Char(WXK_ESCAPE);
+         }},
+        {[&] { return CGuiDriver::FindTopLevel("Pelagora - Plants Settings") == nullptr; }, [] {}},
+    };
+    script.Start();
+    Canvas().CallAfter([this] { View().OnCommand(1053); });
+    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return script.Done(); }, 120000)) << "stopped at step " << script.next;
+    script.timer.Stop();
+    ForgetPrivateProfiles();
+    EXPECT_EQ(GetPrivateProfileInt("Plants Number", "Plants5", -1, SettingsFilePath()), 1);
+    EXPECT_EQ(g_settings.plantCounts[kKind], 1);
 }

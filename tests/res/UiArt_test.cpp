@@ -36,8 +36,8 @@ uint64_t Fnv(const unsigned char* p, size_t n, uint64_t h = 1469598103934665603u
 TEST_F(UiArtTest, RegistryHoldsExactlyTheInterfacePictures)
 {
     const std::map<std::string, std::set<int>> expected = {
-        {"BITMAP", {142, 143, 144, 147, 148, 153, 3000, 3001, 3002}},  // and the plant set-up's pictures
-        {"ICON", {128, 133, 136, 137, 160, 175, 180, 232, 253}},
+        {"BITMAP", {129, 142, 143, 144, 147, 148, 153, 269, 3000, 3001, 3002}},  // and the plant set-up's pictures
+        {"ICON", {128, 133, 136, 137, 160, 175, 180, 232, 253, 385, 386, 387, 388}},
         {"CURSOR", {158, 159, 163, 164, 167, 169, 177, 178, 234, 249, 250, 251, 252, 281, 379, 380}}};
     std::map<std::string, std::set<int>> held;
     std::map<int, std::string> typeOf;

@@ -2,6 +2,7 @@
 #include <GL/glu.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -498,4 +499,170 @@ TEST_F(RecorderTest, CallsAndVerticesCanBeSwitchedOff)
     EXPECT_TRUE(CGlRecorder::Vertices().empty());
     ASSERT_EQ(CGlRecorder::Primitives().size(), 100u);
     EXPECT_EQ(CGlRecorder::Primitives()[99].vertexCount, 10u);
+}
+
+namespace {
+
+struct ArrayVertex {
+    float x, y, z, nx, ny, nz, s, t;
+};
+
+const ArrayVertex kStrip[] = {
+    {0, 0, 0, 0, 0, 1, 0.00f, 0.0f}, {0, 1, 0, 0, 1, 0, 0.00f, 1.0f}, {1, 0, 0, 1, 0, 0, 0.25f, 0.0f},
+    {1, 1, 0, 0, 0, -1, 0.25f, 1.0f}, {2, 0, 1, 0, 1, 0, 0.50f, 0.0f}, {2, 1, 1, 1, 0, 0, 0.50f, 1.0f},
+};
+
+void PointArraysAt(const ArrayVertex* v)
+{
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_NORMAL_ARRAY);
+    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    glVertexPointer(3, GL_FLOAT, sizeof(ArrayVertex), &v->x);
+    glNormalPointer(GL_FLOAT, sizeof(ArrayVertex), &v->nx);
+    glTexCoordPointer(2, GL_FLOAT, sizeof(ArrayVertex), &v->s);
+}
+
+// What the recorder kept of each vertex and primitive, to set two recordings side by side.
+struct Drawn {
+    std::vector<std::array<float, 8>> vertices;
+    std::vector<std::pair<GLenum, uint32_t>> primitives;
+    size_t vertexCalls;
+};
+
+Drawn TakeDrawn()
+{
+    Drawn d;
+    for (const GlVertex& v : CGlRecorder::Vertices())
+        d.vertices.push_back({v.position[0], v.position[1], v.position[2], v.normal[0], v.normal[1], v.normal[2],
+                              v.texCoord[0], v.texCoord[1]});
+    for (const GlPrimitive& p : CGlRecorder::Primitives()) d.primitives.push_back({p.mode, p.vertexCount});
+    d.vertexCalls = CGlRecorder::Count("glVertex3fv") + CGlRecorder::Count("glVertex3f");
+    CGlRecorder::ClearRecording();
+    return d;
+}
+
+void DrawImmediate(GLenum mode, int first, int count)
+{
+    glBegin(mode);
+    for (int i = first; i < first + count; ++i) {
+        glNormal3f(kStrip[i].nx, kStrip[i].ny, kStrip[i].nz);
+        glTexCoord2f(kStrip[i].s, kStrip[i].t);
+        glVertex3fv(&kStrip[i].x);
+    }
+    glEnd();
+}
+
+}   // namespace
+
+// Array draws come out as the glBegin/glEnd code that issues the same values:
+// the same vertices with their attributes, the same primitives, the same
+// number of vertex calls; glMultiDrawArrays is its draws one after the other.
+TEST_F(RecorderTest, ArrayDrawsRecordAsTheirImmediateEquivalent)
+{
+    struct Case {
+        const char* what;
+        void (*arrays)();
+        void (*immediate)();
+    };
+    const Case cases[] = {
+        {"one strip", [] { glDrawArrays(GL_QUAD_STRIP, 0, 6); }, [] { DrawImmediate(GL_QUAD_STRIP, 0, 6); }},
+        {"from an offset", [] { glDrawArrays(GL_QUADS, 2, 4); }, [] { DrawImmediate(GL_QUADS, 2, 4); }},
+        {"several ranges",
+         [] {
+             const GLint first[] = {0, 2, 1};
+             const GLsizei count[] = {4, 4, 3};
+             glMultiDrawArrays(GL_TRIANGLE_STRIP, first, count, 3);
+         },
+         [] {
+             DrawImmediate(GL_TRIANGLE_STRIP, 0, 4);
+             DrawImmediate(GL_TRIANGLE_STRIP, 2, 4);
+             DrawImmediate(GL_TRIANGLE_STRIP, 1, 3);
+         }},
+    };
+    for (const Case& c : cases) {
+        PointArraysAt(kStrip);
+        c.arrays();
+        glDisableClientState(GL_VERTEX_ARRAY);
+        glDisableClientState(GL_NORMAL_ARRAY);
+        glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+        const Drawn fromArrays = TakeDrawn();
+        c.immediate();
+        const Drawn immediate = TakeDrawn();
+        ASSERT_FALSE(immediate.vertices.empty()) << c.what;
+        EXPECT_EQ(fromArrays.vertices, immediate.vertices) << c.what;
+        EXPECT_EQ(fromArrays.primitives, immediate.primitives) << c.what;
+        EXPECT_EQ(fromArrays.vertexCalls, immediate.vertexCalls) << c.what;
+    }
+}
+
+// Only enabled arrays are read: a disabled normal array leaves the current
+// normal on every vertex. A list compiles the values the arrays held then.
+TEST_F(RecorderTest, ArrayDrawsReadEnabledArraysAndCompileTheirValues)
+{
+    ArrayVertex data[6];
+    std::copy(std::begin(kStrip), std::end(kStrip), data);
+    PointArraysAt(data);
+    glDisableClientState(GL_NORMAL_ARRAY);
+    glNormal3f(0.5f, 0.5f, 0.0f);
+    const GLuint list = glGenLists(1);
+    glNewList(list, GL_COMPILE);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glEndList();
+    data[0].x = 9.0f;  // after compiling: the list keeps what it read
+    glCallList(list);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDisableClientState(GL_VERTEX_ARRAY);
+    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    const auto& prims = CGlRecorder::Primitives();
+    ASSERT_EQ(prims.size(), 2u);
+    EXPECT_EQ(prims[0].list, list);
+    const auto listed = CGlRecorder::VerticesOf(prims[0]);
+    const auto direct = CGlRecorder::VerticesOf(prims[1]);
+    ASSERT_EQ(listed.size(), 3u);
+    ASSERT_EQ(direct.size(), 3u);
+    EXPECT_EQ(listed[0].position[0], 0.0f);
+    EXPECT_EQ(direct[0].position[0], 9.0f);
+    for (const GlVertex& v : listed) {
+        EXPECT_EQ(v.normal[0], 0.5f);
+        EXPECT_EQ(v.normal[2], 0.0f);
+    }
+    EXPECT_EQ(direct[2].texCoord[0], kStrip[2].s);
+}
+
+// Client state is saved by glPushClientAttrib; misuse raises the errors GL raises.
+TEST_F(RecorderTest, ArrayStateAndErrors)
+{
+    PointArraysAt(kStrip);
+    glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
+    glDisableClientState(GL_VERTEX_ARRAY);
+    glPopClientAttrib();
+    glDrawArrays(GL_POINTS, 0, 2);
+    EXPECT_EQ(CGlRecorder::Vertices().size(), 2u);  // the vertex array is on again
+
+    struct Case {
+        const char* what;
+        void (*draw)();
+        GLenum error;
+    };
+    const Case cases[] = {
+        {"negative count", [] { glDrawArrays(GL_POINTS, 0, -1); }, GLenum(GL_INVALID_VALUE)},
+        {"negative first", [] { glDrawArrays(GL_POINTS, -1, 2); }, GLenum(GL_INVALID_VALUE)},
+        {"inside glBegin",
+         [] {
+             glBegin(GL_POINTS);
+             glDrawArrays(GL_POINTS, 0, 2);
+             glEnd();
+         },
+         GLenum(GL_INVALID_OPERATION)},
+    };
+    for (const Case& c : cases) {
+        const size_t before = CGlRecorder::Vertices().size();
+        c.draw();
+        EXPECT_EQ(glGetError(), c.error) << c.what;
+        EXPECT_EQ(CGlRecorder::Vertices().size(), before) << c.what;
+    }
+    glDisableClientState(GL_VERTEX_ARRAY);
+    glDisableClientState(GL_NORMAL_ARRAY);
+    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    CGlRecorder::Reset();  // the errors were meant
 }

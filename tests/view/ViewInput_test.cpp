@@ -163,6 +163,19 @@ TEST_F(ViewInput, CommandsSetTheToolInBothPlaces)
     }
 }
 
+TEST_F(ViewInput, FishAndPlantsSettingsRunFromTheirCommandsAndTheBarsFishButton)
+{
+    for (int id : {1034, 1036, 1047, 1053}) m_view->OnCommand(id);
+    EXPECT_EQ(m_host.m_settingsDialogs, (std::vector<int>{1034, 1053}));
+
+    // The bar's fish button runs the same dialog and keeps the bar's tool.
+    m_host.m_settingsDialogs.clear();
+    m_view->m_toolPopup.m_nTool = 1036;
+    m_view->m_toolPopup.OnButton(1002);
+    EXPECT_EQ(m_host.m_settingsDialogs, (std::vector<int>{1034}));
+    EXPECT_EQ(m_view->m_toolPopup.m_nTool, 1036);
+}
+
 TEST_F(ViewInput, ExitCommandReleasesTheViewThenEnds)
 {
     EXPECT_THROW(m_view->OnCommand(1042), ProcessExit);

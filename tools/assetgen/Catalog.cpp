@@ -89,12 +89,15 @@ std::vector<AssetRecipe> Catalog()
         Canvas (*paint)();
     } bitmaps[] = {{142, "CaptionButtons", PaintCaptionButtons}, {143, "CaptionLeft", PaintCaptionLeft},
                    {144, "CaptionMiddle", PaintCaptionMiddle},   {147, "CaptionRight", PaintCaptionRight},
-                   {148, "BorderTile", PaintBorderTile},         {153, "StatusStrip", PaintStatusStrip}},
+                   {148, "BorderTile", PaintBorderTile},         {153, "StatusStrip", PaintStatusStrip},
+                   {129, "FishGrid", PaintFishGrid},             {269, "PlantsGrid", PaintPlantsGrid}},
       icons[] = {{128, "Pelagora", PaintAppIcon},         {133, "FeedFish", PaintFeedIcon},
                  {136, "Camera", PaintCameraIcon},        {137, "AquariumSettings", PaintTankSettingsIcon},
                  {160, "TouchFish", PaintTouchIcon},      {175, "ExitGame", PaintExitIcon},
                  {180, "AddFish", PaintAddFishIcon},      {232, "CustomImage", PaintImageIcon},
-                 {253, "CustomMusic", PaintMusicIcon}};
+                 {253, "CustomMusic", PaintMusicIcon},
+                 {385, "GridAdd", PaintGridAddIcon},      {386, "GridDelete", PaintGridDeleteIcon},
+                 {387, "GridRandom", PaintGridRandomIcon}, {388, "GridClear", PaintGridClearIcon}};
     for (const auto& b : bitmaps) list.push_back({"BITMAP", b.id, b.name, -1, -1, [p = b.paint] { return Bmp24(p()); }});
     // The plant set-up's pictures, asked for by name.
     Canvas (*const pictures[])() = {PaintKikuMPicture, PaintMagnoliaPetals, PaintMagnoliaBlossom};

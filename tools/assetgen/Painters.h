@@ -75,6 +75,15 @@ paint::Canvas PaintCaptionMiddle();
 paint::Canvas PaintCaptionRight();
 paint::Canvas PaintCaptionButtons();
 paint::Canvas PaintBorderTile();
+// The grids of the fish (bitmap 129, 25 species) and plants (bitmap 269, 17
+// kinds) settings dialogs, cells of 100 x 90 from (2, 32), drawn at the client origin.
+paint::Canvas PaintFishGrid();
+paint::Canvas PaintPlantsGrid();
+// The grid dialogs' button icons, 16 x 16 with alpha: add, delete, random, clear.
+paint::Canvas PaintGridAddIcon();
+paint::Canvas PaintGridDeleteIcon();
+paint::Canvas PaintGridRandomIcon();
+paint::Canvas PaintGridClearIcon();
 // Icons with alpha: the application (32), the strip's buttons (32; music 24).
 paint::Canvas PaintAppIcon();
 paint::Canvas PaintExitIcon();

@@ -1,9 +1,10 @@
-// uishot MODE OUT.png: MODE is strip, lost, won, about or appabout. Opens a
+// uishot MODE OUT.png: MODE is strip, lost, won, about, appabout, fish or plants. Opens a
 // full-screen frame with a GL canvas standing in for the aquarium view, the
 // status strip across the top and, per mode, a dialog; after a second it
 // saves a screenshot of the whole screen with ImageMagick's import and quits.
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include <GL/gl.h>
@@ -12,7 +13,9 @@
 
 #include "dialogs/AboutDlg.h"
 #include "dialogs/AppAboutDlg.h"
+#include "dialogs/FishSettingsDlg.h"
 #include "dialogs/GameOverDlg.h"
+#include "dialogs/PlantsSettingsDlg.h"
 #include "dialogs/StatusStripDlg.h"
 
 namespace {
@@ -75,7 +78,7 @@ public:
     bool OnInit() override
     {
         if (argc < 3) {
-            std::fprintf(stderr, "usage: uishot strip|lost|won|about|appabout OUT.png\n");
+            std::fprintf(stderr, "usage: uishot strip|lost|won|about|appabout|fish|plants OUT.png\n");
             return false;
         }
         m_mode = argv[1].utf8_string();
@@ -112,6 +115,16 @@ private:
         } else if (m_mode == "about") {
             CAboutDlg dlg(nullptr);
             result = dlg.ShowModal();
+        } else if (m_mode == "fish" || m_mode == "plants") {
+            // A few counts and a selected cell, as after some clicks.
+            std::unique_ptr<CGridSettingsDlg> dlg;
+            if (m_mode == "fish") dlg = std::make_unique<CFishSettingsDlg>(nullptr);
+            else dlg = std::make_unique<CPlantsSettingsDlg>(nullptr);
+            for (int i : {0, 3, 6, 6, 12, 16}) {
+                dlg->Grid().Click(dlg->Grid().Cell(i).left + 50, dlg->Grid().Cell(i).top + 45);
+                dlg->Grid().Add();
+            }
+            result = dlg->ShowModal();
         } else {
             CAppAboutDlg dlg(nullptr);
             result = dlg.ShowModal();

@@ -39,6 +39,7 @@ public:
         m_gameOvers.push_back({won, time});
         return m_gameOverAnswer;
     }
+    void RunSettingsDialog(int command) override { m_settingsDialogs.push_back(command); }
     wxWindow* Window() override { return nullptr; }
 
     // Runs what the view left for after the tick.
@@ -57,6 +58,7 @@ public:
     std::vector<GameOver> m_gameOvers;
     int m_gameOverAnswer = 1;
     std::vector<int> m_cursors;
+    std::vector<int> m_settingsDialogs;
     int m_width, m_height;
     int m_frames = 0, m_releases = 0, m_timerMs = 0, m_timerStops = 0, m_pointerX = -1, m_pointerY = -1;
 };

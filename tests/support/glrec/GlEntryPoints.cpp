@@ -307,6 +307,42 @@ void glClientActiveTexture(GLenum unit)
     R::RecordOnly(GlOp::glClientActiveTexture, {double(unit)});
     R::ClientActiveTexture(unit);
 }
+// ---- client arrays ----
+void glEnableClientState(GLenum array)
+{
+    R::RecordOnly(GlOp::glEnableClientState, {double(array)});
+    R::EnableClientState(array, true);
+}
+void glDisableClientState(GLenum array)
+{
+    R::RecordOnly(GlOp::glDisableClientState, {double(array)});
+    R::EnableClientState(array, false);
+}
+void glVertexPointer(GLint size, GLenum type, GLsizei stride, const GLvoid* pointer)
+{
+    R::RecordOnly(GlOp::glVertexPointer, {double(size), double(type), double(stride)});
+    R::ArrayPointer(GL_VERTEX_ARRAY, size, type, stride, pointer);
+}
+void glNormalPointer(GLenum type, GLsizei stride, const GLvoid* pointer)
+{
+    R::RecordOnly(GlOp::glNormalPointer, {double(type), double(stride)});
+    R::ArrayPointer(GL_NORMAL_ARRAY, 3, type, stride, pointer);
+}
+void glTexCoordPointer(GLint size, GLenum type, GLsizei stride, const GLvoid* pointer)
+{
+    R::RecordOnly(GlOp::glTexCoordPointer, {double(size), double(type), double(stride)});
+    R::ArrayPointer(GL_TEXTURE_COORD_ARRAY, size, type, stride, pointer);
+}
+void glColorPointer(GLint size, GLenum type, GLsizei stride, const GLvoid* pointer)
+{
+    R::RecordOnly(GlOp::glColorPointer, {double(size), double(type), double(stride)});
+    R::ArrayPointer(GL_COLOR_ARRAY, size, type, stride, pointer);
+}
+void glDrawArrays(GLenum mode, GLint first, GLsizei count) { R::DrawArrays(GlOp::glDrawArrays, mode, first, count); }
+void glMultiDrawArrays(GLenum mode, const GLint* first, const GLsizei* count, GLsizei drawcount)
+{
+    for (GLsizei i = 0; i < drawcount; ++i) R::DrawArrays(GlOp::glMultiDrawArrays, mode, first[i], count[i]);
+}
 void glGetTexLevelParameteriv(GLenum target, GLint level, GLenum pname, GLint* params)
 {
     R::RecordOnly(GlOp::glGetTexLevelParameteriv, {double(target), double(level), double(pname)});

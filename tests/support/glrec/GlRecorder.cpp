@@ -257,14 +257,32 @@ struct ServerState {
 
 using PixelStore = std::map<GLenum, double>;
 
+struct ClientArray {
+    bool enabled = false;
+    GLint size = 4;
+    GLenum type = GL_FLOAT;
+    GLsizei stride = 0;
+    const void* pointer = nullptr;
+};
+
+struct ClientArrays {
+    ClientArray vertex, normal{false, 3}, color, texCoord[kUnits];
+};
+
+struct ClientAttribs {
+    PixelStore pixelStore;
+    ClientArrays arrays;
+};
+
 PixelStore DefaultPixelStore() { return {{GL_PACK_ALIGNMENT, 4}, {GL_UNPACK_ALIGNMENT, 4}}; }
 
 struct Context {
     ServerState s;
     std::vector<std::pair<GLbitfield, ServerState>> attribStack;
     PixelStore pixelStore = DefaultPixelStore();
-    std::vector<PixelStore> clientAttribStack;
+    std::vector<ClientAttribs> clientAttribStack;
     GLenum clientActiveTexture = GL_TEXTURE0;
+    ClientArrays arrays;
 
     std::vector<GlMatrix> modelview{Identity()}, projection{Identity()};
     std::array<std::vector<GlMatrix>, kUnits> textureMatrix{
@@ -1712,7 +1730,7 @@ void CGlRecorder::PushClientAttrib()
     if (c.clientAttribStack.size() >= kMaxAttribDepth)
         RaiseError(c, GL_STACK_OVERFLOW, GlOp::glPushClientAttrib);
     else
-        c.clientAttribStack.push_back(c.pixelStore);
+        c.clientAttribStack.push_back({c.pixelStore, c.arrays});
 }
 
 void CGlRecorder::PopClientAttrib()
@@ -1722,8 +1740,164 @@ void CGlRecorder::PopClientAttrib()
         RaiseError(c, GL_STACK_UNDERFLOW, GlOp::glPopClientAttrib);
         return;
     }
-    c.pixelStore = c.clientAttribStack.back();
+    c.pixelStore = c.clientAttribStack.back().pixelStore;
+    c.arrays = c.clientAttribStack.back().arrays;
     c.clientAttribStack.pop_back();
+}
+
+namespace {
+
+ClientArray* ArrayNamed(Context& c, GLenum array)
+{
+    switch (array) {
+    case GL_VERTEX_ARRAY: return &c.arrays.vertex;
+    case GL_NORMAL_ARRAY: return &c.arrays.normal;
+    case GL_COLOR_ARRAY: return &c.arrays.color;
+    case GL_TEXTURE_COORD_ARRAY: {
+        const int unit = static_cast<int>(c.clientActiveTexture - GL_TEXTURE0);
+        return unit >= 0 && unit < kUnits ? &c.arrays.texCoord[unit] : nullptr;
+    }
+    default: return nullptr;
+    }
+}
+
+size_t TypeSize(GLenum type)
+{
+    switch (type) {
+    case GL_FLOAT: return sizeof(GLfloat);
+    case GL_DOUBLE: return sizeof(GLdouble);
+    case GL_UNSIGNED_BYTE: return sizeof(GLubyte);
+    default: return 0;
+    }
+}
+
+// Element i of an array as doubles; false for a type the recorder does not model.
+bool Fetch(const ClientArray& a, GLint i, double out[4])
+{
+    const size_t component = TypeSize(a.type);
+    if (component == 0 || !a.pointer) return false;
+    const size_t stride = a.stride ? static_cast<size_t>(a.stride) : component * static_cast<size_t>(a.size);
+    const auto* at = static_cast<const uint8_t*>(a.pointer) + stride * static_cast<size_t>(i);
+    for (int k = 0; k < a.size; ++k) {
+        if (a.type == GL_FLOAT) {
+            GLfloat f;
+            std::memcpy(&f, at + k * component, sizeof f);
+            out[k] = f;
+        } else if (a.type == GL_DOUBLE) {
+            std::memcpy(&out[k], at + k * component, sizeof(double));
+        } else {
+            out[k] = at[k];
+        }
+    }
+    return true;
+}
+
+// The call ArrayElement makes for one enabled array, or Count when there is none of that size.
+GlOp ElementOp(GLenum array, int unit, const ClientArray& a)
+{
+    const bool ub = a.type == GL_UNSIGNED_BYTE;
+    switch (array) {
+    case GL_VERTEX_ARRAY:
+        if (ub) return GlOp::Count;
+        return a.size == 2 ? GlOp::glVertex2fv : a.size == 3 ? GlOp::glVertex3fv : a.size == 4 ? GlOp::glVertex4f : GlOp::Count;
+    case GL_NORMAL_ARRAY: return ub ? GlOp::Count : GlOp::glNormal3fv;
+    case GL_COLOR_ARRAY:
+        if (a.size == 3) return ub ? GlOp::glColor3ubv : GlOp::glColor3fv;
+        if (a.size == 4) return ub ? GlOp::glColor4ubv : GlOp::glColor4fv;
+        return GlOp::Count;
+    default:
+        if (ub) return GlOp::Count;
+        if (unit != 0) return a.size == 2 ? GlOp::glMultiTexCoord2fv : GlOp::Count;
+        switch (a.size) {
+        case 1: return GlOp::glTexCoord1f;
+        case 2: return GlOp::glTexCoord2fv;
+        case 3: return GlOp::glTexCoord3f;
+        default: return GlOp::glTexCoord4f;
+        }
+    }
+}
+
+}   // namespace
+
+void CGlRecorder::EnableClientState(GLenum array, bool on)
+{
+    Context& c = Ctx();
+    if (ClientArray* a = ArrayNamed(c, array))
+        a->enabled = on;
+    else
+        RaiseError(c, GL_INVALID_ENUM, on ? GlOp::glEnableClientState : GlOp::glDisableClientState);
+}
+
+void CGlRecorder::ArrayPointer(GLenum array, GLint size, GLenum type, GLsizei stride, const void* pointer)
+{
+    Context& c = Ctx();
+    const GlOp op = array == GL_VERTEX_ARRAY ? GlOp::glVertexPointer
+                    : array == GL_NORMAL_ARRAY ? GlOp::glNormalPointer
+                    : array == GL_COLOR_ARRAY  ? GlOp::glColorPointer
+                                               : GlOp::glTexCoordPointer;
+    ClientArray* a = ArrayNamed(c, array);
+    if (!a || stride < 0 || size < 1 || size > 4) {
+        RaiseError(c, GL_INVALID_VALUE, op);
+        return;
+    }
+    if (TypeSize(type) == 0) Problem(c, op, "unmodelled type " + Hex(type));
+    *a = {a->enabled, size, type, stride, pointer};
+}
+
+void CGlRecorder::DrawArrays(GlOp op, GLenum mode, GLint first, GLsizei count)
+{
+    Context& c = Ctx();
+    if (c.inBegin) {
+        RecordOnly(op, {double(mode), double(first), double(count)});
+        return;
+    }
+    if (first < 0 || count < 0) {
+        RaiseError(c, GL_INVALID_VALUE, op);
+        return;
+    }
+    if (count == 0) return;
+    if (!c.arrays.vertex.enabled) {
+        Problem(c, op, "no vertex array enabled");
+        return;
+    }
+    // Copied: issuing the element calls may not touch the arrays, but a list
+    // being compiled keeps only values.
+    const ClientArrays arrays = c.arrays;
+    struct Source {
+        GLenum array;
+        int unit;
+        const ClientArray* a;
+        GlOp call;
+    };
+    std::vector<Source> sources;
+    for (int unit = 0; unit < kUnits; ++unit)
+        if (arrays.texCoord[unit].enabled) sources.push_back({GL_TEXTURE_COORD_ARRAY, unit, &arrays.texCoord[unit], {}});
+    if (arrays.color.enabled) sources.push_back({GL_COLOR_ARRAY, 0, &arrays.color, {}});
+    if (arrays.normal.enabled) sources.push_back({GL_NORMAL_ARRAY, 0, &arrays.normal, {}});
+    sources.push_back({GL_VERTEX_ARRAY, 0, &arrays.vertex, {}});
+    for (Source& s : sources) {
+        s.call = ElementOp(s.array, s.unit, *s.a);
+        if (s.call == GlOp::Count || TypeSize(s.a->type) == 0) {
+            Problem(c, op, "unmodelled array " + Hex(s.array) + " of size " + std::to_string(s.a->size));
+            return;
+        }
+    }
+    Issue(GlOp::glBegin, {double(mode)});
+    for (GLint i = first; i < first + count; ++i) {
+        for (const Source& s : sources) {
+            double v[5];
+            int n = s.a->size;
+            double* values = v;
+            if (s.call == GlOp::glMultiTexCoord2fv) {
+                v[0] = GL_TEXTURE0 + s.unit;
+                values = v + 1;
+                ++n;
+            }
+            Fetch(*s.a, i, values);
+            Issue(s.call, v, static_cast<uint32_t>(n));
+        }
+    }
+    Issue(GlOp::glEnd, {});
 }
 
 void CGlRecorder::ClientActiveTexture(GLenum unit) { Ctx().clientActiveTexture = unit; }

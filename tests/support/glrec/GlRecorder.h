@@ -16,7 +16,12 @@
 // glEnd. Calls are recorded with their numeric arguments, pointers expanded
 // (a vector gives its components, a matrix its 16 entries, glCallLists its ids,
 // glGenTextures the names it handed out); pixel data is not recorded as
-// arguments but kept in the texture model.
+// arguments but kept in the texture model. glDrawArrays and glMultiDrawArrays
+// are recorded as what they stand for: per range a glBegin, for each element
+// the calls of its enabled arrays (texture coordinate, colour, normal, then
+// the vertex, all in their `v` forms) and a glEnd, so a list compiles the
+// values, and vertices, primitives and call counts come out as from the
+// glBegin/glEnd code that issues the same values.
 #define PELAGORA_GLREC_OPS(X)                                                                                 \
     X(glBegin, C) X(glEnd, C | B)                                                                             \
     X(glVertex2f, C | B) X(glVertex2fv, C | B) X(glVertex2d, C | B) X(glVertex2i, C | B)                      \
@@ -60,7 +65,9 @@
     X(glReadPixels, 0) X(glPixelStorei, 0) X(glPixelStoref, 0) X(glPixelTransferf, C) X(glPixelTransferi, C)  \
     X(glPixelZoom, C) X(glDrawPixels, C) X(glBitmap, C)                                                       \
     X(glRasterPos2f, C) X(glRasterPos2i, C) X(glRasterPos2d, C) X(glRasterPos3f, C) X(glRasterPos3d, C)       \
-    X(gluBuild2DMipmaps, C) X(gluScaleImage, 0)
+    X(gluBuild2DMipmaps, C) X(gluScaleImage, 0)                                                               \
+    X(glEnableClientState, 0) X(glDisableClientState, 0) X(glVertexPointer, 0) X(glNormalPointer, 0)          \
+    X(glTexCoordPointer, 0) X(glColorPointer, 0) X(glDrawArrays, C) X(glMultiDrawArrays, C)
 
 enum class GlOp : uint16_t {
 #define PELAGORA_GLREC_ENUM(name, flags) name,
@@ -248,6 +255,11 @@ public:
     static void PushClientAttrib();
     static void PopClientAttrib();
     static void ClientActiveTexture(GLenum unit);
+    // Client arrays (array: GL_VERTEX_ARRAY, GL_NORMAL_ARRAY, GL_COLOR_ARRAY or
+    // GL_TEXTURE_COORD_ARRAY of the client-active unit).
+    static void EnableClientState(GLenum array, bool on);
+    static void ArrayPointer(GLenum array, GLint size, GLenum type, GLsizei stride, const void* pointer);
+    static void DrawArrays(GlOp op, GLenum mode, GLint first, GLsizei count);
     // Bytes glReadPixels writes for this size under the current pack modes.
     static size_t PackedSize(int width, int height, GLenum format, GLenum type);
     static void UnknownQuery(GlOp op, GLenum pname);

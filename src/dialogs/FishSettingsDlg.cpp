@@ -1,0 +1,11 @@
+#include "dialogs/FishSettingsDlg.h"
+
+#include "res/UiArt.h"
+#include "settings/AquariumSettings.h"
+
+const CountGridRules CFishSettingsDlg::kRules = {kFishKinds, 50, 50, "Fish Number", "Fish", &ApplyFishCounts};
+
+CFishSettingsDlg::CFishSettingsDlg(wxWindow* parent)
+    : CGridSettingsDlg(parent, "Pelagora - Fish Settings", kRules, IDB_FISH_GRID, wxPoint(9 * 2, 245 * 2))
+{
+}

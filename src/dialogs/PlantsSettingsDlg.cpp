@@ -1,0 +1,13 @@
+#include "dialogs/PlantsSettingsDlg.h"
+
+#include "res/UiArt.h"
+#include "settings/AquariumSettings.h"
+
+// The scene draws each kind once when its value is set, so a value above 1
+// (only a hand-edited file holds one) is read as 1.
+const CountGridRules CPlantsSettingsDlg::kRules = {kPlantKinds, 1, 0, "Plants Number", "Plants", &ApplyPlantCounts};
+
+CPlantsSettingsDlg::CPlantsSettingsDlg(wxWindow* parent)
+    : CGridSettingsDlg(parent, "Pelagora - Plants Settings", kRules, IDB_PLANTS_GRID, wxPoint(9 * 2, 240 * 2))
+{
+}

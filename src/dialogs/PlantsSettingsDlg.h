@@ -1,0 +1,11 @@
+#pragma once
+#include "dialogs/GridSettingsDlg.h"
+
+// Which of the 17 plant kinds the tank shows: one cell per kind, 0 off and 1
+// on. The values live in section "Plants Number", which only this dialog
+// reads and writes, and reach the tank through ApplyPlantCounts.
+class CPlantsSettingsDlg : public CGridSettingsDlg {
+public:
+    explicit CPlantsSettingsDlg(wxWindow* parent);
+    static const CountGridRules kRules;
+};

@@ -1,0 +1,170 @@
+// The fish and plants settings dialogs as windows: their handlers driven
+// with the events the window system hands them, and what they paint.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "common/TestEnvironment.h"
+#include "dialogs/FishSettingsDlg.h"
+#include "dialogs/PlantsSettingsDlg.h"
+#include "platform/PrivateProfile.h"
+#include "settings/AquariumSettings.h"
+#include "wx/GuiDriver.h"
+
+namespace {
+
+class GridDialogTest : public TestEnvironment {
+protected:
+    void SetUp() override
+    {
+        TestEnvironment::SetUp();
+        CGuiDriver::CloseAllTopLevels();
+        g_settings = AquariumSettings{};
+    }
+    void TearDown() override
+    {
+        CGuiDriver::CloseAllTopLevels();
+        g_settings = AquariumSettings{};
+        TestEnvironment::TearDown();
+    }
+
+    static std::unique_ptr<CGridSettingsDlg> Make(bool plants)
+    {
+        if (plants) return std::make_unique<CPlantsSettingsDlg>(nullptr);
+        return std::make_unique<CFishSettingsDlg>(nullptr);
+    }
+    static wxPoint CellCentre(CGridSettingsDlg& dlg, int i)
+    {
+        const CCountGrid::CellRect r = dlg.Grid().Cell(i);
+        return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    }
+    static std::string FileValue(const CountGridRules& rules, int i)
+    {
+        ForgetPrivateProfiles();
+        return GetPrivateProfileString(rules.section, rules.keyPrefix + std::to_string(i), "<none>", SettingsFilePath());
+    }
+    static int Applied(bool plants, int i) { return plants ? g_settings.plantCounts[i] : g_settings.fishCounts[i]; }
+};
+
+}  // namespace
+
+// A change made just before the dialog ends, with no tick of its timer in
+// between, still reaches the file and the tank.
+TEST_F(GridDialogTest, EveryWayOutSavesTheLastChange)
+{
+    struct Way {
+        const char* name;
+        std::function<void(CGridSettingsDlg&)> leave;
+    } ways[] = {
+        {"Escape", [](CGridSettingsDlg& d) { CGuiDriver::SendKey(&d, wxEVT_CHAR_HOOK, WXK_ESCAPE); }},
+        {"Enter", [](CGridSettingsDlg& d) { CGuiDriver::SendKey(&d, wxEVT_CHAR_HOOK, WXK_RETURN); }},
+        {"close box", [](CGridSettingsDlg& d) {
+             CGuiDriver::SendMouse(&d, wxEVT_LEFT_DOWN, d.Caption().CloseBoxRect(d.GetSize()).GetPosition() + wxPoint(8, 8));
+         }},
+        {"window closed", [](CGridSettingsDlg& d) { d.Close(); }},
+    };
+    for (bool plants : {false, true}) {
+        for (const Way& way : ways) {
+            g_settings = AquariumSettings{};
+            auto dlg = Make(plants);
+            dlg->Show();
+            EXPECT_EQ(FileValue(dlg->Grid().Rules(), 2), "<none>") << way.name;
+            CGuiDriver::SendMouse(dlg->GridWindow(), wxEVT_LEFT_DOWN, CellCentre(*dlg, 2 + plants));
+            CGuiDriver::SendKey(dlg.get(), wxEVT_CHAR_HOOK, 'A');
+            CGuiDriver::SendKey(dlg.get(), wxEVT_CHAR_HOOK, 'a');
+            way.leave(*dlg);
+            const int cell = 2 + plants, expected = plants ? 1 : 2;
+            EXPECT_FALSE(dlg->IsShown()) << way.name;
+            EXPECT_EQ(FileValue(dlg->Grid().Rules(), cell), std::to_string(expected)) << way.name << (plants ? " plants" : " fish");
+            EXPECT_EQ(Applied(plants, cell), expected) << way.name << (plants ? " plants" : " fish");
+            // The next opening shows what was saved.
+            auto again = Make(plants);
+            EXPECT_EQ(again->Grid().Count(cell), expected) << way.name;
+            std::remove(SettingsFilePath().c_str());
+            ForgetPrivateProfiles();
+        }
+    }
+}
+
+TEST_F(GridDialogTest, MouseAndKeysOnTheWindow)
+{
+    auto mouse = [](wxWindow* w, wxEventType type, const wxPoint& at, int wheel = 0) {
+        wxMouseEvent e(type);
+        e.SetEventObject(w);
+        e.SetPosition(at);
+        e.m_wheelRotation = wheel;
+        e.m_wheelDelta = 120;
+        w->GetEventHandler()->ProcessEvent(e);
+    };
+    auto dlg = Make(false);
+    dlg->Show();
+    wxWindow* grid = dlg->GridWindow();
+    const wxPoint c7 = CellCentre(*dlg, 7);
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        int selected, count7;
+    } steps[] = {
+        // Press, release, the double click and its release: selected once, added once.
+        {"double click", [&] {
+             for (wxEventType t : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_LEFT_DCLICK, wxEVT_LEFT_UP}) mouse(grid, t, c7);
+         }, 7, 1},
+        {"wheel up", [&] { mouse(grid, wxEVT_MOUSEWHEEL, c7, 120); }, 7, 2},
+        {"wheel down", [&] { mouse(grid, wxEVT_MOUSEWHEEL, c7, -120); }, 7, 1},
+        {"right double click", [&] { mouse(grid, wxEVT_RIGHT_DCLICK, c7); }, 7, 0},
+        {"right arrow", [&] { CGuiDriver::SendKey(dlg.get(), wxEVT_CHAR_HOOK, WXK_RIGHT); }, 8, 0},
+        {"left arrow and A", [&] {
+             CGuiDriver::SendKey(dlg.get(), wxEVT_CHAR_HOOK, WXK_LEFT);
+             CGuiDriver::SendKey(dlg.get(), wxEVT_CHAR_HOOK, 'A');
+         }, 7, 1},
+        {"Add button", [&] { CGuiDriver::SendCommand(&dlg->m_btnAdd, wxEVT_BUTTON); }, 7, 2},
+        {"Delete button", [&] { CGuiDriver::SendCommand(&dlg->m_btnDelete, wxEVT_BUTTON); }, 7, 1},
+        {"click on the link's line", [&] { mouse(grid, wxEVT_LEFT_DOWN, wxPoint(300, 500)); }, -1, 1},
+        {"A with nothing selected", [&] { CGuiDriver::SendKey(dlg.get(), wxEVT_CHAR_HOOK, 'A'); }, -1, 1},
+        {"Clear button", [&] { CGuiDriver::SendCommand(&dlg->m_btnClear, wxEVT_BUTTON); }, -1, 0},
+    };
+    for (const Step& s : steps) {
+        s.act();
+        EXPECT_EQ(dlg->Grid().Selected(), s.selected) << s.what;
+        EXPECT_EQ(dlg->Grid().Count(7), s.count7) << s.what;
+        EXPECT_TRUE(dlg->IsShown()) << s.what;
+    }
+    EXPECT_EQ(dlg->TotalText(), "Total(Max:50): 0");
+    EXPECT_EQ(Make(true)->TotalText(), "");
+}
+
+// The picture lies under the cells, each count stands in its cell's top
+// left corner, and the selected cell shows an inverted ellipse.
+TEST_F(GridDialogTest, PaintsPictureCountsAndSelection)
+{
+    for (bool plants : {false, true}) {
+        auto dlg = Make(plants);
+        const CCountGrid::CellRect r = dlg->Grid().Cell(7);
+        const wxImage before = dlg->RenderClient();
+        // The grid picture is there: the cell is not the bare grey ground.
+        const wxPoint mid = CellCentre(*dlg, 7);
+        EXPECT_FALSE(before.GetRed(mid.x, mid.y) == 115 && before.GetGreen(mid.x, mid.y) == 115) << plants;
+
+        CGuiDriver::SendMouse(dlg->GridWindow(), wxEVT_LEFT_DOWN, mid);
+        CGuiDriver::SendKey(dlg.get(), wxEVT_CHAR_HOOK, 'A');
+        const wxImage after = dlg->RenderClient();
+        int changedInNumber = 0, changedInCorner = 0;
+        // The corners' 14 x 14 pixels lie outside the ellipse: only a digit changes them.
+        for (int y = 0; y < 14; ++y)
+            for (int x = 0; x < 14; ++x) {
+                if (before.GetRed(r.left + x, r.top + y) != after.GetRed(r.left + x, r.top + y)) ++changedInNumber;
+                if (before.GetRed(r.right - 1 - x, r.top + y) != after.GetRed(r.right - 1 - x, r.top + y)) ++changedInCorner;
+            }
+        EXPECT_GT(changedInNumber, 4) << "the count 1 is drawn over the 0, " << plants;
+        EXPECT_EQ(changedInCorner, 0) << plants;
+        // The ellipse: the middle inverted, the corner's pixels not.
+        EXPECT_EQ(after.GetRed(mid.x, mid.y), 255 - before.GetRed(mid.x, mid.y)) << plants;
+        EXPECT_EQ(after.GetBlue(mid.x, mid.y), 255 - before.GetBlue(mid.x, mid.y)) << plants;
+        EXPECT_EQ(after.GetRed(r.left + 1, r.bottom - 2), before.GetRed(r.left + 1, r.bottom - 2)) << plants;
+        // Another cell is untouched.
+        const wxPoint other = CellCentre(*dlg, 3);
+        EXPECT_EQ(after.GetRed(other.x, other.y), before.GetRed(other.x, other.y)) << plants;
+    }
+}
