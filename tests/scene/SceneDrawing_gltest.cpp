@@ -284,6 +284,10 @@ TEST_F(SceneDrawingGlTest, PlantKindsInOrderWithTheirTexturesAndPlaces)
     }
     EXPECT_FLOAT_EQ(m_plants.calls[2].m[5], -1.0f);  // the lotus is turned over
     EXPECT_FLOAT_EQ(m_plants.calls[7].m[0], 1.2f);
+    // Kind 8 is stretched like kind 7, kind 10 is not.
+    EXPECT_FLOAT_EQ(m_plants.calls[8].m[0], 1.2f);
+    EXPECT_FLOAT_EQ(m_plants.calls[8].m[5], 1.5f);
+    EXPECT_FLOAT_EQ(m_plants.calls[10].m[5], 1.0f);
     EXPECT_EQ(m_plants.groupTextures, (std::vector<GLuint>{112, 115, 117}));
 }
 
