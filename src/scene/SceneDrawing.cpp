@@ -78,6 +78,10 @@ void CSceneDrawing::DrawScene(bool full)
         MarkFramePass(FramePass::Floor);
     }
     DrawBackdrop();
+    // The clear, floor and backdrop cost the rasteriser much and the caller
+    // little: a software renderer starts filling them now, while the fish
+    // are animated and sent, instead of at the end of the frame.
+    glFlush();
     MarkFramePass(FramePass::Backdrop);
     if (m_src.drawFishPass) m_src.drawFishPass(full);
     if (m_src.drawScorePopups) m_src.drawScorePopups();
