@@ -66,7 +66,10 @@ void CFishBase::RunFrame()
         const float a = m_fSwimAngle * kFishDegToRad;
         glRotatef(-m_fPitch, std::sin(a), -std::cos(a), 0.0f);
     }
-    DrawParts(frame);
+    {
+        PartBatchScope batch;
+        DrawParts(frame);
+    }
     Move();
     UpdateBoundingBox();
     glPopMatrix();

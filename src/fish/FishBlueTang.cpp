@@ -313,6 +313,7 @@ void CFishBlueTang::TwitchEye()
     if (rt_rand() % 40 != 0) return;
     const int dx = rt_rand() % 10;
     const int dy = rt_rand() % 10;
+    FlushPartBatch();  // the parts before the shift are drawn without it
     glTranslatef(static_cast<float>(dx * m_nSize * 0.001), static_cast<float>(dy * m_nSize * 0.001), 0.0f);
 }
 

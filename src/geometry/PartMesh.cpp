@@ -177,6 +177,10 @@ private:
     std::vector<GLenum> m_mode;
 };
 
+// One GL thread; kept for its capacity.
+ArrayBatch g_batch;
+int g_batchDepth = 0;
+
 struct Emitter {
     CPartFrame& frame;
     const PartMesh& mesh;
@@ -273,9 +277,8 @@ void DrawPartMesh(CPartFrame& frame, const PartMesh& mesh, const PartInputs& in)
 {
     if (mesh.gatedByScaleParts && !in.scaleParts) return;
     if (!mesh.table || mesh.rows < 1 || mesh.cols < 1) return;
-    static ArrayBatch batch;  // one GL thread; kept for its capacity
-    batch.Clear();
-    Emitter e{frame, mesh, in, g_partDrawPath == PartDrawPath::Arrays ? &batch : nullptr};
+    if (g_batchDepth == 0) g_batch.Clear();
+    Emitter e{frame, mesh, in, g_partDrawPath == PartDrawPath::Arrays ? &g_batch : nullptr};
     if (mesh.frame.mode == FrameMode::Once) e.SetFrame(EvalRule(mesh.frame.rule, 0, in));
     const int pairs = mesh.rows - 1;
     switch (mesh.mirror) {
@@ -302,7 +305,20 @@ void DrawPartMesh(CPartFrame& frame, const PartMesh& mesh, const PartInputs& in)
         e.Cap(true);
         break;
     }
-    if (e.batch) e.batch->Draw();
+    if (e.batch && g_batchDepth == 0) e.batch->Draw();
+}
+
+PartBatchScope::PartBatchScope() { ++g_batchDepth; }
+
+PartBatchScope::~PartBatchScope()
+{
+    if (--g_batchDepth == 0) FlushPartBatch();
+}
+
+void FlushPartBatch()
+{
+    g_batch.Draw();
+    g_batch.Clear();
 }
 
 int PartVertexCount(const PartMesh& mesh)

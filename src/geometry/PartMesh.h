@@ -150,6 +150,20 @@ private:
     PartDrawPath m_saved;
 };
 
+// While one lives, the arrays path gathers every part drawn and sends them
+// as one draw when it ends (a fish's parts: each array draw costs the
+// renderer more than its vertices do). Whatever changes GL state between
+// two parts must call FlushPartBatch first. Scopes nest; the outermost
+// one draws.
+class PartBatchScope {
+public:
+    PartBatchScope();
+    ~PartBatchScope();
+    PartBatchScope(const PartBatchScope&) = delete;
+    PartBatchScope& operator=(const PartBatchScope&) = delete;
+};
+void FlushPartBatch();
+
 // Draws the part through the frame (SetPartFrame per the part's rule, its
 // vertices turned as EmitPartVertex turns them). Must be called outside
 // glBegin/glEnd. The arrays path leaves the client arrays disabled and the

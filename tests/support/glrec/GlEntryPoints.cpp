@@ -338,9 +338,14 @@ void glColorPointer(GLint size, GLenum type, GLsizei stride, const GLvoid* point
     R::RecordOnly(GlOp::glColorPointer, {double(size), double(type), double(stride)});
     R::ArrayPointer(GL_COLOR_ARRAY, size, type, stride, pointer);
 }
-void glDrawArrays(GLenum mode, GLint first, GLsizei count) { R::DrawArrays(GlOp::glDrawArrays, mode, first, count); }
+void glDrawArrays(GLenum mode, GLint first, GLsizei count)
+{
+    R::CountArrayDrawCall();
+    R::DrawArrays(GlOp::glDrawArrays, mode, first, count);
+}
 void glMultiDrawArrays(GLenum mode, const GLint* first, const GLsizei* count, GLsizei drawcount)
 {
+    R::CountArrayDrawCall();
     for (GLsizei i = 0; i < drawcount; ++i) R::DrawArrays(GlOp::glMultiDrawArrays, mode, first[i], count[i]);
 }
 void glGetTexLevelParameteriv(GLenum target, GLint level, GLenum pname, GLint* params)

@@ -318,6 +318,7 @@ struct Context {
     std::vector<GlError> errors;
     std::vector<GLenum> pendingErrors;
     std::vector<std::string> problems;
+    size_t arrayDrawCalls = 0;
     size_t currentCall = CGlRecorder::npos;
 
     bool keepCalls = true, keepVertices = true;
@@ -1251,6 +1252,7 @@ void CGlRecorder::ClearRecording()
     c.primitives.clear();
     c.errors.clear();
     c.problems.clear();
+    c.arrayDrawCalls = 0;
     c.retired.clear();
     c.modelviewTable.clear();
     c.projectionTable.clear();
@@ -1296,6 +1298,8 @@ static size_t CountIn(const std::vector<GlCall>& calls, std::string_view name)
 
 size_t CGlRecorder::Count(std::string_view name) { return CountIn(Ctx().calls, name); }
 size_t CGlRecorder::ExpandedCount(std::string_view name) { return CountIn(Ctx().expanded, name); }
+size_t CGlRecorder::ArrayDrawCalls() { return Ctx().arrayDrawCalls; }
+void CGlRecorder::CountArrayDrawCall() { ++Ctx().arrayDrawCalls; }
 
 size_t CGlRecorder::Find(const std::vector<GlCall>& calls, std::string_view name, size_t from)
 {

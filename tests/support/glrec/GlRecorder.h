@@ -179,6 +179,9 @@ public:
     static const std::vector<GlCall>& Expanded();
     static size_t Count(std::string_view name);             // in Calls()
     static size_t ExpandedCount(std::string_view name);     // in Expanded()
+    // glDrawArrays and glMultiDrawArrays calls made (each one, whatever its
+    // ranges), which Calls() shows only as what they stand for.
+    static size_t ArrayDrawCalls();
     // Index of the first call named so at or after `from`, or npos.
     static size_t Find(const std::vector<GlCall>& calls, std::string_view name, size_t from = 0);
     static GlOp OpOf(std::string_view name);                // throws std::invalid_argument for an unknown name
@@ -260,6 +263,7 @@ public:
     static void EnableClientState(GLenum array, bool on);
     static void ArrayPointer(GLenum array, GLint size, GLenum type, GLsizei stride, const void* pointer);
     static void DrawArrays(GlOp op, GLenum mode, GLint first, GLsizei count);
+    static void CountArrayDrawCall();
     // Bytes glReadPixels writes for this size under the current pack modes.
     static size_t PackedSize(int width, int height, GLenum format, GLenum type);
     static void UnknownQuery(GlOp op, GLenum pname);
