@@ -58,4 +58,6 @@ private:
     int m_nLeft = 10;
     int m_nTop = 4;
     int m_nHours = 0, m_nMinutes = 0, m_nSeconds = 0;
+    bool m_bTimeDrawn = false;  // the surface shows the time form as it stands, at m_timeDrawnSize
+    wxSize m_timeDrawnSize;
 };

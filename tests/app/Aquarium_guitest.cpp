@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include <wx/time.h>
 #include <wx/timer.h>
 #include <wx/toplevel.h>
 #include <wx/uiaction.h>
@@ -85,6 +86,27 @@ TEST_F(AquariumWindow, FramesRunOnTheTimerAndBehindTheGameOverDialog)
     EXPECT_EQ(View().m_game.m_nLives, 3);
     EXPECT_EQ(View().m_game.m_playerFish.m_fish.m_bHidden, 0);
     EXPECT_TRUE(m_exits.empty());
+}
+
+TEST_F(AquariumWindow, TheTimeDisplayRepaintsWhenTheTimeChangesNotEveryFrame)
+{
+    // The game sets the time every frame; a repaint for each would cost every
+    // frame a repaint of the strip.
+    ASSERT_NE(View().m_pStatusStrip, nullptr);
+    ASSERT_TRUE(CGuiDriver::WaitShown(View().m_pStatusStrip));
+    CLedDigits& time = View().m_pStatusStrip->m_ledTime;
+    const long start = Canvas().FramesPresented();
+    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return Canvas().FramesPresented() >= start + 5; }, 30000));
+    int paints = 0;
+    time.Bind(wxEVT_PAINT, [&](wxPaintEvent& e) {
+        ++paints;
+        e.Skip();
+    });
+    const wxLongLong began = wxGetLocalTimeMillis();
+    const long from = Canvas().FramesPresented();
+    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return Canvas().FramesPresented() >= from + 60; }, 60000));
+    const long seconds = ((wxGetLocalTimeMillis() - began) / 1000).ToLong();
+    EXPECT_LE(paints, seconds + 2) << "over " << Canvas().FramesPresented() - from << " frames";
 }
 
 TEST_F(AquariumWindow, RightClickOpensTheToolBarAtTheCursor)

@@ -112,6 +112,31 @@ TEST_F(LedDigitsTest, TimeFormShiftsTeensAndSingleSeconds)
     EXPECT_EQ(LitAt(s0 + w + g), kLit[6]);
 }
 
+TEST_F(LedDigitsTest, TheSameTimeIsDrawnAgainAfterAnythingElseDrew)
+{
+    // Setting the time it shows is skipped; whatever drew over it since, the
+    // time must come back.
+    struct Case {
+        const char* what;
+        void (*between)(CLedDigits&);
+    } cases[] = {
+        {"another form", [](CLedDigits& l) { l.ShowDigits(8); }},
+        {"the number form", [](CLedDigits& l) { l.SetNumber(0, 888, 0); }},
+        {"a new colour", [](CLedDigits& l) { l.SetBackColor(kBack); }},
+        {"a new surface", [](CLedDigits& l) { l.CreateSurface(wxSize(148, 32)); }},
+    };
+    const int m0 = X0() + 3 * W() + G();
+    for (const Case& c : cases) {
+        led.SetTime(1, 2, 3);
+        c.between(led);
+        led.SetTime(1, 2, 3);
+        EXPECT_EQ(LitAt(X0()), kLit[0]) << c.what;
+        EXPECT_EQ(LitAt(X0() + W() + G()), kLit[1]) << c.what;
+        EXPECT_EQ(LitAt(m0), kLit[0]) << c.what;
+        EXPECT_EQ(LitAt(m0 + W() + G()), kLit[2]) << c.what;
+    }
+}
+
 TEST(LedDigitsSurface, NothingIsDrawnBeforeTheFirstPaint)
 {
     static wxInitializer init;
