@@ -123,18 +123,7 @@ TEST_F(FishArowanaTangBoraRec, BlueTangEyeTwitchCarriesOver)
         {{0, 1, 2, 120, 3, 4}, {0.004f, 0.008f}, {0.016f, 0.024f}},  // both: the shifts add up
     };
     for (const Case& c : cases) {
-        auto fish = MakeFacingLeft<CFishBlueTang>();
-        // Three frames to settle facing -x: the third takes a second follower draw.
-        CRuntimeRand::Reset();
-        CRuntimeRand::Script({5, 1, 1, 5, 1, 1, 5, 5, 1, 1});
-        for (int i = 0; i < 3; ++i) Frame(*fish);
-        ASSERT_EQ(CRuntimeRand::ScriptRemaining(), 0u);
-        std::vector<int> draws = {5};
-        draws.insert(draws.end(), c.eyeDraws.begin(), c.eyeDraws.end());
-        CRuntimeRand::Script(draws);
-        CGlRecorder::ClearRecording();
-        Frame(*fish);
-        EXPECT_EQ(CRuntimeRand::ScriptRemaining(), 0u);
+        auto fish = BlueTangFrameWithEyeDraws(c.eyeDraws);
         const auto& prims = CGlRecorder::Primitives();
         ASSERT_EQ(prims.size(), 43u);
         // The eye strips are the last four: left 39, 40, right 41, 42.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "fish/FishBase.h"
+#include "fish/FishBlueTang.h"
 #include "glrec/RecorderTest.h"
 #include "platform/RuntimeRand.h"
 
@@ -73,4 +74,23 @@ inline std::vector<std::array<float, 3>> Positions(size_t first, size_t count)
         for (const GlVertex& v : CGlRecorder::VerticesOf(prims[i]))
             out.push_back({v.position[0], v.position[1], v.position[2]});
     return out;
+}
+
+// A blue tang settled facing -x over three frames (the third takes a second
+// follower draw), then one recorded frame whose draws after the follower's
+// are the eye twitches' own. Every scripted draw is taken.
+inline std::unique_ptr<CFishBlueTang> BlueTangFrameWithEyeDraws(const std::vector<int>& eyeDraws)
+{
+    auto fish = MakeFacingLeft<CFishBlueTang>();
+    CRuntimeRand::Reset();
+    CRuntimeRand::Script({5, 1, 1, 5, 1, 1, 5, 5, 1, 1});
+    for (int i = 0; i < 3; ++i) Frame(*fish);
+    EXPECT_EQ(CRuntimeRand::ScriptRemaining(), 0u);
+    std::vector<int> draws = {5};
+    draws.insert(draws.end(), eyeDraws.begin(), eyeDraws.end());
+    CRuntimeRand::Script(draws);
+    CGlRecorder::ClearRecording();
+    Frame(*fish);
+    EXPECT_EQ(CRuntimeRand::ScriptRemaining(), 0u);
+    return fish;
 }

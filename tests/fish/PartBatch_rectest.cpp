@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <string>
+#include <vector>
 
 #include "fish/FishBenizake.h"
 #include "fish/FishBlueTang.h"
@@ -75,16 +75,7 @@ TEST_F(PartBatchRec, ShiftBetweenPartsSplitsTheDraw)
         {{0, 1, 2, 120, 3, 4}, 3}, // both shift: body, left eye, right eye
     };
     for (const Case& c : cases) {
-        auto fish = MakeFacingLeft<CFishBlueTang>();
-        CRuntimeRand::Reset();
-        CRuntimeRand::Script({5, 1, 1, 5, 1, 1, 5, 5, 1, 1});
-        for (int i = 0; i < 3; ++i) Frame(*fish);
-        std::vector<int> draws = {5};
-        draws.insert(draws.end(), c.eyeDraws.begin(), c.eyeDraws.end());
-        CRuntimeRand::Script(draws);
-        CGlRecorder::ClearRecording();
-        Frame(*fish);
-        EXPECT_EQ(CRuntimeRand::ScriptRemaining(), 0u);
+        auto fish = BlueTangFrameWithEyeDraws(c.eyeDraws);
         EXPECT_EQ(CGlRecorder::ArrayDrawCalls(), c.draws);
         EXPECT_EQ(DrawableRuns(), c.draws);
     }
