@@ -108,7 +108,7 @@ void CLedDigits::CreateSurface(const wxSize& client)
     m_rcClient = wxRect(client);
     m_nTop = Trunc(0.1 * client.y);
     m_surface.Create(client.x > 0 ? client.x : 1, client.y > 0 ? client.y : 1, true);  // black
-    m_bTimeDrawn = false;
+    m_timeDrawnAt = wxDefaultSize;
 }
 
 void CLedDigits::OnPaint(wxPaintEvent&)
@@ -139,7 +139,7 @@ void CLedDigits::UpdateLayout()
 template <class F>
 void CLedDigits::Redraw(F&& drawFields)
 {
-    m_bTimeDrawn = false;
+    m_timeDrawnAt = wxDefaultSize;
     if (!HasSurface()) return;
     UpdateLayout();
     {
@@ -247,8 +247,7 @@ void CLedDigits::SetTime(int hours, int minutes, int seconds)
 {
     // The game sets the time every frame; drawing and repainting the same
     // digits again would cost the frame a repaint of the strip.
-    if (m_bTimeDrawn && hours == m_nHours && minutes == m_nMinutes && seconds == m_nSeconds &&
-        ClientForLayout() == m_timeDrawnSize)
+    if (m_timeDrawnAt == ClientForLayout() && hours == m_nHours && minutes == m_nMinutes && seconds == m_nSeconds)
         return;
     m_nHours = hours;
     m_nMinutes = minutes;
@@ -290,6 +289,5 @@ void CLedDigits::SetTime(int hours, int minutes, int seconds)
             pair(m_nSeconds, s0, s0 + w + g);
         }
     });
-    m_bTimeDrawn = HasSurface();
-    m_timeDrawnSize = ClientForLayout();
+    if (HasSurface()) m_timeDrawnAt = ClientForLayout();
 }

@@ -58,6 +58,7 @@ private:
     int m_nLeft = 10;
     int m_nTop = 4;
     int m_nHours = 0, m_nMinutes = 0, m_nSeconds = 0;
-    bool m_bTimeDrawn = false;  // the surface shows the time form as it stands, at m_timeDrawnSize
-    wxSize m_timeDrawnSize;
+    // The client size at which the surface shows the time form as it stands;
+    // wxDefaultSize while it shows anything else.
+    wxSize m_timeDrawnAt = wxDefaultSize;
 };

@@ -177,7 +177,7 @@ private:
     std::vector<GLenum> m_mode;
 };
 
-// One GL thread; kept for its capacity.
+// One GL thread; kept for its capacity. Empty outside a batch scope.
 ArrayBatch g_batch;
 int g_batchDepth = 0;
 
@@ -277,7 +277,6 @@ void DrawPartMesh(CPartFrame& frame, const PartMesh& mesh, const PartInputs& in)
 {
     if (mesh.gatedByScaleParts && !in.scaleParts) return;
     if (!mesh.table || mesh.rows < 1 || mesh.cols < 1) return;
-    if (g_batchDepth == 0) g_batch.Clear();
     Emitter e{frame, mesh, in, g_partDrawPath == PartDrawPath::Arrays ? &g_batch : nullptr};
     if (mesh.frame.mode == FrameMode::Once) e.SetFrame(EvalRule(mesh.frame.rule, 0, in));
     const int pairs = mesh.rows - 1;
@@ -305,7 +304,7 @@ void DrawPartMesh(CPartFrame& frame, const PartMesh& mesh, const PartInputs& in)
         e.Cap(true);
         break;
     }
-    if (e.batch && g_batchDepth == 0) e.batch->Draw();
+    if (g_batchDepth == 0) FlushPartBatch();
 }
 
 PartBatchScope::PartBatchScope() { ++g_batchDepth; }
