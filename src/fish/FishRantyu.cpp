@@ -33,7 +33,11 @@ constexpr float kRowAngle[6] = {0.0f, 0.2f * kPi, 0.5f * kPi, 0.68f * kPi, 0.85f
 
 // Where the belly runs flat under the pelvic fins' roots, how low, and how
 // fast it rises behind them.
-constexpr float kBellyFlatFrom = 0.5f, kBellyFlatTo = 0.73f, kBellyFlat = -0.1638f, kBellyRise = 2.0f;
+constexpr float kBellyFlatFrom = 0.5f, kBellyFlatTo = 0.73f, kBellyFlat = -0.1638f;
+// Behind them it rises to the line of the tail's underside, which it follows
+// from kBellyJoin on, along the anal fins' roots.
+constexpr float kBellyJoin = 0.8f;
+float TailUnderside(float u) { return -0.1746f + (0.1076f + 0.1746f) * std::pow((u - 0.4f) / 0.6f, 1.3f); }
 
 float Ease(float u) { return std::sin(0.5f * kPi * std::clamp(u, 0.0f, 1.0f)); }
 
@@ -52,9 +56,11 @@ void Section(float u, float& top, float& bottom, float& half)
         bottom = -0.1746f + (0.1746f + kBellyFlat) * t * t * (3.0f - 2.0f * t);
     } else if (u <= kBellyFlatTo) {
         bottom = kBellyFlat;
+    } else if (u <= kBellyJoin) {
+        const float t = (u - kBellyFlatTo) / (kBellyJoin - kBellyFlatTo);
+        bottom = kBellyFlat + (TailUnderside(kBellyJoin) - kBellyFlat) * t * t * (3.0f - 2.0f * t);
     } else {
-        const float t = (u - kBellyFlatTo) / (1.0f - kBellyFlatTo);
-        bottom = kBellyFlat + (0.1076f - kBellyFlat) * (1.0f - std::pow(1.0f - t, kBellyRise));
+        bottom = TailUnderside(u);
     }
     half = u <= 0.3f ? 0.1082f + (0.1493f - 0.1082f) * Ease(u / 0.3f)
                      : 0.004f + (0.1493f - 0.004f) * (1.0f - std::pow((u - 0.3f) / 0.7f, 1.8f));
