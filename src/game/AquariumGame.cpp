@@ -9,11 +9,11 @@
 #include "fish/FishSpecies.h"
 #include "game/GameClock.h"
 #include "game/LevelTable.h"
+#include "geometry/FloorGrid.h"
 #include "geometry/TankBounds.h"
 #include "platform/PrivateProfile.h"
 #include "platform/RuntimeRand.h"
 #include "platform/TickCount.h"
-#include "scene/TankFloor.h"
 #include "settings/AquariumSettings.h"
 
 namespace {
