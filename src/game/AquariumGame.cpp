@@ -248,7 +248,7 @@ void CAquariumGame::DrawFishPass(const GameInput& in)
         m_strGameTime = FormatGameTime(s);
     }
 
-    if (in.tool == 1047) {
+    if (in.tool == kToolGame) {
         glPushMatrix();
         m_playerFish.DrawAtMouse(in.playerFacesLeft, in.mouseX, in.mouseY);
         glPopMatrix();
