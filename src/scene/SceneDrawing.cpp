@@ -42,6 +42,12 @@ void EachUnit(int kind, Body body)
     }
 }
 
+// The floor and the backdrop are drawn lit and send no normal of their own, so
+// they take the current one. The last vertex of a plant, fish or letter must not
+// decide their shade: the passes before them hand back GL's starting normal,
+// the one the first frame meets.
+void RestoreStartNormal() { glNormal3f(0.0f, 0.0f, 1.0f); }
+
 }  // namespace
 
 void CSceneDrawing::DrawScene(bool full)
@@ -112,6 +118,8 @@ void CSceneDrawing::DrawSceneryKinds()
         glRotatef(-165.0f, 0.0f, 0.0f, 1.0f);
         if (m_src.plants) m_src.plants->DrawDecorScenery(g_settings.background);
     });
+    if (g_settings.plantCounts[14] > 0 || g_settings.plantCounts[15] > 0 || g_settings.plantCounts[16] > 0)
+        RestoreStartNormal();
 }
 
 void CSceneDrawing::DrawTint()
@@ -227,6 +235,7 @@ void CSceneDrawing::DrawPlants()
         DrawPlantKinds();
     }
     EndTexturedPass();
+    RestoreStartNormal();
 }
 
 void CSceneDrawing::DrawOwnBackground()
