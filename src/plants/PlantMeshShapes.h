@@ -15,3 +15,12 @@ CIndexedMesh MakeLeafClusterMesh();
 // blade: 318 faces, 168 points, 448 normals, 30 texture coordinates; box
 // x +-0.5, y +-0.28, z +-0.461; s 0.334..0.555, t 1.67..1.89.
 CIndexedMesh MakeHoteiATMesh();
+
+// A weathered driftwood root: a gnarled trunk that forks into three limbs,
+// with roots spreading at its foot and a broken stub; knobbly eight-sided
+// limbs closed at their ends, the grain running along them. Upright along
+// +z once the mesh routine's turn about z is applied. Box x +-0.5,
+// y +-0.4, z +-0.5; s 0.04..0.96 along the wood, t 0.02..0.98 round it;
+// within the decoration model's table sizes (at most 15,419 faces, 15,142
+// points, 20,709 normals, 143 texture coordinates).
+CIndexedMesh MakeDriftwoodMesh();
