@@ -323,3 +323,84 @@ CIndexedMesh MakeDriftwoodMesh()
     s.b.FitBox(lo, hi);
     return s.b.Build();
 }
+
+SceneryPieceTables MakeRockPieceTables()
+{
+    constexpr int kStride = 146, kRings = 8, kAround = 18, kPieces = 45;
+    SceneryPieceTables t;
+    t.vertices.assign(46 * kStride * 3, 0.0f);
+    t.normals.assign(kStride * 3, 0.0f);
+    t.texCoords.assign(100 * 2, 0.0f);
+    // Ring r at the angle theta from the +x pole, point p at phi round it;
+    // the end rings stay small, so the caps across them are small.
+    auto theta = [](int r) { return Rad(12.0 + r * 156.0 / (kRings - 1)); };
+    auto phi = [](int p) { return Rad(p * 360.0 / kAround); };
+    for (int r = 0; r < kRings; ++r)
+        for (int p = 0; p < kAround; ++p) {
+            const int local = kAround * r + p + 1;
+            t.normals[static_cast<size_t>(local * 3)] = static_cast<float>(std::cos(theta(r)));
+            t.normals[static_cast<size_t>(local * 3 + 1)] = static_cast<float>(std::sin(theta(r)) * std::cos(phi(p)));
+            t.normals[static_cast<size_t>(local * 3 + 2)] = static_cast<float>(std::sin(theta(r)) * std::sin(phi(p)));
+        }
+    for (int e = 0; e < 100; ++e) {
+        t.texCoords[static_cast<size_t>(e * 2)] = static_cast<float>(e % kAround) / (kAround - 1);
+        t.texCoords[static_cast<size_t>(e * 2 + 1)] = static_cast<float>(e / kAround) / 5.0f;
+    }
+
+    // Laid out in tank units about the decoration's origin: x to the right,
+    // h up, d toward the viewer; the ground lies half a unit above the origin.
+    struct Rock {
+        double x, h, d;  // centre
+        double a, b, c;  // half sizes along x, in depth and in height
+    };
+    auto unit = [](int i, int salt) { return 0.5 + 0.5 * Bump(i, salt, 7); };
+    std::vector<Rock> rocks(kPieces);
+    const double ground = 0.5;
+    for (int i = 0; i < kPieces; ++i) {
+        Rock& k = rocks[static_cast<size_t>(i)];
+        const int j = i / 3;
+        if (i % 3 == 1) {  // the bank's broad rocks
+            k.a = 2.2 + 1.6 * unit(i, 1);
+            k.b = 1.8 + 1.2 * unit(i, 2);
+            k.c = 1.4 + 1.4 * unit(i, 3);
+            k.x = -28.0 + 4.0 * j + 1.2 * Bump(i, 4, 0);
+            k.d = -1.0 + 3.0 * Bump(i, 5, 0);
+            k.h = ground + 0.25 * k.c;
+        } else if (i % 3 == 2) {  // pebbles in front of them
+            k.a = 0.6 + 0.6 * unit(i, 1);
+            k.b = 0.55 + 0.5 * unit(i, 2);
+            k.c = 0.4 + 0.4 * unit(i, 3);
+            k.x = -26.0 + 4.0 * j + 1.0 * Bump(i, 4, 0);
+            k.d = 2.5 + 1.5 * Bump(i, 5, 0);
+            k.h = ground + 0.2 * k.c;
+        } else {  // tall stones behind, rooted deep
+            k.a = 0.9 + 0.45 * unit(i, 1);
+            k.b = 0.8 + 0.35 * unit(i, 2);
+            k.c = 4.0 + 1.0 * unit(i, 3);
+            k.x = -30.0 + 4.0 * j + 2.0 + 0.8 * Bump(i, 4, 0);
+            k.d = -4.0 + 1.0 * Bump(i, 5, 0);
+            k.h = ground - 6.0 + 0.55 * k.c;
+        }
+    }
+    for (int i = 0; i < kPieces; ++i) {
+        const Rock& k = rocks[static_cast<size_t>(i)];
+        const double alpha = 1.3 * i, beta = 0.7 * i;
+        for (int r = 0; r < kRings; ++r)
+            for (int p = 0; p < kAround; ++p) {
+                const double th = theta(r), ph = phi(p);
+                // Lumps and a few flat faces, so no two rocks look alike.
+                double m = 1.0 + 0.1 * std::sin(2 * ph + alpha) * std::sin(2 * th + beta) + 0.05 * Bump(i, r, p);
+                m = std::fmin(m, 1.0 - 0.08 * std::fmax(0.0, std::cos(3 * ph + beta)));
+                const double ox = k.a * m * std::cos(th);
+                const double od = k.b * m * std::sin(th) * std::cos(ph);
+                double oh = k.c * m * std::sin(th) * std::sin(ph);
+                oh = std::fmax(oh, -0.55 * k.c);  // a flat underside
+                // To the decoration's frame: x to the left, y away, z down, in hundredths.
+                const size_t at = static_cast<size_t>((i * kStride + kAround * r + p + 1) * 3);
+                t.vertices[at] = static_cast<float>(-(k.x + ox) / 100.0);
+                t.vertices[at + 1] = static_cast<float>(-(k.d + od) / 100.0);
+                t.vertices[at + 2] = static_cast<float>(-(k.h + oh) / 100.0);
+            }
+    }
+    return t;
+}

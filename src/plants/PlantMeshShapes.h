@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "plants/IndexedMesh.h"
 
 // The still decorations' models, laid out from their descriptions: counts,
@@ -24,3 +26,20 @@ CIndexedMesh MakeHoteiATMesh();
 // within the decoration model's table sizes (at most 15,419 faces, 15,142
 // points, 20,709 normals, 143 texture coordinates).
 CIndexedMesh MakeDriftwoodMesh();
+
+// The scenery decoration's piece tables: 45 rocks of one topology, 8 rings of
+// 18 points (local numbers 1 to 144, ring r holding 18r + 1 to 18r + 18,
+// entry p x 146 + local of the vertex table for piece p), round the x axis
+// from the ring near +x to the ring near -x. One normal per local number,
+// shared by every piece, as for a sphere: each rock is a lumpy ellipsoid with
+// its axes along x, y and z, so its shape's normals stay close. In the
+// decoration's frame (multiplied by 200 and halved) z points down and y away:
+// the pieces 1, 4, 7, ... are the broad rocks of a low bank along x, those
+// between them pebbles, and pieces 0, 3, 6, ... tall stones rooted six units
+// deep. Texture coordinates (100) are a plain grid; the kind draws untextured.
+struct SceneryPieceTables {
+    std::vector<float> vertices;   // 46 x 146 entries of x, y, z
+    std::vector<float> normals;    // 146 entries of x, y, z
+    std::vector<float> texCoords;  // 100 entries of s, t
+};
+SceneryPieceTables MakeRockPieceTables();
