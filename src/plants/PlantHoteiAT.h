@@ -3,9 +3,9 @@
 #include "plants/PartScale.h"
 #include "plants/PlantRipple.h"
 
-// Plant kind 4: steps its sway and ripple every draw; its part routines
-// hold no geometry, so it shows nothing. The layout writes its plant scale
-// like the other plants', but the draw never applies it.
+// Plant kind 4, a water hyacinth: a rosette of sixteen leaves on swollen
+// floats that bob with the shared sway and ripple every draw. The layout
+// writes its plant scale like the other plants', but the draw never applies it.
 class CPlantHoteiAT : public CPartScale, public CPartFrame, public CPlantRipple {
 public:
     CPlantHoteiAT();
@@ -18,7 +18,8 @@ public:
     void DrawGroup0(const float* sway, const float* wave);
     void DrawGroup1(const float* sway, const float* wave);
     void DrawGroup2(const float* sway, const float* wave);
-    void DrawEmptyPart(const float*, const float*) {}
+    // Leaf number 'leaf' of the rosette, bent by the sway and rippled.
+    void DrawEmptyPart(const float* sway, const float* wave, int leaf);
     void DrawEmptyPiece(int) {}
 
     float m_fSpare6[6] = {};

@@ -288,7 +288,7 @@ CIndexedMesh MakeDriftwoodMesh()
             double radius = L.r0 + (L.r1 - L.r0) * u;
             radius *= 1.0 + 0.22 * std::pow(std::fmax(0.0, std::sin(u * 9.0 + limbNo * 1.7)), 4.0);
             for (int k = 0; k < kSides; ++k) {
-                const double ang = 2 * kPi * k / kSides + 0.5 * u * limbNo;
+                const double ang = 2 * kPi * k / kSides + 0.4 * u;
                 const double rib = 1.0 + 0.1 * std::cos(3 * ang + limbNo) + 0.07 * Bump(limbNo, j, k);
                 const double rr = radius * rib;
                 ring[static_cast<size_t>(j)][static_cast<size_t>(k)] =

@@ -30,3 +30,12 @@ const PlantGrid& AjisaiLeafGrid();
 // The bed's stem and bulb: 30 rings of 11 (each closed), the foot at y 0.5,
 // the bulb closing at y -0.5. x -0.298..0.298, y -0.5..0.5, z -0.4..0.4.
 const PlantGrid& BedStemGrid();
+
+// A water hyacinth leaf, pointing along +x from the crown, z up: its swollen
+// float, seven rings of nine (each closed) from the crown (x 0.015) out and up
+// to the blade, and its round, cupped blade, seven rows of seven from the
+// float's end to its far edge, leaning up and facing the crown. Both take
+// their texture from the leaf half of the picture (t 0.06..0.42). Together:
+// x 0.014..0.432, y +-0.161, z -0.010..0.311.
+const PlantGrid& HoteiATFloatGrid();
+const PlantGrid& HoteiATBladeGrid();
