@@ -44,9 +44,10 @@ void EachUnit(int kind, Body body)
 
 // The floor and the backdrop are drawn lit and send no normal of their own, so
 // they take the current one. The last vertex of a plant, fish or letter must not
-// decide their shade: the passes before them hand back GL's starting normal,
-// the one the first frame meets.
-void RestoreStartNormal() { glNormal3f(0.0f, 0.0f, 1.0f); }
+// decide their shade: the passes before them leave a normal that faces away from
+// the light above the tank, so both take the ambient light alone, in every frame
+// from the first, as the tank without plants showed them.
+void RestoreBackdropNormal() { glNormal3f(0.0f, -1.0f, 0.0f); }
 
 }  // namespace
 
@@ -119,7 +120,7 @@ void CSceneDrawing::DrawSceneryKinds()
         if (m_src.plants) m_src.plants->DrawDecorScenery(g_settings.background);
     });
     if (g_settings.plantCounts[14] > 0 || g_settings.plantCounts[15] > 0 || g_settings.plantCounts[16] > 0)
-        RestoreStartNormal();
+        RestoreBackdropNormal();
 }
 
 void CSceneDrawing::DrawTint()
@@ -235,7 +236,7 @@ void CSceneDrawing::DrawPlants()
         DrawPlantKinds();
     }
     EndTexturedPass();
-    RestoreStartNormal();
+    RestoreBackdropNormal();
 }
 
 void CSceneDrawing::DrawOwnBackground()
