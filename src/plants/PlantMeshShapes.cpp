@@ -374,10 +374,10 @@ SceneryPieceTables MakeRockPieceTables()
             k.d = 2.5 + 1.5 * Bump(i, 5, 0);
             k.h = ground + 0.2 * k.c;
         } else {  // tall stones behind, rooted deep
-            k.a = 0.9 + 0.45 * unit(i, 1);
-            k.b = 0.8 + 0.35 * unit(i, 2);
-            k.c = 4.0 + 1.0 * unit(i, 3);
-            k.x = -30.0 + 4.0 * j + 2.0 + 0.8 * Bump(i, 4, 0);
+            k.a = 0.9 + 0.6 * unit(i, 1);
+            k.b = 0.8 + 0.45 * unit(i, 2);
+            k.c = 3.4 + 2.2 * unit(i, 3);
+            k.x = -30.0 + 4.0 * j + 2.0 + 1.4 * Bump(i, 4, 0);
             k.d = -4.0 + 1.0 * Bump(i, 5, 0);
             k.h = ground - 6.0 + 0.55 * k.c;
         }
