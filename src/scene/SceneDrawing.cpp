@@ -42,8 +42,8 @@ void EachUnit(int kind, Body body)
     }
 }
 
-// The floor and the backdrop are drawn lit and send no normal of their own, so
-// they take the current one. The last vertex of a plant, fish or letter must not
+// The floor, the backdrop and the user's picture are drawn lit and send no
+// normal of their own, so they take the current one. The last vertex of a plant, fish or letter must not
 // decide their shade: the passes before them leave a normal that faces away from
 // the light above the tank, so both take the ambient light alone, in every frame
 // from the first, as the tank without plants showed them.
@@ -228,6 +228,8 @@ void CSceneDrawing::DrawPlants()
     glEnable(GL_FOG);
     if (m_src.ownBackgroundsOn && m_src.ownBackgroundsOn()) {
         DrawTint();
+        // The picture stands in for the backdrop and is lit the same way.
+        RestoreBackdropNormal();
         DrawOwnBackground();
         glColor3f(1.0f, 1.0f, 1.0f);
         DrawTint();
