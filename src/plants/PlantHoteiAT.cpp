@@ -71,7 +71,7 @@ void CPlantHoteiAT::DrawGroup0(const float* sway, const float* wave)
 
 void CPlantHoteiAT::DrawGroup1(const float* sway, const float* wave)
 {
-    for (int i = 0; i < 4; ++i) DrawEmptyPiece(3);
+    for (int i = 0; i < 4; ++i) DrawEmptyPiece(3, i);
     for (int i = 0; i < 16; ++i) DrawEmptyPart(sway, wave, i);
 }
 
@@ -191,4 +191,62 @@ void CPlantHoteiAT::DrawEmptyPart(const float* sway, const float* wave, int leaf
         place(0.45f + 0.55f * static_cast<float>(r) / (kRows - 1), r, v);
     });
     glPopMatrix();
+}
+
+const PlantGrid& HoteiATSpikeGrid()
+{
+    static const PlantGrid g = [] {
+        std::vector<PlantRing> rings;
+        for (int j = 0; j < 6; ++j) {
+            const float u = static_cast<float>(j) / 5.0f;
+            // Leaning a little and bowing, slimmer toward the top.
+            rings.push_back({{0.03f * u + 0.02f * std::sin(kPi * u), 0.0f, 0.6f * u}, 0.014f - 0.006f * u,
+                             0.12f + 0.28f * u});
+        }
+        return MakePlantRingTube(rings, 6, 0.3f, 0.6f, 1.0f);
+    }();
+    return g;
+}
+
+const PlantGrid& HoteiATFloretGrid()
+{
+    static const PlantGrid g = [] {
+        PlantGrid grid{2, 7, {}};
+        for (int k = 0; k < 7; ++k) grid.v.push_back({0.004f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 0.5f, 0.75f});
+        for (int k = 0; k < 7; ++k) {
+            const float a = 2.0f * kPi * static_cast<float>(k % 6) / 6.0f;
+            // The petals' tips curl back a little, so the floret is a shallow cup.
+            const float y = 0.034f * std::cos(a), z = 0.034f * std::sin(a);
+            const float n[3] = {0.9f, 0.3f * std::cos(a), 0.3f * std::sin(a)};
+            const float len = Len(n);
+            grid.v.push_back({-0.006f, y, z, n[0] / len, n[1] / len, n[2] / len, 0.5f + 0.35f * std::cos(a),
+                              0.75f + 0.15f * std::sin(a)});
+        }
+        return grid;
+    }();
+    return g;
+}
+
+void CPlantHoteiAT::DrawEmptyPiece(int, int piece)
+{
+    // Piece 0 is the spike's stalk, pieces 1 to 3 its whorls of florets, the
+    // lowest first; the spike stands still while the leaves bob.
+    SetPartFrame(0, 0, 0, 1);
+    if (piece == 0) {
+        EmitPlantGrid(*this, HoteiATSpikeGrid(), [](int, int, PartVertex&) {});
+        return;
+    }
+    // Round the stalk where it passes the whorl's height.
+    const float height = 0.4f + 0.06f * static_cast<float>(piece - 1);
+    const float u = height / 0.6f;
+    const float stalkX = 0.03f * u + 0.02f * std::sin(kPi * u);
+    for (int f = 0; f < 6; ++f) {
+        glPushMatrix();
+        glTranslatef(stalkX, 0.0f, height);
+        glRotatef(60.0f * static_cast<float>(f) + 30.0f * static_cast<float>(piece), 0, 0, 1);
+        glTranslatef(0.026f, 0.0f, 0.0f);
+        glRotatef(-25.0f, 0, 1, 0);
+        EmitPlantGrid(*this, HoteiATFloretGrid(), [](int, int, PartVertex&) {});
+        glPopMatrix();
+    }
 }

@@ -4,7 +4,8 @@
 #include "plants/PlantRipple.h"
 
 // Plant kind 4, a water hyacinth: a rosette of sixteen leaves on swollen
-// floats that bob with the shared sway and ripple every draw. The layout
+// floats that bob with the shared sway and ripple every draw, and a spike of
+// lilac florets over them. The layout
 // writes its plant scale like the other plants', but the draw never applies it.
 class CPlantHoteiAT : public CPartScale, public CPartFrame, public CPlantRipple {
 public:
@@ -20,7 +21,8 @@ public:
     void DrawGroup2(const float* sway, const float* wave);
     // Leaf number 'leaf' of the rosette, bent by the sway and rippled.
     void DrawEmptyPart(const float* sway, const float* wave, int leaf);
-    void DrawEmptyPiece(int) {}
+    // Piece 'piece' (0 to 3) of the flower spike.
+    void DrawEmptyPiece(int, int piece);
 
     float m_fSpare6[6] = {};
     int m_nSpare5 = 5;

@@ -39,3 +39,11 @@ const PlantGrid& BedStemGrid();
 // x 0.014..0.432, y +-0.161, z -0.010..0.311.
 const PlantGrid& HoteiATFloatGrid();
 const PlantGrid& HoteiATBladeGrid();
+
+// The water hyacinth's flower spike: its stalk, six rings of seven (each
+// closed) from the crown up to z 0.6 (x -0.012..0.046, y +-0.014), and one
+// floret, a round six-petalled cup (row 0 its centre seven times, row 1 its
+// rim, closed) facing +x, y and z +-0.034 at most, taking its colours from
+// the florets of the picture's upper half (t 0.6..0.9).
+const PlantGrid& HoteiATSpikeGrid();
+const PlantGrid& HoteiATFloretGrid();

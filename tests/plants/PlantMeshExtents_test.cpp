@@ -72,6 +72,10 @@ TEST(PlantMeshExtents, EveryMeshFillsItsBox)
         {"driftwood", [] { return OfMesh(MakeDriftwoodMesh()); }, {-0.5f, -0.4f, -0.5f}, {0.5f, 0.4f, 0.5f}},
         {"water hyacinth leaf", [] { return OfGrids({&HoteiATFloatGrid(), &HoteiATBladeGrid()}); },
          {0.014f, -0.161f, -0.010f}, {0.432f, 0.161f, 0.311f}},
+        {"water hyacinth spike", [] { return OfGrid(HoteiATSpikeGrid()); }, {-0.012f, -0.014f, -0.002f},
+         {0.046f, 0.014f, 0.6f}},
+        {"water hyacinth floret", [] { return OfGrid(HoteiATFloretGrid()); }, {-0.006f, -0.034f, -0.029f},
+         {0.004f, 0.034f, 0.029f}},
     };
     for (const ExtentCase& c : cases) {
         const Points p = c.points();

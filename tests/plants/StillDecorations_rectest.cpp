@@ -204,9 +204,11 @@ TEST_F(StillDecorations, HoteiATDrawsSixteenLeavesAndLeavesItsTurn)
     CPlantHoteiAT plant;
     CGlRecorder::ClearRecording();
     plant.Draw(1);
-    // Each leaf: its float's six strips of nine pairs, its blade's six of seven.
-    EXPECT_EQ(CGlRecorder::Primitives().size(), 16u * 12u);
-    EXPECT_EQ(VertexCount(), 16u * (6u * 18u + 6u * 14u));
+    // The flower spike first: its stalk's five strips of seven pairs and three
+    // whorls of six florets, a strip of seven pairs each. Then each leaf: its
+    // float's six strips of nine pairs, its blade's six of seven.
+    EXPECT_EQ(CGlRecorder::Primitives().size(), 5u + 18u + 16u * 12u);
+    EXPECT_EQ(VertexCount(), 5u * 14u + 18u * 14u + 16u * (6u * 18u + 6u * 14u));
     EXPECT_EQ(CGlRecorder::StackDepth(GL_MODELVIEW), 1);
     ExpectMatrix(CGlRecorder::Matrix(GL_MODELVIEW), Turn(-90, 0));
     // The other modes draw their own groups; an unknown one draws nothing.
@@ -216,7 +218,8 @@ TEST_F(StillDecorations, HoteiATDrawsSixteenLeavesAndLeavesItsTurn)
 }
 
 // The sway bends a leaf about its cross axis from the crown out: the float's
-// foot stays where it is whatever the sway, the blade's far edge swings.
+// foot stays where it is whatever the sway, the blade's far edge swings; the
+// flower spike does not move.
 TEST_F(StillDecorations, HoteiATLeavesBobFromTheCrown)
 {
     const float savedSway = g_fHoteiATSway;
@@ -236,9 +239,13 @@ TEST_F(StillDecorations, HoteiATLeavesBobFromTheCrown)
     g_fHoteiATSway = savedSway;
     g_bHoteiATSwayUp = savedUp;
     ASSERT_EQ(calm.size(), swayed.size());
-    ASSERT_EQ(calm.size(), 16u * 192u);
+    const size_t spike = 5 * 14 + 18 * 14;
+    ASSERT_EQ(calm.size(), spike + 16u * 192u);
+    // The flower spike stands still.
+    for (size_t v = 0; v < spike; ++v)
+        for (int k = 0; k < 3; ++k) EXPECT_FLOAT_EQ(calm[v].position[k], swayed[v].position[k]) << v;
     for (size_t leaf = 0; leaf < 16; ++leaf) {
-        const size_t first = leaf * 192;
+        const size_t first = spike + leaf * 192;
         // The float's first strip starts on its foot ring: the same in both.
         for (size_t v = 0; v < 18; v += 2)
             for (int k = 0; k < 3; ++k)
