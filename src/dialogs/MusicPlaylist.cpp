@@ -232,6 +232,8 @@ void CMusicPlaylist::LoadMusicSettings()
     m_bOwnMusic = IsOne(read("OwnMusic", ""));
     if (!m_settingsPath.empty())
         for (const std::string& path : MusicList(m_nSavedLimit).Read(m_settingsPath).paths) AddTrack(path);
+    // A file that took the program down shows so before anything tries it.
+    for (Row& row : m_rows) row.unplayable = m_player.KnownToFail(row.path);
     if (m_bRandom) OnRandom();
     if (m_bRepeatAll) OnRepeatAll();
     if (m_bRepeatOne) OnRepeatOne();
