@@ -72,22 +72,29 @@ bool CheckSampleLoops(const std::vector<uint8_t>& c, uint64_t frames, std::strin
     return true;
 }
 
-// The sub-chunks of an info list, walked both with and without the pad byte
-// after an odd one: readers differ, and each walk must stay inside the list.
+// The sub-chunks of an info list, walked with or without the pad byte after
+// an odd one (writers differ): at least one walk must fit the list, and on
+// every walk that fits each entry's text must end (a 0 byte) inside it, as
+// the reader takes each text up to its 0 byte.
 bool CheckInfoList(const std::vector<uint8_t>& c, std::string* why)
 {
     if (c.size() < 4) return Fail(why, "list chunk too short");
     if (!Is(c.data(), "INFO")) return true;
+    if (c.back() != 0) return Fail(why, "info list text not ended");
+    bool anyFits = false;
     for (int pad = 0; pad < 2; ++pad) {
         uint64_t at = 4;
-        while (at < c.size()) {
-            if (at + 8 > c.size()) return Fail(why, "info list cut inside a sub-chunk header");
-            const uint64_t length = Le32(&c[at + 4]);
-            if (at + 8 + length > c.size()) return Fail(why, "info sub-chunk runs past its list");
+        bool fits = true, ended = true;
+        while (fits && at < c.size()) {
+            const uint64_t length = at + 8 <= c.size() ? Le32(&c[at + 4]) : 0;
+            fits = at + 8 <= c.size() && at + 8 + length <= c.size();
+            if (fits) ended = ended && std::memchr(c.data() + at + 8, 0, length) != nullptr;
             at += 8 + length + (pad ? (length & 1) : 0);
         }
+        if (fits && !ended) return Fail(why, "info list text not ended");
+        anyFits = anyFits || fits;
     }
-    return true;
+    return anyFits ? true : Fail(why, "info list entries run past their list");
 }
 
 bool Read(const SoundFileReadAt& readAt, uint64_t at, uint32_t n, std::vector<uint8_t>& into)
@@ -96,10 +103,9 @@ bool Read(const SoundFileReadAt& readAt, uint64_t at, uint32_t n, std::vector<ui
     return n == 0 || readAt(at, into.data(), n);
 }
 
-// One walk over the chunks, with or without the pad byte after an odd chunk.
-// A walk without padding ends where a reader that stops at a zero length
-// stops.
-bool Walk(const SoundFileReadAt& readAt, uint64_t size, bool padded, std::string* why)
+// The chunks as the mixer's music reader walks them: one after the other with
+// no pad byte after an odd one, up to the first of length 0 or the end.
+bool Walk(const SoundFileReadAt& readAt, uint64_t size, std::string* why)
 {
     Format format;
     bool haveData = false;
@@ -112,12 +118,12 @@ bool Walk(const SoundFileReadAt& readAt, uint64_t size, bool padded, std::string
         uint8_t header[8];
         if (!readAt(at, header, 8)) return Fail(why, "file cannot be read");
         const uint32_t length = Le32(header + 4);
-        if (!padded && length == 0) break;
+        if (length == 0) break;
         const uint64_t bodyAt = at + 8;
         const bool parsed = Is(header, "fmt ") || Is(header, "data") || Is(header, "smpl") || Is(header, "LIST");
         if (bodyAt + length > size) {
-            // An unknown chunk that a reader skips past the end only ends its walk.
-            if (parsed || padded) return Fail(why, "chunk runs past the end of the file");
+            // An unknown chunk skipped past the end only ends the walk.
+            if (parsed) return Fail(why, "chunk runs past the end of the file");
             break;
         }
         if (Is(header, "fmt ")) {
@@ -139,7 +145,7 @@ bool Walk(const SoundFileReadAt& readAt, uint64_t size, bool padded, std::string
             if (length > kMostReadChunk || !Read(readAt, bodyAt, length, body)) return Fail(why, "list chunk unreadable");
             if (!CheckInfoList(body, why)) return false;
         }
-        at = bodyAt + length + (padded ? (length & 1) : 0);
+        at = bodyAt + length;
     }
     if (!format.seen) return Fail(why, "no format chunk");
     if (!haveData || frames == 0) return Fail(why, "no samples");
@@ -155,7 +161,7 @@ bool CheckWaveStructure(const SoundFileReadAt& readAt, uint64_t size, std::strin
     if (size < 12 || !readAt(0, head, 12)) return Fail(why, "too short for a WAVE file");
     if (!Is(head, "RIFF") || !Is(head + 8, "WAVE")) return Fail(why, "not a RIFF/WAVE file");
     if (size > 0xFFFFFFFFull + 8) return Fail(why, "larger than a WAVE file can be");
-    return Walk(readAt, size, true, why) && Walk(readAt, size, false, why);
+    return Walk(readAt, size, why);
 }
 
 bool CheckWaveStructure(const uint8_t* data, size_t size, std::string* why)

@@ -12,8 +12,10 @@
 // Reads n bytes at the offset; false when they are not all there.
 using SoundFileReadAt = std::function<bool(uint64_t offset, void* into, size_t n)>;
 
-// Whether a RIFF/WAVE file of the size is sound in structure: every chunk
-// within the file, one format chunk, ahead of the samples, of a format the
+// Whether a RIFF/WAVE file of the size is sound in structure, its chunks
+// walked as the library's music reader walks them (no pad byte after an odd
+// chunk, so files padded after one are not played): every chunk the reader
+// parses within the file, one format chunk, ahead of the samples, of a format the
 // library plays with sane channels, rate and sample size, one sample chunk
 // holding whole frames, sample-loop and info chunks within their bounds and
 // loops within the samples. Why not, when it is not.
