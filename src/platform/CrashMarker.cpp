@@ -37,8 +37,9 @@ std::vector<std::string> Lines(const std::string& text)
 // Markers still set when the process leaves through exit(): they name no crash.
 std::set<std::string>& LiveMarkers()
 {
-    static std::set<std::string> live;
-    return live;
+    // Never destroyed: the exit handler below runs after static destructors.
+    static auto* live = new std::set<std::string>;
+    return *live;
 }
 
 void RemoveLiveMarkers()
