@@ -297,12 +297,15 @@ bool WritePrivateProfileStrings(const std::string& section, const ProfileEntries
             }
             continue;
         }
-        std::string line = k;
-        line.append(1, '=').append(encoded);
         const auto pending = appendedAt.find(lk);
         if (pending != appendedAt.end()) {
-            appended[pending->second] = std::move(line);
+            // Appended by an earlier entry: its spelling of the key stays.
+            std::string& line = appended[pending->second];
+            line.resize(line.find('=') + 1);
+            line.append(encoded);
         } else {
+            std::string line = k;
+            line.append(1, '=').append(encoded);
             appendedAt.emplace(lk, appended.size());
             appended.push_back(std::move(line));
         }

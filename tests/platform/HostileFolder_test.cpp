@@ -119,7 +119,7 @@ TEST_F(HostileFolder, TheFolderIsUsedOnlyWhenItIsTheUsersOwnPrivateFolder)
     chmod((cache + "/pelagora").c_str(), 0777);
     EXPECT_TRUE(GetTempFolder().empty());
     ASSERT_EQ(m_boxes.size(), 1u);
-    EXPECT_EQ(m_boxes[0].text, "Error Find TempPath.");
+    EXPECT_EQ(m_boxes[0].text, "Error Find TempPath.\n" + cache + "/pelagora can be written by other users");
 }
 
 TEST_F(HostileFolder, AFolderOfAnotherUserIsRefused)
