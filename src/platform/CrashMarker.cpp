@@ -61,11 +61,10 @@ CCrashMarker::CCrashMarker(std::string name) : m_name(std::move(name))
 {
     const std::string marker = MarkerPath();
     if (marker.empty()) return;
+    if (ReadFolderFile(RefusedPath(), m_refused, 1 << 20) != FolderFileRead::Ok) m_refused.clear();
     std::string left;
     if (ReadFolderFile(marker, left, 64 << 10) != FolderFileRead::Ok || left.empty()) return;
-    std::string list;
-    ReadFolderFile(RefusedPath(), list, 1 << 20);
-    std::vector<std::string> lines = Lines(list);
+    std::vector<std::string> lines = Lines(m_refused);
     for (const std::string& line : Lines(left)) {
         std::fprintf(stderr, "the program ended while this file was open; it is not opened again: %s\n",
                      line.c_str());
@@ -75,6 +74,7 @@ CCrashMarker::CCrashMarker(std::string name) : m_name(std::move(name))
     std::string text;
     for (const std::string& line : lines) text += line + "\n";
     if (WriteFolderFile(RefusedPath(), text.data(), text.size())) RemoveFolderFile(marker);
+    m_refused = text;
 }
 
 CCrashMarker::~CCrashMarker() { Clear(); }
@@ -94,26 +94,22 @@ std::string CCrashMarker::RefusedPath() const
 bool CCrashMarker::Refused(const std::string& path) const
 {
     // Most lists name no file: no need to look at the file then.
-    std::string list;
-    if (ReadFolderFile(RefusedPath(), list, 1 << 20) != FolderFileRead::Ok || list.empty()) return false;
-    if (list.find(" " + path + "\n") == std::string::npos) return false;
+    if (m_refused.find(" " + path + "\n") == std::string::npos) return false;
     struct stat st {};
-    if (stat(path.c_str(), &st) != 0) return false;
-    const std::string me = Identity(st, path);
-    for (const std::string& line : Lines(list))
-        if (line == me) return true;
-    return false;
+    return stat(path.c_str(), &st) == 0 && Listed(Identity(st, path));
 }
 
 bool CCrashMarker::Refused(const std::string& path, int fd) const
 {
-    std::string list;
-    if (ReadFolderFile(RefusedPath(), list, 1 << 20) != FolderFileRead::Ok || list.empty()) return false;
+    if (m_refused.find(" " + path + "\n") == std::string::npos) return false;
     struct stat st {};
-    if (fstat(fd, &st) != 0) return false;
-    const std::string me = Identity(st, path);
-    for (const std::string& line : Lines(list))
-        if (line == me) return true;
+    return fstat(fd, &st) == 0 && Listed(Identity(st, path));
+}
+
+bool CCrashMarker::Listed(const std::string& identity) const
+{
+    for (const std::string& line : Lines(m_refused))
+        if (line == identity) return true;
     return false;
 }
 

@@ -17,7 +17,8 @@ public:
     CCrashMarker(const CCrashMarker&) = delete;
     CCrashMarker& operator=(const CCrashMarker&) = delete;
 
-    // Whether the file at the path took the program down before.
+    // Whether the file at the path took the program down before (as the list
+    // stood when this object was made).
     bool Refused(const std::string& path) const;
     // The same for a file already opened.
     bool Refused(const std::string& path, int fd) const;
@@ -29,6 +30,9 @@ public:
     std::string RefusedPath() const;
 
 private:
+    bool Listed(const std::string& identity) const;
+
     std::string m_name;
+    std::string m_refused;  // the refused list as read at construction
     bool m_set = false;
 };
