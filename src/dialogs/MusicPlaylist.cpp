@@ -43,14 +43,17 @@ void CMusicPlaylist::Init(int volume)
 bool CMusicPlaylist::AddTrack(const std::string& path)
 {
     // A row the settings file could not keep would not come back at the next start.
-    std::string why;
-    if (!m_bLoading && !CPathListSection::CanStore(path, &why)) why = "The file cannot be added to the music list: " + why + ".";
-    else if (!m_bLoading && GetTrackCount() >= m_nSavedLimit)
-        why = "The music list holds " + std::to_string(m_nSavedLimit) + " files, as many as it can keep; the file is not added.";
-    else why.clear();
-    if (!why.empty()) {
-        ShowMessageBox(why + "\n" + path, "ERROR", MB_OK);
-        return false;
+    if (!m_bLoading) {
+        std::string why;
+        if (!CPathListSection::CanStore(path, &why))
+            why = "The file cannot be added to the music list: " + why + ".";
+        else if (GetTrackCount() >= m_nSavedLimit)
+            why = "The music list holds " + std::to_string(m_nSavedLimit) +
+                  " files, as many as it can keep; the file is not added.";
+        if (!why.empty()) {
+            ShowMessageBox(why + "\n" + path, "ERROR", MB_OK);
+            return false;
+        }
     }
     m_rows.push_back({path, false});
     Changed();
