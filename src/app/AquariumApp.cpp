@@ -17,7 +17,7 @@ void NoteStopSignal(int signal) { g_stopSignal = signal; }
 // Without a usable lock folder a second copy could run beside this one.
 bool ReportLockFailure()
 {
-    const std::string text = "Cannot take the single-instance lock in " + CNamedLock::LockFolder() + ".";
+    const std::string text = "Cannot take the single-instance lock: " + CNamedLock::LastFailure() + ".";
     std::fprintf(stderr, "%s\n", text.c_str());
     ShowMessageBox(text, "ERROR", MB_OK);
     return false;

@@ -79,8 +79,9 @@ int CMainFrame::FilterEvent(wxEvent& event)
 
 bool CMainFrame::CreateView()
 {
-    if (FindTempFolder().empty()) {
-        ShowMessageBox("Error Find TempPath.", "ERROR", MB_OK);
+    std::string why;
+    if (FindTempFolder(&why).empty()) {
+        ShowMessageBox(TempFolderErrorText(why), "ERROR", MB_OK);
         return false;
     }
     const wxRect screen = wxDisplay(0u).GetGeometry();

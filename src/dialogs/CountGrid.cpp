@@ -96,9 +96,11 @@ void CCountGrid::Load(const std::string& path)
 
 void CCountGrid::Save(const std::string& path) const
 {
-    if (!path.empty())
+    if (!path.empty()) {
+        ProfileEntries entries;
         for (int i = 0; i < m_rules.cells; ++i)
-            WritePrivateProfileString(m_rules.section, m_rules.keyPrefix + std::to_string(i),
-                                      std::to_string(m_nCounts[static_cast<size_t>(i)]), path);
+            entries.emplace_back(m_rules.keyPrefix + std::to_string(i), std::to_string(m_nCounts[static_cast<size_t>(i)]));
+        WritePrivateProfileStrings(m_rules.section, entries, path);
+    }
     if (m_rules.apply) m_rules.apply(m_nCounts.data());
 }

@@ -9,8 +9,9 @@
 
 namespace {
 
-int RealMessageBox(const std::string& text, const std::string& caption, long style)
+int RealMessageBox(const std::string& original, const std::string& caption, long style)
 {
+    const std::string text = WrapForBox(original);
     // Only a GUI application can show a box; wxTheApp's cast is not safe without one.
     wxAppConsole* app = wxAppConsole::GetInstance();
     if (!app || !app->IsGUI()) {
@@ -48,6 +49,30 @@ PlatformSeams MakeReal()
 PlatformSeams g_seams = MakeReal();
 
 }  // namespace
+
+std::string WrapForBox(const std::string& text, size_t width)
+{
+    if (width < 2) return text;
+    std::string out;
+    size_t run = 0;  // characters since the last break or blank
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        out.push_back(c);
+        if (c == '\n' || c == ' ') {
+            run = 0;
+            continue;
+        }
+        // Count characters, not the continuation bytes of UTF-8.
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++run;
+        const bool nextStartsChar = i + 1 < text.size() && (static_cast<unsigned char>(text[i + 1]) & 0xC0) != 0x80;
+        const bool slashBreak = c == '/' && run >= width / 2;
+        if (nextStartsChar && text[i + 1] != '\n' && text[i + 1] != ' ' && (run >= width || slashBreak)) {
+            out.push_back('\n');
+            run = 0;
+        }
+    }
+    return out;
+}
 
 PlatformSeams& GetPlatformSeams() { return g_seams; }
 void ResetPlatformSeams() { g_seams = MakeReal(); }

@@ -24,6 +24,11 @@ PlatformSeams& GetPlatformSeams();
 // Restores the real services.
 void ResetPlatformSeams();
 
+// The text with a line break put into every run of more than width
+// characters without a blank (long paths), after a "/" where one comes late
+// enough in the run: a box is never wider than about width characters.
+std::string WrapForBox(const std::string& text, size_t width = 80);
+
 int ShowMessageBox(const std::string& text, const std::string& caption = "", long style = MB_OK);
 // Opens the page in the user's browser; never through a shell.
 bool OpenWebPage(const std::string& url);

@@ -46,7 +46,7 @@ int FloorPowerOfTwo(int n)
 
 CAquariumView::CAquariumView() = default;
 
-CAquariumView::~CAquariumView() = default;
+CAquariumView::~CAquariumView() { delete m_pRipple; }
 
 bool CAquariumView::OnCreate(IViewHost* host)
 {
