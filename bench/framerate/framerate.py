@@ -39,6 +39,25 @@ def task_cpu_ns(pid, tid):
         return 0
 
 
+def dispatch_cpu_ns(pid):
+    """CPU time of the renderer's threaded-dispatch threads (Mesa names them "<process>:gl<n>")."""
+    total = 0
+    try:
+        tids = os.listdir(f"/proc/{pid}/task")
+    except OSError:
+        return 0
+    for tid in tids:
+        try:
+            with open(f"/proc/{pid}/task/{tid}/comm") as f:
+                name = f.read().strip()
+        except OSError:
+            continue
+        head, sep, tail = name.rpartition(":gl")
+        if sep and tail.isdigit():
+            total += task_cpu_ns(pid, tid)
+    return total
+
+
 def process_cpu_ns(pid):
     """CPU time of every thread of the process, ended threads included."""
     try:
@@ -96,7 +115,7 @@ class XServer:
 
 def run_once(command, display, args, shader_cache):
     """One measured run: (frames per second, process CPU ms/frame, main-thread CPU ms/frame,
-    seconds from launch to the first frame)."""
+    seconds from launch to the first frame, GL dispatch thread CPU ms/frame)."""
     root = tempfile.mkdtemp(prefix="pelagora-framerate-")
     count_file = os.path.join(root, "swaps")
     env = dict(os.environ)
@@ -133,11 +152,11 @@ def run_once(command, display, args, shader_cache):
         time.sleep(args.warmup)
         if proc.poll() is not None:
             raise RuntimeError(f"{command[0]} ended during the warm-up ({proc.returncode})")
-        frames0, main0, all0, t0 = read_count(count_file), task_cpu_ns(proc.pid, proc.pid), \
-            process_cpu_ns(proc.pid), time.monotonic()
+        frames0, main0, all0, gl0, t0 = read_count(count_file), task_cpu_ns(proc.pid, proc.pid), \
+            process_cpu_ns(proc.pid), dispatch_cpu_ns(proc.pid), time.monotonic()
         time.sleep(args.measure)
-        frames1, main1, all1, t1 = read_count(count_file), task_cpu_ns(proc.pid, proc.pid), \
-            process_cpu_ns(proc.pid), time.monotonic()
+        frames1, main1, all1, gl1, t1 = read_count(count_file), task_cpu_ns(proc.pid, proc.pid), \
+            process_cpu_ns(proc.pid), dispatch_cpu_ns(proc.pid), time.monotonic()
         if proc.poll() is not None:
             raise RuntimeError(f"{command[0]} ended while measured ({proc.returncode})")
     finally:
@@ -152,7 +171,8 @@ def run_once(command, display, args, shader_cache):
     frames = frames1 - frames0
     if frames <= 0:
         raise RuntimeError(f"{command[0]} showed no frames while measured")
-    return (frames / (t1 - t0), (all1 - all0) / 1e6 / frames, (main1 - main0) / 1e6 / frames, startup)
+    return (frames / (t1 - t0), (all1 - all0) / 1e6 / frames, (main1 - main0) / 1e6 / frames, startup,
+            (gl1 - gl0) / 1e6 / frames)
 
 
 def summary(values):
@@ -204,11 +224,12 @@ def main():
                     startups[name].append(results[name][-1][3])
         finally:
             server.stop()
-        print(f"\n{width} x {height}   frames/s (median [min-max])   process CPU ms/frame   main thread CPU ms/frame")
+        print(f"\n{width} x {height}   frames/s (median [min-max])   process CPU ms/frame   main thread CPU ms/frame"
+              "   GL dispatch thread CPU ms/frame")
         for name, _ in commands:
             runs = results[name]
             print(f"  {name:10s} {summary([r[0] for r in runs])}   {summary([r[1] for r in runs])}"
-                  f"   {summary([r[2] for r in runs])}")
+                  f"   {summary([r[2] for r in runs])}   {summary([r[4] for r in runs])}")
         base = statistics.median(r[0] for r in results["program"])
         for name, _ in commands[1:]:
             other = statistics.median(r[0] for r in results[name])

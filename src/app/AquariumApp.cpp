@@ -1,7 +1,6 @@
 #include "app/AquariumApp.h"
 
 #include <csignal>
-#include <cstdlib>
 #include <cstdio>
 
 #include "app/MainFrame.h"
@@ -47,12 +46,6 @@ void CAquariumApp::OnStopTimer(wxTimerEvent&)
 
 bool CAquariumApp::OnInit()
 {
-    // Mesa's software renderer transforms, lights and bins every vertex on
-    // the thread that calls GL; its threaded dispatch runs that work on a
-    // thread of its own while this one animates and sends the next draws,
-    // with the same commands and so the same picture. It must be asked for
-    // before the first GL connection; a user's own setting stays.
-    setenv("mesa_glthread", "true", 0);
     SetAppName("Pelagora");
     InstallStopSignals();
     // Another instance runs: leave at once, silently, before any window exists.
