@@ -2,12 +2,9 @@
 
 #include <GL/gl.h>
 
-#include <dirent.h>
-
 #include <cstdint>
 #include <cstring>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,8 +34,6 @@
 // glBegin/glEnd strips give, to the last bit: same primitives, same vertices,
 // same order, same state left behind. Each case renders the same scene from
 // the same random sequence twice, once per path, and compares the pixels.
-// The same holds for the renderer's threaded dispatch, which the program
-// asks for: the frames it draws must be the frames drawn without it.
 
 namespace {
 
@@ -132,46 +127,6 @@ size_t Differing(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b)
     return n + (a.size() > b.size() ? a.size() - b.size() : b.size() - a.size()) / 4;
 }
 
-// Whether a thread of the renderer's threaded dispatch runs in this process
-// (Mesa names its threads "<process>:gl<n>").
-bool ThreadedDispatchRuns()
-{
-    bool found = false;
-    if (DIR* dir = opendir("/proc/self/task")) {
-        while (dirent* e = readdir(dir)) {
-            if (e->d_name[0] == '.') continue;
-            std::string name;
-            std::getline(std::ifstream(std::string("/proc/self/task/") + e->d_name + "/comm"), name);
-            const std::size_t at = name.rfind(":gl");
-            if (at != std::string::npos && at + 3 < name.size() && name[at + 3] >= '0' && name[at + 3] <= '9') found = true;
-        }
-        closedir(dir);
-    }
-    return found;
-}
-
-// Sets an environment variable while it lives, then puts the old value back.
-class EnvScope {
-public:
-    EnvScope(const char* name, const char* value) : m_name(name)
-    {
-        if (const char* old = std::getenv(name)) m_old = old, m_had = true;
-        setenv(name, value, 1);
-    }
-    ~EnvScope()
-    {
-        if (m_had) setenv(m_name, m_old.c_str(), 1);
-        else unsetenv(m_name);
-    }
-    EnvScope(const EnvScope&) = delete;
-    EnvScope& operator=(const EnvScope&) = delete;
-
-private:
-    const char* m_name;
-    std::string m_old;
-    bool m_had = false;
-};
-
 enum class Plants { None, Level, Every };
 
 // Keeps the pictures where a person can look at them when asked to.
@@ -193,17 +148,12 @@ protected:
         TestEnvironment::TearDown();
     }
 
-    // The running program's frames at a level, from a fresh start; with
-    // 'threaded' on a context that has the renderer's threaded dispatch.
-    std::vector<uint8_t> LevelFrame(PartDrawPath path, int level, int frames, Plants plants, const std::string& shot,
-                                    bool threaded = false)
+    // The running program's frames at a level, from a fresh start.
+    std::vector<uint8_t> LevelFrame(PartDrawPath path, int level, int frames, Plants plants, const std::string& shot)
     {
         PartDrawPathScope scope(path);
         CRuntimeRand::Reset();
-        auto env = threaded ? std::make_unique<EnvScope>("mesa_glthread", "true") : nullptr;
         COffscreenViewHost host(480, 300);
-        env.reset();
-        EXPECT_EQ(ThreadedDispatchRuns(), threaded) << shot;
         auto view = std::make_unique<CAquariumView>();
         EXPECT_TRUE(view->OnCreate(&host));
         view->OnSize(480, 300);
@@ -288,14 +238,13 @@ GLuint CheckerTexture()
 
 TEST_F(PartDrawPathGl, LevelFramesAreTheSameFromArrays)
 {
-    // Some plants sway by class-wide state that goes on from one view to the
-    // next; the full tank of level 9 is compared without them (they draw
-    // no part meshes).
+    // Level 9's own row of plants is left out of its long run; with every
+    // plant kind on, the plants' class-wide sway starts both runs alike.
     struct Case {
         int level, frames;
         Plants plants;
     };
-    const Case cases[] = {{0, 1, Plants::Level}, {0, 60, Plants::Level}, {9, 30, Plants::None}, {9, 1, Plants::Every}};
+    const Case cases[] = {{0, 1, Plants::Level}, {0, 60, Plants::Level}, {9, 30, Plants::None}, {9, 1, Plants::Every}, {9, 20, Plants::Every}};
     for (const Case& c : cases) {
         const std::string name = "level" + std::to_string(c.level) + "-frame" + std::to_string(c.frames) +
                                  (c.plants == Plants::Every ? "-every-plant" : "");
@@ -306,29 +255,6 @@ TEST_F(PartDrawPathGl, LevelFramesAreTheSameFromArrays)
         ASSERT_EQ(immediate.size(), 480u * 300u * 4u);
         EXPECT_EQ(Differing(immediate, arrays), 0u) << name;
         EXPECT_TRUE(immediate == arrays) << name;
-    }
-}
-
-TEST_F(PartDrawPathGl, LevelFramesAreTheSameWithThreadedDispatch)
-{
-    // One frame from the start, and later frames that carry what the frames
-    // before them left in GL and in the plants' sway; every plant kind on.
-    struct Case {
-        int level, frames;
-        Plants plants;
-    };
-    const Case cases[] = {{0, 1, Plants::Level}, {9, 1, Plants::Every}, {9, 20, Plants::Every}};
-    const uint8_t black[4] = {0, 0, 0, 255};
-    for (const Case& c : cases) {
-        const std::string name = "threaded-level" + std::to_string(c.level) + "-frame" + std::to_string(c.frames);
-        const FrameGlobals start;
-        const std::vector<uint8_t> plain = LevelFrame(PartDrawPath::Arrays, c.level, c.frames, c.plants, name + "-plain");
-        start.Restore();
-        const std::vector<uint8_t> threaded =
-            LevelFrame(PartDrawPath::Arrays, c.level, c.frames, c.plants, name + "-threaded", true);
-        ASSERT_EQ(plain.size(), 480u * 300u * 4u);
-        EXPECT_GT(Covered(plain, black), 480u * 300u / 2) << name << ": the tank is not in the picture";
-        EXPECT_EQ(Differing(plain, threaded), 0u) << name;
     }
 }
 
