@@ -194,7 +194,9 @@ void CAquariumView::InitBubbles()
 {
     m_bubbles.Init(200);
     m_bubbles.SetHidden(false);
-    for (int i = 0; i < 200; ++i) m_bubbles.Draw(200 - g_settings.bubbleNum, false, g_settings.lightIntensity);
+    // Spread over their paths before the first frame; drawn, they would only
+    // fill the back buffer that the first frame clears.
+    for (int i = 0; i < 200; ++i) m_bubbles.Advance(200 - g_settings.bubbleNum, g_settings.lightIntensity);
 }
 
 void CAquariumView::SizeFishArrays()
