@@ -284,6 +284,7 @@ void CAquariumView::RenderFrame()
     glFinish();
     if (m_pHost) m_pHost->PresentFrame();
     MarkFramePass(FramePass::Swap);
+    COutlineFont::BuildReserved();
 }
 
 void CAquariumView::OnTimer(int /*timerId*/)
@@ -327,7 +328,9 @@ void CAquariumView::EffectSoundSwitch()
     }
 }
 
-void CAquariumView::CreateOutlineFont() { COutlineFont::Create(); }
+// The glyphs' names are taken in their place among the set-up's lists; the
+// glyphs themselves are made after the first frame is shown.
+void CAquariumView::CreateOutlineFont() { COutlineFont::Reserve(); }
 
 void CAquariumView::PrintText3D(const char* format, int value) { COutlineFont::Print(format, value); }
 
