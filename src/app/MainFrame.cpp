@@ -1,6 +1,9 @@
 #include "app/MainFrame.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
+#include <iterator>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -8,6 +11,7 @@
 
 #include "platform/PlatformSeams.h"
 #include "platform/TempFolder.h"
+#include "settings/AquariumSettings.h"
 #include "view/AquariumCanvas.h"
 
 CMainFrame* CMainFrame::s_pLive = nullptr;
@@ -104,15 +108,21 @@ bool CMainFrame::CreateView()
 }
 
 // The frame-rate benchmark (bench/framerate) measures a level's full tank
-// without playing up to it: it names the level in PELAGORA_BENCH_LEVEL.
-// A user's start never has it, and then nothing changes.
+// without playing up to it: it names the level in PELAGORA_BENCH_LEVEL, and
+// PELAGORA_BENCH_PLANTS=all switches every plant kind on as the plants dialog
+// would. A user's start never has them, and then nothing changes.
 void CMainFrame::StartAtBenchLevel()
 {
-    const char* text = std::getenv("PELAGORA_BENCH_LEVEL");
-    if (!text) return;
-    char* end = nullptr;
-    const long level = std::strtol(text, &end, 10);
-    if (end != text && *end == '\0' && level >= 1 && level <= 9) m_view.SetupLevel(static_cast<int>(level));
+    if (const char* text = std::getenv("PELAGORA_BENCH_LEVEL")) {
+        char* end = nullptr;
+        const long level = std::strtol(text, &end, 10);
+        if (end != text && *end == '\0' && level >= 1 && level <= 9) m_view.SetupLevel(static_cast<int>(level));
+    }
+    if (const char* plants = std::getenv("PELAGORA_BENCH_PLANTS"); plants && std::strcmp(plants, "all") == 0) {
+        int counts[kPlantKinds];
+        std::fill(std::begin(counts), std::end(counts), 1);
+        ApplyPlantCounts(counts);
+    }
 }
 
 void CMainFrame::OnCharHook(wxKeyEvent& event)

@@ -194,7 +194,9 @@ void CAquariumView::InitBubbles()
 {
     m_bubbles.Init(200);
     m_bubbles.SetHidden(false);
-    for (int i = 0; i < 200; ++i) m_bubbles.Draw(200 - g_settings.bubbleNum, false, g_settings.lightIntensity);
+    // Spread over their paths before the first frame; drawn, they would only
+    // fill the back buffer that the first frame clears.
+    for (int i = 0; i < 200; ++i) m_bubbles.Advance(200 - g_settings.bubbleNum, g_settings.lightIntensity);
 }
 
 void CAquariumView::SizeFishArrays()
@@ -282,6 +284,7 @@ void CAquariumView::RenderFrame()
     glFinish();
     if (m_pHost) m_pHost->PresentFrame();
     MarkFramePass(FramePass::Swap);
+    COutlineFont::BuildReserved();
 }
 
 void CAquariumView::OnTimer(int /*timerId*/)
@@ -325,7 +328,9 @@ void CAquariumView::EffectSoundSwitch()
     }
 }
 
-void CAquariumView::CreateOutlineFont() { COutlineFont::Create(); }
+// The glyphs' names are taken in their place among the set-up's lists; the
+// glyphs themselves are made after the first frame is shown.
+void CAquariumView::CreateOutlineFont() { COutlineFont::Reserve(); }
 
 void CAquariumView::PrintText3D(const char* format, int value) { COutlineFont::Print(format, value); }
 
