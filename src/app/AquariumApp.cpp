@@ -3,6 +3,8 @@
 #include <csignal>
 #include <cstdio>
 
+#include <wx/evtloop.h>
+
 #include "app/MainFrame.h"
 #include "platform/NamedLock.h"
 #include "platform/PlatformSeams.h"
@@ -23,6 +25,12 @@ bool ReportLockFailure()
     return false;
 }
 
+void ReportAlreadyRunning()
+{
+    std::fprintf(stderr, "Pelagora is already running (its lock in %s is held); this start ends.\n",
+                 CNamedLock::LockFolder().c_str());
+}
+
 }  // namespace
 
 void CAquariumApp::InstallStopSignals()
@@ -40,20 +48,37 @@ void CAquariumApp::OnStopTimer(wxTimerEvent&)
 {
     if (!g_stopSignal) return;
     m_stopTimer.Stop();
-    if (wxWindow* top = GetTopWindow()) top->Close(true);
-    else ExitMainLoop();
+    // A closed frame would not end a modal loop (a box, a settings or the
+    // game-over dialog, a box of the start-up): the process would stay, holding
+    // its lock. Inside one the program ends at once, as its Exit command does.
+    const bool modal = !IsMainLoopRunning() || wxEventLoopBase::GetActive() != GetMainLoop() || MessageBoxOpen();
+    if (!modal) {
+        if (wxWindow* top = GetTopWindow()) top->Close(true);
+        else ExitMainLoop();
+        return;
+    }
+    if (CMainFrame* frame = CMainFrame::Live()) frame->ReleaseView();
+    CEffectSoundPlayer::Shutdown();
+    ExitProcess(0);
 }
 
 bool CAquariumApp::OnInit()
 {
     SetAppName("Pelagora");
     InstallStopSignals();
-    // Another instance runs: leave at once, silently, before any window exists.
+    // Another instance runs: leave at once, before any window exists, saying
+    // why on the terminal only.
     const LockResult first = CNamedLock::Acquire("RerovIdUreduzi");
-    if (first == LockResult::AlreadyHeld) ExitProcess(0);
+    if (first == LockResult::AlreadyHeld) {
+        ReportAlreadyRunning();
+        ExitProcess(0);
+    }
     if (first == LockResult::Failed) return ReportLockFailure();
     const LockResult second = CNamedLock::Acquire("Pelagora");
-    if (second == LockResult::AlreadyHeld) return false;
+    if (second == LockResult::AlreadyHeld) {
+        ReportAlreadyRunning();
+        return false;
+    }
     if (second == LockResult::Failed) return ReportLockFailure();
 
     CMainFrame* frame = new CMainFrame();

@@ -33,9 +33,9 @@ std::string SettingsFile()
 // A switch key: on exactly when the value's number is 1.
 bool IsOne(const std::string& value) { return std::strtoll(value.c_str(), nullptr, 10) == 1; }
 
-void ShowLimitMessage(int count)
+void ShowLimitMessage(int count, wxWindow* parent)
 {
-    ShowMessageBox("The maximum number of background is: " + std::to_string(count), "Pelagora", MB_OK);
+    ShowMessageBox("The maximum number of background is: " + std::to_string(count), "Pelagora", MB_OK, parent);
 }
 
 }  // namespace
@@ -152,12 +152,12 @@ void CBackgroundDlg::OnAddImage()
 void CBackgroundDlg::AddBackgroundImage(const std::string& path, bool fromSettings)
 {
     if (m_images.IsFull()) {
-        ShowLimitMessage(m_images.Count());
+        ShowLimitMessage(m_images.Count(), this);
         return;
     }
     const unsigned int texture = m_pTextures ? m_pTextures->CreateBackgroundTexture(path) : 0;
     if (texture == 0) {
-        ShowMessageBox("(" + path + ")" + "image loading error.", "Pelagora", MB_OK);
+        ShowMessageBox("(" + path + ")" + "image loading error.", "Pelagora", MB_OK, this);
         StopOwnImages();
         if (!fromSettings) return;
     }
@@ -278,7 +278,7 @@ void CBackgroundDlg::LoadBackgroundSettings()
     const CPathListSection::Loaded list = file.empty() ? CPathListSection::Loaded() : ImageList().Read(file);
     for (const std::string& path : list.paths) AddBackgroundImage(path, true);
     // One message for all the rows past the limit, not a box for each.
-    if (list.overLimit) ShowLimitMessage(m_images.Count());
+    if (list.overLimit) ShowLimitMessage(m_images.Count(), this);
     if (!m_chkRepeatAll.GetCheck() && !m_chkRandom.GetCheck() && !m_chkRepeatOne.GetCheck())
         m_chkRepeatOne.SetCheck(1, true);
     // The first of Random, Repeat All, Repeat One that was saved on wins.
