@@ -1,20 +1,14 @@
 #include "app/AquariumApp.h"
 
-#include <csignal>
 #include <cstdio>
 
-#include <wx/evtloop.h>
-
 #include "app/MainFrame.h"
+#include "app/StopSignals.h"
 #include "platform/NamedLock.h"
 #include "platform/PlatformSeams.h"
 #include "view/EffectSoundPlayer.h"
 
 namespace {
-
-volatile std::sig_atomic_t g_stopSignal = 0;
-
-void NoteStopSignal(int signal) { g_stopSignal = signal; }
 
 // Without a usable lock folder a second copy could run beside this one.
 bool ReportLockFailure()
@@ -33,39 +27,10 @@ void ReportAlreadyRunning()
 
 }  // namespace
 
-void CAquariumApp::InstallStopSignals()
-{
-    struct sigaction action {};
-    action.sa_handler = NoteStopSignal;
-    sigemptyset(&action.sa_mask);
-    for (int signal : {SIGTERM, SIGINT, SIGHUP}) sigaction(signal, &action, nullptr);
-    m_stopTimer.SetOwner(this);
-    Bind(wxEVT_TIMER, &CAquariumApp::OnStopTimer, this, m_stopTimer.GetId());
-    m_stopTimer.Start(50);
-}
-
-void CAquariumApp::OnStopTimer(wxTimerEvent&)
-{
-    if (!g_stopSignal) return;
-    m_stopTimer.Stop();
-    // A closed frame would not end a modal loop (a box, a settings or the
-    // game-over dialog, a box of the start-up): the process would stay, holding
-    // its lock. Inside one the program ends at once, as its Exit command does.
-    const bool modal = !IsMainLoopRunning() || wxEventLoopBase::GetActive() != GetMainLoop() || MessageBoxOpen();
-    if (!modal) {
-        if (wxWindow* top = GetTopWindow()) top->Close(true);
-        else ExitMainLoop();
-        return;
-    }
-    if (CMainFrame* frame = CMainFrame::Live()) frame->ReleaseView();
-    CEffectSoundPlayer::Shutdown();
-    ExitProcess(0);
-}
-
 bool CAquariumApp::OnInit()
 {
     SetAppName("Pelagora");
-    InstallStopSignals();
+    StopSignals::Install();
     // Another instance runs: leave at once, before any window exists, saying
     // why on the terminal only.
     const LockResult first = CNamedLock::Acquire("RerovIdUreduzi");
