@@ -150,6 +150,8 @@ void CHoverButton::DrawItem(wxDC& dc, const wxRect& itemRect, const ItemState& s
     // The caption is measured with its "&" marks, and sits 15 pixels right of the centre.
     wxSize extent = dc.GetTextExtent(text);
     wxPoint at((left + right) / 2 - extent.x / 2 + 15, (top + bottom) / 2 - extent.y / 2);
+    // A caption that the shift would push past the right edge moves back in.
+    if (at.x + extent.x > right - 3) at.x = std::max(left + 3, right - 3 - extent.x);
     if (state.pressed) at += wxPoint(1, 1);
     DrawPrefixText(dc, text, at, *wxBLACK, state.disabled);
 

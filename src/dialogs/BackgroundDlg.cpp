@@ -1,5 +1,7 @@
 #include "dialogs/BackgroundDlg.h"
 
+#include <algorithm>
+
 #include <cstdlib>
 
 #include <wx/filedlg.h>
@@ -64,8 +66,10 @@ CBackgroundDlg::CBackgroundDlg(wxWindow* parent, IBackgroundTextures* textures)
     create(m_chkRepeatOne, IDC_REPEAT_ONE, "", Du(94, 12, 10, 9));
     create(m_chkRepeatAll, IDC_REPEAT_ALL, "", Du(147, 12, 10, 9));
     create(m_chkRandom, IDC_RANDOM, "", Du(199, 12, 10, 9));
+    // At least as wide as its text in this platform's font, which runs wider than the template's.
     auto text = [this](const char* s, const wxRect& r) {
-        new wxStaticText(this, wxID_ANY, s, r.GetPosition(), r.GetSize(), wxST_NO_AUTORESIZE);
+        const wxSize size(std::max(r.width, GetTextExtent(s).x + 4), std::max(r.height, GetTextExtent(s).y));
+        new wxStaticText(this, wxID_ANY, s, r.GetPosition(), size, wxST_NO_AUTORESIZE);
     };
     text("Use your own image", Du(20, 13, 73, 11));
     text("Repeat One", Du(104, 13, 41, 9));
@@ -117,8 +121,10 @@ void CBackgroundDlg::OnInitDialog()
 {
     m_list->SetBackgroundColour(wxColour(207, 184, 130));
     m_list->SetTextColour(wxColour(0, 0, 255));
-    m_list->InsertColumn(0, "Backgrounds Directory", wxLIST_FORMAT_CENTRE, 320);
-    m_list->InsertColumn(1, "State", wxLIST_FORMAT_CENTRE, 50);
+    // The State column holds "ERROR" whole; the path column gives up what that needs.
+    const int state = std::max(50, m_list->GetTextExtent("ERROR").x + 16);
+    m_list->InsertColumn(0, "Backgrounds Directory", wxLIST_FORMAT_CENTRE, 320 - (state - 50));
+    m_list->InsertColumn(1, "State", wxLIST_FORMAT_CENTRE, state);
     m_chkOwnImages.SetCheck(0, true);
     m_chkOwnImages.SetIcons(IDI_SWITCH_ON, IDI_SWITCH_OFF);
     m_chkRandom.SetCheck(0, true);
