@@ -92,6 +92,16 @@ void CHoverButton::SetTooltipText(const char* text, bool activate)
     else UnsetToolTip();
 }
 
+bool CHoverButton::Enable(bool enable)
+{
+    if (!enable) {
+        if (m_hoverTimer) m_hoverTimer->Stop();
+        m_bLeaveArmed = false;
+        m_bMouseOn = false;
+    }
+    return wxControl::Enable(enable);
+}
+
 void CHoverButton::SetMouseOn(bool on)
 {
     m_bMouseOn = on;
