@@ -196,8 +196,11 @@ void CMainFrame::KeepToolWindowsAbove()
     for (wxWindow* dialog : m_shownOrder)
         if (IsToolWindow(dialog)) RaiseWithoutFocus(dialog);
     // A modal dialog still open stays above them all.
-    for (wxWindow* window : wxTopLevelWindows)
-        if (auto* dialog = wxDynamicCast(window, wxDialog); dialog && dialog->IsModal()) RaiseWithoutFocus(dialog);
+    for (wxWindow* window : wxTopLevelWindows) {
+        if (window->IsBeingDeleted()) continue;
+        // Also a dialog whose destruction has begun is in the list.
+        if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog && dialog->IsModal()) RaiseWithoutFocus(dialog);
+    }
 }
 
 void CMainFrame::OnClose(wxCloseEvent& event)
