@@ -98,7 +98,7 @@ int CMainFrame::FilterEvent(wxEvent& event)
             if (modeless) {
                 m_shownOrder.erase(std::remove(m_shownOrder.begin(), m_shownOrder.end(), window), m_shownOrder.end());
                 if (shown) m_shownOrder.push_back(window);
-            } else if (!shown && !IsToolWindow(window) && window != this) {
+            } else if (!shown && !IsToolWindow(window) && window != this && !IsBeingDeleted()) {
                 // A dialog closed: it may have belonged to the frame and lifted it.
                 CallAfter([this] { KeepToolWindowsAbove(); });
             }
@@ -191,10 +191,16 @@ void CMainFrame::ReleaseView()
 
 void CMainFrame::KeepToolWindowsAbove()
 {
-    if (s_pLive != this || !m_pCanvas) return;
-    RaiseWithoutFocus(m_view.m_pStatusStrip);
+    if (s_pLive != this || !m_pCanvas || IsBeingDeleted()) return;
+    // A window destroyed on its own (as a test's teardown does) is gone from
+    // the list while the view still names it.
+    auto alive = [](wxWindow* w) {
+        return w && !w->IsBeingDeleted() &&
+               std::find(wxTopLevelWindows.begin(), wxTopLevelWindows.end(), w) != wxTopLevelWindows.end();
+    };
+    if (alive(m_view.m_pStatusStrip)) RaiseWithoutFocus(m_view.m_pStatusStrip);
     for (wxWindow* dialog : m_shownOrder)
-        if (IsToolWindow(dialog)) RaiseWithoutFocus(dialog);
+        if (IsToolWindow(dialog) && alive(dialog)) RaiseWithoutFocus(dialog);
     // A modal dialog still open stays above them all.
     for (wxWindow* window : wxTopLevelWindows) {
         if (window->IsBeingDeleted()) continue;
