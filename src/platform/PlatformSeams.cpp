@@ -2,12 +2,20 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include <wx/app.h>
+#include <wx/log.h>
 #include <wx/msgdlg.h>
 #include <wx/utils.h>
+#include <wx/window.h>
 
 namespace {
+
+// The owner of the box being asked for: the seam's signature stays the one tests record.
+wxWindow* g_boxParent = nullptr;
+int g_boxesOpen = 0;
+std::function<void()> g_boxClosedHook;
 
 int RealMessageBox(const std::string& original, const std::string& caption, long style)
 {
@@ -23,7 +31,9 @@ int RealMessageBox(const std::string& original, const std::string& caption, long
     if ((style & 0xF) == MB_YESNO) wxStyle = wxYES_NO;
     if ((style & 0xF0) == MB_ICONEXCLAMATION) wxStyle |= wxICON_EXCLAMATION;
     if ((style & 0xF0) == MB_ICONINFORMATION) wxStyle |= wxICON_INFORMATION;
-    int r = wxMessageBox(wxString::FromUTF8(text), wxString::FromUTF8(caption), wxStyle);
+    // A hidden parent would be brought onto the screen with its box.
+    wxWindow* parent = g_boxParent && g_boxParent->IsShownOnScreen() ? g_boxParent : nullptr;
+    int r = wxMessageBox(wxString::FromUTF8(text), wxString::FromUTF8(caption), wxStyle, parent);
     switch (r) {
     case wxYES: return IDYES;
     case wxNO: return IDNO;
@@ -34,6 +44,8 @@ int RealMessageBox(const std::string& original, const std::string& caption, long
 
 bool RealOpenUrl(const std::string& url)
 {
+    // wx would put up a box of its own beside the caller's.
+    wxLogNull quiet;
     return wxLaunchDefaultBrowser(wxString::FromUTF8(url));
 }
 
@@ -77,10 +89,33 @@ std::string WrapForBox(const std::string& text, size_t width)
 PlatformSeams& GetPlatformSeams() { return g_seams; }
 void ResetPlatformSeams() { g_seams = MakeReal(); }
 
-int ShowMessageBox(const std::string& text, const std::string& caption, long style)
+int ShowMessageBox(const std::string& text, const std::string& caption, long style, wxWindow* parent)
 {
-    return g_seams.messageBox(text, caption, style);
+    struct OpenBox {
+        wxWindow* outer = g_boxParent;
+        explicit OpenBox(wxWindow* p)
+        {
+            g_boxParent = p;
+            ++g_boxesOpen;
+        }
+        ~OpenBox()
+        {
+            --g_boxesOpen;
+            g_boxParent = outer;
+        }
+    };
+    int result = IDOK;
+    {
+        OpenBox box(parent);
+        result = g_seams.messageBox(text, caption, style);
+    }
+    if (g_boxClosedHook) g_boxClosedHook();
+    return result;
 }
+
+void SetMessageBoxClosedHook(std::function<void()> hook) { g_boxClosedHook = std::move(hook); }
+
+bool MessageBoxOpen() { return g_boxesOpen > 0; }
 
 const char* const kMakerWebPage = "https://www.pelagora.example/";
 

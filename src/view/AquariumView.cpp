@@ -344,7 +344,9 @@ void CAquariumView::PreTranslateKey(int keyCode)
         break;
     case WXK_F1:
         m_bWebToggle = !m_bWebToggle;
-        OpenWebPage(kMakerWebPage);
+        if (!OpenWebPage(kMakerWebPage))
+            ShowMessageBox(std::string("No web browser could open ") + kMakerWebPage, "Pelagora",
+                           MB_OK | MB_ICONEXCLAMATION, m_pHost ? m_pHost->Window() : nullptr);
         break;
     case WXK_F2:
         ShowAllFish();
@@ -446,19 +448,23 @@ void CAquariumView::OnCommand(int id)
         ExitProcess(0);
         return;
     }
-    if (id == 1050 && m_pMusicDlg) {
-        m_pMusicDlg->CentreOnScreen();
-        m_pMusicDlg->Show();
-    }
-    if (id == 1052 && m_pBackgroundDlg) {
-        m_pBackgroundDlg->CentreOnScreen();
-        m_pBackgroundDlg->Show();
-    }
+    if (id == 1050 && m_pMusicDlg) ShowModelessDialog(m_pMusicDlg);
+    if (id == 1052 && m_pBackgroundDlg) ShowModelessDialog(m_pBackgroundDlg);
     if (id == 1034 || id == 1040 || id == 1050 || id == 1052) {
         m_nToolMode = kToolGame;
         m_toolPopup.m_nTool = kToolGame;
         UpdateToolCursor();
     }
+}
+
+// Raised and with the keyboard, so that its keys (Escape hides it) are its own
+// and not the tank's.
+void CAquariumView::ShowModelessDialog(wxDialog* dialog)
+{
+    dialog->CentreOnScreen();
+    dialog->Show();
+    dialog->Raise();
+    dialog->SetFocus();
 }
 
 void CAquariumView::ShowAllFish() { m_game.ShowAllFish(); }
