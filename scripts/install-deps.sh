@@ -14,11 +14,12 @@ PACKAGES=(
   clang libclang-rt-14-dev
 )
 
+# One query for the whole list: a package it does not name as installed is missing.
+installed=" $(dpkg-query -W -f='${Package}=${Status}\n' "${PACKAGES[@]}" 2>/dev/null |
+  awk -F= '$2 == "install ok installed" {printf "%s ", $1}' || true)"
 missing=()
 for p in "${PACKAGES[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-    missing+=("$p")
-  fi
+  case "$installed" in *" $p "*) ;; *) missing+=("$p") ;; esac
 done
 
 if [ ${#missing[@]} -eq 0 ]; then
