@@ -22,5 +22,5 @@ fi
 if [ ! -f build/CMakeCache.txt ] || [ ! -f build/build.ninja ]; then
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DPELAGORA_TESTS=OFF >/dev/null
 fi
-ninja -C build pelagora | grep -v -e '^ninja: Entering directory' -e '^ninja: no work to do' || true
+ninja -C build ${PELAGORA_JOBS:+-j "$PELAGORA_JOBS"} pelagora
 exec ./build/pelagora
