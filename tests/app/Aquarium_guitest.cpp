@@ -97,16 +97,18 @@ TEST_F(AquariumWindow, TheTimeDisplayRepaintsWhenTheTimeChangesNotEveryFrame)
     CLedDigits& time = View().m_pStatusStrip->m_ledTime;
     const long start = Canvas().FramesPresented();
     ASSERT_TRUE(CGuiDriver::RunUntil([&] { return Canvas().FramesPresented() >= start + 5; }));
-    int paints = 0;
-    time.Bind(wxEVT_PAINT, [&](wxPaintEvent& e) {
-        ++paints;
+    // Shared with the handler, which outlives the test: the strip still
+    // paints while the windows are torn down.
+    const auto paints = std::make_shared<int>(0);
+    time.Bind(wxEVT_PAINT, [paints](wxPaintEvent& e) {
+        ++*paints;
         e.Skip();
     });
     const wxLongLong began = wxGetLocalTimeMillis();
     const long from = Canvas().FramesPresented();
     ASSERT_TRUE(CGuiDriver::RunUntil([&] { return Canvas().FramesPresented() >= from + 60; }, 60000));
     const long seconds = ((wxGetLocalTimeMillis() - began) / 1000).ToLong();
-    EXPECT_LE(paints, seconds + 2) << "over " << Canvas().FramesPresented() - from << " frames";
+    EXPECT_LE(*paints, seconds + 2) << "over " << Canvas().FramesPresented() - from << " frames";
 }
 
 TEST_F(AquariumWindow, RightClickOpensTheToolBarAtTheCursor)

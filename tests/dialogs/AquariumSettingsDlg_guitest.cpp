@@ -263,14 +263,15 @@ TEST_F(AquariumWithSettings, ToolBarOpensItAndTheBubbleSliderChangesTheTankAtOnc
 
     int before = -1, slider = -1, after = -1;
     long took = -1;   // frames drawn from the slider's first move to the new count
+    // Here, not in the callback: the slider's handler may outlive the callback.
+    long movedAt = 0;
+    bool moved = false;
     WhenOpen<CAquariumSettingsDlg> when([&](CAquariumSettingsDlg& d) {
         // The first tick has applied the file: 190 in the setting, 10 bubbles drawn.
         CGuiDriver::RunUntil([&] { return View().m_bubbles.Count() == 200 - d.m_sliderBubbleCount.GetPos(); });
         before = View().m_bubbles.Count();
         // A press above the thumb pages toward the top end: more bubbles.
         // Counted in frames, not time, so a loaded machine measures the same.
-        long movedAt = 0;
-        bool moved = false;
         d.m_sliderBubbleCount.Bind(wxEVT_SLIDER, [&](wxCommandEvent& e) {
             if (!moved) movedAt = m_frame->Canvas()->FramesPresented();
             moved = true;
