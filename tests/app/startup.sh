@@ -106,19 +106,25 @@ end_program() {
   kill -TERM "$pid"; wait "$pid"
   for _ in $(seq 1 3000); do xdotool search --onlyvisible --name '^Pelagora$' >/dev/null 2>&1 || break; sleep 0.02; done
 }
-rm -f "$XDG_CACHE_HOME/pelagora/Pelagora.ini"
-began=$(date +%s%N); "$program" & pid=$!
-normal=$(first_frame_ms "$began")
-end_program
+# Two starts of each, interleaved, and the quicker of each pair compared:
+# on a loaded machine one start can stall for seconds whatever its file.
 mkdir -p "$XDG_CACHE_HOME/pelagora"
 big=$XDG_CACHE_HOME/pelagora/Pelagora.ini
-{ printf '[Fish Number]\nFish0=3\n[Padding]\n'; head -c 10485760 /dev/zero | tr '\0' 'x' | fold -w 100 | sed 's/^/k=/'; } > "$big"
-before=$(sha1sum < "$big")
-began=$(date +%s%N); "$program" > "$work/big.out" 2>&1 & pid=$!
-huge=$(first_frame_ms "$began")
-end_program
-[ "$(sha1sum < "$big")" = "$before" ] || fail "the 10 MB settings file was changed"
-grep -q "cannot be read" "$work/big.out" || fail "no message about the 10 MB settings file"
+{ printf '[Fish Number]\nFish0=3\n[Padding]\n'; head -c 10485760 /dev/zero | tr '\0' 'x' | fold -w 100 | sed 's/^/k=/'; } > "$work/big.ini"
+before=$(sha1sum < "$work/big.ini")
+normal=999999 huge=999999
+for _ in 1 2; do
+  rm -f "$big"
+  began=$(date +%s%N); "$program" & pid=$!
+  ms=$(first_frame_ms "$began"); [ "$ms" -lt "$normal" ] && normal=$ms
+  end_program
+  cp "$work/big.ini" "$big"
+  began=$(date +%s%N); "$program" > "$work/big.out" 2>&1 & pid=$!
+  ms=$(first_frame_ms "$began"); [ "$ms" -lt "$huge" ] && huge=$ms
+  end_program
+  [ "$(sha1sum < "$big")" = "$before" ] || fail "the 10 MB settings file was changed"
+  grep -q "cannot be read" "$work/big.out" || fail "no message about the 10 MB settings file"
+done
 echo "first frame: ${normal} ms with a fresh settings file, ${huge} ms with a 10 MB one"
 [ "$huge" -le $(( normal + 2000 )) ] || fail "the 10 MB settings file slowed the first frame by more than two seconds"
 [ "$huge" -le 60000 ] || fail "no first frame with the 10 MB settings file"
