@@ -4,15 +4,18 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-jobs=$(nproc)
+# Parallel build and test jobs: every core unless told otherwise (a shared
+# machine: PELAGORA_JOBS=4 PELAGORA_TEST_JOBS=3).
+jobs=${PELAGORA_JOBS:-$(nproc)}
+test_jobs=${PELAGORA_TEST_JOBS:-$jobs}
 
 run_suite() {
   local dir=$1; shift
   echo "=== building $dir ($*)"
   cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
-  ninja -C "$dir"
+  ninja -C "$dir" -j "$jobs"
   echo "=== testing $dir"
-  (cd "$dir" && ctest --output-on-failure -j "$jobs")
+  (cd "$dir" && ctest --output-on-failure -j "$test_jobs")
 }
 
 run_suite build -DCMAKE_BUILD_TYPE=Release -DPELAGORA_BENCH=ON -DPELAGORA_WERROR=ON

@@ -54,7 +54,7 @@ protected:
 TEST_F(AquariumWindow, FramesRunOnTheTimerAndBehindTheGameOverDialog)
 {
     const long start = Canvas().FramesPresented();
-    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return Canvas().FramesPresented() >= start + 10; }, 30000));
+    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return Canvas().FramesPresented() >= start + 10; }));
 
     // The third hit: the fish pass ends the game inside a tick. The dialog is
     // modal, so what happens while it is up is watched from a timer that runs
@@ -78,9 +78,9 @@ TEST_F(AquariumWindow, FramesRunOnTheTimerAndBehindTheGameOverDialog)
     watch.Start(50);
     View().m_game.m_nLives = 1;
     View().m_game.m_playerFish.m_fish.m_bHidden = 1;
-    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return done; }, 30000)) << "frames stood still behind the dialog";
+    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return done; })) << "frames stood still behind the dialog";
     watch.Stop();
-    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return CGuiDriver::FindTopLevel("Game Over") == nullptr; }, 10000));
+    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return CGuiDriver::FindTopLevel("Game Over") == nullptr; }));
     EXPECT_EQ(title, "Game Over");
     EXPECT_GE(after, behind + 3);
     EXPECT_EQ(View().m_game.m_nLives, 3);
@@ -96,17 +96,19 @@ TEST_F(AquariumWindow, TheTimeDisplayRepaintsWhenTheTimeChangesNotEveryFrame)
     ASSERT_TRUE(CGuiDriver::WaitShown(View().m_pStatusStrip));
     CLedDigits& time = View().m_pStatusStrip->m_ledTime;
     const long start = Canvas().FramesPresented();
-    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return Canvas().FramesPresented() >= start + 5; }, 30000));
-    int paints = 0;
-    time.Bind(wxEVT_PAINT, [&](wxPaintEvent& e) {
-        ++paints;
+    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return Canvas().FramesPresented() >= start + 5; }));
+    // Shared with the handler, which outlives the test: the strip still
+    // paints while the windows are torn down.
+    const auto paints = std::make_shared<int>(0);
+    time.Bind(wxEVT_PAINT, [paints](wxPaintEvent& e) {
+        ++*paints;
         e.Skip();
     });
     const wxLongLong began = wxGetLocalTimeMillis();
     const long from = Canvas().FramesPresented();
     ASSERT_TRUE(CGuiDriver::RunUntil([&] { return Canvas().FramesPresented() >= from + 60; }, 60000));
     const long seconds = ((wxGetLocalTimeMillis() - began) / 1000).ToLong();
-    EXPECT_LE(paints, seconds + 2) << "over " << Canvas().FramesPresented() - from << " frames";
+    EXPECT_LE(*paints, seconds + 2) << "over " << Canvas().FramesPresented() - from << " frames";
 }
 
 TEST_F(AquariumWindow, RightClickOpensTheToolBarAtTheCursor)
@@ -165,7 +167,7 @@ TEST_F(AquariumWindow, EatingPreyScores)
         CGuiDriver::MoveMouse(target);
         // Two frames: the first stores the new place, the second tests from it.
         const long frames = Canvas().FramesPresented();
-        CGuiDriver::RunUntil([&] { return Canvas().FramesPresented() >= frames + 2; }, 5000);
+        CGuiDriver::RunUntil([&] { return Canvas().FramesPresented() >= frames + 2; });
         scored = View().m_game.m_nScore > 0;
     }
     ASSERT_TRUE(scored);
@@ -316,7 +318,7 @@ TEST_F(AquariumWindow, ToolBarFishButtonAddsAFishThatSwims)
     const CFishBase& fish = *View().m_game.m_fishArrays[kSlot].back();
     const float x0 = fish.m_fPosX, y0 = fish.m_fPosY;
     const long frames = Canvas().FramesPresented();
-    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return Canvas().FramesPresented() >= frames + 20; }, 30000));
+    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return Canvas().FramesPresented() >= frames + 20; }));
     EXPECT_EQ(fish.m_bHidden, 0);
     EXPECT_TRUE(fish.m_fPosX != x0 || fish.m_fPosY != y0);
     EXPECT_TRUE(m_exits.empty());
