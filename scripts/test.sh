@@ -26,7 +26,7 @@ run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DPELAGORA_SANITIZE=ON -DPELAGORA_
 # unoptimised, as the check needs no more.
 echo "=== building build-odr (one definition per type)"
 cmake -S . -B build-odr -G Ninja -DCMAKE_BUILD_TYPE=None -DPELAGORA_ODR_CHECK=ON -DPELAGORA_TESTS=OFF -DPELAGORA_WERROR=ON >/dev/null
-ninja -C build-odr pelagora_odr_all
+ninja -C build-odr -j "$jobs" pelagora_odr_all
 
 # The fuzz harnesses: each on its seed corpus for a short fixed time
 # (scripts/fuzz.sh SECONDS runs them longer).

@@ -283,12 +283,17 @@ TEST_F(AquariumWindow, ToolBarFishButtonAddsAFishThatSwims)
              countBefore = CGuiDriver::ScreenShot(CountArea(dlg, kSlot));
              XClick(ScreenCentre(&dlg->m_btnAdd));
          }},
+        // The cell repaints after the count changes: wait for the new picture
+        // rather than read the screen at the first sight of the new count.
         {[&] {
-             return dlg->Grid().Count(kSlot) == before + 1 &&
-                    View().m_game.m_fishArrays[kSlot].size() == static_cast<size_t>(before + 1);
+             if (dlg->Grid().Count(kSlot) != before + 1 ||
+                 View().m_game.m_fishArrays[kSlot].size() != static_cast<size_t>(before + 1))
+                 return false;
+             countAfter = CGuiDriver::ScreenShot(CountArea(dlg, kSlot));
+             return countAfter.IsOk() &&
+                    !std::equal(countAfter.GetData(), countAfter.GetData() + 14 * 14 * 3, countBefore.GetData());
          },
          [&] {
-             countAfter = CGuiDriver::ScreenShot(CountArea(dlg, kSlot));
              SaveShot("fish-dialog.png");
              wxUIActionSimulator().Char(WXK_ESCAPE);
          }},

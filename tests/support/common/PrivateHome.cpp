@@ -16,6 +16,12 @@ public:
     PrivateHome()
     {
         namespace fs = std::filesystem;
+        // A test that starts its own binary again as the program's second
+        // process hands the child its folders: the two share one lock folder.
+        if (std::getenv("PELAGORA_TEST_SHARED_HOME")) {
+            unsetenv("PELAGORA_TEST_SHARED_HOME");
+            return;
+        }
         const char* base = std::getenv("PELAGORA_TEST_HOME_BASE");
         const char* tmp = std::getenv("TMPDIR");
         const fs::path parent = base && *base ? base : tmp && *tmp ? tmp : "/tmp";
