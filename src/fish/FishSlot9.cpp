@@ -25,13 +25,6 @@ const FishClassInfo kInfo = [] {
     return c;
 }();
 
-// Every wave carries the fish's size. Phase steps: the dorsal fin every 5th
-// call (threshold 3), the body and the other fins every 7th (threshold 5).
-const TailShape kTailShape{5, 6, 0.01f, true};
-const SineShape kWave1{.threshold = 3, .bySize = true};
-const SineShape kWave{.threshold = 5, .bySize = true};
-const SineShape kWave4{.threshold = 5, .bySize = true, .zeroFirst = true};
-
 // --- tables -----------------------------------------------------------------
 
 // The body's left half: a steep forehead, deepest at column 5, a low back
@@ -244,50 +237,43 @@ struct Model : PartModel<P::kPartCount> {
 };
 
 const Model& TheModel() { return BuiltOnce<Model>(); }
+const PartMesh* Meshes() { return TheModel().meshes; }
 
-constexpr int kWaveLengths[P::kPartCount] = {0, P::kJawValues, P::kJawValues, P::kDorsalValues, P::kSecondDorsalValues,
-                                             P::kPectoralValues, P::kPelvicValues, P::kAnalValues, P::kTailFinValues, 0};
+// Every wave carries the fish's size. Phase steps: the dorsal fin every 5th
+// call (threshold 3), the body and the other fins every 7th (threshold 5).
+const SineShape kWave{.threshold = 5, .bySize = true};
+const FishFinWave kFins[] = {
+    {{0.0f, 0, FishPiOver(5), 0.01f, FishPiOver(8)}, {.threshold = 3, .bySize = true}},
+    {{0.0f, 0, FishPiOver(5), 0.01f, FishPiOver(8)}, kWave},
+    {{0.0f, 0, FishPiOver(24), 0.05f, FishPiOver(8)}, kWave},
+    {{0.0f, 0, FishPiOver(4), 0.01f, FishPiOver(8)}, {.threshold = 5, .bySize = true, .zeroFirst = true}},
+    {{0.0f, 0, FishPiOver(4), 0.05f, FishPiOver(6)}, kWave},
+    {{0.0f, 0, FishPiOver(4), 0.03f, FishPiOver(24)}, kWave},
+};
+
+const FishStep kSteps[] = {
+    {FishStep::TimedJaw, kLowerJawW, P::kJawValues},
+    {FishStep::Jaw, kUpperJawW, P::kJawValues},
+    {FishStep::Heading, -1, P::kSegments},
+    {FishStep::Body, -1, P::kSegments},
+    {FishStep::Fin, kDorsalW, P::kDorsalValues, 0},
+    {FishStep::Fin, kSecondDorsalW, P::kSecondDorsalValues, 1},
+    {FishStep::Fin, kPectoralW, P::kPectoralValues, 2},
+    {FishStep::Fin, kPelvicW, P::kPelvicValues, 3},
+    {FishStep::Fin, kAnalW, P::kAnalValues, 4},
+    {FishStep::Fin, kTailFinW, P::kTailFinValues, 5},
+};
+
+constexpr int kWaveOf[P::kPartCount] = {-1,         kUpperJawW, kLowerJawW, kDorsalW,  kSecondDorsalW,
+                                        kPectoralW, kPelvicW,   kAnalW,     kTailFinW, -1};
+
+const FishDescription kSlot9{kInfo, {5, 6, 0.01f, true}, {0.0f, 0, FishPiOver(12), 0.0f, FishPiOver(4)},
+                             kFins, kSteps, &Meshes, kWaveOf};
 
 } // namespace
 
 const PartMesh& CFishSlot9::Mesh(int part) { return TheModel().meshes[part]; }
 const MeshSpec& CFishSlot9::Spec(int part) { return TheModel().specs[part]; }
-PartArrayLengths CFishSlot9::Lengths(int part) { return {kSegments, kSegments, kWaveLengths[part]}; }
+PartArrayLengths CFishSlot9::Lengths(int part) { return DescribedLengths(kSlot9, part); }
 
-CFishSlot9::CFishSlot9() : CFishTimedJaws(kInfo, kTailShape, {0.0f, 0, FishPiOver(12), 0.0f, FishPiOver(4)})
-{
-    m_wave1 = {0.0f, 0, FishPiOver(5), 0.01f, FishPiOver(8)};
-    m_wave2 = {0.0f, 0, FishPiOver(5), 0.01f, FishPiOver(8)};
-    m_wave3 = {0.0f, 0, FishPiOver(24), 0.05f, FishPiOver(8)};
-    m_wave4 = {0.0f, 0, FishPiOver(4), 0.01f, FishPiOver(8)};
-    m_wave5 = {0.0f, 0, FishPiOver(4), 0.05f, FishPiOver(6)};
-    m_wave6 = {0.0f, 0, FishPiOver(4), 0.03f, FishPiOver(24)};
-}
-
-void CFishSlot9::StepWave1(float* values, int n) { StepFinWave(m_wave1, values, n, kWave1); }
-void CFishSlot9::StepWave2(float* values, int n) { StepFinWave(m_wave2, values, n, kWave); }
-void CFishSlot9::StepWave3(float* values, int n) { StepFinWave(m_wave3, values, n, kWave); }
-void CFishSlot9::StepWave4(float* values, int n) { StepFinWave(m_wave4, values, n, kWave4); }
-void CFishSlot9::StepWave5(float* values, int n) { StepFinWave(m_wave5, values, n, kWave); }
-void CFishSlot9::StepWave6(float* values, int n) { StepFinWave(m_wave6, values, n, kWave); }
-
-void CFishSlot9::Animate(FishFrame& f)
-{
-    FlipFins(f.wave[kLowerJawW], kJawValues);
-    SpreadFins(f.wave[kUpperJawW], kJawValues);
-    FollowHeading(f.seg, kSegments, static_cast<float>(m_nHeading));
-    StepTailWave(f.tail, kSegments);
-    StepWave1(f.wave[kDorsalW], kDorsalValues);
-    StepWave2(f.wave[kSecondDorsalW], kSecondDorsalValues);
-    StepWave3(f.wave[kPectoralW], kPectoralValues);
-    StepWave4(f.wave[kPelvicW], kPelvicValues);
-    StepWave5(f.wave[kAnalW], kAnalValues);
-    StepWave6(f.wave[kTailFinW], kTailFinValues);
-}
-
-void CFishSlot9::DrawParts(const FishFrame& f)
-{
-    static constexpr int kWaveOf[kPartCount] = {-1,         kUpperJawW, kLowerJawW, kDorsalW, kSecondDorsalW,
-                                                kPectoralW, kPelvicW,   kAnalW,     kTailFinW, -1};
-    DrawPartsInOrder(TheModel().meshes, kWaveOf, kPartCount, f);
-}
+CFishSlot9::CFishSlot9() : CFishTimedJaws(kSlot9) {}

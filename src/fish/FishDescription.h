@@ -1,0 +1,47 @@
+#pragma once
+#include <span>
+
+#include "fish/FishClassInfo.h"
+#include "fish/FishWaves.h"
+#include "geometry/PartMesh.h"
+#include "geometry/MeshValidator.h"
+
+// One step of a fish's Animate. A species lists its steps in the order its
+// records advance and its timers draw: that order is behaviour.
+struct FishStep {
+    enum Op : unsigned char {
+        TimedJaw,  // the jaw ramp, then the mouth timer (FlipFins)
+        Jaw,       // the jaw ramp alone (SpreadFins)
+        Heading,   // the segment angles follow the heading, into seg
+        Body,      // the body wave, into tail
+        Fin,       // fin wave record `record`, into wave[array]
+        Jitter,
+    };
+    Op op;
+    int array = -1;  // the frame's wave array the step fills (the jaws and Fin)
+    int n = 0;       // how many values it fills
+    int record = 0;  // Fin: which fin wave record, 0 for the first
+};
+
+// A fin wave record as constructed, and the shape of its steps.
+struct FishFinWave {
+    FishWave start;
+    SineShape shape;
+};
+
+// A species as the shared model runs it: its constants, its body wave, its
+// fin waves, its ordered steps and its parts. The parts' meshes are built on
+// first use; waveOf names the frame's wave array each mesh reads (-1: none).
+struct FishDescription {
+    const FishClassInfo& info;
+    TailShape bodyShape;
+    FishWave bodyWave;
+    std::span<const FishFinWave> fins;
+    std::span<const FishStep> steps;
+    const PartMesh* (*meshes)();
+    std::span<const int> waveOf;
+};
+
+// The lengths of the arrays a part reads: the segments, and the values of the
+// step that fills its wave array (0 for a part that reads none).
+PartArrayLengths DescribedLengths(const FishDescription& d, int part);

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "fish/FishTimedJaws.h"
+#include "platform/RuntimeRand.h"
+
+namespace {
+
+// A small species of the timed-jaws model: two fin records, filled out of
+// record order into arrays that are not their record's number.
+const FishClassInfo kInfo = [] {
+    FishClassInfo c;
+    c.segments = 6;
+    return c;
+}();
+
+const FishFinWave kFins[] = {
+    {{0.0f, 0, FishPiOver(7), 0.02f, FishPiOver(5)}, {.threshold = 1, .bySize = true}},
+    {{0.3f, 0, FishPiOver(3), 0.0f, FishPiOver(9)}, {.threshold = 2, .ramp = WaveRamp::RampUp, .k = 0.004f}},
+};
+const FishStep kSteps[] = {
+    {FishStep::Heading, -1, 6},
+    {FishStep::Body, -1, 6},
+    {FishStep::Fin, 2, 5, 1},
+    {FishStep::TimedJaw, 0, 4},
+    {FishStep::Fin, 1, 3, 0},
+    {FishStep::Jaw, 3, 4},
+};
+const PartMesh* NoMeshes() { return nullptr; }
+const int kWaveOf[] = {-1, 2, 1, 0, 3, 1};
+const FishDescription kSmall{kInfo, {2, 3, 0.01f, true}, {0.0f, 0, FishPiOver(6), 0.0f, FishPiOver(3)},
+                             kFins, kSteps, &NoMeshes, kWaveOf};
+
+struct Small : CFishTimedJaws {
+    Small() : CFishTimedJaws(kSmall) {}
+    using CFishTimedJaws::Animate;
+};
+
+Small Made()
+{
+    CRuntimeRand::Reset();
+    CRuntimeRand::Script({1, 0, 0, 0});
+    Small fish;
+    CRuntimeRand::Reset();
+    return fish;
+}
+
+} // namespace
+
+// The records start as described, each fin record with its own shape.
+TEST(FishDescription, RecordsStartAsDescribed)
+{
+    Small fish = Made();
+    EXPECT_EQ(fish.m_wave1.freq, FishPiOver(7));
+    EXPECT_EQ(fish.m_wave1.amp, 0.02f);
+    EXPECT_EQ(fish.m_wave2.phase, 0.3f);
+    EXPECT_EQ(fish.m_wave2.step, FishPiOver(9));
+    EXPECT_EQ(fish.m_tailWave.freq, FishPiOver(6));
+    EXPECT_EQ(fish.m_wave3.freq, 0.0f);  // not described
+}
+
+// Each step fills its own array from its own record, n values and no more,
+// whatever the order of the records in the steps.
+TEST(FishDescription, StepsFillTheirArraysFromTheirRecords)
+{
+    Small fish = Made();
+    Small twin = Made();
+    for (int frame = 0; frame < 12; ++frame) {
+        FishFrame f;
+        for (auto& a : f.wave) std::fill(a, a + FishFrame::kMaxValues, 7.0f);
+        fish.Animate(f);
+
+        // The same operations by hand on a twin, record by record.
+        float fin0[8], fin1[8], body[8];
+        twin.StepTailWave(body, 6);
+        twin.StepWave2(fin1, 5);
+        twin.StepWave1(fin0, 3);
+        for (int i = 0; i < 6; ++i) EXPECT_EQ(f.tail[i], body[i]) << frame << " body " << i;
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(f.wave[2][i], fin1[i]) << frame << " record 1, " << i;
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(f.wave[1][i], fin0[i]) << frame << " record 0, " << i;
+        EXPECT_EQ(f.wave[2][5], 7.0f) << frame;
+        EXPECT_EQ(f.wave[1][3], 7.0f) << frame;
+        EXPECT_EQ(f.wave[4][0], 7.0f) << frame;  // no step fills it
+    }
+    EXPECT_NE(fish.m_wave1.phase, 0.0f);
+    EXPECT_EQ(fish.m_wave1.phase, twin.m_wave1.phase);
+    EXPECT_EQ(fish.m_wave2.phase, twin.m_wave2.phase);
+}
+
+// A record the species does not describe steps nothing: no values, no change.
+TEST(FishDescription, AnUndescribedRecordStepsNothing)
+{
+    Small fish = Made();
+    float v[4] = {5, 5, 5, 5};
+    fish.StepWave3(v, 4);
+    fish.StepWave6(v, 4);
+    EXPECT_EQ(v[0], 5.0f);
+    EXPECT_EQ(v[3], 5.0f);
+    EXPECT_EQ(fish.m_wave3.counter, 0);
+}
+
+// A part reads the segments and as many wave values as the step that fills its array.
+TEST(FishDescription, LengthsFollowTheStepThatFillsThePartsArray)
+{
+    struct Case {
+        int part, wave;
+    };
+    for (const Case& c : {Case{0, 0}, Case{1, 5}, Case{2, 3}, Case{3, 4}, Case{4, 4}, Case{5, 3}}) {
+        const PartArrayLengths l = DescribedLengths(kSmall, c.part);
+        EXPECT_EQ(l.seg, 6) << c.part;
+        EXPECT_EQ(l.tail, 6) << c.part;
+        EXPECT_EQ(l.wave, c.wave) << c.part;
+    }
+}
