@@ -2,10 +2,12 @@
 
 PartArrayLengths DescribedLengths(const FishDescription& d, int part)
 {
-    const int segments = d.info.segments;
+    PartArrayLengths l;
     const int array = d.waveOf[static_cast<size_t>(part)];
-    int values = 0;
-    for (const FishStep& s : d.steps)
-        if (array >= 0 && s.array == array) values = s.n;
-    return {segments, segments, values};
+    for (const FishStep& s : d.steps) {
+        if (s.op == FishStep::Heading) l.seg = s.n;
+        if (s.op == FishStep::Body) l.tail = s.n;
+        if (array >= 0 && s.array == array && s.op != FishStep::Heading && s.op != FishStep::Body) l.wave = s.n;
+    }
+    return l;
 }

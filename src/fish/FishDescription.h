@@ -29,6 +29,16 @@ struct FishFinWave {
     SineShape shape;
 };
 
+// The jaws of a lipped fish: each keeps a record seeded at random, one ramp
+// opens and shuts on the timer (FlipFins), the other follows (SpreadFins).
+struct FishJaws {
+    JawShape timed;
+    float timedStep = 0.0f;   // the timed jaw's record amp
+    MouthTimer timer;
+    JawShape spread;
+    float spreadStep = 0.0f;  // the other jaw's record amp
+};
+
 // A species as the shared model runs it: its constants, its body wave, its
 // fin waves, its ordered steps and its parts. The parts' meshes are built on
 // first use; waveOf names the frame's wave array each mesh reads (-1: none).
@@ -40,8 +50,10 @@ struct FishDescription {
     std::span<const FishStep> steps;
     const PartMesh* (*meshes)();
     std::span<const int> waveOf;
+    FishJaws jaws{};  // a lipped fish's (the timed-jaws family has its own)
 };
 
-// The lengths of the arrays a part reads: the segments, and the values of the
-// step that fills its wave array (0 for a part that reads none).
+// The lengths of the arrays a part reads: those the heading and body steps
+// fill, and the values of the step that fills its wave array (0 for a part
+// that reads none).
 PartArrayLengths DescribedLengths(const FishDescription& d, int part);

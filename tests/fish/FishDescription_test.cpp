@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "fish/FishLipped.h"
 #include "fish/FishTimedJaws.h"
 #include "platform/RuntimeRand.h"
 
@@ -113,4 +114,59 @@ TEST(FishDescription, LengthsFollowTheStepThatFillsThePartsArray)
         EXPECT_EQ(l.tail, 6) << c.part;
         EXPECT_EQ(l.wave, c.wave) << c.part;
     }
+}
+
+namespace {
+
+// A lipped fish whose two jaws have told-apart shapes, steps and timer.
+const FishDescription kLippedSmall{kInfo,
+                                   {2, 3, 0.01f, false},
+                                   {0.0f, 0, FishPiOver(6), 0.0f, FishPiOver(3)},
+                                   kFins,
+                                   kSteps,
+                                   &NoMeshes,
+                                   kWaveOf,
+                                   {.timed = {.ramp = JawRamp::Rising},
+                                    .timedStep = 0.01f,
+                                    .timer = {2, 0, nullptr},
+                                    .spread = {.ramp = JawRamp::Falling},
+                                    .spreadStep = 0.02f}};
+
+struct Lipped : CFishLipped {
+    Lipped() : CFishLipped(kLippedSmall) {}
+};
+
+} // namespace
+
+// The lipped family draws the heading, the timed jaw's counter, the other
+// jaw's counter and the spare timer, in that order, and its jaws take the
+// description's shapes, steps and timer.
+TEST(FishDescription, LippedJawsFollowTheirDescription)
+{
+    CRuntimeRand::Reset();
+    CRuntimeRand::Script({1, 5, 9, 117});
+    Lipped fish;
+    EXPECT_EQ(CRuntimeRand::DrawCount(), 4u);
+    EXPECT_EQ(fish.m_finWave.counter, 5);
+    EXPECT_EQ(fish.m_finWave2.counter, 9);
+    EXPECT_EQ(fish.m_nSpareTimer, 117);
+    EXPECT_EQ(fish.m_finWave.amp, 0.01f);
+    EXPECT_EQ(fish.m_finWave2.amp, 0.02f);
+
+    fish.m_bMouthClosed = 0;
+    fish.m_finWave.counter = 0;
+    float timed[3], spread[3];
+    fish.SpreadFins(spread, 3);
+    EXPECT_NEAR(spread[0], 0.06f, 1e-7);
+    EXPECT_NEAR(spread[2], 0.02f, 1e-7);
+    int calls = 0;
+    while (!fish.m_bMouthClosed && calls < 10) {
+        fish.FlipFins(timed, 3);
+        ++calls;
+        EXPECT_NEAR(timed[0], 0.0f, 1e-7);
+        EXPECT_NEAR(timed[2], 0.02f, 1e-7);
+    }
+    EXPECT_EQ(calls, 4);  // the call that finds the count above 2
+    fish.SpreadFins(spread, 3);
+    EXPECT_EQ(spread[0], 0.0f);  // shut
 }

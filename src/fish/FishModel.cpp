@@ -1,0 +1,43 @@
+#include "fish/FishModel.h"
+
+#include <cassert>
+
+CFishModel::CFishModel(const FishDescription& description) : CFishBase(description.info), m_desc(&description)
+{
+    assert(description.fins.size() <= kMaxFinWaves);
+    m_tailWave = description.bodyWave;
+    for (size_t k = 0; k < description.fins.size(); ++k) Record(static_cast<int>(k)) = description.fins[k].start;
+}
+
+FishWave& CFishModel::Record(int record)
+{
+    FishWave* const records[kMaxFinWaves] = {&m_wave1, &m_wave2, &m_wave3, &m_wave4, &m_wave5, &m_wave6, &m_wave7};
+    return *records[record];
+}
+
+void CFishModel::StepTailWave(float* values, int n) { ::StepTailWave(m_tailWave, values, n, m_desc->bodyShape, Scale()); }
+
+void CFishModel::StepFin(int record, float* values, int n)
+{
+    if (record < 0 || static_cast<size_t>(record) >= m_desc->fins.size()) return;
+    ::StepWave(Record(record), values, n, m_desc->fins[static_cast<size_t>(record)].shape, Scale());
+}
+
+void CFishModel::Animate(FishFrame& f)
+{
+    for (const FishStep& s : m_desc->steps) {
+        switch (s.op) {
+        case FishStep::TimedJaw: FlipFins(f.wave[s.array], s.n); break;
+        case FishStep::Jaw: SpreadFins(f.wave[s.array], s.n); break;
+        case FishStep::Heading: FollowHeading(f.seg, s.n, static_cast<float>(m_nHeading)); break;
+        case FishStep::Body: StepTailWave(f.tail, s.n); break;
+        case FishStep::Fin: StepFin(s.record, f.wave[s.array], s.n); break;
+        case FishStep::Jitter: StepJitter(); break;
+        }
+    }
+}
+
+void CFishModel::DrawParts(const FishFrame& f)
+{
+    DrawMeshes(m_desc->meshes(), m_desc->waveOf.data(), static_cast<int>(m_desc->waveOf.size()), f);
+}
