@@ -23,14 +23,27 @@ struct FishStep {
     int record = 0;  // Fin: which fin wave record, 0 for the first
 };
 
-// A fin wave record as constructed, and the shape of its steps.
+class CFishModel;
+
+// A fin wave record as constructed, and the shape of its steps. The record
+// is the model's numbered one (m_wave1 for the first) unless named: a family
+// that names its records gives them with NamedRecord.
 struct FishFinWave {
     FishWave start;
     SineShape shape;
+    FishWave CFishModel::*record = nullptr;
 };
 
-// The jaws of a lipped fish: each keeps a record seeded at random, one ramp
-// opens and shuts on the timer (FlipFins), the other follows (SpreadFins).
+// A record of a family on the model, as the model reaches it.
+template <class Family>
+constexpr FishWave CFishModel::*NamedRecord(FishWave Family::*record)
+{
+    return static_cast<FishWave CFishModel::*>(record);
+}
+
+// The jaws of a family that takes them from the description: one ramp opens
+// and shuts the mouth on the timer (FlipFins), the other follows
+// (SpreadFins). A fish with one mouth record gives it the timed step.
 struct FishJaws {
     JawShape timed;
     float timedStep = 0.0f;   // the timed jaw's record amp
@@ -50,7 +63,7 @@ struct FishDescription {
     std::span<const FishStep> steps;
     const PartMesh* (*meshes)();
     std::span<const int> waveOf;
-    FishJaws jaws{};  // a lipped fish's (the timed-jaws family has its own)
+    FishJaws jaws{};  // (the timed-jaws family has its own)
 };
 
 // The lengths of the arrays a part reads: those the heading and body steps

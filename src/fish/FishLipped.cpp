@@ -2,6 +2,7 @@
 
 CFishLipped::CFishLipped(const FishDescription& description) : CFishModel(description)
 {
+    StartRecords();
     m_finWave.counter = RandomCounter();
     m_finWave.amp = description.jaws.timedStep;
     m_finWave2.counter = RandomCounter();

@@ -6,11 +6,16 @@ CFishModel::CFishModel(const FishDescription& description) : CFishBase(descripti
 {
     assert(description.fins.size() <= kMaxFinWaves);
     m_tailWave = description.bodyWave;
-    for (size_t k = 0; k < description.fins.size(); ++k) Record(static_cast<int>(k)) = description.fins[k].start;
+}
+
+void CFishModel::StartRecords()
+{
+    for (size_t k = 0; k < m_desc->fins.size(); ++k) Record(static_cast<int>(k)) = m_desc->fins[k].start;
 }
 
 FishWave& CFishModel::Record(int record)
 {
+    if (FishWave CFishModel::*named = m_desc->fins[static_cast<size_t>(record)].record) return this->*named;
     FishWave* const records[kMaxFinWaves] = {&m_wave1, &m_wave2, &m_wave3, &m_wave4, &m_wave5, &m_wave6, &m_wave7};
     return *records[record];
 }

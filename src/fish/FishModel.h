@@ -11,7 +11,7 @@ public:
     static constexpr int kMaxFinWaves = 7;
 
     void StepTailWave(float* values, int n);
-    // The fin wave records by their number in the description (m_wave1 is
+    // The fin wave records by their number in the description (the first is
     // record 0), each filling n values and advancing the record.
     void StepWave1(float* values, int n) { StepFin(0, values, n); }
     void StepWave2(float* values, int n) { StepFin(1, values, n); }
@@ -31,8 +31,11 @@ public:
     FishWave m_wave1, m_wave2, m_wave3, m_wave4, m_wave5, m_wave6, m_wave7;
 
 protected:
-    // Sets the records only: the draws are the family's.
+    // Sets the body wave only: the draws are the family's.
     explicit CFishModel(const FishDescription& description);
+    // Starts the fin records as described; the family calls it once its own
+    // records are built.
+    void StartRecords();
 
     void Animate(FishFrame& frame) override;
     void DrawParts(const FishFrame& frame) override;

@@ -12,6 +12,7 @@ const MouthTimer kMouthTimer{15, 10, nullptr};
 
 CFishTimedJaws::CFishTimedJaws(const FishDescription& description) : CFishModel(description)
 {
+    StartRecords();
     m_jaws.counter = RandomCounter();
     m_jaws.amp = 0.003f;
     rt_rand();  // rand() % 15, not used

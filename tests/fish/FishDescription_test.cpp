@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "fish/FishLipped.h"
+#include "fish/FishOneMouth.h"
 #include "fish/FishTimedJaws.h"
 #include "platform/RuntimeRand.h"
 
@@ -169,4 +170,43 @@ TEST(FishDescription, LippedJawsFollowTheirDescription)
     EXPECT_EQ(calls, 4);  // the call that finds the count above 2
     fish.SpreadFins(spread, 3);
     EXPECT_EQ(spread[0], 0.0f);  // shut
+}
+
+namespace {
+
+// A one-mouth fish whose fin records go by the fin, listed out of member order.
+const FishFinWave kNamedFins[] = {
+    {{0.0f, 0, FishPiOver(7), 0.02f, FishPiOver(5)}, {.threshold = 1}, NamedRecord(&CFishOneMouth::m_caudalWave)},
+    {{0.3f, 0, FishPiOver(3), 0.01f, FishPiOver(9)}, {.threshold = 2}, NamedRecord(&CFishOneMouth::m_dorsalWave)},
+};
+const FishDescription kOneMouthSmall{kInfo, {2, 3, 0.01f, false}, {0.0f, 0, FishPiOver(6), 0.0f, FishPiOver(3)},
+                                     kNamedFins, kSteps, &NoMeshes, kWaveOf,
+                                     {.timed = {}, .timedStep = 0.004f, .timer = {50, 0, nullptr}, .spread = {}}};
+
+struct OneMouth : CFishOneMouth {
+    OneMouth() : CFishOneMouth(kOneMouthSmall) {}
+    using CFishOneMouth::Animate;
+};
+
+} // namespace
+
+// Named records start and step as described; the numbered ones stay untouched.
+TEST(FishDescription, NamedRecordsStartAndStep)
+{
+    CRuntimeRand::Reset();
+    CRuntimeRand::Script({1, 6});
+    OneMouth fish;
+    EXPECT_EQ(fish.m_mouth.counter, 6);
+    EXPECT_EQ(fish.m_mouth.amp, 0.004f);
+    EXPECT_EQ(fish.m_caudalWave.freq, FishPiOver(7));
+    EXPECT_EQ(fish.m_dorsalWave.phase, 0.3f);
+    for (int frame = 0; frame < 8; ++frame) {
+        FishFrame f;
+        fish.Animate(f);
+    }
+    EXPECT_NE(fish.m_caudalWave.phase, 0.0f);
+    EXPECT_NE(fish.m_dorsalWave.phase, 0.3f);
+    EXPECT_EQ(fish.m_wave1.counter, 0);
+    EXPECT_EQ(fish.m_wave1.freq, 0.0f);
+    EXPECT_EQ(fish.m_wave2.counter, 0);
 }
