@@ -63,7 +63,9 @@ struct FishDescription {
     std::span<const FishStep> steps;
     const PartMesh* (*meshes)();
     std::span<const int> waveOf;
-    FishJaws jaws{};  // (the timed-jaws family has its own)
+    FishJaws jaws{};
+    // The order the meshes are drawn in, when not each once from the first.
+    std::span<const int> order{};
 };
 
 // The lengths of the arrays a part reads: those the heading and body steps

@@ -44,5 +44,13 @@ void CFishModel::Animate(FishFrame& f)
 
 void CFishModel::DrawParts(const FishFrame& f)
 {
-    DrawMeshes(m_desc->meshes(), m_desc->waveOf.data(), static_cast<int>(m_desc->waveOf.size()), f);
+    const PartMesh* meshes = m_desc->meshes();
+    if (m_desc->order.empty()) {
+        DrawMeshes(meshes, m_desc->waveOf.data(), static_cast<int>(m_desc->waveOf.size()), f);
+        return;
+    }
+    for (int i : m_desc->order) {
+        const int wave = m_desc->waveOf[static_cast<size_t>(i)];
+        DrawPart(meshes[i], f.seg, f.tail, wave < 0 ? nullptr : f.wave[wave]);
+    }
 }

@@ -7,6 +7,7 @@
 #include "geometry/MeshGenerator.h"
 #include "geometry/PartModel.h"
 #include "geometry/ShapedTables.h"
+#include "platform/RuntimeRand.h"
 
 namespace {
 
@@ -265,7 +266,7 @@ constexpr int kWaveOf[P::kPartCount] = {-1,     kUpperJawW, kLowerJawW, kDorsalW
                                         kAnalW, kTailFinW,  -1,         kUpperJawW, kUpperJawW, kUpperJawW};
 
 const FishDescription kSlot7{kInfo, {3, 2, 0.01f, true}, {0.0f, 0, FishPiOver(12), 0.0f, FishPiOver(4)},
-                             kFins, kSteps, &Meshes, kWaveOf};
+                             kFins, kSteps, &Meshes, kWaveOf, kLoachJaws};
 
 } // namespace
 
@@ -273,4 +274,7 @@ const PartMesh& CFishSlot7::Mesh(int part) { return TheModel().meshes[part]; }
 const MeshSpec& CFishSlot7::Spec(int part) { return TheModel().specs[part]; }
 PartArrayLengths CFishSlot7::Lengths(int part) { return DescribedLengths(kSlot7, part); }
 
-CFishSlot7::CFishSlot7() : CFishTimedJaws(kSlot7) {}
+CFishSlot7::CFishSlot7() : CFishTimedJaws(kSlot7)
+{
+    rt_rand();  // rand() % 200, not used
+}

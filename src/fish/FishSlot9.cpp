@@ -6,6 +6,7 @@
 #include "geometry/MeshGenerator.h"
 #include "geometry/PartModel.h"
 #include "geometry/ShapedTables.h"
+#include "platform/RuntimeRand.h"
 
 namespace {
 
@@ -268,7 +269,7 @@ constexpr int kWaveOf[P::kPartCount] = {-1,         kUpperJawW, kLowerJawW, kDor
                                         kPectoralW, kPelvicW,   kAnalW,     kTailFinW, -1};
 
 const FishDescription kSlot9{kInfo, {5, 6, 0.01f, true}, {0.0f, 0, FishPiOver(12), 0.0f, FishPiOver(4)},
-                             kFins, kSteps, &Meshes, kWaveOf};
+                             kFins, kSteps, &Meshes, kWaveOf, kLoachJaws};
 
 } // namespace
 
@@ -276,4 +277,7 @@ const PartMesh& CFishSlot9::Mesh(int part) { return TheModel().meshes[part]; }
 const MeshSpec& CFishSlot9::Spec(int part) { return TheModel().specs[part]; }
 PartArrayLengths CFishSlot9::Lengths(int part) { return DescribedLengths(kSlot9, part); }
 
-CFishSlot9::CFishSlot9() : CFishTimedJaws(kSlot9) {}
+CFishSlot9::CFishSlot9() : CFishTimedJaws(kSlot9)
+{
+    rt_rand();  // rand() % 200, not used
+}
