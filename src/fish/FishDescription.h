@@ -16,6 +16,7 @@ struct FishStep {
         Body,      // the body wave, into tail
         Fin,       // fin wave record `record`, into wave[array]
         Jitter,
+        Own,       // the species' own step (CFishModel::OwnStep), `record` telling which
     };
     Op op;
     int array = -1;  // the frame's wave array the step fills (the jaws and Fin)
@@ -50,6 +51,14 @@ struct FishJaws {
     MouthTimer timer;
     JawShape spread;
     float spreadStep = 0.0f;  // the other jaw's record amp
+    bool spreadFromTimed = false;  // the other jaw reads the timed jaw's record
+};
+
+// What a mesh reads as its segment angles and its sway, when not the frame's:
+// a wave array the species' own step fills (-1: the frame's).
+struct FishPartInputs {
+    int seg = -1;
+    int tail = -1;
 };
 
 // A species as the shared model runs it: its constants, its body wave, its
@@ -66,6 +75,8 @@ struct FishDescription {
     FishJaws jaws{};
     // The order the meshes are drawn in, when not each once from the first.
     std::span<const int> order{};
+    // Per mesh, when some read other angles or sway than the frame's.
+    std::span<const FishPartInputs> inputs{};
 };
 
 // The lengths of the arrays a part reads: those the heading and body steps

@@ -26,6 +26,7 @@ void CFishModel::StepFin(int record, float* values, int n)
 {
     if (record < 0 || static_cast<size_t>(record) >= m_desc->fins.size()) return;
     ::StepWave(Record(record), values, n, m_desc->fins[static_cast<size_t>(record)].shape, Scale());
+    AfterFin(record, values, n);
 }
 
 void CFishModel::Animate(FishFrame& f)
@@ -38,19 +39,25 @@ void CFishModel::Animate(FishFrame& f)
         case FishStep::Body: StepTailWave(f.tail, s.n); break;
         case FishStep::Fin: StepFin(s.record, f.wave[s.array], s.n); break;
         case FishStep::Jitter: StepJitter(); break;
+        case FishStep::Own: OwnStep(s.record, f); break;
         }
     }
 }
 
 void CFishModel::DrawParts(const FishFrame& f)
 {
-    const PartMesh* meshes = m_desc->meshes();
-    if (m_desc->order.empty()) {
-        DrawMeshes(meshes, m_desc->waveOf.data(), static_cast<int>(m_desc->waveOf.size()), f);
+    const FishDescription& d = *m_desc;
+    const PartMesh* meshes = d.meshes();
+    if (d.order.empty() && d.inputs.empty()) {
+        DrawMeshes(meshes, d.waveOf.data(), static_cast<int>(d.waveOf.size()), f);
         return;
     }
-    for (int i : m_desc->order) {
-        const int wave = m_desc->waveOf[static_cast<size_t>(i)];
-        DrawPart(meshes[i], f.seg, f.tail, wave < 0 ? nullptr : f.wave[wave]);
+    const size_t count = d.order.empty() ? d.waveOf.size() : d.order.size();
+    for (size_t k = 0; k < count; ++k) {
+        const int i = d.order.empty() ? static_cast<int>(k) : d.order[k];
+        const int wave = d.waveOf[static_cast<size_t>(i)];
+        const FishPartInputs in = d.inputs.empty() ? FishPartInputs{} : d.inputs[static_cast<size_t>(i)];
+        DrawPart(meshes[i], in.seg < 0 ? f.seg : f.wave[in.seg], in.tail < 0 ? f.tail : f.wave[in.tail],
+                 wave < 0 ? nullptr : f.wave[wave]);
     }
 }

@@ -42,6 +42,10 @@ protected:
 
     const FishDescription& Description() const { return *m_desc; }
 
+    // A species' quirks: its own steps, and what it does to a fin record's values after the step.
+    virtual void OwnStep(int /*which*/, FishFrame& /*frame*/) {}
+    virtual void AfterFin(int /*record*/, float* /*values*/, int /*n*/) {}
+
 private:
     FishWave& Record(int record);
 

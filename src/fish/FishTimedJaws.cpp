@@ -19,6 +19,11 @@ void CFishTimedJaws::FlipFins(float* values, int n)
 
 void CFishTimedJaws::SpreadFins(float* values, int n)
 {
+    const FishJaws& j = Description().jaws;
+    if (j.spreadFromTimed) {
+        SpreadJaws(m_jaws, m_bMouthClosed, values, n, j.spread, Scale());
+        return;
+    }
     FishWave other;
     other.amp = m_fFinSpread2;
     SpreadJaws(other, m_bMouthClosed, values, n, Description().jaws.spread, Scale());

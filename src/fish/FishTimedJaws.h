@@ -2,8 +2,8 @@
 #include "fish/FishModel.h"
 
 // The family of the fish whose timed jaw keeps a record and whose other jaw
-// only a step (the slot 7 loach, slot 9 and the kazika): the jaws' shapes and
-// timer come from the description. It takes the heading's draw, the mouth
+// only a step or none (the slot 7 loach, slot 9, the kazika, the kihada): the
+// jaws' shapes and timer come from the description. It takes the heading's draw, the mouth
 // counter's and one more that nothing uses; the species takes its last.
 class CFishTimedJaws : public CFishModel {
 public:
