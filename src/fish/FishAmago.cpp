@@ -15,14 +15,8 @@ namespace {
 // Arrays of Draw beyond the segment angles and the tail wave: f.wave[k].
 enum { kLowerJawValues, kUpperJawValues, kTailFinValues, kDorsalValues, kAnalValues, kPelvicValues, kPectoralValues };
 
-const FishClassInfo kInfo = [] {
-    FishClassInfo c;  // the defaults are this fish's box and head point
-    c.size = 4;
-    c.speed = 0.21f;
-    c.segments = 15;
-    c.hasJitter = true;
-    return c;
-}();
+// The defaults are this fish's box and head point.
+const FishClassInfo kInfo{.size = 4, .speed = 0.21f, .segments = 15, .hasJitter = true};
 
 
 constexpr float kStep14 = 0.0714285746f;  // k / 14 as k x this

@@ -17,19 +17,8 @@ using P = CFishKazika;
 // Draw's wave arrays: f.wave[k] by these indexes.
 enum { kLowerJawW, kUpperJawW, kDorsalW, kDorsal2W, kPectoralW, kPelvicW, kAnalW, kTailFinW };
 
-const FishClassInfo kInfo = [] {
-    FishClassInfo c;
-    c.size = 9;
-    c.speed = 0.29f;
-    c.segments = P::kSegments;
-    c.hasJitter = true;
-    c.jitterLimit = 0.008f;
-    c.jitterStep = 0.002f;
-    c.headPoint[0] = 0.5f;
-    c.headPoint[1] = -0.0002496f;
-    c.headPoint[2] = 0.0561098f;
-    return c;
-}();
+const FishClassInfo kInfo{
+    .size = 9, .speed = 0.29f, .segments = P::kSegments, .hasJitter = true, .headPoint = {0.5f, -0.0002496f, 0.0561098f}};
 
 // --- tables -------------------------------------------------------------------
 

@@ -17,19 +17,8 @@ using P = CFishKihada;
 // Draw's wave arrays: f.wave[k] by these indexes.
 enum { kTailFinW, kDorsalW, kPectoralW, kPelvicW, kUpperJawW, kLowerJawW, kDorsalAngles, kFinletAngles, kFinletSway };
 
-const FishClassInfo kInfo = [] {
-    FishClassInfo c;
-    c.size = 4;
-    c.speed = 0.21f;
-    c.segments = P::kSegments;
-    c.hasJitter = true;
-    c.jitterLimit = 0.008f;
-    c.jitterStep = 0.002f;
-    c.headPoint[0] = 0.5f;
-    c.headPoint[1] = -0.00025f;
-    c.headPoint[2] = 0.122318f;
-    return c;
-}();
+const FishClassInfo kInfo{
+    .size = 4, .speed = 0.21f, .segments = P::kSegments, .hasJitter = true, .headPoint = {0.5f, -0.00025f, 0.122318f}};
 
 constexpr float kPi = 3.14159265f;
 

@@ -11,14 +11,7 @@ namespace {
 // Arrays of Draw: f.wave[k] by these indexes.
 enum { kLowerJaw, kUpperJaw, kTailFin, kDorsal, kPectoral, kAnal };
 
-const FishClassInfo kInfo = [] {
-    FishClassInfo c;
-    c.size = 4;
-    c.speed = 0.21f;
-    c.segments = 15;
-    c.hasJitter = true;
-    return c;
-}();
+const FishClassInfo kInfo{.size = 4, .speed = 0.21f, .segments = 15, .hasJitter = true};
 
 
 constexpr float kStep14 = 0.0714285746f;  // 1/14 in single precision

@@ -16,16 +16,7 @@ using P = CFishSlot7;
 // Draw's wave arrays: f.wave[k] by these indexes.
 enum { kLowerJawW, kUpperJawW, kDorsalW, kPectoralW, kPelvicW, kAnalW, kTailFinW };
 
-const FishClassInfo kInfo = [] {
-    FishClassInfo c;
-    c.size = 4;
-    c.speed = 0.21f;
-    c.segments = P::kSegments;
-    c.headPoint[0] = 0.5f;
-    c.headPoint[1] = -0.0002503f;
-    c.headPoint[2] = -0.0913785f;
-    return c;
-}();
+const FishClassInfo kInfo{.size = 4, .speed = 0.21f, .segments = P::kSegments, .headPoint = {0.5f, -0.0002503f, -0.0913785f}};
 
 // --- tables -----------------------------------------------------------------
 

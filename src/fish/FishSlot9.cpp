@@ -15,16 +15,7 @@ using P = CFishSlot9;
 // Draw's wave arrays: f.wave[k] by these indexes.
 enum { kLowerJawW, kUpperJawW, kDorsalW, kSecondDorsalW, kPectoralW, kPelvicW, kAnalW, kTailFinW };
 
-const FishClassInfo kInfo = [] {
-    FishClassInfo c;
-    c.size = 4;
-    c.speed = 0.23f;
-    c.segments = P::kSegments;
-    c.headPoint[0] = 0.5f;
-    c.headPoint[1] = -0.0002503f;
-    c.headPoint[2] = -0.0913785f;
-    return c;
-}();
+const FishClassInfo kInfo{.size = 4, .speed = 0.23f, .segments = P::kSegments, .headPoint = {0.5f, -0.0002503f, -0.0913785f}};
 
 // --- tables -----------------------------------------------------------------
 
