@@ -40,8 +40,8 @@ constexpr ShellSection kBody[CFishTurquoiseDiscus::kSegments] = {
 };
 constexpr int kBodyCols = CFishTurquoiseDiscus::kSegments;
 
-float Back(float x) { return ContourAt(kBody, kBodyCols, x, true); }
-float Belly(float x) { return ContourAt(kBody, kBodyCols, x, false); }
+float Back(float x) { return SectionOutline(kBody, kBodyCols, x, true, OutlineEnds::Hold); }
+float Belly(float x) { return SectionOutline(kBody, kBodyCols, x, false, OutlineEnds::Hold); }
 
 void BodyInside(const PartVertex& p, float in[3])
 {
