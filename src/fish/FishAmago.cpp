@@ -15,19 +15,9 @@ namespace {
 // Arrays of Draw beyond the segment angles and the tail wave: f.wave[k].
 enum { kLowerJawValues, kUpperJawValues, kTailFinValues, kDorsalValues, kAnalValues, kPelvicValues, kPectoralValues };
 
-const FishClassInfo kInfo = [] {
-    FishClassInfo c;  // the defaults are this fish's box and head point
-    c.size = 4;
-    c.speed = 0.21f;
-    c.segments = 15;
-    c.hasJitter = true;
-    return c;
-}();
+// The defaults are this fish's box and head point.
+const FishClassInfo kInfo{.size = 4, .speed = 0.21f, .segments = 15, .hasJitter = true};
 
-const SineShape kFinWave{};                     // every 7th call, amp as stored
-const TailShape kTailShape{3, 5, 0.01f, false};  // every 5th call, swing from segment 5
-const JawShape kJaws{};                         // i x amp
-const MouthTimer kMouthTimer{50, 0, nullptr};   // inverts every 52nd call
 
 constexpr float kStep14 = 0.0714285746f;  // k / 14 as k x this
 constexpr float kStep9 = 0.11111111f;     // k / 9
@@ -190,8 +180,6 @@ const DispRule kEyeDisp[] = {
 };
 
 // The length of the wave array each part is drawn with.
-constexpr int kWaveLengths[kMeshes] = {0, 4, 4, 14, 0, 6, 6, 8, 8, 14, 20, 0, 0};
-
 struct Model : PartModel<kMeshes> {
     Model()
     {
@@ -261,59 +249,64 @@ struct Model : PartModel<kMeshes> {
 
 const Model& TheModel() { return BuiltOnce<Model>(); }
 
+const PartMesh* Meshes() { return TheModel().meshes; }
+
+using M = CFishOneMouth;
+const SineShape kFinWave{};  // every 7th call, amp as stored
+const FishFinWave kFins[] = {
+    {{0.0f, 0, FishPiOver(10), 0.02f, FishPiOver(4)}, kFinWave, NamedRecord(&M::m_caudalWave)},
+    {{0.0f, 0, FishPiOver(16), 0.01f, FishPiOver(6)}, kFinWave, NamedRecord(&M::m_dorsalWave)},
+    {{0.0f, 0, FishPiOver(16), 0.01f, FishPiOver(6)}, kFinWave, NamedRecord(&M::m_analWave)},
+    {{0.0f, 0, FishPiOver(16), 0.03f, FishPiOver(6)}, kFinWave, NamedRecord(&M::m_pelvicWave)},
+    {{0.0f, 0, FishPiOver(16), 0.01f, FishPiOver(6)}, kFinWave, NamedRecord(&M::m_pectoralWave)},
+};
+
+const FishStep kSteps[] = {
+    {FishStep::Jaw, kLowerJawValues, 4},
+    {FishStep::TimedJaw, kUpperJawValues, 4},
+    {FishStep::Heading, -1, 15},
+    {FishStep::Body, -1, 15},
+    {FishStep::Fin, kTailFinValues, 20, 0},
+    {FishStep::Fin, kDorsalValues, 14, 1},
+    {FishStep::Fin, kAnalValues, 14, 2},
+    {FishStep::Fin, kPelvicValues, 8, 3},
+    {FishStep::Fin, kPectoralValues, 6, 4},
+    // Both jaws show the mouth as the timer left it.
+    {FishStep::Jaw, kLowerJawValues, 4},
+    {FishStep::Jaw, kUpperJawValues, 4},
+    {FishStep::Jitter},
+};
+
+constexpr int kWaveOf[kMeshes] = {-1,
+                                  kUpperJawValues,
+                                  kLowerJawValues,
+                                  kDorsalValues,
+                                  -1,
+                                  kPectoralValues,
+                                  kPectoralValues,
+                                  kPelvicValues,
+                                  kPelvicValues,
+                                  kAnalValues,
+                                  kTailFinValues,
+                                  -1,
+                                  -1};
+
+// The body waves every 5th call from segment 5; the jaws step i x amp and the
+// mouth inverts every 52nd call.
+const FishDescription kAmago{kInfo, {3, 5, 0.01f, false}, {0.0f, 0, FishPiOver(12), 0.1f, FishPiOver(4)}, kFins,
+                             kSteps, &Meshes, kWaveOf, {.timed = {}, .timedStep = 0.003f, .timer = {50, 0, nullptr}, .spread = {}}};
+
 } // namespace
 
 int CFishAmago::MeshCount() { return kMeshes; }
 const PartMesh& CFishAmago::Mesh(int i) { return TheModel().meshes[i]; }
 const MeshSpec& CFishAmago::Spec(int i) { return TheModel().specs[i]; }
-PartArrayLengths CFishAmago::Lengths(int i) { return {kInfo.segments, kInfo.segments, kWaveLengths[i]}; }
+PartArrayLengths CFishAmago::Lengths(int i) { return DescribedLengths(kAmago, i); }
 
-CFishAmago::CFishAmago() : CFishBase(kInfo)
+CFishAmago::CFishAmago() : CFishOneMouth(kAmago)
 {
-    m_tailWave = {0.0f, 0, FishPiOver(12), 0.1f, FishPiOver(4)};
-    m_mouth.counter = RandomCounter();
-    m_mouth.amp = 0.003f;
+    // A second mouth record, seeded like the first.
     m_mouth2.counter = RandomCounter();
     m_mouth2.amp = 0.003f;
-    m_dorsalWave = {0.0f, 0, FishPiOver(16), 0.01f, FishPiOver(6)};
-    m_pectoralWave = {0.0f, 0, FishPiOver(16), 0.01f, FishPiOver(6)};
-    m_pelvicWave = {0.0f, 0, FishPiOver(16), 0.03f, FishPiOver(6)};
-    m_analWave = {0.0f, 0, FishPiOver(16), 0.01f, FishPiOver(6)};
-    m_caudalWave = {0.0f, 0, FishPiOver(10), 0.02f, FishPiOver(4)};
     FinishConstruction();
-}
-
-void CFishAmago::Animate(FishFrame& f)
-{
-    SpreadJaws(m_mouth, m_bMouthClosed, f.wave[kLowerJawValues], 4, kJaws);
-    FlipJaws(m_mouth, m_bMouthClosed, f.wave[kUpperJawValues], 4, kJaws, kMouthTimer);
-    FollowHeading(f.seg, 15, static_cast<float>(m_nHeading));
-    StepTailWave(m_tailWave, f.tail, 15, kTailShape);
-    StepWave(m_caudalWave, f.wave[kTailFinValues], 20, kFinWave);
-    StepWave(m_dorsalWave, f.wave[kDorsalValues], 14, kFinWave);
-    StepWave(m_analWave, f.wave[kAnalValues], 14, kFinWave);
-    StepWave(m_pelvicWave, f.wave[kPelvicValues], 8, kFinWave);
-    StepWave(m_pectoralWave, f.wave[kPectoralValues], 6, kFinWave);
-    // Both jaws show the mouth as FlipJaws left it.
-    SpreadJaws(m_mouth, m_bMouthClosed, f.wave[kLowerJawValues], 4, kJaws);
-    SpreadJaws(m_mouth, m_bMouthClosed, f.wave[kUpperJawValues], 4, kJaws);
-    StepJitter();
-}
-
-void CFishAmago::DrawParts(const FishFrame& f)
-{
-    const Model& m = TheModel();
-    DrawPart(m.meshes[kBody], f.seg, f.tail);
-    DrawPart(m.meshes[kUpperJaw], f.seg, f.tail, f.wave[kUpperJawValues]);
-    DrawPart(m.meshes[kLowerJaw], f.seg, f.tail, f.wave[kLowerJawValues]);
-    DrawPart(m.meshes[kDorsalFin], f.seg, f.tail, f.wave[kDorsalValues]);
-    DrawPart(m.meshes[kAdiposeFin], f.seg, f.tail);
-    DrawPart(m.meshes[kLeftPectoral], f.seg, f.tail, f.wave[kPectoralValues]);
-    DrawPart(m.meshes[kRightPectoral], f.seg, f.tail, f.wave[kPectoralValues]);
-    DrawPart(m.meshes[kLeftPelvic], f.seg, f.tail, f.wave[kPelvicValues]);
-    DrawPart(m.meshes[kRightPelvic], f.seg, f.tail, f.wave[kPelvicValues]);
-    DrawPart(m.meshes[kAnalFin], f.seg, f.tail, f.wave[kAnalValues]);
-    DrawPart(m.meshes[kTailFin], f.seg, f.tail, f.wave[kTailFinValues]);
-    DrawPart(m.meshes[kLeftEye], f.seg, f.tail);
-    DrawPart(m.meshes[kRightEye], f.seg, f.tail);
 }

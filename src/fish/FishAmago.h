@@ -1,12 +1,12 @@
 #pragma once
-#include "fish/FishBase.h"
+#include "fish/FishOneMouth.h"
 #include "geometry/MeshSpec.h"
 #include "geometry/MeshValidator.h"
 
 // The amago of slot 23: a slender trout of thirteen parts (bending body, two
 // jaws, dorsal and adipose fins, paired pectoral and pelvic fins, anal fin,
 // forked tail and two twitching eyes).
-class CFishAmago : public CFishBase {
+class CFishAmago : public CFishOneMouth {
 public:
     CFishAmago();
 
@@ -17,16 +17,5 @@ public:
     static const MeshSpec& Spec(int i);
     static PartArrayLengths Lengths(int i);
 
-    FishWave m_tailWave;
-    FishWave m_mouth;
     FishWave m_mouth2;  // seeded like the mouth; nothing reads it
-    FishWave m_dorsalWave;
-    FishWave m_pectoralWave;
-    FishWave m_pelvicWave;
-    FishWave m_analWave;
-    FishWave m_caudalWave;
-
-protected:
-    void Animate(FishFrame& f) override;
-    void DrawParts(const FishFrame& f) override;
 };

@@ -89,7 +89,7 @@ const ShellSection kLowerJawSections[4] = {
     {-0.493f, -0.035f, -0.113f, 0.010f, -0.066f},
 };
 
-float Outline(float x, bool top) { return SectionOutline(kBody, kCols, x, top); }
+float Outline(float x, bool top) { return SectionOutline(kBody, kCols, x, top, OutlineEnds::Extend); }
 
 // The dorsal fin's edge over its eleven columns: highest over the front of the
 // back, falling to the base at the rear.

@@ -126,8 +126,8 @@ const DispRule kTailDisp[] = {{kAllRows, 0, -1, Fixed(TailAt(15)), 0, 1, 0, true
 
 constexpr int kWaveLengths[CFishBora::kPartCount] = {0, 7, 7, 0, 12, 12, 0, 0, 0};
 
-float Top(float x) { return SectionOutline(kBody, kCols, x, true); }
-float Bottom(float x) { return SectionOutline(kBody, kCols, x, false); }
+float Top(float x) { return SectionOutline(kBody, kCols, x, true, OutlineEnds::Extend); }
+float Bottom(float x) { return SectionOutline(kBody, kCols, x, false, OutlineEnds::Extend); }
 
 // The paired fins' picture: s along the edge, t from the edge up to the root.
 void FanTexture(std::vector<PartVertex>& t, const MeshSpec& spec)

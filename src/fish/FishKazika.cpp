@@ -17,27 +17,8 @@ using P = CFishKazika;
 // Draw's wave arrays: f.wave[k] by these indexes.
 enum { kLowerJawW, kUpperJawW, kDorsalW, kDorsal2W, kPectoralW, kPelvicW, kAnalW, kTailFinW };
 
-const FishClassInfo kInfo = [] {
-    FishClassInfo c;
-    c.size = 9;
-    c.speed = 0.29f;
-    c.segments = P::kSegments;
-    c.hasJitter = true;
-    c.jitterLimit = 0.008f;
-    c.jitterStep = 0.002f;
-    c.headPoint[0] = 0.5f;
-    c.headPoint[1] = -0.0002496f;
-    c.headPoint[2] = 0.0561098f;
-    return c;
-}();
-
-// Phase steps on every 7th call (threshold 5) or every 4th (threshold 2).
-const TailShape kTailShape{5, 10, 0.01f, false};
-const SineShape kEvery7th{.threshold = 5};
-const SineShape kEvery4th{.threshold = 2};
-const SineShape kPelvicShape{.threshold = 2, .ramp = WaveRamp::RampUp, .k = 0.004f, .storeAmp = false};
-const JawShape kJaws{};                        // i x the step
-const MouthTimer kMouthTimer{20, 0, nullptr};  // the mouth opens or shuts every 22nd call
+const FishClassInfo kInfo{
+    .size = 9, .speed = 0.29f, .segments = P::kSegments, .hasJitter = true, .headPoint = {0.5f, -0.0002496f, 0.0561098f}};
 
 // --- tables -------------------------------------------------------------------
 
@@ -108,10 +89,6 @@ const DispRule kTailFinDisp[] = {
     {Row(1), 0, -1, ColumnOf(ValueSrc::Wave, 0), 0, 1, 0, true, false},
 };
 const DispRule kEyeDisp[] = {{kAllRows, 0, -1, Fixed(JitterValue()), 1, 0, 1, true, false}};
-
-constexpr int kWaveLengths[P::kPartCount] = {0, P::kJawValues, P::kJawValues, P::kDorsalValues, P::kDorsal2Values,
-                                             P::kPectoralValues, P::kPectoralValues, P::kPelvicValues,
-                                             P::kPelvicValues, P::kAnalValues, 0, P::kTailFinValues, 0, 0, 0, 0};
 
 float Lerp(float a, float b, float u) { return a + (b - a) * u; }
 
@@ -442,81 +419,58 @@ struct Model : PartModel<P::kPartCount> {
 };
 
 const Model& TheModel() { return BuiltOnce<Model>(); }
+const PartMesh* Meshes() { return TheModel().meshes; }
+
+// Phase steps on every 7th call (threshold 5) or every 4th (threshold 2).
+const SineShape kEvery7th{.threshold = 5};
+const SineShape kEvery4th{.threshold = 2};
+const FishFinWave kFins[] = {
+    {{0.0f, 0, FishPiOver(2), 0.01f, FishPiOver(6)}, kEvery7th},
+    {{0.0f, 0, FishPiOver(2), 0.01f, FishPiOver(6)}, kEvery4th},
+    {{0.0f, 0, FishPiOver(24), 0.05f, FishPiOver(8)}, kEvery4th},
+    {{0.0f, 0, FishPiOver(20), 0.0f, FishPiOver(8)}, {.threshold = 2, .ramp = WaveRamp::RampUp, .k = 0.004f, .storeAmp = false}},
+    {{0.0f, 0, FishPiOver(2), 0.01f, FishPiOver(6)}, kEvery7th},
+    {{0.0f, 0, FishPiOver(4), 0.03f, FishPiOver(6)}, kEvery7th},
+};
+
+const FishStep kSteps[] = {
+    {FishStep::Heading, -1, P::kSegments},
+    {FishStep::Body, -1, P::kSegments},
+    {FishStep::Jaw, kLowerJawW, P::kJawValues},
+    {FishStep::TimedJaw, kUpperJawW, P::kJawValues},
+    {FishStep::Fin, kDorsalW, P::kDorsalValues, 0},
+    {FishStep::Fin, kDorsal2W, P::kDorsal2Values, 1},
+    {FishStep::Fin, kPectoralW, P::kPectoralValues, 2},
+    {FishStep::Fin, kPelvicW, P::kPelvicValues, 3},
+    {FishStep::Fin, kAnalW, P::kAnalValues, 4},
+    {FishStep::Fin, kTailFinW, P::kTailFinValues, 5},
+    {FishStep::Jitter},
+};
+
+constexpr int kWaveOf[P::kPartCount] = {-1,         kUpperJawW, kLowerJawW, kDorsalW, kDorsal2W, kPectoralW,
+                                        kPectoralW, kPelvicW,   kPelvicW,   kAnalW,   -1,        kTailFinW,
+                                        -1,         -1,         -1,         -1};
+// The anal fin a second time, after the eyes, exactly as before.
+constexpr int kOrder[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, P::kAnalFin};
+
+// The jaws step i x 0.003; the mouth opens or shuts every 22nd call.
+const FishDescription kKazika{kInfo,
+                              {5, 10, 0.01f, false},
+                              {0.0f, 0, FishPiOver(14), 0.0f, FishPiOver(6)},
+                              kFins,
+                              kSteps,
+                              &Meshes,
+                              kWaveOf,
+                              {.timed = {}, .timedStep = 0.003f, .timer = {20, 0, nullptr}, .spread = {}, .spreadStep = 0.003f},
+                              kOrder};
 
 } // namespace
 
 const PartMesh& CFishKazika::Mesh(int part) { return TheModel().meshes[part]; }
 const MeshSpec& CFishKazika::Spec(int part) { return TheModel().specs[part]; }
-int CFishKazika::WaveLength(int part) { return kWaveLengths[part]; }
+int CFishKazika::WaveLength(int part) { return DescribedLengths(kKazika, part).wave; }
 
-CFishKazika::CFishKazika() : CFishBase(kInfo)  // the heading's draw
+CFishKazika::CFishKazika() : CFishTimedJaws(kKazika)
 {
-    m_tailWave = {0.0f, 0, FishPiOver(14), 0.0f, FishPiOver(6)};
-    m_jaws.counter = RandomCounter();
-    m_jaws.amp = 0.003f;
-    rt_rand();  // drawn and not used
-    m_fFinSpread2 = 0.003f;
-    m_wave1 = {0.0f, 0, FishPiOver(2), 0.01f, FishPiOver(6)};
-    m_wave2 = {0.0f, 0, FishPiOver(2), 0.01f, FishPiOver(6)};
-    m_wave3 = {0.0f, 0, FishPiOver(24), 0.05f, FishPiOver(8)};
-    m_wave4 = {0.0f, 0, FishPiOver(20), 0.0f, FishPiOver(8)};
-    m_wave5 = {0.0f, 0, FishPiOver(2), 0.01f, FishPiOver(6)};
-    m_wave6 = {0.0f, 0, FishPiOver(4), 0.03f, FishPiOver(6)};
     FinishConstruction();  // the fourth draw, whose value nothing reads
-}
-
-void CFishKazika::StepTailWave(float* values, int n) { ::StepTailWave(m_tailWave, values, n, kTailShape); }
-
-void CFishKazika::SpreadFins(float* values, int n)
-{
-    FishWave lower;
-    lower.amp = m_fFinSpread2;
-    SpreadJaws(lower, m_bMouthClosed, values, n, kJaws);
-}
-
-void CFishKazika::FlipFins(float* values, int n) { FlipJaws(m_jaws, m_bMouthClosed, values, n, kJaws, kMouthTimer); }
-
-void CFishKazika::StepWave1(float* values, int n) { ::StepWave(m_wave1, values, n, kEvery7th); }
-void CFishKazika::StepWave2(float* values, int n) { ::StepWave(m_wave2, values, n, kEvery4th); }
-void CFishKazika::StepWave3(float* values, int n) { ::StepWave(m_wave3, values, n, kEvery4th); }
-void CFishKazika::StepWave4(float* values, int n) { ::StepWave(m_wave4, values, n, kPelvicShape); }
-void CFishKazika::StepWave5(float* values, int n) { ::StepWave(m_wave5, values, n, kEvery7th); }
-void CFishKazika::StepWave6(float* values, int n) { ::StepWave(m_wave6, values, n, kEvery7th); }
-
-void CFishKazika::Animate(FishFrame& f)
-{
-    FollowHeading(f.seg, kSegments, static_cast<float>(m_nHeading));
-    StepTailWave(f.tail, kSegments);
-    SpreadFins(f.wave[kLowerJawW], kJawValues);
-    FlipFins(f.wave[kUpperJawW], kJawValues);
-    StepWave1(f.wave[kDorsalW], kDorsalValues);
-    StepWave2(f.wave[kDorsal2W], kDorsal2Values);
-    StepWave3(f.wave[kPectoralW], kPectoralValues);
-    StepWave4(f.wave[kPelvicW], kPelvicValues);
-    StepWave5(f.wave[kAnalW], kAnalValues);
-    StepWave6(f.wave[kTailFinW], kTailFinValues);
-    StepJitter();
-}
-
-void CFishKazika::DrawParts(const FishFrame& f)
-{
-    const Model& m = TheModel();
-    DrawPart(m.meshes[kBody], f.seg, f.tail);
-    DrawPart(m.meshes[kUpperJaw], f.seg, f.tail, f.wave[kUpperJawW]);
-    DrawPart(m.meshes[kLowerJaw], f.seg, f.tail, f.wave[kLowerJawW]);
-    DrawPart(m.meshes[kFirstDorsalFin], f.seg, f.tail, f.wave[kDorsalW]);
-    DrawPart(m.meshes[kSecondDorsalFin], f.seg, f.tail, f.wave[kDorsal2W]);
-    DrawPart(m.meshes[kLeftPectoralFin], f.seg, f.tail, f.wave[kPectoralW]);
-    DrawPart(m.meshes[kRightPectoralFin], f.seg, f.tail, f.wave[kPectoralW]);
-    DrawPart(m.meshes[kLeftPelvicFin], f.seg, f.tail, f.wave[kPelvicW]);
-    DrawPart(m.meshes[kRightPelvicFin], f.seg, f.tail, f.wave[kPelvicW]);
-    DrawPart(m.meshes[kAnalFin], f.seg, f.tail, f.wave[kAnalW]);
-    DrawPart(m.meshes[kTailStalk], f.seg, f.tail);
-    DrawPart(m.meshes[kTailFin], f.seg, f.tail, f.wave[kTailFinW]);
-    DrawPart(m.meshes[kLeftEyeCap], f.seg, f.tail);
-    DrawPart(m.meshes[kLeftEyeBase], f.seg, f.tail);
-    DrawPart(m.meshes[kRightEyeCap], f.seg, f.tail);
-    DrawPart(m.meshes[kRightEyeBase], f.seg, f.tail);
-    // The anal fin a second time, exactly as before.
-    DrawPart(m.meshes[kAnalFin], f.seg, f.tail, f.wave[kAnalW]);
 }

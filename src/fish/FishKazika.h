@@ -1,5 +1,5 @@
 #pragma once
-#include "fish/FishBase.h"
+#include "fish/FishTimedJaws.h"
 #include "fish/FishTextureLayout.h"
 #include "geometry/MeshSpec.h"
 
@@ -23,7 +23,7 @@ inline constexpr FishTextureRegion kKazikaTextureLayout[] = {
 // The sculpin of species slot 22, a predator: a broad, flat head with eyes on
 // top, big fan-shaped pectoral fins, two dorsal fins and a long anal fin. Its
 // mouth opens and shuts on a timer (and while prey is close), its eyes wobble.
-class CFishKazika : public CFishBase {
+class CFishKazika : public CFishTimedJaws {
 public:
     // The part meshes; the tail is its stalk and its fin, each eye its two strips.
     enum Part {
@@ -41,29 +41,8 @@ public:
     using CFishBase::Draw;
     void Draw() { CFishBase::Draw(0); }
 
-    // Wave operations, each filling n values and advancing its own state.
-    void StepTailWave(float* values, int n);
-    void SpreadFins(float* values, int n);
-    void FlipFins(float* values, int n);
-    void StepWave1(float* values, int n);
-    void StepWave2(float* values, int n);
-    void StepWave3(float* values, int n);
-    void StepWave4(float* values, int n);
-    void StepWave5(float* values, int n);
-    void StepWave6(float* values, int n);
-
     static const PartMesh& Mesh(int part);
     static const MeshSpec& Spec(int part);
     // Length of the wave array a part reads (0: none).
     static int WaveLength(int part);
-
-    FishWave m_tailWave;
-    // counter: the mouth's timer (m_nFinCalls); amp: the upper jaw's ramp step.
-    FishWave m_jaws;
-    float m_fFinSpread2 = 0.0f;  // the lower jaw's ramp step
-    FishWave m_wave1, m_wave2, m_wave3, m_wave4, m_wave5, m_wave6;
-
-protected:
-    void Animate(FishFrame& frame) override;
-    void DrawParts(const FishFrame& frame) override;
 };

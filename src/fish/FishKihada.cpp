@@ -17,25 +17,8 @@ using P = CFishKihada;
 // Draw's wave arrays: f.wave[k] by these indexes.
 enum { kTailFinW, kDorsalW, kPectoralW, kPelvicW, kUpperJawW, kLowerJawW, kDorsalAngles, kFinletAngles, kFinletSway };
 
-const FishClassInfo kInfo = [] {
-    FishClassInfo c;
-    c.size = 4;
-    c.speed = 0.21f;
-    c.segments = P::kSegments;
-    c.hasJitter = true;
-    c.jitterLimit = 0.008f;
-    c.jitterStep = 0.002f;
-    c.headPoint[0] = 0.5f;
-    c.headPoint[1] = -0.00025f;
-    c.headPoint[2] = 0.122318f;
-    return c;
-}();
-
-const TailShape kTailShape{5, 10, 0.01f, false};  // every 7th call, from segment 10
-const SineShape kPlain{.threshold = 5};
-const SineShape kRamp{.threshold = 5, .ramp = WaveRamp::RampUp, .k = 0.01f, .storeAmp = false};
-const JawShape kJaws{};
-const MouthTimer kMouthTimer{20, 0, nullptr};  // the jaws open or shut every 22nd call
+const FishClassInfo kInfo{
+    .size = 4, .speed = 0.21f, .segments = P::kSegments, .hasJitter = true, .headPoint = {0.5f, -0.00025f, 0.122318f}};
 
 constexpr float kPi = 3.14159265f;
 
@@ -88,10 +71,6 @@ const DispRule kEyeDisp[] = {{kAllRows, 0, -1, Fixed(JitterValue()), 1, 0, 1, tr
 const ColumnRule kSecondDorsalFrames[2] = {Fixed(SegAt(7)), Fixed(SegAt(8))};
 const ColumnRule kPectoralFrames[2] = {Fixed(SegAt(3)), Fixed(SegAt(4))};
 const ColumnRule kTailFrames[2] = {Fixed(SegAt(13)), Fixed(SegAt(14))};
-
-constexpr int kWaveLengths[P::kPartCount] = {0, P::kJawValues, P::kJawValues, P::kDorsalValues, 0, 0,
-                                             P::kPectoralValues, P::kPectoralValues, P::kPelvicValues,
-                                             P::kPelvicValues, 0, 0, P::kTailFinValues, 0, 0};
 
 struct Model : PartModel<P::kPartCount> {
     std::vector<PartVertex> BodyColumn(int col, int r0, int r1) const
@@ -342,23 +321,62 @@ struct Model : PartModel<P::kPartCount> {
 };
 
 const Model& TheModel() { return BuiltOnce<Model>(); }
+const PartMesh* Meshes() { return TheModel().meshes; }
+
+const SineShape kPlain{.threshold = 5};
+const SineShape kRamp{.threshold = 5, .ramp = WaveRamp::RampUp, .k = 0.01f, .storeAmp = false};
+const FishFinWave kFins[] = {
+    {{0.0f, 0, FishPiOver(24), 0.01f, FishPiOver(6)}, kPlain},
+    {{0.0f, 0, FishPiOver(16), 0.01f, FishPiOver(6)}, kPlain},
+    {{0.0f, 0, FishPiOver(20), 0.0f, FishPiOver(8)}, kRamp},
+    {{0.0f, 0, FishPiOver(24), 0.0f, FishPiOver(8)}, kRamp},
+};
+
+const FishStep kSteps[] = {
+    {FishStep::Heading, -1, P::kSegments},
+    {FishStep::Body, -1, P::kSegments},
+    {FishStep::Fin, kTailFinW, P::kTailFinValues, 0},
+    {FishStep::Fin, kDorsalW, P::kDorsalValues, 1},
+    {FishStep::Fin, kPectoralW, P::kPectoralValues, 2},
+    {FishStep::Fin, kPelvicW, P::kPelvicValues, 3},
+    {FishStep::Jaw, kUpperJawW, P::kJawValues},
+    {FishStep::TimedJaw, kLowerJawW, P::kJawValues},
+    {FishStep::Jitter},
+    {FishStep::Own},  // the first dorsal fin's and the finlets' frames
+};
+
+constexpr int kWaveOf[P::kPartCount] = {-1, kUpperJawW, kLowerJawW, kDorsalW, -1, -1, kPectoralW, kPectoralW,
+                                        kPelvicW, kPelvicW, -1, -1, kTailFinW, -1, -1};
+constexpr FishPartInputs kFinlets{kFinletAngles, kFinletSway};
+constexpr FishPartInputs kInputs[P::kPartCount] = {{}, {}, {}, {kDorsalAngles, -1}, {}, kFinlets, {}, {}, {}, {},
+                                                   {}, kFinlets, {}, {}, {}};
+
+// The body waves every 7th call from segment 10; both jaws step i x 0.005
+// from the one record, and open or shut every 22nd call.
+const FishDescription kKihada{kInfo,
+                              {5, 10, 0.01f, false},
+                              {0.0f, 0, FishPiOver(16), 0.0f, FishPiOver(6)},
+                              kFins,
+                              kSteps,
+                              &Meshes,
+                              kWaveOf,
+                              {.timed = {},
+                               .timedStep = 0.005f,
+                               .timer = {20, 0, nullptr},
+                               .spread = {},
+                               .spreadStep = 0.0f,
+                               .spreadFromTimed = true},
+                              {},
+                              kInputs};
 
 } // namespace
 
 const PartMesh& CFishKihada::Mesh(int part) { return TheModel().meshes[part]; }
 const MeshSpec& CFishKihada::Spec(int part) { return TheModel().specs[part]; }
-int CFishKihada::WaveLength(int part) { return kWaveLengths[part]; }
+int CFishKihada::WaveLength(int part) { return DescribedLengths(kKihada, part).wave; }
 
-CFishKihada::CFishKihada() : CFishBase(kInfo)  // the heading's draw
+CFishKihada::CFishKihada() : CFishTimedJaws(kKihada)
 {
-    m_tailWave = {0.0f, 0, FishPiOver(16), 0.0f, FishPiOver(6)};
-    m_jaws.counter = RandomCounter();
-    m_jaws.amp = 0.005f;
-    m_wave2 = {0.0f, 0, FishPiOver(16), 0.01f, FishPiOver(6)};
-    m_wave3 = {0.0f, 0, FishPiOver(20), 0.0f, FishPiOver(8)};
-    m_wave4 = {0.0f, 0, FishPiOver(24), 0.0f, FishPiOver(8)};
-    m_wave1 = {0.0f, 0, FishPiOver(24), 0.01f, FishPiOver(6)};
-    rt_rand();             // rand() % 15, not kept
     FinishConstruction();  // rand() % 200, not kept
 }
 
@@ -378,57 +396,17 @@ void CFishKihada::FinletFrames(const float* seg, const float* tail, float angle[
     }
 }
 
-void CFishKihada::StepTailWave(float* values, int n) { ::StepTailWave(m_tailWave, values, n, kTailShape); }
-
-void CFishKihada::StepWave1(float* values, int n)
+void CFishKihada::AfterFin(int record, float* values, int n)
 {
-    ::StepWave(m_wave1, values, n, kPlain);
-    // The points next to the lobes' tips stay where they are.
-    if (n > 3) {
+    // The tail fin: the points next to the lobes' tips stay where they are.
+    if (record == 0 && n > 3) {
         values[3] = 0.0f;
         values[n - 3] = 0.0f;
     }
 }
 
-void CFishKihada::StepWave2(float* values, int n) { ::StepWave(m_wave2, values, n, kPlain); }
-void CFishKihada::StepWave3(float* values, int n) { ::StepWave(m_wave3, values, n, kRamp); }
-void CFishKihada::StepWave4(float* values, int n) { ::StepWave(m_wave4, values, n, kRamp); }
-void CFishKihada::SpreadFins(float* values, int n) { SpreadJaws(m_jaws, m_bMouthClosed, values, n, kJaws); }
-void CFishKihada::FlipFins(float* values, int n) { FlipJaws(m_jaws, m_bMouthClosed, values, n, kJaws, kMouthTimer); }
-
-void CFishKihada::Animate(FishFrame& f)
+void CFishKihada::OwnStep(int, FishFrame& f)
 {
-    FollowHeading(f.seg, kSegments, static_cast<float>(m_nHeading));
-    StepTailWave(f.tail, kSegments);
-    StepWave1(f.wave[kTailFinW], kTailFinValues);
-    StepWave2(f.wave[kDorsalW], kDorsalValues);
-    StepWave3(f.wave[kPectoralW], kPectoralValues);
-    StepWave4(f.wave[kPelvicW], kPelvicValues);
-    SpreadFins(f.wave[kUpperJawW], kJawValues);
-    FlipFins(f.wave[kLowerJawW], kJawValues);
-    StepJitter();
     DorsalAngles(f.seg, f.wave[kDorsalAngles]);
     FinletFrames(f.seg, f.tail, f.wave[kFinletAngles], f.wave[kFinletSway]);
-}
-
-void CFishKihada::DrawParts(const FishFrame& f)
-{
-    const Model& m = TheModel();
-    const float* finletAngle = f.wave[kFinletAngles];
-    const float* finletSway = f.wave[kFinletSway];
-    DrawPart(m.meshes[kBody], f.seg, f.tail);
-    DrawPart(m.meshes[kUpperJaw], f.seg, f.tail, f.wave[kUpperJawW]);
-    DrawPart(m.meshes[kLowerJaw], f.seg, f.tail, f.wave[kLowerJawW]);
-    DrawPart(m.meshes[kFirstDorsalFin], f.wave[kDorsalAngles], f.tail, f.wave[kDorsalW]);
-    DrawPart(m.meshes[kSecondDorsalFin], f.seg, f.tail);
-    DrawPart(m.meshes[kUpperFinlets], finletAngle, finletSway);
-    DrawPart(m.meshes[kLeftPectoralFin], f.seg, f.tail, f.wave[kPectoralW]);
-    DrawPart(m.meshes[kRightPectoralFin], f.seg, f.tail, f.wave[kPectoralW]);
-    DrawPart(m.meshes[kLeftPelvicFin], f.seg, f.tail, f.wave[kPelvicW]);
-    DrawPart(m.meshes[kRightPelvicFin], f.seg, f.tail, f.wave[kPelvicW]);
-    DrawPart(m.meshes[kAnalFin], f.seg, f.tail);
-    DrawPart(m.meshes[kLowerFinlets], finletAngle, finletSway);
-    DrawPart(m.meshes[kTailFin], f.seg, f.tail, f.wave[kTailFinW]);
-    DrawPart(m.meshes[kLeftEye], f.seg, f.tail);
-    DrawPart(m.meshes[kRightEye], f.seg, f.tail);
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "fish/FishBase.h"
+#include "fish/FishTimedJaws.h"
 #include "fish/FishTextureLayout.h"
 #include "geometry/MeshSpec.h"
 
@@ -23,7 +23,7 @@ inline constexpr FishTextureRegion kKihadaTextureLayout[] = {
 // The yellowfin tuna of species slot 21: a spindle-shaped body with a pointed
 // snout whose jaws open and shut, sickle-shaped fins, rows of finlets on the
 // tail stalk, a crescent tail and wobbling eyes.
-class CFishKihada : public CFishBase {
+class CFishKihada : public CFishTimedJaws {
 public:
     enum Part {
         kBody, kUpperJaw, kLowerJaw, kFirstDorsalFin, kSecondDorsalFin, kUpperFinlets, kLeftPectoralFin,
@@ -40,15 +40,6 @@ public:
     using CFishBase::Draw;
     void Draw() { CFishBase::Draw(0); }
 
-    // Wave operations, each filling n values and advancing its own state.
-    void StepTailWave(float* values, int n);
-    void StepWave1(float* values, int n);
-    void StepWave2(float* values, int n);
-    void StepWave3(float* values, int n);
-    void StepWave4(float* values, int n);
-    void SpreadFins(float* values, int n);
-    void FlipFins(float* values, int n);
-
     static const PartMesh& Mesh(int part);
     static const MeshSpec& Spec(int part);
     static int WaveLength(int part);
@@ -61,12 +52,7 @@ public:
     static void FinletFrames(const float* seg, const float* tail, float angle[kFinletPairs],
                              float sway[kFinletPairs]);
 
-    FishWave m_tailWave;
-    // counter: the jaws' timer (m_nFinCalls); amp: the opening per jaw column.
-    FishWave m_jaws;
-    FishWave m_wave2, m_wave3, m_wave4, m_wave1;
-
 protected:
-    void Animate(FishFrame& frame) override;
-    void DrawParts(const FishFrame& frame) override;
+    void OwnStep(int which, FishFrame& frame) override;
+    void AfterFin(int record, float* values, int n) override;
 };

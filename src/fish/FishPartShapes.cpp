@@ -17,23 +17,10 @@ void ShellPoint(const ShellSection& s, int r, int rows, float arc0, float arc1, 
     if (std::fabs(p[1]) < 1e-7f) p[1] = 0.0f;  // the top and bottom lines lie on the mid-plane
 }
 
-float ContourAt(const ShellSection* sections, int n, float x, bool top)
-{
-    auto value = [&](int i) { return top ? sections[i].zTop : sections[i].zBottom; };
-    if (x <= sections[0].x) return value(0);
-    for (int i = 0; i + 1 < n; ++i) {
-        const float x0 = sections[i].x, x1 = sections[i + 1].x;
-        if (x <= x1) {
-            const float w = x1 > x0 ? (x - x0) / (x1 - x0) : 1.0f;
-            return value(i) + (value(i + 1) - value(i)) * w;
-        }
-    }
-    return value(n - 1);
-}
-
 float MidlineAt(const ShellSection* sections, int n, float x)
 {
-    return 0.5f * (ContourAt(sections, n, x, true) + ContourAt(sections, n, x, false));
+    return 0.5f * (SectionOutline(sections, n, x, true, OutlineEnds::Hold) +
+                   SectionOutline(sections, n, x, false, OutlineEnds::Hold));
 }
 
 void EyeDomePoint(int ring, int k, float p[3])

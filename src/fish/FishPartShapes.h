@@ -20,8 +20,6 @@ inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 // (fractions of the half turn: 0 the top line, 1 the bottom line, both at y = 0).
 void ShellPoint(const ShellSection& s, int r, int rows, float arc0, float arc1, float p[3]);
 
-// The back (top) or belly line at x, between the sections (held at the ends).
-float ContourAt(const ShellSection* sections, int n, float x, bool top);
 // Half-way between the back and the belly at x (a shell's normals face away from it).
 float MidlineAt(const ShellSection* sections, int n, float x);
 

@@ -25,14 +25,6 @@ const FishClassInfo kInfo = [] {
     return c;
 }();
 
-const TailShape kTailShape{5, 10, 0.01f, false};                            // every 7th call, from segment 10
-const JawShape kLowerJawRamp{.ramp = JawRamp::Falling, .zeroFirst = true};  // 0, 3a, 2a, a
-const JawShape kUpperJawRamp{};                                             // 0, a, 2a
-const MouthTimer kMouthTimer{20, 0, nullptr};                               // open or shut every 22nd call
-const SineShape kFin{};                                                     // every 7th call
-const SineShape kPectoralWave{.threshold = 2, .zeroFirst = true};           // every 4th call
-const SineShape kPelvicWave{.ramp = WaveRamp::RampUp, .k = 0.01f, .zeroFirst = true};
-
 // --- shapes ---------------------------------------------------------------------
 
 // The body's cross-sections, head to tail: the forehead rises into the hump
@@ -51,8 +43,8 @@ constexpr ShellSection kBody[CFishRedDevil::kSegments] = {
 };
 constexpr int kBodyCols = CFishRedDevil::kSegments;
 
-float Back(float x) { return ContourAt(kBody, kBodyCols, x, true); }
-float Belly(float x) { return ContourAt(kBody, kBodyCols, x, false); }
+float Back(float x) { return SectionOutline(kBody, kBodyCols, x, true, OutlineEnds::Hold); }
+float Belly(float x) { return SectionOutline(kBody, kBodyCols, x, false, OutlineEnds::Hold); }
 
 void BodyInside(const PartVertex& p, float in[3])
 {
@@ -227,8 +219,6 @@ const DispRule kTailDisp[] = {
 };
 const DispRule kEyeDisp[] = {{kAllRows, 0, -1, Fixed(JitterValue()), 1, 0, 1, true, false}};
 
-constexpr int kWaveLengths[CFishRedDevil::kMeshCount] = {0, 4, 3, 13, 21, 21, 8, 8, 9, 27, 0, 0};
-
 struct Model : FittedPartModel<CFishRedDevil::kMeshCount> {
     using F = CFishRedDevil;
 
@@ -303,55 +293,43 @@ struct Model : FittedPartModel<CFishRedDevil::kMeshCount> {
 };
 
 const Model& TheModel() { return BuiltOnce<Model>(); }
+const PartMesh* Meshes() { return TheModel().meshes; }
+
+const SineShape kFin{};  // every 7th call
+const FishFinWave kFins[] = {
+    {{0.0f, 0, FishPiOver(16), 0.03f, FishPiOver(6)}, kFin},
+    {{0.0f, 0, FishPiOver(24), 0.05f, FishPiOver(8)}, {.threshold = 2, .zeroFirst = true}},  // every 4th call
+    {{0.0f, 0, FishPiOver(20), 0.01f, FishPiOver(8)}, {.ramp = WaveRamp::RampUp, .k = 0.01f, .zeroFirst = true}},
+    {{0.0f, 0, FishPiOver(16), 0.03f, FishPiOver(6)}, kFin},
+    {{0.0f, 0, FishPiOver(8), 0.03f, FishPiOver(6)}, kFin},
+};
+
+const FishStep kSteps[] = {
+    {FishStep::Heading, -1, CFishRedDevil::kSegments},
+    {FishStep::Body, -1, CFishRedDevil::kSegments},
+    {FishStep::Jaw, kSpread, 4},     // the lower jaw: 0, 3a, 2a, a
+    {FishStep::TimedJaw, kFlip, 3},  // the upper jaw: 0, a, 2a; opens or shuts every 22nd call
+    {FishStep::Fin, kWave1, 13, 0},
+    {FishStep::Fin, kWave2, 21, 1},
+    {FishStep::Fin, kWave3, 8, 2},
+    {FishStep::Fin, kWave4, 9, 3},
+    {FishStep::Fin, kWave5, 27, 4},
+    {FishStep::Jitter},
+};
+
+constexpr int kWaveOf[CFishRedDevil::kMeshCount] = {-1, kSpread, kFlip, kWave1, kWave2, kWave2,
+                                                    kWave3, kWave3, kWave4, kWave5, -1, -1};
+
+// The body waves every 7th call from segment 10.
+const FishDescription kDevil{kInfo, {5, 10, 0.01f, false}, {0.0f, 0, FishPiOver(16), 0.01f, FishPiOver(6)}, kFins,
+                             kSteps, &Meshes, kWaveOf,
+                             {.timed = {}, .timedStep = 0.01f, .timer = {20, 0, nullptr},
+                              .spread = {.ramp = JawRamp::Falling, .zeroFirst = true}, .spreadStep = 0.005f}};
 
 } // namespace
 
 const PartMesh& CFishRedDevil::Mesh(int i) { return TheModel().meshes[i]; }
 const MeshSpec& CFishRedDevil::Spec(int i) { return TheModel().specs[i]; }
-int CFishRedDevil::WaveLength(int i) { return kWaveLengths[i]; }
+int CFishRedDevil::WaveLength(int i) { return DescribedLengths(kDevil, i).wave; }
 
-CFishRedDevil::CFishRedDevil() : CFishBase(kInfo)  // the heading's draw
-{
-    m_tailWave = {0.0f, 0, FishPiOver(16), 0.01f, FishPiOver(6)};
-    m_finWave.counter = RandomCounter();
-    m_finWave.amp = 0.01f;
-    m_finWave2.counter = RandomCounter();
-    m_finWave2.amp = 0.005f;
-    m_wave1 = {0.0f, 0, FishPiOver(16), 0.03f, FishPiOver(6)};
-    m_wave2 = {0.0f, 0, FishPiOver(24), 0.05f, FishPiOver(8)};
-    m_wave3 = {0.0f, 0, FishPiOver(20), 0.01f, FishPiOver(8)};
-    m_wave4 = {0.0f, 0, FishPiOver(16), 0.03f, FishPiOver(6)};
-    m_wave5 = {0.0f, 0, FishPiOver(8), 0.03f, FishPiOver(6)};
-    FinishConstruction();  // and the draw no member keeps
-}
-
-void CFishRedDevil::StepTailWave(float* v, int n) { ::StepTailWave(m_tailWave, v, n, kTailShape); }
-void CFishRedDevil::SpreadFins(float* v, int n) { SpreadJaws(m_finWave2, m_bMouthClosed != 0, v, n, kLowerJawRamp); }
-void CFishRedDevil::FlipFins(float* v, int n) { FlipJaws(m_finWave, m_bMouthClosed, v, n, kUpperJawRamp, kMouthTimer); }
-void CFishRedDevil::StepWave1(float* v, int n) { StepWave(m_wave1, v, n, kFin); }
-void CFishRedDevil::StepWave2(float* v, int n) { StepWave(m_wave2, v, n, kPectoralWave); }
-void CFishRedDevil::StepWave3(float* v, int n) { StepWave(m_wave3, v, n, kPelvicWave); }
-void CFishRedDevil::StepWave4(float* v, int n) { StepWave(m_wave4, v, n, kFin); }
-void CFishRedDevil::StepWave5(float* v, int n) { StepWave(m_wave5, v, n, kFin); }
-
-void CFishRedDevil::Animate(FishFrame& f)
-{
-    FollowHeading(f.seg, kSegments, static_cast<float>(m_nHeading));
-    StepTailWave(f.tail, kSegments);
-    SpreadFins(f.wave[kSpread], 4);
-    FlipFins(f.wave[kFlip], 3);
-    StepWave1(f.wave[kWave1], 13);
-    StepWave2(f.wave[kWave2], 21);
-    StepWave3(f.wave[kWave3], 8);
-    StepWave4(f.wave[kWave4], 9);
-    StepWave5(f.wave[kWave5], 27);
-    StepJitter();
-}
-
-void CFishRedDevil::DrawParts(const FishFrame& f)
-{
-    const Model& m = TheModel();
-    static constexpr int kWaveOf[kMeshCount] = {-1, kSpread, kFlip, kWave1, kWave2, kWave2,
-                                                kWave3, kWave3, kWave4, kWave5, -1, -1};
-    DrawMeshes(m.meshes, kWaveOf, kMeshCount, f);
-}
+CFishRedDevil::CFishRedDevil() : CFishLipped(kDevil) {}

@@ -11,19 +11,8 @@ namespace {
 // Arrays of Draw: f.wave[k] by these indexes.
 enum { kLowerJaw, kUpperJaw, kTailFin, kDorsal, kPectoral, kAnal };
 
-const FishClassInfo kInfo = [] {
-    FishClassInfo c;
-    c.size = 4;
-    c.speed = 0.21f;
-    c.segments = 15;
-    c.hasJitter = true;
-    return c;
-}();
+const FishClassInfo kInfo{.size = 4, .speed = 0.21f, .segments = 15, .hasJitter = true};
 
-const SineShape kFinWave{};                       // every 7th call, amp as stored
-const TailShape kTailShape{3, 5, 0.01f, false};        // every 5th call, ramp from segment 5
-const JawShape kJaws{};                           // i x amp
-const MouthTimer kMouthTimer{50, 0, nullptr};     // inverts every 52nd call
 
 constexpr float kStep14 = 0.0714285746f;  // 1/14 in single precision
 
@@ -124,51 +113,43 @@ struct Model : PartModel<kMeshes> {
 
 const Model& TheModel() { return BuiltOnce<Model>(); }
 
+const PartMesh* Meshes() { return TheModel().meshes; }
+
+using M = CFishOneMouth;
+const SineShape kFinWave{};  // every 7th call, amp as stored
+const FishFinWave kFins[] = {
+    {{0.0f, 0, FishPiOver(10), 0.02f, FishPiOver(4)}, kFinWave, NamedRecord(&M::m_caudalWave)},
+    {{0.0f, 0, FishPiOver(16), 0.01f, FishPiOver(6)}, kFinWave, NamedRecord(&M::m_dorsalWave)},
+    {{0.0f, 0, FishPiOver(16), 0.01f, FishPiOver(6)}, kFinWave, NamedRecord(&M::m_analWave)},
+    {{0.0f, 0, FishPiOver(16), 0.01f, FishPiOver(6)}, kFinWave, NamedRecord(&M::m_pectoralWave)},
+};
+
+const FishStep kSteps[] = {
+    {FishStep::Jaw, kLowerJaw, 4},
+    {FishStep::TimedJaw, kUpperJaw, 4},
+    {FishStep::Heading, -1, 15},
+    {FishStep::Body, -1, 15},
+    {FishStep::Fin, kTailFin, 20, 0},
+    {FishStep::Fin, kDorsal, 14, 1},
+    {FishStep::Fin, kAnal, 14, 2},
+    {FishStep::Fin, kPectoral, 6, 3},
+    // Both jaws show the mouth as the timer left it.
+    {FishStep::Jaw, kLowerJaw, 4},
+    {FishStep::Jaw, kUpperJaw, 4},
+    {FishStep::Jitter},
+};
+
+constexpr int kWaveOf[kMeshes] = {-1, kUpperJaw, kLowerJaw, kDorsal, kPectoral, kPectoral, kAnal, kTailFin, -1, -1};
+
+// The body waves every 5th call from segment 5; the jaws step i x amp and the
+// mouth inverts every 52nd call.
+const FishDescription kSample{kInfo, {3, 5, 0.01f, false}, {0.0f, 0, FishPiOver(12), 0.1f, FishPiOver(4)}, kFins,
+                              kSteps, &Meshes, kWaveOf, {.timed = {}, .timedStep = 0.003f, .timer = {50, 0, nullptr}, .spread = {}}};
+
 } // namespace
 
 int CFishSample::MeshCount() { return kMeshes; }
 const PartMesh& CFishSample::Mesh(int i) { return TheModel().meshes[i]; }
 const MeshSpec& CFishSample::Spec(int i) { return TheModel().specs[i]; }
 
-CFishSample::CFishSample() : CFishBase(kInfo)
-{
-    m_tailWave = {0.0f, 0, FishPiOver(12), 0.1f, FishPiOver(4)};
-    m_mouth.counter = RandomCounter();
-    m_mouth.amp = 0.003f;
-    m_dorsalWave = {0.0f, 0, FishPiOver(16), 0.01f, FishPiOver(6)};
-    m_pectoralWave = {0.0f, 0, FishPiOver(16), 0.01f, FishPiOver(6)};
-    m_analWave = {0.0f, 0, FishPiOver(16), 0.01f, FishPiOver(6)};
-    m_caudalWave = {0.0f, 0, FishPiOver(10), 0.02f, FishPiOver(4)};
-    FinishConstruction();
-}
-
-void CFishSample::Animate(FishFrame& f)
-{
-    SpreadJaws(m_mouth, m_bMouthClosed, f.wave[kLowerJaw], 4, kJaws);
-    FlipJaws(m_mouth, m_bMouthClosed, f.wave[kUpperJaw], 4, kJaws, kMouthTimer);
-    FollowHeading(f.seg, 15, static_cast<float>(m_nHeading));
-    StepTailWave(m_tailWave, f.tail, 15, kTailShape);
-    StepWave(m_caudalWave, f.wave[kTailFin], 20, kFinWave);
-    StepWave(m_dorsalWave, f.wave[kDorsal], 14, kFinWave);
-    StepWave(m_analWave, f.wave[kAnal], 14, kFinWave);
-    StepWave(m_pectoralWave, f.wave[kPectoral], 6, kFinWave);
-    // Both jaws show the mouth as FlipJaws left it.
-    SpreadJaws(m_mouth, m_bMouthClosed, f.wave[kLowerJaw], 4, kJaws);
-    SpreadJaws(m_mouth, m_bMouthClosed, f.wave[kUpperJaw], 4, kJaws);
-    StepJitter();
-}
-
-void CFishSample::DrawParts(const FishFrame& f)
-{
-    const Model& m = TheModel();
-    DrawPart(m.meshes[kBody], f.seg, f.tail);
-    DrawPart(m.meshes[kUpper], f.seg, f.tail, f.wave[kUpperJaw]);
-    DrawPart(m.meshes[kLower], f.seg, f.tail, f.wave[kLowerJaw]);
-    DrawPart(m.meshes[kDorsalFin], f.seg, f.tail, f.wave[kDorsal]);
-    DrawPart(m.meshes[kLeftPectoral], f.seg, f.tail, f.wave[kPectoral]);
-    DrawPart(m.meshes[kRightPectoral], f.seg, f.tail, f.wave[kPectoral]);
-    DrawPart(m.meshes[kAnalFin], f.seg, f.tail, f.wave[kAnal]);
-    DrawPart(m.meshes[kTail], f.seg, f.tail, f.wave[kTailFin]);
-    DrawPart(m.meshes[kLeftEye], f.seg, f.tail);
-    DrawPart(m.meshes[kRightEye], f.seg, f.tail);
-}
+CFishSample::CFishSample() : CFishOneMouth(kSample) { FinishConstruction(); }

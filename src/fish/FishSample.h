@@ -1,11 +1,11 @@
 #pragma once
-#include "fish/FishBase.h"
+#include "fish/FishOneMouth.h"
 #include "geometry/MeshSpec.h"
 
 // A fish made from descriptions only: the review model of the fish viewer and
 // the tests, built the way a species is (class constants, wave records, mesh
 // descriptions, a Draw body of wave calls). It has no species slot.
-class CFishSample : public CFishBase {
+class CFishSample : public CFishOneMouth {
 public:
     CFishSample();
 
@@ -13,10 +13,4 @@ public:
     static int MeshCount();
     static const PartMesh& Mesh(int i);
     static const MeshSpec& Spec(int i);
-
-    FishWave m_tailWave, m_mouth, m_dorsalWave, m_pectoralWave, m_analWave, m_caudalWave;
-
-protected:
-    void Animate(FishFrame& f) override;
-    void DrawParts(const FishFrame& f) override;
 };

@@ -7,6 +7,7 @@
 #include "geometry/MeshGenerator.h"
 #include "geometry/PartModel.h"
 #include "geometry/ShapedTables.h"
+#include "platform/RuntimeRand.h"
 
 namespace {
 
@@ -15,25 +16,7 @@ using P = CFishSlot7;
 // Draw's wave arrays: f.wave[k] by these indexes.
 enum { kLowerJawW, kUpperJawW, kDorsalW, kPectoralW, kPelvicW, kAnalW, kTailFinW };
 
-const FishClassInfo kInfo = [] {
-    FishClassInfo c;
-    c.size = 4;
-    c.speed = 0.21f;
-    c.segments = P::kSegments;
-    c.headPoint[0] = 0.5f;
-    c.headPoint[1] = -0.0002503f;
-    c.headPoint[2] = -0.0913785f;
-    return c;
-}();
-
-// Every wave carries the fish's size. Phase steps: the body and the dorsal fin
-// every 5th call (threshold 3), the other fins every 7th (threshold 5).
-const TailShape kTailShape{3, 2, 0.01f, true};
-const SineShape kWave1{.threshold = 3, .bySize = true};
-const SineShape kWave2{.threshold = 5, .ramp = WaveRamp::RampUp, .k = 0.005f, .bySize = true};
-const SineShape kWave3{.threshold = 5, .ramp = WaveRamp::RampUp, .k = 0.003f, .bySize = true};
-const SineShape kWave4{.threshold = 5, .bySize = true};
-const SineShape kWave5{.threshold = 5, .bySize = true};
+const FishClassInfo kInfo{.size = 4, .speed = 0.21f, .segments = P::kSegments, .headPoint = {0.5f, -0.0002503f, -0.0913785f}};
 
 // --- tables -----------------------------------------------------------------
 
@@ -245,49 +228,44 @@ struct Model : PartModel<P::kPartCount> {
 };
 
 const Model& TheModel() { return BuiltOnce<Model>(); }
+const PartMesh* Meshes() { return TheModel().meshes; }
 
-constexpr int kWaveLengths[P::kPartCount] = {0, P::kJawValues, P::kJawValues, P::kDorsalValues, P::kPectoralValues,
-                                             P::kPelvicValues, P::kAnalValues, P::kTailFinValues, 0, P::kJawValues,
-                                             P::kJawValues, P::kJawValues};
+// Every wave carries the fish's size. Phase steps: the body and the dorsal fin
+// every 5th call (threshold 3), the other fins every 7th (threshold 5).
+const FishFinWave kFins[] = {
+    {{0.0f, 0, FishPiOver(20), 0.01f, FishPiOver(8)}, {.threshold = 3, .bySize = true}},
+    {{0.0f, 0, FishPiOver(5), 0.0f, FishPiOver(8)}, {.threshold = 5, .ramp = WaveRamp::RampUp, .k = 0.005f, .bySize = true}},
+    {{0.0f, 0, FishPiOver(20), 0.0f, FishPiOver(8)}, {.threshold = 5, .ramp = WaveRamp::RampUp, .k = 0.003f, .bySize = true}},
+    {{0.0f, 0, FishPiOver(2), 0.01f, FishPiOver(6)}, {.threshold = 5, .bySize = true}},
+    {{0.0f, 0, FishPiOver(6), 0.03f, FishPiOver(6)}, {.threshold = 5, .bySize = true}},
+};
+
+const FishStep kSteps[] = {
+    {FishStep::TimedJaw, kLowerJawW, P::kJawValues},
+    {FishStep::Jaw, kUpperJawW, P::kJawValues},
+    {FishStep::Heading, -1, P::kSegments},
+    {FishStep::Body, -1, P::kSegments},
+    {FishStep::Fin, kDorsalW, P::kDorsalValues, 0},
+    {FishStep::Fin, kPectoralW, P::kPectoralValues, 1},
+    {FishStep::Fin, kPelvicW, P::kPelvicValues, 2},
+    {FishStep::Fin, kAnalW, P::kAnalValues, 3},
+    {FishStep::Fin, kTailFinW, P::kTailFinValues, 4},
+};
+
+// The barbels take the upper jaw's first value as their shift.
+constexpr int kWaveOf[P::kPartCount] = {-1,     kUpperJawW, kLowerJawW, kDorsalW, kPectoralW, kPelvicW,
+                                        kAnalW, kTailFinW,  -1,         kUpperJawW, kUpperJawW, kUpperJawW};
+
+const FishDescription kSlot7{kInfo, {3, 2, 0.01f, true}, {0.0f, 0, FishPiOver(12), 0.0f, FishPiOver(4)},
+                             kFins, kSteps, &Meshes, kWaveOf, kLoachJaws};
 
 } // namespace
 
 const PartMesh& CFishSlot7::Mesh(int part) { return TheModel().meshes[part]; }
 const MeshSpec& CFishSlot7::Spec(int part) { return TheModel().specs[part]; }
-PartArrayLengths CFishSlot7::Lengths(int part) { return {kSegments, kSegments, kWaveLengths[part]}; }
+PartArrayLengths CFishSlot7::Lengths(int part) { return DescribedLengths(kSlot7, part); }
 
-CFishSlot7::CFishSlot7() : CFishTimedJaws(kInfo, kTailShape, {0.0f, 0, FishPiOver(12), 0.0f, FishPiOver(4)})
+CFishSlot7::CFishSlot7() : CFishTimedJaws(kSlot7)
 {
-    m_wave1 = {0.0f, 0, FishPiOver(20), 0.01f, FishPiOver(8)};
-    m_wave2 = {0.0f, 0, FishPiOver(5), 0.0f, FishPiOver(8)};
-    m_wave3 = {0.0f, 0, FishPiOver(20), 0.0f, FishPiOver(8)};
-    m_wave4 = {0.0f, 0, FishPiOver(2), 0.01f, FishPiOver(6)};
-    m_wave5 = {0.0f, 0, FishPiOver(6), 0.03f, FishPiOver(6)};
-}
-
-void CFishSlot7::StepWave1(float* values, int n) { StepFinWave(m_wave1, values, n, kWave1); }
-void CFishSlot7::StepWave2(float* values, int n) { StepFinWave(m_wave2, values, n, kWave2); }
-void CFishSlot7::StepWave3(float* values, int n) { StepFinWave(m_wave3, values, n, kWave3); }
-void CFishSlot7::StepWave4(float* values, int n) { StepFinWave(m_wave4, values, n, kWave4); }
-void CFishSlot7::StepWave5(float* values, int n) { StepFinWave(m_wave5, values, n, kWave5); }
-
-void CFishSlot7::Animate(FishFrame& f)
-{
-    FlipFins(f.wave[kLowerJawW], kJawValues);
-    SpreadFins(f.wave[kUpperJawW], kJawValues);
-    FollowHeading(f.seg, kSegments, static_cast<float>(m_nHeading));
-    StepTailWave(f.tail, kSegments);
-    StepWave1(f.wave[kDorsalW], kDorsalValues);
-    StepWave2(f.wave[kPectoralW], kPectoralValues);
-    StepWave3(f.wave[kPelvicW], kPelvicValues);
-    StepWave4(f.wave[kAnalW], kAnalValues);
-    StepWave5(f.wave[kTailFinW], kTailFinValues);
-}
-
-void CFishSlot7::DrawParts(const FishFrame& f)
-{
-    // The barbels take the upper jaw's first value as their shift.
-    static constexpr int kWaveOf[kPartCount] = {-1,       kUpperJawW, kLowerJawW, kDorsalW,   kPectoralW, kPelvicW,
-                                                kAnalW,   kTailFinW,  -1,         kUpperJawW, kUpperJawW, kUpperJawW};
-    DrawPartsInOrder(TheModel().meshes, kWaveOf, kPartCount, f);
+    rt_rand();  // rand() % 200, not used
 }

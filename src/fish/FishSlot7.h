@@ -38,20 +38,7 @@ public:
 
     CFishSlot7();
 
-    // The fin waves, each filling n values and advancing its own record.
-    void StepWave1(float* values, int n);
-    void StepWave2(float* values, int n);
-    void StepWave3(float* values, int n);
-    void StepWave4(float* values, int n);
-    void StepWave5(float* values, int n);
-
     static const PartMesh& Mesh(int part);
     static const MeshSpec& Spec(int part);
     static PartArrayLengths Lengths(int part);
-
-    FishWave m_wave1, m_wave2, m_wave3, m_wave4, m_wave5;
-
-protected:
-    void Animate(FishFrame& frame) override;
-    void DrawParts(const FishFrame& frame) override;
 };

@@ -6,6 +6,7 @@
 #include "geometry/MeshGenerator.h"
 #include "geometry/PartModel.h"
 #include "geometry/ShapedTables.h"
+#include "platform/RuntimeRand.h"
 
 namespace {
 
@@ -14,23 +15,7 @@ using P = CFishSlot9;
 // Draw's wave arrays: f.wave[k] by these indexes.
 enum { kLowerJawW, kUpperJawW, kDorsalW, kSecondDorsalW, kPectoralW, kPelvicW, kAnalW, kTailFinW };
 
-const FishClassInfo kInfo = [] {
-    FishClassInfo c;
-    c.size = 4;
-    c.speed = 0.23f;
-    c.segments = P::kSegments;
-    c.headPoint[0] = 0.5f;
-    c.headPoint[1] = -0.0002503f;
-    c.headPoint[2] = -0.0913785f;
-    return c;
-}();
-
-// Every wave carries the fish's size. Phase steps: the dorsal fin every 5th
-// call (threshold 3), the body and the other fins every 7th (threshold 5).
-const TailShape kTailShape{5, 6, 0.01f, true};
-const SineShape kWave1{.threshold = 3, .bySize = true};
-const SineShape kWave{.threshold = 5, .bySize = true};
-const SineShape kWave4{.threshold = 5, .bySize = true, .zeroFirst = true};
+const FishClassInfo kInfo{.size = 4, .speed = 0.23f, .segments = P::kSegments, .headPoint = {0.5f, -0.0002503f, -0.0913785f}};
 
 // --- tables -----------------------------------------------------------------
 
@@ -244,50 +229,46 @@ struct Model : PartModel<P::kPartCount> {
 };
 
 const Model& TheModel() { return BuiltOnce<Model>(); }
+const PartMesh* Meshes() { return TheModel().meshes; }
 
-constexpr int kWaveLengths[P::kPartCount] = {0, P::kJawValues, P::kJawValues, P::kDorsalValues, P::kSecondDorsalValues,
-                                             P::kPectoralValues, P::kPelvicValues, P::kAnalValues, P::kTailFinValues, 0};
+// Every wave carries the fish's size. Phase steps: the dorsal fin every 5th
+// call (threshold 3), the body and the other fins every 7th (threshold 5).
+const SineShape kWave{.threshold = 5, .bySize = true};
+const FishFinWave kFins[] = {
+    {{0.0f, 0, FishPiOver(5), 0.01f, FishPiOver(8)}, {.threshold = 3, .bySize = true}},
+    {{0.0f, 0, FishPiOver(5), 0.01f, FishPiOver(8)}, kWave},
+    {{0.0f, 0, FishPiOver(24), 0.05f, FishPiOver(8)}, kWave},
+    {{0.0f, 0, FishPiOver(4), 0.01f, FishPiOver(8)}, {.threshold = 5, .bySize = true, .zeroFirst = true}},
+    {{0.0f, 0, FishPiOver(4), 0.05f, FishPiOver(6)}, kWave},
+    {{0.0f, 0, FishPiOver(4), 0.03f, FishPiOver(24)}, kWave},
+};
+
+const FishStep kSteps[] = {
+    {FishStep::TimedJaw, kLowerJawW, P::kJawValues},
+    {FishStep::Jaw, kUpperJawW, P::kJawValues},
+    {FishStep::Heading, -1, P::kSegments},
+    {FishStep::Body, -1, P::kSegments},
+    {FishStep::Fin, kDorsalW, P::kDorsalValues, 0},
+    {FishStep::Fin, kSecondDorsalW, P::kSecondDorsalValues, 1},
+    {FishStep::Fin, kPectoralW, P::kPectoralValues, 2},
+    {FishStep::Fin, kPelvicW, P::kPelvicValues, 3},
+    {FishStep::Fin, kAnalW, P::kAnalValues, 4},
+    {FishStep::Fin, kTailFinW, P::kTailFinValues, 5},
+};
+
+constexpr int kWaveOf[P::kPartCount] = {-1,         kUpperJawW, kLowerJawW, kDorsalW,  kSecondDorsalW,
+                                        kPectoralW, kPelvicW,   kAnalW,     kTailFinW, -1};
+
+const FishDescription kSlot9{kInfo, {5, 6, 0.01f, true}, {0.0f, 0, FishPiOver(12), 0.0f, FishPiOver(4)},
+                             kFins, kSteps, &Meshes, kWaveOf, kLoachJaws};
 
 } // namespace
 
 const PartMesh& CFishSlot9::Mesh(int part) { return TheModel().meshes[part]; }
 const MeshSpec& CFishSlot9::Spec(int part) { return TheModel().specs[part]; }
-PartArrayLengths CFishSlot9::Lengths(int part) { return {kSegments, kSegments, kWaveLengths[part]}; }
+PartArrayLengths CFishSlot9::Lengths(int part) { return DescribedLengths(kSlot9, part); }
 
-CFishSlot9::CFishSlot9() : CFishTimedJaws(kInfo, kTailShape, {0.0f, 0, FishPiOver(12), 0.0f, FishPiOver(4)})
+CFishSlot9::CFishSlot9() : CFishTimedJaws(kSlot9)
 {
-    m_wave1 = {0.0f, 0, FishPiOver(5), 0.01f, FishPiOver(8)};
-    m_wave2 = {0.0f, 0, FishPiOver(5), 0.01f, FishPiOver(8)};
-    m_wave3 = {0.0f, 0, FishPiOver(24), 0.05f, FishPiOver(8)};
-    m_wave4 = {0.0f, 0, FishPiOver(4), 0.01f, FishPiOver(8)};
-    m_wave5 = {0.0f, 0, FishPiOver(4), 0.05f, FishPiOver(6)};
-    m_wave6 = {0.0f, 0, FishPiOver(4), 0.03f, FishPiOver(24)};
-}
-
-void CFishSlot9::StepWave1(float* values, int n) { StepFinWave(m_wave1, values, n, kWave1); }
-void CFishSlot9::StepWave2(float* values, int n) { StepFinWave(m_wave2, values, n, kWave); }
-void CFishSlot9::StepWave3(float* values, int n) { StepFinWave(m_wave3, values, n, kWave); }
-void CFishSlot9::StepWave4(float* values, int n) { StepFinWave(m_wave4, values, n, kWave4); }
-void CFishSlot9::StepWave5(float* values, int n) { StepFinWave(m_wave5, values, n, kWave); }
-void CFishSlot9::StepWave6(float* values, int n) { StepFinWave(m_wave6, values, n, kWave); }
-
-void CFishSlot9::Animate(FishFrame& f)
-{
-    FlipFins(f.wave[kLowerJawW], kJawValues);
-    SpreadFins(f.wave[kUpperJawW], kJawValues);
-    FollowHeading(f.seg, kSegments, static_cast<float>(m_nHeading));
-    StepTailWave(f.tail, kSegments);
-    StepWave1(f.wave[kDorsalW], kDorsalValues);
-    StepWave2(f.wave[kSecondDorsalW], kSecondDorsalValues);
-    StepWave3(f.wave[kPectoralW], kPectoralValues);
-    StepWave4(f.wave[kPelvicW], kPelvicValues);
-    StepWave5(f.wave[kAnalW], kAnalValues);
-    StepWave6(f.wave[kTailFinW], kTailFinValues);
-}
-
-void CFishSlot9::DrawParts(const FishFrame& f)
-{
-    static constexpr int kWaveOf[kPartCount] = {-1,         kUpperJawW, kLowerJawW, kDorsalW, kSecondDorsalW,
-                                                kPectoralW, kPelvicW,   kAnalW,     kTailFinW, -1};
-    DrawPartsInOrder(TheModel().meshes, kWaveOf, kPartCount, f);
+    rt_rand();  // rand() % 200, not used
 }

@@ -1,32 +1,30 @@
 #pragma once
-#include "fish/FishBase.h"
+#include "fish/FishModel.h"
 
-// What the fish built like the slot 7 loach share (slots 7 and 9): jaws that
-// open and shut on a timer of random length, a body wave that carries the
-// fish's size, and the same four draws at construction.
-class CFishTimedJaws : public CFishBase {
+// The family of the fish whose timed jaw keeps a record and whose other jaw
+// only a step or none (the slot 7 loach, slot 9, the kazika, the kihada): the
+// jaws' shapes and timer come from the description. It takes the heading's draw, the mouth
+// counter's and one more that nothing uses; the species takes its last.
+class CFishTimedJaws : public CFishModel {
 public:
-    // The lower jaw: size x 0.003 x (n - j) from the tip back while the mouth
-    // is open, the last value left as it is; then the timer, one draw a call.
-    void FlipFins(float* values, int n);
-    // The upper jaw: the same ramp, no timer.
-    void SpreadFins(float* values, int n);
-    void StepTailWave(float* values, int n);
+    // The timed jaw's ramp from the record, then the mouth's timer.
+    void FlipFins(float* values, int n) override;
+    // The other jaw's ramp from its step.
+    void SpreadFins(float* values, int n) override;
 
-    FishWave m_tailWave;
-    // counter: calls since the mouth last opened or shut; amp: the lower jaw's ramp step.
+    // counter: calls since the mouth last opened or shut; amp: the timed jaw's ramp step.
     FishWave m_jaws;
-    float m_fFinSpread2 = 0.0f;  // the upper jaw's ramp step
+    float m_fFinSpread2 = 0.0f;  // the other jaw's ramp step
 
 protected:
-    // Takes the heading's draw, the mouth counter's and two more that nothing uses.
-    CFishTimedJaws(const FishClassInfo& info, const TailShape& tail, const FishWave& tailWave);
-    // A fin wave of the record, scaled by the fish's size.
-    void StepFinWave(FishWave& wave, float* values, int n, const SineShape& shape);
-    // Draws the parts in their order, part i with the frame's wave array
-    // waveOf[i] (-1: none; the body waves go to every part).
-    void DrawPartsInOrder(const PartMesh* meshes, const int* waveOf, int count, const FishFrame& f);
-
-private:
-    const TailShape* m_tailShape;
+    explicit CFishTimedJaws(const FishDescription& description);
 };
+
+// The jaws of slots 7 and 9: size x 0.003 x (n - j) from the tip back while
+// the mouth is open, the last value left as it is; the mouth opens or shuts
+// when the count passes 15 + rand() % 10, drawn on every call.
+inline constexpr FishJaws kLoachJaws{.timed = {.ramp = JawRamp::Falling, .unwritten = 1, .bySize = true},
+                                     .timedStep = 0.003f,
+                                     .timer = {15, 10, nullptr},
+                                     .spread = {.ramp = JawRamp::Falling, .unwritten = 1, .bySize = true},
+                                     .spreadStep = 0.003f};

@@ -24,14 +24,6 @@ const FishClassInfo kInfo = [] {
     return c;
 }();
 
-// From segment 13 of 14 the ramp is 0 at its only value: the body never undulates.
-const TailShape kTailShape{5, 13, 0.01f, false};
-const JawShape kLips{.ramp = JawRamp::Falling};  // 4a, 3a, 2a, a
-const MouthTimer kMouthTimer{20, 0, nullptr};    // open or shut every 22nd call
-const SineShape kFin{};                          // every 7th call
-const SineShape kPectoralWave{.threshold = 2};   // every 4th call
-const SineShape kPelvicWave{.ramp = WaveRamp::RampUp, .k = 0.01f, .zeroFirst = true};
-
 // --- shapes ---------------------------------------------------------------------
 
 // The disc, head to tail: a blunt head with the small mouth low on it, the
@@ -48,8 +40,8 @@ constexpr ShellSection kBody[CFishTurquoiseDiscus::kSegments] = {
 };
 constexpr int kBodyCols = CFishTurquoiseDiscus::kSegments;
 
-float Back(float x) { return ContourAt(kBody, kBodyCols, x, true); }
-float Belly(float x) { return ContourAt(kBody, kBodyCols, x, false); }
+float Back(float x) { return SectionOutline(kBody, kBodyCols, x, true, OutlineEnds::Hold); }
+float Belly(float x) { return SectionOutline(kBody, kBodyCols, x, false, OutlineEnds::Hold); }
 
 void BodyInside(const PartVertex& p, float in[3])
 {
@@ -195,8 +187,6 @@ const DispRule kTailDisp[] = {
 };
 const DispRule kEyeDisp[] = {{kAllRows, 0, -1, Fixed(JitterValue()), 1, 0, 1, true, false}};
 
-constexpr int kWaveLengths[CFishTurquoiseDiscus::kMeshCount] = {0, 4, 4, 4, 7, 16, 16, 5, 5, 4, 5, 20, 0, 0};
-
 struct Model : FittedPartModel<CFishTurquoiseDiscus::kMeshCount> {
     using F = CFishTurquoiseDiscus;
 
@@ -278,61 +268,48 @@ struct Model : FittedPartModel<CFishTurquoiseDiscus::kMeshCount> {
 };
 
 const Model& TheModel() { return BuiltOnce<Model>(); }
+const PartMesh* Meshes() { return TheModel().meshes; }
+
+const SineShape kFin{};  // every 7th call
+const FishFinWave kFins[] = {
+    {{0.0f, 0, FishPiOver(2), 0.01f, FishPiOver(6)}, kFin},
+    {{0.0f, 0, FishPiOver(2), 0.01f, FishPiOver(6)}, kFin},
+    {{0.0f, 0, FishPiOver(24), 0.05f, FishPiOver(8)}, {.threshold = 2}},  // every 4th call
+    {{0.0f, 0, FishPiOver(20), 0.01f, FishPiOver(8)}, {.ramp = WaveRamp::RampUp, .k = 0.01f, .zeroFirst = true}},
+    {{0.0f, 0, FishPiOver(2), 0.01f, FishPiOver(6)}, kFin},
+    {{0.0f, 0, FishPiOver(2), 0.01f, FishPiOver(6)}, kFin},
+    {{0.0f, 0, FishPiOver(8), 0.03f, FishPiOver(6)}, kFin},
+};
+
+const FishStep kSteps[] = {
+    {FishStep::Heading, -1, CFishTurquoiseDiscus::kSegments},
+    {FishStep::Body, -1, CFishTurquoiseDiscus::kSegments},
+    {FishStep::Jaw, kLowerLipW, 4},       // 4a, 3a, 2a, a
+    {FishStep::TimedJaw, kUpperLipW, 4},  // alike; opens or shuts every 22nd call
+    {FishStep::Fin, kWave1, 4, 0},
+    {FishStep::Fin, kWave2, 7, 1},
+    {FishStep::Fin, kWave3, 16, 2},
+    {FishStep::Fin, kWave4, 5, 3},
+    {FishStep::Fin, kWave5, 4, 4},
+    {FishStep::Fin, kWave6, 5, 5},
+    {FishStep::Fin, kWave7, 20, 6},
+    {FishStep::Jitter},
+};
+
+constexpr int kWaveOf[CFishTurquoiseDiscus::kMeshCount] = {-1,     kLowerLipW, kUpperLipW, kWave1, kWave2, kWave3, kWave3,
+                                                           kWave4, kWave4,     kWave5,     kWave6, kWave7, -1,     -1};
+
+const JawShape kLips{.ramp = JawRamp::Falling};
+// From segment 13 of 14 the body wave's ramp is 0 at its only value: the body never undulates.
+const FishDescription kDiscus{kInfo, {5, 13, 0.01f, false}, {0.0f, 0, FishPiOver(16), 0.01f, FishPiOver(6)}, kFins,
+                              kSteps, &Meshes, kWaveOf,
+                              {.timed = kLips, .timedStep = 0.005f, .timer = {20, 0, nullptr}, .spread = kLips,
+                               .spreadStep = 0.005f}};
 
 } // namespace
 
 const PartMesh& CFishTurquoiseDiscus::Mesh(int i) { return TheModel().meshes[i]; }
 const MeshSpec& CFishTurquoiseDiscus::Spec(int i) { return TheModel().specs[i]; }
-int CFishTurquoiseDiscus::WaveLength(int i) { return kWaveLengths[i]; }
+int CFishTurquoiseDiscus::WaveLength(int i) { return DescribedLengths(kDiscus, i).wave; }
 
-CFishTurquoiseDiscus::CFishTurquoiseDiscus() : CFishBase(kInfo)  // the heading's draw
-{
-    m_tailWave = {0.0f, 0, FishPiOver(16), 0.01f, FishPiOver(6)};
-    m_finWave.counter = RandomCounter();
-    m_finWave.amp = 0.005f;
-    m_finWave2.counter = RandomCounter();
-    m_finWave2.amp = 0.005f;
-    m_wave1 = {0.0f, 0, FishPiOver(2), 0.01f, FishPiOver(6)};
-    m_wave2 = {0.0f, 0, FishPiOver(2), 0.01f, FishPiOver(6)};
-    m_wave3 = {0.0f, 0, FishPiOver(24), 0.05f, FishPiOver(8)};
-    m_wave4 = {0.0f, 0, FishPiOver(20), 0.01f, FishPiOver(8)};
-    m_wave5 = {0.0f, 0, FishPiOver(2), 0.01f, FishPiOver(6)};
-    m_wave6 = {0.0f, 0, FishPiOver(2), 0.01f, FishPiOver(6)};
-    m_wave7 = {0.0f, 0, FishPiOver(8), 0.03f, FishPiOver(6)};
-    FinishConstruction();  // and the draw no member keeps
-}
-
-void CFishTurquoiseDiscus::StepTailWave(float* v, int n) { ::StepTailWave(m_tailWave, v, n, kTailShape); }
-void CFishTurquoiseDiscus::SpreadFins(float* v, int n) { SpreadJaws(m_finWave2, m_bMouthClosed != 0, v, n, kLips); }
-void CFishTurquoiseDiscus::FlipFins(float* v, int n) { FlipJaws(m_finWave, m_bMouthClosed, v, n, kLips, kMouthTimer); }
-void CFishTurquoiseDiscus::StepWave1(float* v, int n) { StepWave(m_wave1, v, n, kFin); }
-void CFishTurquoiseDiscus::StepWave2(float* v, int n) { StepWave(m_wave2, v, n, kFin); }
-void CFishTurquoiseDiscus::StepWave3(float* v, int n) { StepWave(m_wave3, v, n, kPectoralWave); }
-void CFishTurquoiseDiscus::StepWave4(float* v, int n) { StepWave(m_wave4, v, n, kPelvicWave); }
-void CFishTurquoiseDiscus::StepWave5(float* v, int n) { StepWave(m_wave5, v, n, kFin); }
-void CFishTurquoiseDiscus::StepWave6(float* v, int n) { StepWave(m_wave6, v, n, kFin); }
-void CFishTurquoiseDiscus::StepWave7(float* v, int n) { StepWave(m_wave7, v, n, kFin); }
-
-void CFishTurquoiseDiscus::Animate(FishFrame& f)
-{
-    FollowHeading(f.seg, kSegments, static_cast<float>(m_nHeading));
-    StepTailWave(f.tail, kSegments);
-    SpreadFins(f.wave[kLowerLipW], 4);
-    FlipFins(f.wave[kUpperLipW], 4);
-    StepWave1(f.wave[kWave1], 4);
-    StepWave2(f.wave[kWave2], 7);
-    StepWave3(f.wave[kWave3], 16);
-    StepWave4(f.wave[kWave4], 5);
-    StepWave5(f.wave[kWave5], 4);
-    StepWave6(f.wave[kWave6], 5);
-    StepWave7(f.wave[kWave7], 20);
-    StepJitter();
-}
-
-void CFishTurquoiseDiscus::DrawParts(const FishFrame& f)
-{
-    const Model& m = TheModel();
-    static constexpr int kWaveOf[kMeshCount] = {-1,     kLowerLipW, kUpperLipW, kWave1, kWave2, kWave3, kWave3,
-                                                kWave4, kWave4,     kWave5,     kWave6, kWave7, -1,     -1};
-    DrawMeshes(m.meshes, kWaveOf, kMeshCount, f);
-}
+CFishTurquoiseDiscus::CFishTurquoiseDiscus() : CFishLipped(kDiscus) {}

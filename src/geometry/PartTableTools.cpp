@@ -166,9 +166,14 @@ void ColumnZRange(const std::vector<PartVertex>& table, int rows, int cols, int 
     }
 }
 
-float SectionOutline(const ShellSection* sections, int count, float x, bool top)
+float SectionOutline(const ShellSection* sections, int count, float x, bool top, OutlineEnds ends)
 {
     if (count < 2) return count == 1 ? (top ? sections[0].zTop : sections[0].zBottom) : 0.0f;
+    if (ends == OutlineEnds::Hold) {
+        // At the last section's own x the blend below gives its height (to the last bit as it always has).
+        if (x <= sections[0].x) return top ? sections[0].zTop : sections[0].zBottom;
+        if (x > sections[count - 1].x) return top ? sections[count - 1].zTop : sections[count - 1].zBottom;
+    }
     int i = 0;
     while (i + 2 < count && x > sections[i + 1].x) ++i;
     const ShellSection& a = sections[i];

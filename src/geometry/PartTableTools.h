@@ -72,9 +72,16 @@ void NarrowColumn(std::vector<PartVertex>& table, int rows, int cols, int col, f
 // the body's last column).
 void ColumnZRange(const std::vector<PartVertex>& table, int rows, int cols, int col, float& low, float& high);
 
+// How an outline goes on before its first and after its last cross-section.
+enum class OutlineEnds : unsigned char {
+    Extend,  // the line through the two end sections goes on
+    Hold,    // the end section's height holds
+};
+
 // The height of the top line (or the bottom line) of a shell at x, linear
 // between its cross-sections: where a fin's root meets the back or the belly.
-float SectionOutline(const ShellSection* sections, int count, float x, bool top);
+// One section gives its height everywhere; none gives 0.
+float SectionOutline(const ShellSection* sections, int count, float x, bool top, OutlineEnds ends);
 
 // A tail fin of two rows over the end of the body, seen from the fish's left.
 // Its root row runs up the body's end from rootLow to rootHigh (plus rootLift)

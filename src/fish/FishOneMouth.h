@@ -1,0 +1,20 @@
+#pragma once
+#include "fish/FishModel.h"
+
+// The family of the fish with one mouth record for both jaws (the amago and
+// the sample fish): the ramp of each jaw and the timer that opens and shuts
+// the mouth read the same record, and the fin records go by the fin.
+class CFishOneMouth : public CFishModel {
+public:
+    // The timed jaw: its ramp, then the mouth's timer.
+    void FlipFins(float* values, int n) override;
+    // A jaw's ramp from the mouth's record.
+    void SpreadFins(float* values, int n) override;
+
+    FishWave m_mouth;  // counter: the mouth's timer; amp: the jaws' step
+    FishWave m_dorsalWave, m_pectoralWave, m_pelvicWave, m_analWave, m_caudalWave;
+
+protected:
+    // The heading's draw and the mouth counter's; the species ends with FinishConstruction.
+    explicit CFishOneMouth(const FishDescription& description);
+};
