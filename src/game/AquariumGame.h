@@ -118,8 +118,6 @@ public:
     CFishBase* FishAt(int kind, int index);
     // How many fish of a kind the passes go through: the count, never past the array.
     int FishInKind(int kind) const;
-    // The lives the strip shows; the clock runs while they last.
-    int ShownLives() const { return m_nShownLives; }
     GameSnapshot Snapshot() const;
     void SetScreenSize(int width, int height) { m_playerFish.SetScreenSize(width, height); }
     // Places the player's fish and draws it once, facing left at the mouse's origin.
