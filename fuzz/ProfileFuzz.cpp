@@ -1,7 +1,8 @@
 // The settings file functions on any file and any texts. Checked on every
 // input: a written value reads back the same; writing one key never changes
 // another; the key written stands once in its section; a refused write leaves
-// the file byte-identical.
+// the file byte-identical; several keys written at once leave the file as
+// the same keys written one by one do.
 #include <unistd.h>
 
 #include <cstdint>
@@ -118,5 +119,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             if (Same(Trim(s), Trim(section)) && Same(k, Trim(key))) ++after_count;
         if (after_count > (before_count > 1 ? before_count : 1)) std::abort();
     }
+    // The rest of the input as one section's keys, written at once and one by one.
+    const std::string initial2 = ReadAll(path);
+    const std::string section = Take(p, end);
+    ProfileEntries entries;
+    while (p < end && entries.size() < 8) {
+        std::string key = Take(p, end);
+        entries.emplace_back(std::move(key), Take(p, end));
+    }
+    if (entries.empty()) return 0;
+    bool allOk = true;
+    for (const auto& [k, v] : entries) allOk = WritePrivateProfileString(section, k, v, path) && allOk;
+    const std::string oneByOne = ReadAll(path);
+    {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out << initial2;
+    }
+    ForgetPrivateProfiles();
+    const bool batchOk = WritePrivateProfileStrings(section, entries, path);
+    const std::string atOnce = ReadAll(path);
+    // A batch is all or nothing; when every single write went through, so does it, with the same file.
+    if (!batchOk && atOnce != initial2) std::abort();
+    if (allOk && (!batchOk || atOnce != oneByOne)) std::abort();
     return 0;
 }

@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 CXX=clang++ cmake -S fuzz -B build-fuzz -G Ninja >/dev/null
 ninja -C build-fuzz
-for name in profile bitmap picture; do
+for name in profile bitmap picture wave; do
   corpus=build-fuzz/corpus-$name
   mkdir -p "$corpus"
   cp -n fuzz/corpus/$name/* "$corpus"/

@@ -3,11 +3,14 @@
 #include <GL/gl.h>
 #include <time.h>
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <string>
 
 #include "geometry/PartMesh.h"
 #include "scene/FramePassProbe.h"
+#include "settings/AquariumSettings.h"
 #include "support/MesaFrameRig.h"
 
 // Where one frame's time goes, pass by pass, on Mesa's software renderer:
@@ -18,8 +21,9 @@
 //
 //   pelagora_bench --benchmark_filter=FrameByPath --benchmark_counters_tabular=true
 //
-// The arguments are width, height, level and the part-mesh path
-// (0 glBegin/glEnd, 1 arrays); run with --benchmark_repetitions and
+// The arguments are width, height, level, the part-mesh path
+// (0 glBegin/glEnd, 1 arrays) and the plants (0 the level's, 1 every kind, as
+// the plants dialog can switch them on); run with --benchmark_repetitions and
 // --benchmark_enable_random_interleaving to compare the paths side by side.
 
 namespace {
@@ -72,6 +76,12 @@ void FrameByPath(benchmark::State& state, bool byPass)
         return;
     }
     CFrameRig& rig = mesa.Rig();
+    if (state.range(4)) {
+        int counts[kPlantKinds];
+        std::fill(std::begin(counts), std::end(counts), 1);
+        ApplyPlantCounts(counts);
+        for (int i = 0; i < kWarmUpFrames; ++i) rig.Frame();
+    }
     CPassTimer timer;
     if (byPass) SetFramePassProbe(&timer);
     const double cpu0 = Seconds(CLOCK_THREAD_CPUTIME_ID);
@@ -93,9 +103,10 @@ void FrameByPath(benchmark::State& state, bool byPass)
 
 void Sizes(benchmark::internal::Benchmark* b)
 {
-    b->ArgNames({"w", "h", "level", "arrays"});
+    b->ArgNames({"w", "h", "level", "arrays", "plants"});
     for (int level : {0, 9})
-        for (int arrays : {0, 1}) b->Args({1920, 1080, level, arrays});
+        for (int arrays : {0, 1}) b->Args({1920, 1080, level, arrays, 0});
+    b->Args({1920, 1080, 9, 1, 1});
     b->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 }
 

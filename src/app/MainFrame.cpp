@@ -1,14 +1,25 @@
 #include "app/MainFrame.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
+#include <iterator>
 
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
+#include <dlfcn.h>
+
 #include <wx/display.h>
 
+#include "dialogs/BackgroundDlg.h"
+#include "dialogs/MusicDlg.h"
+#include "dialogs/StatusStripDlg.h"
 #include "platform/PlatformSeams.h"
 #include "platform/TempFolder.h"
+#include "settings/AquariumSettings.h"
 #include "view/AquariumCanvas.h"
+
+// Last: Xlib's macros clash with names in the headers above.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
 
 CMainFrame* CMainFrame::s_pLive = nullptr;
 
@@ -40,6 +51,19 @@ bool WindowManagerDoesFullScreen()
     return found;
 }
 
+// Raises a top-level window in the stacking order and nothing else: wx's
+// Raise presents the window, which also takes the keyboard from the tank. The
+// toolkit's calls are looked up at run time, as only wx links the toolkit.
+void RaiseWithoutFocus(wxWindow* window)
+{
+    using GetWindow = GdkWindow* (*)(GtkWidget*);
+    using Raise = void (*)(GdkWindow*);
+    static const auto getWindow = reinterpret_cast<GetWindow>(dlsym(RTLD_DEFAULT, "gtk_widget_get_window"));
+    static const auto raise = reinterpret_cast<Raise>(dlsym(RTLD_DEFAULT, "gdk_window_raise"));
+    if (!window || !window->IsShown() || !getWindow || !raise || !window->GetHandle()) return;
+    if (GdkWindow* gdk = getWindow(window->GetHandle())) raise(gdk);
+}
+
 }  // namespace
 
 CMainFrame::CMainFrame()
@@ -50,6 +74,7 @@ CMainFrame::CMainFrame()
     Bind(wxEVT_CHAR_HOOK, &CMainFrame::OnCharHook, this);
     Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
     Bind(wxEVT_SET_FOCUS, &CMainFrame::OnSetFocus, this);
+    SetMessageBoxClosedHook([this] { KeepToolWindowsAbove(); });
 }
 
 CMainFrame::~CMainFrame()
@@ -57,6 +82,7 @@ CMainFrame::~CMainFrame()
     // Events still arrive while the window tree is torn down.
     s_pLive = nullptr;
     wxEvtHandler::RemoveFilter(this);
+    SetMessageBoxClosedHook(nullptr);
     // The windows go before the view they show: the frame's own destruction
     // of its children would come after its members are gone.
     if (m_pCanvas) m_pCanvas->DestroyView();
@@ -67,10 +93,30 @@ CMainFrame::~CMainFrame()
 int CMainFrame::FilterEvent(wxEvent& event)
 {
     const wxEventType type = event.GetEventType();
+    if (type == wxEVT_SHOW && s_pLive == this && m_pCanvas) {
+        wxWindow* window = wxDynamicCast(event.GetEventObject(), wxWindow);
+        const bool shown = static_cast<wxShowEvent&>(event).IsShown();
+        if (window && window->IsTopLevel()) {
+            const bool modeless = window == m_view.m_pMusicDlg || window == m_view.m_pBackgroundDlg;
+            if (modeless) {
+                m_shownOrder.erase(std::remove(m_shownOrder.begin(), m_shownOrder.end(), window), m_shownOrder.end());
+                if (shown) m_shownOrder.push_back(window);
+            } else if (!shown && !IsToolWindow(window) && window != this && !IsBeingDeleted()) {
+                // A dialog closed: it may have belonged to the frame and lifted it.
+                CallAfter([this] { KeepToolWindowsAbove(); });
+            }
+        }
+    }
     if (s_pLive != this || !m_pCanvas || (type != wxEVT_KEY_DOWN && type != wxEVT_KEY_UP)) return Event_Skip;
     for (wxWindow* w = wxDynamicCast(event.GetEventObject(), wxWindow); w; w = w->GetParent()) {
         if (w == this) {
-            m_pCanvas->PreTranslateKey(static_cast<wxKeyEvent&>(event));
+            auto& key = static_cast<wxKeyEvent&>(event);
+            // A control that hands its keys on to its parent (the list of the
+            // background dialog) sends the one key press twice.
+            const KeySeen seen{type, key.GetKeyCode(), key.GetTimestamp()};
+            if (seen.timestamp != 0 && seen == m_lastKey) break;
+            m_lastKey = seen;
+            m_pCanvas->PreTranslateKey(key);
             break;
         }
     }
@@ -79,8 +125,9 @@ int CMainFrame::FilterEvent(wxEvent& event)
 
 bool CMainFrame::CreateView()
 {
-    if (FindTempFolder().empty()) {
-        ShowMessageBox("Error Find TempPath.", "ERROR", MB_OK);
+    std::string why;
+    if (FindTempFolder(&why).empty()) {
+        ShowMessageBox(TempFolderErrorText(why), "ERROR", MB_OK);
         return false;
     }
     const wxRect screen = wxDisplay(0u).GetGeometry();
@@ -103,24 +150,73 @@ bool CMainFrame::CreateView()
 }
 
 // The frame-rate benchmark (bench/framerate) measures a level's full tank
-// without playing up to it: it names the level in PELAGORA_BENCH_LEVEL.
-// A user's start never has it, and then nothing changes.
+// without playing up to it: it names the level in PELAGORA_BENCH_LEVEL, and
+// PELAGORA_BENCH_PLANTS=all switches every plant kind on as the plants dialog
+// would. A user's start never has them, and then nothing changes.
 void CMainFrame::StartAtBenchLevel()
 {
-    const char* text = std::getenv("PELAGORA_BENCH_LEVEL");
-    if (!text) return;
-    char* end = nullptr;
-    const long level = std::strtol(text, &end, 10);
-    if (end != text && *end == '\0' && level >= 1 && level <= 9) m_view.SetupLevel(static_cast<int>(level));
+    if (const char* text = std::getenv("PELAGORA_BENCH_LEVEL")) {
+        char* end = nullptr;
+        const long level = std::strtol(text, &end, 10);
+        if (end != text && *end == '\0' && level >= 1 && level <= 9) m_view.SetupLevel(static_cast<int>(level));
+    }
+    if (const char* plants = std::getenv("PELAGORA_BENCH_PLANTS"); plants && std::strcmp(plants, "all") == 0) {
+        int counts[kPlantKinds];
+        std::fill(std::begin(counts), std::end(counts), 1);
+        ApplyPlantCounts(counts);
+    }
 }
 
 void CMainFrame::OnCharHook(wxKeyEvent& event)
 {
     if (event.GetKeyCode() == WXK_ESCAPE) {
-        Close(true);
+        // The game never ends from a key meant for an open dialog.
+        if (!HideModelessDialogs()) Close(true);
         return;
     }
     event.Skip();
+}
+
+bool CMainFrame::IsToolWindow(const wxWindow* window)
+{
+    return window &&
+           (window == m_view.m_pStatusStrip || window == m_view.m_pMusicDlg || window == m_view.m_pBackgroundDlg);
+}
+
+bool CMainFrame::HideModelessDialogs()
+{
+    bool hidden = false;
+    for (wxWindow* dialog : {static_cast<wxWindow*>(m_view.m_pMusicDlg), static_cast<wxWindow*>(m_view.m_pBackgroundDlg)})
+        if (dialog && dialog->IsShown()) {
+            dialog->Close();
+            hidden = true;
+        }
+    return hidden;
+}
+
+void CMainFrame::ReleaseView()
+{
+    if (m_pCanvas) m_pCanvas->DestroyView();
+}
+
+void CMainFrame::KeepToolWindowsAbove()
+{
+    if (s_pLive != this || !m_pCanvas || IsBeingDeleted()) return;
+    // A window destroyed on its own (as a test's teardown does) is gone from
+    // the list while the view still names it.
+    auto alive = [](wxWindow* w) {
+        return w && !w->IsBeingDeleted() &&
+               std::find(wxTopLevelWindows.begin(), wxTopLevelWindows.end(), w) != wxTopLevelWindows.end();
+    };
+    if (alive(m_view.m_pStatusStrip)) RaiseWithoutFocus(m_view.m_pStatusStrip);
+    for (wxWindow* dialog : m_shownOrder)
+        if (IsToolWindow(dialog) && alive(dialog)) RaiseWithoutFocus(dialog);
+    // A modal dialog still open stays above them all.
+    for (wxWindow* window : wxTopLevelWindows) {
+        if (window->IsBeingDeleted()) continue;
+        // Also a dialog whose destruction has begun is in the list.
+        if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog && dialog->IsModal()) RaiseWithoutFocus(dialog);
+    }
 }
 
 void CMainFrame::OnClose(wxCloseEvent& event)

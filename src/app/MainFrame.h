@@ -2,6 +2,8 @@
 #include <wx/eventfilter.h>
 #include <wx/frame.h>
 
+#include <vector>
+
 #include "view/AquariumView.h"
 
 class CAquariumCanvas;
@@ -21,6 +23,12 @@ public:
     static CMainFrame* Live() { return s_pLive; }
 
     CAquariumView& View() { return m_view; }
+    // Lets the view go (context, timer, dialogs) before an end without the
+    // frame's close.
+    void ReleaseView();
+    // Puts the status strip and the open dialogs back above the frame, where
+    // a box or a dialog that belonged to the frame may have left them beneath.
+    void KeepToolWindowsAbove();
     CAquariumCanvas* Canvas() { return m_pCanvas; }
 
 private:
@@ -31,8 +39,20 @@ private:
     void OnClose(wxCloseEvent& event);
     void OnSetFocus(wxFocusEvent& event);
     void StartAtBenchLevel();
+    bool IsToolWindow(const wxWindow* window);
+    // Hides the open music and background dialogs; false when none was open.
+    bool HideModelessDialogs();
 
     static CMainFrame* s_pLive;
     CAquariumView m_view;
     CAquariumCanvas* m_pCanvas = nullptr;
+    // The music and background dialogs in the order they were last shown, the latest last.
+    std::vector<wxWindow*> m_shownOrder;
+    struct KeySeen {
+        wxEventType type = 0;
+        int code = 0;
+        long timestamp = 0;
+        bool operator==(const KeySeen&) const = default;
+    };
+    KeySeen m_lastKey;
 };

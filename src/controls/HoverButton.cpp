@@ -92,6 +92,16 @@ void CHoverButton::SetTooltipText(const char* text, bool activate)
     else UnsetToolTip();
 }
 
+bool CHoverButton::Enable(bool enable)
+{
+    if (!enable) {
+        if (m_hoverTimer) m_hoverTimer->Stop();
+        m_bLeaveArmed = false;
+        m_bMouseOn = false;
+    }
+    return wxControl::Enable(enable);
+}
+
 void CHoverButton::SetMouseOn(bool on)
 {
     m_bMouseOn = on;
@@ -150,6 +160,13 @@ void CHoverButton::DrawItem(wxDC& dc, const wxRect& itemRect, const ItemState& s
     // The caption is measured with its "&" marks, and sits 15 pixels right of the centre.
     wxSize extent = dc.GetTextExtent(text);
     wxPoint at((left + right) / 2 - extent.x / 2 + 15, (top + bottom) / 2 - extent.y / 2);
+    // The shift leaves room for an icon. A caption it would crowd against the
+    // right edge is centred instead, or, beside an icon, kept off the edge.
+    constexpr int kMargin = 6;
+    if (at.x + extent.x > right - kMargin) {
+        at.x = m_hIconHot.IsOk() ? right - kMargin - extent.x : (left + right) / 2 - extent.x / 2;
+        at.x = std::max(left + 3, at.x);
+    }
     if (state.pressed) at += wxPoint(1, 1);
     DrawPrefixText(dc, text, at, *wxBLACK, state.disabled);
 

@@ -45,6 +45,9 @@ public:
     static bool DispatchMnemonic(wxWindow* dialog, const wxKeyEvent& event);
 
     bool AcceptsFocus() const override { return IsShown() && IsEnabled(); }
+    // A disabled button hears no more of the pointer, not even its leaving:
+    // it drops the hover look at once.
+    bool Enable(bool enable = true) override;
 
 private:
     wxSize DoGetBestSize() const override;

@@ -171,5 +171,5 @@ wxString CHyperLink::OpenErrorText(int error)
 void CHyperLink::ShowOpenError(int error)
 {
     wxString text = "Unable to open hyperlink:\n\n" + OpenErrorText(error);
-    ShowMessageBox(text.utf8_string(), "Pelagora", MB_OK | MB_ICONEXCLAMATION);
+    ShowMessageBox(text.utf8_string(), "Pelagora", MB_OK | MB_ICONEXCLAMATION, GetHandle() ? wxGetTopLevelParent(this) : nullptr);
 }

@@ -74,6 +74,15 @@ void CSkinnedCaption::DrawTitle(wxDC& dc, const wxString& text, int x, int y, co
     dc.DrawBitmap(wxBitmap(out), x, y, true);
 }
 
+wxImage CSkinnedCaption::WithOnlyCloseOffered(wxImage buttons)
+{
+    const int width = buttons.IsOk() ? std::min(kCloseInPicture.x, buttons.GetWidth()) : 0;
+    if (width <= 0) return buttons;
+    const wxImage idle = buttons.GetSubImage(wxRect(0, 0, width, buttons.GetHeight())).ConvertToGreyscale().ConvertToDisabled();
+    buttons.Paste(idle, 0, 0);
+    return buttons;
+}
+
 CaptionPictures CaptionPictures::Load()
 {
     return {LoadUiBitmap(IDB_CAPTION_LEFT), LoadUiBitmap(IDB_CAPTION_MIDDLE), LoadUiBitmap(IDB_CAPTION_RIGHT),
@@ -129,6 +138,7 @@ void CSkinnedCaption::Attach(wxTopLevelWindow* window, std::function<void()> onC
     m_window = window;
     m_onClose = std::move(onClose);
     m_pictures = CaptionPictures::Load();
+    if (m_pictures.buttons.IsOk()) m_pictures.buttons = wxBitmap(WithOnlyCloseOffered(m_pictures.buttons.ConvertToImage()));
     window->SetBackgroundStyle(wxBG_STYLE_PAINT);
     window->Bind(wxEVT_PAINT, [this](wxPaintEvent&) {
         wxAutoBufferedPaintDC dc(m_window);

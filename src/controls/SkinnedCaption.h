@@ -55,6 +55,9 @@ public:
 
     // Draws text in the title's face with the cell's top left at (x, y).
     static void DrawTitle(wxDC& dc, const wxString& text, int x, int y, const wxColour& colour);
+    // The caption buttons' picture with its minimise and maximise greyed: the
+    // dialogs have neither, only the close box answers a click.
+    static wxImage WithOnlyCloseOffered(wxImage buttons);
 
 private:
     void OnMouse(wxMouseEvent& event);

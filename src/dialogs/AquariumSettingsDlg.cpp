@@ -1,5 +1,7 @@
 #include "dialogs/AquariumSettingsDlg.h"
 
+#include <algorithm>
+
 #include <wx/colordlg.h>
 #include <wx/dcclient.h>
 #include <wx/statbox.h>
@@ -174,7 +176,11 @@ void CAquariumSettingsDlg::CreateControls()
     for (const Label& l : labels) {
         // Sized for the dialog's font: a label never wraps.
         const wxSize size = GetTextExtent(l.text) + wxSize(4, 2);
-        auto* text = new wxStaticText(this, wxID_ANY, l.text, wxPoint(l.x * 2, l.y * 2), size, wxST_NO_AUTORESIZE);
+        wxPoint at(l.x * 2, l.y * 2);
+        // Left of the group boxes, a label that would run into them moves left.
+        const int boxLeft = boxes[0].GetLeft();
+        if (at.x < boxLeft && at.x + size.x > boxLeft - 2) at.x = std::max(0, boxLeft - 2 - size.x);
+        auto* text = new wxStaticText(this, wxID_ANY, l.text, at, size, wxST_NO_AUTORESIZE);
         if (!l.shown) text->Hide();
     }
 

@@ -149,8 +149,11 @@ AquariumSettings CAquariumSettingsForm::SaveSettings()
         flag(m_bBackAutoGradient), flag(m_bLockBack), phase(g_backCyclePhase),    number(m_nVolume),
         number(m_nBubbleNum), number(m_nBackground),  number(m_nFogDensity),       number(m_nLightIntensity),
     };
-    if (!path.empty())
-        for (int k = 0; k < 24; ++k) WritePrivateProfileString(kSection, kKeys[k], texts[k], path);
+    if (!path.empty()) {
+        ProfileEntries entries;
+        for (int k = 0; k < 24; ++k) entries.emplace_back(kKeys[k], texts[k]);
+        WritePrivateProfileStrings(kSection, entries, path);
+    }
     const AquariumSettings record = Record();
     ApplyAquariumSettings(record);
     return record;

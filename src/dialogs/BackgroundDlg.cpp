@@ -1,5 +1,7 @@
 #include "dialogs/BackgroundDlg.h"
 
+#include <algorithm>
+
 #include <cstdlib>
 
 #include <wx/filedlg.h>
@@ -33,9 +35,9 @@ std::string SettingsFile()
 // A switch key: on exactly when the value's number is 1.
 bool IsOne(const std::string& value) { return std::strtoll(value.c_str(), nullptr, 10) == 1; }
 
-void ShowLimitMessage(int count)
+void ShowLimitMessage(int count, wxWindow* parent)
 {
-    ShowMessageBox("The maximum number of background is: " + std::to_string(count), "Pelagora", MB_OK);
+    ShowMessageBox("The maximum number of background is: " + std::to_string(count), "Pelagora", MB_OK, parent);
 }
 
 }  // namespace
@@ -64,8 +66,10 @@ CBackgroundDlg::CBackgroundDlg(wxWindow* parent, IBackgroundTextures* textures)
     create(m_chkRepeatOne, IDC_REPEAT_ONE, "", Du(94, 12, 10, 9));
     create(m_chkRepeatAll, IDC_REPEAT_ALL, "", Du(147, 12, 10, 9));
     create(m_chkRandom, IDC_RANDOM, "", Du(199, 12, 10, 9));
+    // At least as wide as its text in this platform's font, which runs wider than the template's.
     auto text = [this](const char* s, const wxRect& r) {
-        new wxStaticText(this, wxID_ANY, s, r.GetPosition(), r.GetSize(), wxST_NO_AUTORESIZE);
+        const wxSize size(std::max(r.width, GetTextExtent(s).x + 4), std::max(r.height, GetTextExtent(s).y));
+        new wxStaticText(this, wxID_ANY, s, r.GetPosition(), size, wxST_NO_AUTORESIZE);
     };
     text("Use your own image", Du(20, 13, 73, 11));
     text("Repeat One", Du(104, 13, 41, 9));
@@ -117,8 +121,10 @@ void CBackgroundDlg::OnInitDialog()
 {
     m_list->SetBackgroundColour(wxColour(207, 184, 130));
     m_list->SetTextColour(wxColour(0, 0, 255));
-    m_list->InsertColumn(0, "Backgrounds Directory", wxLIST_FORMAT_CENTRE, 320);
-    m_list->InsertColumn(1, "State", wxLIST_FORMAT_CENTRE, 50);
+    // The State column holds "ERROR" whole; the path column gives up what that needs.
+    const int state = std::max(50, m_list->GetTextExtent("ERROR").x + 16);
+    m_list->InsertColumn(0, "Backgrounds Directory", wxLIST_FORMAT_CENTRE, 320 - (state - 50));
+    m_list->InsertColumn(1, "State", wxLIST_FORMAT_CENTRE, state);
     m_chkOwnImages.SetCheck(0, true);
     m_chkOwnImages.SetIcons(IDI_SWITCH_ON, IDI_SWITCH_OFF);
     m_chkRandom.SetCheck(0, true);
@@ -152,12 +158,12 @@ void CBackgroundDlg::OnAddImage()
 void CBackgroundDlg::AddBackgroundImage(const std::string& path, bool fromSettings)
 {
     if (m_images.IsFull()) {
-        ShowLimitMessage(m_images.Count());
+        ShowLimitMessage(m_images.Count(), this);
         return;
     }
     const unsigned int texture = m_pTextures ? m_pTextures->CreateBackgroundTexture(path) : 0;
     if (texture == 0) {
-        ShowMessageBox("(" + path + ")" + "image loading error.", "Pelagora", MB_OK);
+        ShowMessageBox("(" + path + ")" + "image loading error.", "Pelagora", MB_OK, this);
         StopOwnImages();
         if (!fromSettings) return;
     }
@@ -278,7 +284,7 @@ void CBackgroundDlg::LoadBackgroundSettings()
     const CPathListSection::Loaded list = file.empty() ? CPathListSection::Loaded() : ImageList().Read(file);
     for (const std::string& path : list.paths) AddBackgroundImage(path, true);
     // One message for all the rows past the limit, not a box for each.
-    if (list.overLimit) ShowLimitMessage(m_images.Count());
+    if (list.overLimit) ShowLimitMessage(m_images.Count(), this);
     if (!m_chkRepeatAll.GetCheck() && !m_chkRandom.GetCheck() && !m_chkRepeatOne.GetCheck())
         m_chkRepeatOne.SetCheck(1, true);
     // The first of Random, Repeat All, Repeat One that was saved on wins.

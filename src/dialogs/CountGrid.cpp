@@ -84,21 +84,28 @@ void CCountGrid::Wheel(int delta)
 
 void CCountGrid::Load(const std::string& path)
 {
+    int running = 0;
     for (int i = 0; i < m_rules.cells; ++i) {
         const std::string text =
             path.empty() ? std::string() : GetPrivateProfileString(m_rules.section, m_rules.keyPrefix + std::to_string(i), "", path);
         // The leading decimal number, as atoi reads it, but saturating: a
         // value too large for an int must not wrap round to some other count.
         const long value = std::strtol(text.c_str(), nullptr, 10);
-        m_nCounts[static_cast<size_t>(i)] = static_cast<int>(std::clamp(value, 0L, static_cast<long>(m_rules.cellMax)));
+        int count = static_cast<int>(std::clamp(value, 0L, static_cast<long>(m_rules.cellMax)));
+        // A hand-edited file holds no more in all than Add could have put there.
+        if (m_rules.totalMax > 0) count = std::min(count, std::max(0, m_rules.totalMax - running));
+        running += count;
+        m_nCounts[static_cast<size_t>(i)] = count;
     }
 }
 
 void CCountGrid::Save(const std::string& path) const
 {
-    if (!path.empty())
+    if (!path.empty()) {
+        ProfileEntries entries;
         for (int i = 0; i < m_rules.cells; ++i)
-            WritePrivateProfileString(m_rules.section, m_rules.keyPrefix + std::to_string(i),
-                                      std::to_string(m_nCounts[static_cast<size_t>(i)]), path);
+            entries.emplace_back(m_rules.keyPrefix + std::to_string(i), std::to_string(m_nCounts[static_cast<size_t>(i)]));
+        WritePrivateProfileStrings(m_rules.section, entries, path);
+    }
     if (m_rules.apply) m_rules.apply(m_nCounts.data());
 }

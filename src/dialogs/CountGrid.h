@@ -57,7 +57,8 @@ public:
     void Wheel(int delta);
 
     // Reads every cell's key; a missing key or a text without a number reads
-    // as 0, and every value is held to 0..cellMax.
+    // as 0, every value is held to 0..cellMax, and where the grid has a total
+    // limit, the cells in order are held so that their total stays within it.
     void Load(const std::string& path);
     // Writes every cell's key (when there is a file), then applies the counts.
     void Save(const std::string& path) const;

@@ -5,8 +5,11 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdio>
+#include <unistd.h>
 
 #include "platform/AudioDevice.h"
+#include "platform/SoundFile.h"
 #include "settings/WaveOutVolume.h"
 
 namespace {
@@ -16,7 +19,8 @@ void OnMusicFinished() { g_musicFinished = true; }
 }  // namespace
 
 CMciPlayerWnd::CMciPlayerWnd()
-    : m_nLevelListener(CWaveOutVolume::AddListener([this](uint32_t) { ApplyVolume(); }))
+    : m_crashMarker("MusicOpen"),
+      m_nLevelListener(CWaveOutVolume::AddListener([this](uint32_t) { ApplyVolume(); }))
 {
 }
 
@@ -45,11 +49,43 @@ void CMciPlayerWnd::Open()
     m_nStartPosition = 0;
     if (!m_strFileName.empty() && CAudioDevice::Open()) {
         Mix_HookMusicFinished(&OnMusicFinished);
-        m_music = Mix_LoadMUS(m_strFileName.c_str());
+        m_music = Load(m_strFileName);
     }
     m_bCanPlay = m_music != nullptr;
     if (CAudioDevice::IsOpen()) m_nVolume = (Mix_VolumeMusic(-1) * 1000 + MIX_MAX_VOLUME / 2) / MIX_MAX_VOLUME;
 }
+
+_Mix_Music* CMciPlayerWnd::Load(const std::string& path)
+{
+    std::string why;
+    const int fd = OpenSoundFile(path, &why);
+    if (fd < 0) {
+        std::fprintf(stderr, "music: %s: %s\n", path.c_str(), why.c_str());
+        return nullptr;
+    }
+    if (m_crashMarker.Refused(path, fd)) {
+        close(fd);
+        return nullptr;
+    }
+    FILE* file = fdopen(fd, "rb");
+    if (!file) {
+        close(fd);
+        return nullptr;
+    }
+    // The library reads the file we checked, not whatever the name points at by then.
+    SDL_RWops* rw = SDL_RWFromFP(file, SDL_TRUE);
+    if (!rw) {
+        std::fclose(file);
+        return nullptr;
+    }
+    // Until Close, a crash in the library leaves the marker naming this file.
+    m_crashMarker.Set(path, fd);
+    Mix_Music* music = Mix_LoadMUS_RW(rw, 1);
+    if (!music) m_crashMarker.Clear();
+    return music;
+}
+
+bool CMciPlayerWnd::KnownToFail(const std::string& path) const { return m_crashMarker.Refused(path); }
 
 void CMciPlayerWnd::Play()
 {
@@ -78,6 +114,7 @@ void CMciPlayerWnd::Close()
         Mix_FreeMusic(m_music);
         m_music = nullptr;
     }
+    m_crashMarker.Clear();
     m_bCanPlay = 0;
     g_musicFinished = false;
 }

@@ -23,4 +23,7 @@ public:
     // True once after the track started by Play has played to its end; a
     // Stop or Close in between clears it.
     virtual bool TakeTrackEnded() = 0;
+    // Whether the file is already known not to open (it took the program
+    // down once), told without opening it.
+    virtual bool KnownToFail(const std::string&) const { return false; }
 };

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "controls/ColorList.h"
+#include "platform/PlatformSeams.h"
 #include "platform/PrivateProfile.h"
 #include "platform/RuntimeRand.h"
 #include "settings/PathListSection.h"
@@ -14,6 +15,11 @@ namespace {
 const char kSection[] = "Custom Settings";
 
 CPathListSection MusicList(int limit) { return CPathListSection(kSection, "MusicSum", "MusicList", limit); }
+
+// The longest list the dialog keeps, every path at the longest the file takes,
+// and the picture list beside it must fit in what the next start reads.
+constexpr size_t kLongestRow = sizeof("MusicList99999=\"\"\n") + kMaxProfileValueBytes;
+static_assert(size_t(CMusicPlaylist::kMaxSavedTracks) * kLongestRow + (size_t(1) << 20) <= kMaxProfileBytes);
 
 uint8_t IsOne(const std::string& value) { return std::atoi(value.c_str()) == 1; }
 }  // namespace
@@ -34,10 +40,24 @@ void CMusicPlaylist::Init(int volume)
     LoadMusicSettings();
 }
 
-void CMusicPlaylist::AddTrack(const std::string& path)
+bool CMusicPlaylist::AddTrack(const std::string& path)
 {
+    // A row the settings file could not keep would not come back at the next start.
+    if (!m_bLoading) {
+        std::string why;
+        if (!CPathListSection::CanStore(path, &why))
+            why = "The file cannot be added to the music list: " + why + ".";
+        else if (GetTrackCount() >= m_nSavedLimit)
+            why = "The music list holds " + std::to_string(m_nSavedLimit) +
+                  " files, as many as it can keep; the file is not added.";
+        if (!why.empty()) {
+            ShowMessageBox(why + "\n" + path, "ERROR", MB_OK);
+            return false;
+        }
+    }
     m_rows.push_back({path, false});
     Changed();
+    return true;
 }
 
 void CMusicPlaylist::OnPlay()
@@ -188,16 +208,16 @@ void CMusicPlaylist::Changed()
 void CMusicPlaylist::SaveMusicSettings() const
 {
     if (m_settingsPath.empty()) return;
-    auto write = [this](const std::string& key, const std::string& value) {
-        WritePrivateProfileString(kSection, key, value, m_settingsPath);
-    };
-    write("RandomMusic", m_bRandom ? "1" : "0");
-    write("CycMusic", m_bRepeatAll ? "1" : "0");
-    write("RepeatMusic", m_bRepeatOne ? "1" : "0");
-    write("OwnMusic", m_bOwnMusic ? "1" : "0");
+    // One change of the file for the whole section.
+    ProfileEntries entries = {{"RandomMusic", m_bRandom ? "1" : "0"},
+                              {"CycMusic", m_bRepeatAll ? "1" : "0"},
+                              {"RepeatMusic", m_bRepeatOne ? "1" : "0"},
+                              {"OwnMusic", m_bOwnMusic ? "1" : "0"}};
     std::vector<std::string> paths;
+    paths.reserve(m_rows.size());
     for (const Row& row : m_rows) paths.push_back(row.path);
-    MusicList(m_nSavedLimit).Write(paths, m_settingsPath);
+    MusicList(m_nSavedLimit).AppendEntries(paths, entries);
+    WritePrivateProfileStrings(kSection, entries, m_settingsPath);
 }
 
 void CMusicPlaylist::LoadMusicSettings()
@@ -215,6 +235,8 @@ void CMusicPlaylist::LoadMusicSettings()
     m_bOwnMusic = IsOne(read("OwnMusic", ""));
     if (!m_settingsPath.empty())
         for (const std::string& path : MusicList(m_nSavedLimit).Read(m_settingsPath).paths) AddTrack(path);
+    // A file that took the program down shows so before anything tries it.
+    for (Row& row : m_rows) row.unplayable = m_player.KnownToFail(row.path);
     if (m_bRandom) OnRandom();
     if (m_bRepeatAll) OnRepeatAll();
     if (m_bRepeatOne) OnRepeatOne();

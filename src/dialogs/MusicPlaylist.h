@@ -35,7 +35,9 @@ public:
     // One, then the saved section (which may start the music).
     void Init(int volume);
 
-    void AddTrack(const std::string& path);
+    // Adds a row; a path the settings file could not keep, or one past the
+    // saved limit, is refused with a box and false.
+    bool AddTrack(const std::string& path);
     void OnPlay();
     void OpenNextTrack();
     void StartPlayback();

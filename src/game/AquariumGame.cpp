@@ -105,12 +105,14 @@ void CAquariumGame::SetupLevel(int level)
             if (row.plantOn[k]) g_settings.plantCounts[k] = 1;
     }
     if (!path.empty()) {
+        ProfileEntries entries;
         for (int i = 0; i < kFishKindsUsed; ++i) {
             char key[16], value[16];
             std::snprintf(key, sizeof key, "Fish%d", i);
             std::snprintf(value, sizeof value, "%d", g_settings.fishCounts[i]);
-            WritePrivateProfileString("Fish Number", key, value, path);
+            entries.emplace_back(key, value);
         }
+        WritePrivateProfileStrings("Fish Number", entries, path);
     }
     for (int k = 0; k < kFishKindsUsed; ++k) SetSpeciesCount(k, g_settings.fishCounts[k]);
 }

@@ -1,11 +1,12 @@
 #include "plants/DecorQuad.h"
 
-// Its tables have only ever held zeros, every face collapsing on the origin;
-// an empty mesh shows the same nothing without replaying dead triangles.
+#include "plants/PlantMeshShapes.h"
+
+// The driftwood the plants dialog shows for this kind.
 const CIndexedMesh& CDecorQuad::Mesh()
 {
-    static const CIndexedMesh empty;
-    return empty;
+    static const CIndexedMesh wood = MakeDriftwoodMesh();
+    return wood;
 }
 
 void CDecorQuad::Init(float sx, float sy, float sz, float rx, float ry, float rz)

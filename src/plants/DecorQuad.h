@@ -4,8 +4,7 @@
 #include "plants/IndexedMesh.h"
 #include "plants/PlantPlacement.h"
 
-// Four copies of a decoration mesh compiled into one list (plant kind 9).
-// Its mesh has no faces, so it shows nothing.
+// Four copies of a driftwood mesh compiled into one list (plant kind 9).
 class CDecorQuad : public CPlantPlacement {
 public:
     virtual ~CDecorQuad() = default;
@@ -15,6 +14,6 @@ public:
     GLuint BuildQuadList();
     void DrawQuadMesh();
 
-    // Its model: no faces.
+    // Its model, made once.
     static const CIndexedMesh& Mesh();
 };

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "plants/PlantMeshShapes.h"
+
 namespace {
 // The texture-coordinate entry of a local vertex: its own number where the
 // table has one, else the entry four rings lower, so that the last rings
@@ -70,12 +72,16 @@ void CDecorScenery::Draw(int scene)
     glPopMatrix();
 }
 
-void CDecorScenery::DrawPiece(int)
+const SceneryPieceTables& CDecorScenery::PieceTables()
 {
-    // Every entry of the piece tables is zero, so every vertex sends a zero
-    // normal, texture coordinate and position, whichever entries it takes;
-    // the tables need not be kept to be read.
-    const float p = 0.0f * static_cast<float>(m_nVertexScale);
+    static const SceneryPieceTables tables = MakeRockPieceTables();
+    return tables;
+}
+
+void CDecorScenery::DrawPiece(int piece)
+{
+    const SceneryPieceTables& t = PieceTables();
+    const float k = static_cast<float>(m_nVertexScale);
     const std::array<Corner, kPieceCorners>& corners = PieceCorners();
     std::size_t next = 0;
     // Seven side strips of 19 pairs around the rings, then the two caps of 9 pairs.
@@ -83,9 +89,13 @@ void CDecorScenery::DrawPiece(int)
         const std::size_t count = strip < 7 ? 38 : 18;
         glBegin(GL_QUAD_STRIP);
         for (std::size_t v = 0; v < count && next < corners.size(); ++v, ++next) {
-            glNormal3f(0, 0, 0);
-            glTexCoord2f(0, 0);
-            glVertex3f(p, p, p);
+            const Corner& c = corners[next];
+            const float* n = &t.normals[static_cast<std::size_t>(c.normal) * 3];
+            const float* st = &t.texCoords[static_cast<std::size_t>(c.texCoord) * 2];
+            const float* p = &t.vertices[static_cast<std::size_t>(piece * kPieceStride + c.local) * 3];
+            glNormal3f(n[0], n[1], n[2]);
+            glTexCoord2f(st[0], st[1]);
+            glVertex3f(p[0] * k, p[1] * k, p[2] * k);
         }
         glEnd();
     }

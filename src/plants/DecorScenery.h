@@ -4,8 +4,10 @@
 #include <array>
 #include <cstdint>
 
-// 45 capped tubes arranged and tinted per background scene, one list per
-// arrangement (plant kind 16). Its tables carry no data, so it shows nothing.
+struct SceneryPieceTables;
+
+// 45 capped tubes, rocks, arranged and tinted per background scene, one list
+// per arrangement (plant kind 16).
 class CDecorScenery {
 public:
     virtual ~CDecorScenery() = default;
@@ -34,6 +36,8 @@ public:
     // The vertices of a piece in the order sent: seven side strips of 38,
     // then the two caps of 18.
     static const std::array<Corner, kPieceCorners>& PieceCorners();
+    // The rocks' vertex, normal and texture-coordinate tables, made once.
+    static const SceneryPieceTables& PieceTables();
 
     int m_nVertexScale = 200;
     GLuint m_lists[4] = {};

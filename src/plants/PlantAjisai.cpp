@@ -11,6 +11,7 @@
 #include "plants/PlantConstants.h"
 #include "plants/PlantGrid.h"
 #include "plants/PlantMotion.h"
+#include "plants/PlantPartGrids.h"
 
 bool CPlantAjisai::s_bBendUp = true;
 
@@ -67,14 +68,12 @@ void CPlantAjisai::Draw()
     glPopMatrix();
 }
 
-namespace {
-
 // The leaf in model units: edge A (row 0) and edge B (row 1), ten points each
 // from the base (x = 0.475) to the tip (x = -0.5). It is widest at pairs 4 to
 // 6, cupped across and drooping toward the tip; the base point of edge A is
 // where the rosette's leaves meet. t runs from the base to the tip, so the
 // green of the picture lies inward and its florets outward.
-const PlantGrid& LeafGrid()
+const PlantGrid& AjisaiLeafGrid()
 {
     static const PlantGrid g = [] {
         const MeshSpec box = InBox(GridSpec("ajisai leaf", MeshShape::Blade, 2, 10), -0.5f, 0.475f, -0.267f, 0.267f,
@@ -106,6 +105,10 @@ const PlantGrid& LeafGrid()
     }();
     return g;
 }
+
+namespace {
+
+const PlantGrid& LeafGrid() { return AjisaiLeafGrid(); }
 
 }  // namespace
 

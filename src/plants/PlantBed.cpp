@@ -6,6 +6,7 @@
 #include "platform/RuntimeRand.h"
 #include "plants/PlantGridStrips.h"
 #include "plants/PlantLayerLists.h"
+#include "plants/PlantPartGrids.h"
 
 void CPlantBed::Init(float sx, float sy, float sz, float rx, float ry, float rz)
 {
@@ -83,10 +84,12 @@ namespace {
 constexpr int kFirstBulbRow = 20;
 constexpr int kRows = 29;
 
+}  // namespace
+
 // The stem and its bulb in model units: 30 rings of ten faces from the foot
 // (ring 0, y = 0.5) leaning up to ring 20, where the bulb swells from and
 // closes again at ring 29 (y = -0.5).
-const PlantGrid& StemGrid()
+const PlantGrid& BedStemGrid()
 {
     static const PlantGrid g = [] {
         std::vector<PlantRing> rings;
@@ -110,6 +113,10 @@ const PlantGrid& StemGrid()
     }();
     return g;
 }
+
+namespace {
+
+const PlantGrid& StemGrid() { return BedStemGrid(); }
 
 }  // namespace
 

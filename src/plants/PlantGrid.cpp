@@ -1,6 +1,8 @@
 #include "plants/PlantGrid.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -147,6 +149,9 @@ PlantGrid MakePlantSheet(const PlantSheetShape& shape, int rows, int cols, Plant
             if (end) half = 0.0f;
             // Weighted so that the two ends come out exactly.
             V3 p = Add(Mul(a, 1.0f - f), Mul(b, f));
+            if (!end && shape.heel > 0.0f)
+                p = Sub(p, Mul(len, shape.heel * across * across * std::pow(1.0f - f, 6.0f) /
+                                        std::pow(1.0f - 1.0f / static_cast<float>(cols - 1), 6.0f)));
             if (!end) p = Add(p, Mul(face, shape.bow * std::sin(kPi * f)));
             if (half > 0.0f) p = Add(Add(p, Mul(side, across * half)), Mul(face, shape.cup * half * across * across));
             const V3 n = Unit(Add(face, Mul(side, -2.0f * shape.cup * across)));
@@ -156,4 +161,80 @@ PlantGrid MakePlantSheet(const PlantSheetShape& shape, int rows, int cols, Plant
         }
     }
     return g;
+}
+
+namespace {
+
+// One axis of the fit: the knots (from, to) in rising order.
+struct AxisMap {
+    std::vector<std::pair<double, double>> knots;
+
+    void Add(double from, double to, bool kept)
+    {
+        for (auto& k : knots)
+            if (std::fabs(k.first - from) < 1e-7) {
+                if (kept) k.second = to;
+                return;
+            }
+        knots.emplace_back(from, to);
+    }
+    // The mapped value and the slope there.
+    std::pair<float, double> operator()(float x) const
+    {
+        for (size_t i = 0; i + 1 < knots.size(); ++i) {
+            const auto& a = knots[i];
+            const auto& b = knots[i + 1];
+            if (x > b.first && i + 2 < knots.size()) continue;
+            const double k = (b.second - a.second) / (b.first - a.first);
+            if (x == a.first) return {static_cast<float>(a.second), k};
+            if (x == b.first) return {static_cast<float>(b.second), k};
+            return {static_cast<float>(a.second + (x - a.first) * k), k};
+        }
+        return {x, 1.0};
+    }
+};
+
+}  // namespace
+
+void FitPlantGrid(PlantGrid& g, const float lo[3], const float hi[3], const std::vector<PlantPoint>& keep)
+{
+    AxisMap maps[3];
+    for (int i = 0; i < 3; ++i) {
+        float now[2] = {1e30f, -1e30f};
+        for (const PartVertex& v : g.v) {
+            const float p = i == 0 ? v.x : i == 1 ? v.y : v.z;
+            now[0] = std::fmin(now[0], p);
+            now[1] = std::fmax(now[1], p);
+        }
+        std::vector<std::pair<double, double>> kept;
+        for (const PlantPoint& k : keep) {
+            const float p = i == 0 ? k.x : i == 1 ? k.y : k.z;
+            kept.emplace_back(p, p);
+        }
+        // A kept point on a face of the box: what passes it comes back to it.
+        for (const auto& k : kept) {
+            if (std::fabs(k.first - lo[i]) < 1e-6) now[0] = std::fmin(now[0], static_cast<float>(k.first));
+            if (std::fabs(k.first - hi[i]) < 1e-6) now[1] = std::fmax(now[1], static_cast<float>(k.first));
+        }
+        AxisMap& m = maps[i];
+        m.Add(now[0], lo[i], false);
+        m.Add(now[1], hi[i], false);
+        for (const auto& k : kept) m.Add(k.first, k.second, true);
+        std::sort(m.knots.begin(), m.knots.end());
+    }
+    for (PartVertex& v : g.v) {
+        float* p[3] = {&v.x, &v.y, &v.z};
+        double slope[3];
+        for (int i = 0; i < 3; ++i) {
+            const auto [to, k] = maps[i](*p[i]);
+            *p[i] = to;
+            slope[i] = std::fmax(k, 0.2);
+        }
+        // A stretch along an axis tips the surface's normal away from it.
+        const V3 n = Unit({static_cast<float>(v.nx / slope[0]), static_cast<float>(v.ny / slope[1]),
+                           static_cast<float>(v.nz / slope[2])});
+        v.nx = n.x;
+        v.ny = n.y;
+        v.nz = n.z;
+    }
 }

@@ -62,11 +62,22 @@ PlantGrid TransposePlantGrid(const PlantGrid& g);
 // of the length), bows out along its face by 'bow' at the middle and its edges
 // rise by 'cup' times the half width. The rows meet at the base and at the
 // tip, both exactly where given. Texture s runs along the leaf, t across it.
+// 'heel' draws the edges of the columns next to the base back past it (a
+// clasping base), by about that much at the first column.
 struct PlantSheetShape {
     PlantPoint base, tip, across;
     float halfWidth, widest, bow, cup;
+    float heel = 0.0f;
 };
 PlantGrid MakePlantSheet(const PlantSheetShape& shape, int rows, int cols, PlantTexBand tex);
+
+// Stretches a grid axis by axis so that its points fill the box lo..hi while
+// the given points keep their places exactly: each axis is mapped piecewise
+// linearly through its two extremes and the kept points' coordinates, so only
+// what lies beyond a kept point moves toward the box's face there. A kept
+// point on the box's face stays the extreme: what passes it is drawn back to
+// it. Normals follow the stretch.
+void FitPlantGrid(PlantGrid& g, const float lo[3], const float hi[3], const std::vector<PlantPoint>& keep);
 
 // Walks rows firstRow to endRow of a grid as quad strips, one per pair of
 // adjacent rows, over its first 'cols' columns (all when -1): each column's

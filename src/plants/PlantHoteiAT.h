@@ -3,9 +3,10 @@
 #include "plants/PartScale.h"
 #include "plants/PlantRipple.h"
 
-// Plant kind 4: steps its sway and ripple every draw; its part routines
-// hold no geometry, so it shows nothing. The layout writes its plant scale
-// like the other plants', but the draw never applies it.
+// Plant kind 4, a water hyacinth: a rosette of sixteen leaves on swollen
+// floats that bob with the shared sway and ripple every draw, and a spike of
+// lilac florets over them. The layout
+// writes its plant scale like the other plants', but the draw never applies it.
 class CPlantHoteiAT : public CPartScale, public CPartFrame, public CPlantRipple {
 public:
     CPlantHoteiAT();
@@ -18,8 +19,10 @@ public:
     void DrawGroup0(const float* sway, const float* wave);
     void DrawGroup1(const float* sway, const float* wave);
     void DrawGroup2(const float* sway, const float* wave);
-    void DrawEmptyPart(const float*, const float*) {}
-    void DrawEmptyPiece(int) {}
+    // Leaf number 'leaf' of the rosette, bent by the sway and rippled.
+    void DrawEmptyPart(const float* sway, const float* wave, int leaf);
+    // Piece 'piece' (0 to 3) of the flower spike.
+    void DrawEmptyPiece(int, int piece);
 
     float m_fSpare6[6] = {};
     int m_nSpare5 = 5;

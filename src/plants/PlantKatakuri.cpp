@@ -4,6 +4,7 @@
 
 #include "platform/RuntimeRand.h"
 #include "plants/PlantGrid.h"
+#include "plants/PlantPartGrids.h"
 
 CPlantKatakuri::CPlantKatakuri()
 {
@@ -32,18 +33,23 @@ void CPlantKatakuri::Draw()
     glPopMatrix();
 }
 
-namespace {
-
-// One strip: the leaf's two edges from the base to the tip, fourteen pairs.
-const PlantGrid& LeafGrid()
+const PlantGrid& KatakuriLeafGrid()
 {
-    static const PlantGrid g = MakePlantSheet({{-0.283128f, 0.263121f, 0.193716f},
-                                               {0.3f, -0.285f, -0.5f},
-                                               {1.0f, 0.4f, 0.0f},
-                                               0.13f, 0.4f, 0.05f, 0.15f},
-                                              2, 14, {0.287f, 0.806f, 1.21f, 1.99f});
+    static const PlantGrid g = [] {
+        // The base is the leaf's highest and rearmost point.
+        const PlantPoint base{-0.283128f, 0.263121f, 0.193716f};
+        PlantGrid sheet = MakePlantSheet({base, {0.3f, -0.285f, -0.5f}, {1.0f, 0.4f, 0.0f}, 0.13f, 0.4f, 0.05f, 0.15f},
+                                         2, 14, {0.287f, 0.806f, 1.21f, 1.99f});
+        const float lo[3] = {-0.303f, -0.285f, -0.5f}, hi[3] = {0.313f, base.y, base.z};
+        FitPlantGrid(sheet, lo, hi, {base});
+        return sheet;
+    }();
     return g;
 }
+
+namespace {
+
+const PlantGrid& LeafGrid() { return KatakuriLeafGrid(); }
 
 }  // namespace
 

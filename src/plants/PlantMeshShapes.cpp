@@ -1,6 +1,9 @@
 #include "plants/PlantMeshShapes.h"
 
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "plants/MeshShape.h"
 
@@ -215,4 +218,189 @@ CIndexedMesh MakeHoteiATMesh()
     const float lo[3] = {-0.5f, -0.28f, -0.461f}, hi[3] = {0.5f, 0.28f, 0.461f};
     s.b.FitBox(lo, hi);
     return s.b.Build();
+}
+
+namespace {
+
+// A point on the cubic through four control points.
+V3 Bezier(const V3 (&c)[4], double u)
+{
+    const double a = 1 - u;
+    return c[0] * (a * a * a) + c[1] * (3 * a * a * u) + c[2] * (3 * a * u * u) + c[3] * (u * u * u);
+}
+
+// A repeatable bump in -1..1 from a few whole numbers (no random draws).
+double Bump(int a, int b, int c)
+{
+    uint32_t h = static_cast<uint32_t>(a) * 73856093u ^ static_cast<uint32_t>(b) * 19349663u ^
+                 static_cast<uint32_t>(c) * 83492791u;
+    h ^= h >> 13;
+    h *= 0x5bd1e995u;
+    h ^= h >> 15;
+    return (h & 0xFFFF) / 32767.5 - 1.0;
+}
+
+}  // namespace
+
+CIndexedMesh MakeDriftwoodMesh()
+{
+    constexpr int kSides = 8;
+    constexpr int kAlong = 15;
+    Shape s;
+    // The grain of the wood runs along s: s along a limb, t round it.
+    int tex[kAlong][kSides + 1];
+    for (int j = 0; j < kAlong; ++j)
+        for (int k = 0; k <= kSides; ++k)
+            tex[j][k] = s.b.AddTexCoord(0.04f + 0.92f * j / (kAlong - 1), 0.02f + 0.96f * k / kSides);
+
+    struct Limb {
+        V3 path[4];
+        double r0, r1;  // radius at the start and at the end
+        int rings;
+        bool blunt;     // broken off rather than worn to a point
+    };
+    // z up: the trunk leans and twists up from its roots, the limbs fork off it.
+    const Limb limbs[] = {
+        {{{0.04, -0.03, -0.5}, {0.0, 0.06, -0.15}, {-0.16, -0.02, 0.12}, {-0.3, 0.1, 0.5}}, 0.1, 0.03, 16, false},
+        {{{-0.04, 0.03, -0.08}, {0.12, -0.02, 0.05}, {0.26, -0.14, 0.24}, {0.46, -0.08, 0.44}}, 0.055, 0.018, 12, false},
+        {{{-0.12, 0.0, 0.1}, {-0.08, 0.16, 0.2}, {0.04, 0.22, 0.34}, {0.1, 0.36, 0.46}}, 0.04, 0.014, 10, false},
+        {{{0.2, -0.09, 0.16}, {0.26, 0.0, 0.24}, {0.3, 0.08, 0.26}, {0.36, 0.12, 0.3}}, 0.026, 0.012, 6, false},
+        {{{0.03, -0.02, -0.42}, {0.2, 0.06, -0.46}, {0.34, 0.16, -0.5}, {0.5, 0.26, -0.49}}, 0.065, 0.02, 10, false},
+        {{{0.02, -0.04, -0.4}, {-0.16, -0.12, -0.44}, {-0.32, -0.18, -0.48}, {-0.5, -0.32, -0.5}}, 0.06, 0.02, 10, false},
+        {{{0.06, 0.0, -0.38}, {0.04, 0.2, -0.44}, {-0.1, 0.3, -0.47}, {-0.18, 0.4, -0.5}}, 0.045, 0.016, 8, false},
+        {{{-0.06, 0.04, -0.2}, {-0.16, 0.08, -0.16}, {-0.22, 0.1, -0.12}, {-0.27, 0.12, -0.08}}, 0.035, 0.03, 4, true},
+    };
+    int limbNo = 0;
+    for (const Limb& L : limbs) {
+        ++limbNo;
+        std::vector<std::array<int, kSides>> ring(static_cast<size_t>(L.rings));
+        std::vector<V3> centres;
+        for (int j = 0; j < L.rings; ++j) {
+            const double u = static_cast<double>(j) / (L.rings - 1);
+            const V3 c = Bezier(L.path, u);
+            const V3 ahead = Bezier(L.path, std::fmin(1.0, u + 0.02)) - Bezier(L.path, std::fmax(0.0, u - 0.02));
+            const V3 d = ahead * (1.0 / std::sqrt(Dot(ahead, ahead)));
+            const V3 ref = std::fabs(d.z) < 0.9 ? V3{0, 0, 1} : V3{1, 0, 0};
+            V3 a = Cross(d, ref);
+            a = a * (1.0 / std::sqrt(Dot(a, a)));
+            const V3 b = Cross(d, a);
+            // Knots swell the limb here and there; weathering ribs it lengthwise.
+            double radius = L.r0 + (L.r1 - L.r0) * u;
+            radius *= 1.0 + 0.22 * std::pow(std::fmax(0.0, std::sin(u * 9.0 + limbNo * 1.7)), 4.0);
+            for (int k = 0; k < kSides; ++k) {
+                const double ang = 2 * kPi * k / kSides + 0.4 * u;
+                const double rib = 1.0 + 0.1 * std::cos(3 * ang + limbNo) + 0.07 * Bump(limbNo, j, k);
+                const double rr = radius * rib;
+                ring[static_cast<size_t>(j)][static_cast<size_t>(k)] =
+                    s.Point(c + a * (rr * std::cos(ang)) + b * (rr * std::sin(ang)));
+            }
+            centres.push_back(c);
+        }
+        auto texAlong = [&](int j) { return static_cast<int>(std::lround(j * (kAlong - 1.0) / (L.rings - 1))); };
+        for (int j = 0; j + 1 < L.rings; ++j)
+            for (int k = 0; k < kSides; ++k) {
+                const int k1 = (k + 1) % kSides;
+                const size_t J = static_cast<size_t>(j), K = static_cast<size_t>(k), K1 = static_cast<size_t>(k1);
+                const V3 out = (s.At(ring[J][K]) + s.At(ring[J + 1][K1])) * 0.5 - (centres[J] + centres[J + 1]) * 0.5;
+                s.Quad(ring[J][K], ring[J][K1], ring[J + 1][K1], ring[J + 1][K], tex[texAlong(j)][k], tex[texAlong(j)][k + 1],
+                       tex[texAlong(j + 1)][k + 1], tex[texAlong(j + 1)][k], out, 0);
+            }
+        // The ends: worn to a point, or broken off flat.
+        for (int end = 0; end < 2; ++end) {
+            const size_t J = end == 0 ? 0 : static_cast<size_t>(L.rings - 1);
+            const V3 d = end == 0 ? centres[0] - centres[1] : centres[J] - centres[J - 1];
+            const V3 tipAt = centres[J] + d * (end == 1 && !L.blunt ? 0.8 : 0.15);
+            const int tip = s.Point(tipAt);
+            const int tj = end == 0 ? 0 : kAlong - 1;
+            for (int k = 0; k < kSides; ++k) {
+                const int k1 = (k + 1) % kSides;
+                s.Face(ring[J][static_cast<size_t>(k)], ring[J][static_cast<size_t>(k1)], tip, tex[tj][k], tex[tj][k + 1],
+                       tex[tj][k], d, end == 1 && L.blunt ? CIndexedMeshBuilder::kFlat : 0);
+            }
+        }
+    }
+    const float lo[3] = {-0.5f, -0.4f, -0.5f}, hi[3] = {0.5f, 0.4f, 0.5f};
+    s.b.FitBox(lo, hi);
+    return s.b.Build();
+}
+
+SceneryPieceTables MakeRockPieceTables()
+{
+    constexpr int kStride = 146, kRings = 8, kAround = 18, kPieces = 45;
+    SceneryPieceTables t;
+    t.vertices.assign(46 * kStride * 3, 0.0f);
+    t.normals.assign(kStride * 3, 0.0f);
+    t.texCoords.assign(100 * 2, 0.0f);
+    // Ring r at the angle theta from the +x pole, point p at phi round it;
+    // the end rings stay small, so the caps across them are small.
+    auto theta = [](int r) { return Rad(12.0 + r * 156.0 / (kRings - 1)); };
+    auto phi = [](int p) { return Rad(p * 360.0 / kAround); };
+    for (int r = 0; r < kRings; ++r)
+        for (int p = 0; p < kAround; ++p) {
+            const int local = kAround * r + p + 1;
+            t.normals[static_cast<size_t>(local * 3)] = static_cast<float>(std::cos(theta(r)));
+            t.normals[static_cast<size_t>(local * 3 + 1)] = static_cast<float>(std::sin(theta(r)) * std::cos(phi(p)));
+            t.normals[static_cast<size_t>(local * 3 + 2)] = static_cast<float>(std::sin(theta(r)) * std::sin(phi(p)));
+        }
+    for (int e = 0; e < 100; ++e) {
+        t.texCoords[static_cast<size_t>(e * 2)] = static_cast<float>(e % kAround) / (kAround - 1);
+        t.texCoords[static_cast<size_t>(e * 2 + 1)] = static_cast<float>(e / kAround) / 5.0f;
+    }
+
+    // Laid out in tank units about the decoration's origin: x to the right,
+    // h up, d toward the viewer; the ground lies half a unit above the origin.
+    struct Rock {
+        double x, h, d;  // centre
+        double a, b, c;  // half sizes along x, in depth and in height
+    };
+    auto unit = [](int i, int salt) { return 0.5 + 0.5 * Bump(i, salt, 7); };
+    std::vector<Rock> rocks(kPieces);
+    const double ground = 0.5;
+    for (int i = 0; i < kPieces; ++i) {
+        Rock& k = rocks[static_cast<size_t>(i)];
+        const int j = i / 3;
+        if (i % 3 == 1) {  // the bank's broad rocks
+            k.a = 2.2 + 1.6 * unit(i, 1);
+            k.b = 1.8 + 1.2 * unit(i, 2);
+            k.c = 1.4 + 1.4 * unit(i, 3);
+            k.x = -28.0 + 4.0 * j + 1.2 * Bump(i, 4, 0);
+            k.d = -1.0 + 3.0 * Bump(i, 5, 0);
+            k.h = ground + 0.25 * k.c;
+        } else if (i % 3 == 2) {  // pebbles in front of them
+            k.a = 0.6 + 0.6 * unit(i, 1);
+            k.b = 0.55 + 0.5 * unit(i, 2);
+            k.c = 0.4 + 0.4 * unit(i, 3);
+            k.x = -26.0 + 4.0 * j + 1.0 * Bump(i, 4, 0);
+            k.d = 2.5 + 1.5 * Bump(i, 5, 0);
+            k.h = ground + 0.2 * k.c;
+        } else {  // tall stones behind, rooted deep
+            k.a = 0.9 + 0.6 * unit(i, 1);
+            k.b = 0.8 + 0.45 * unit(i, 2);
+            k.c = 3.4 + 2.2 * unit(i, 3);
+            k.x = -30.0 + 4.0 * j + 2.0 + 1.4 * Bump(i, 4, 0);
+            k.d = -4.0 + 1.0 * Bump(i, 5, 0);
+            k.h = ground - 6.0 + 0.55 * k.c;
+        }
+    }
+    for (int i = 0; i < kPieces; ++i) {
+        const Rock& k = rocks[static_cast<size_t>(i)];
+        const double alpha = 1.3 * i, beta = 0.7 * i;
+        for (int r = 0; r < kRings; ++r)
+            for (int p = 0; p < kAround; ++p) {
+                const double th = theta(r), ph = phi(p);
+                // Lumps and a few flat faces, so no two rocks look alike.
+                double m = 1.0 + 0.1 * std::sin(2 * ph + alpha) * std::sin(2 * th + beta) + 0.05 * Bump(i, r, p);
+                m = std::fmin(m, 1.0 - 0.08 * std::fmax(0.0, std::cos(3 * ph + beta)));
+                const double ox = k.a * m * std::cos(th);
+                const double od = k.b * m * std::sin(th) * std::cos(ph);
+                double oh = k.c * m * std::sin(th) * std::sin(ph);
+                oh = std::fmax(oh, -0.55 * k.c);  // a flat underside
+                // To the decoration's frame: x to the left, y away, z down, in hundredths.
+                const size_t at = static_cast<size_t>((i * kStride + kAround * r + p + 1) * 3);
+                t.vertices[at] = static_cast<float>(-(k.x + ox) / 100.0);
+                t.vertices[at + 1] = static_cast<float>(-(k.d + od) / 100.0);
+                t.vertices[at + 2] = static_cast<float>(-(k.h + oh) / 100.0);
+            }
+    }
+    return t;
 }

@@ -8,6 +8,7 @@
 #include "plants/PlantConstants.h"
 #include "plants/PlantGrid.h"
 #include "plants/PlantMotion.h"
+#include "plants/PlantPartGrids.h"
 
 CPlantSyaga::CPlantSyaga()
 {
@@ -100,19 +101,23 @@ void CPlantSyaga::DrawStatic()
     glPopMatrix();
 }
 
-namespace {
-
-// Four lines along the blade by thirteen columns from the base to the tip;
-// the tip column is kept but never drawn.
-const PlantGrid& LeafGrid()
+const PlantGrid& SyagaLeafGrid()
 {
-    static const PlantGrid g = MakePlantSheet({{-0.492957f, 0.403705f, -0.379808f},
-                                               {0.5f, -0.413f, 0.449f},
-                                               {0.635f, 0.772f, -0.3f},
-                                               0.12f, 0.35f, 0.07f, 0.25f},
-                                              4, 13, {0.748f, 0.994f, 1.055f, 1.252f});
+    static const PlantGrid g = [] {
+        const PlantPoint base{-0.492957f, 0.403705f, -0.379808f}, tip{0.5f, -0.413f, 0.449f};
+        // The clasping base reaches below and behind the leaf's foot.
+        PlantGrid sheet = MakePlantSheet({base, tip, {0.635f, 0.772f, -0.3f}, 0.12f, 0.35f, 0.07f, 0.25f, 0.2f}, 4,
+                                         13, {0.748f, 0.994f, 1.055f, 1.252f});
+        const float lo[3] = {-0.499f, -0.413f, -0.449f}, hi[3] = {0.5f, 0.413f, 0.449f};
+        FitPlantGrid(sheet, lo, hi, {base, tip});
+        return sheet;
+    }();
     return g;
 }
+
+namespace {
+
+const PlantGrid& LeafGrid() { return SyagaLeafGrid(); }
 
 constexpr int kDrawnColumns = 12;
 

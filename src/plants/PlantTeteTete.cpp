@@ -8,6 +8,7 @@
 #include "plants/PlantConstants.h"
 #include "plants/PlantGrid.h"
 #include "plants/PlantMotion.h"
+#include "plants/PlantPartGrids.h"
 
 CPlantTeteTete::CPlantTeteTete()
 {
@@ -83,18 +84,23 @@ void CPlantTeteTete::DrawSmall()
     glPopMatrix();
 }
 
-namespace {
-
-// Four lines along the leaf by fourteen columns from the base to the tip.
-const PlantGrid& LeafGrid()
+const PlantGrid& TeteTeteLeafGrid()
 {
-    static const PlantGrid g = MakePlantSheet({{0.0980393f, 0.0957351f, 0.497306f},
-                                               {-0.12f, -0.09f, -0.5f},
-                                               {1.0f, 0.0f, 0.0f},
-                                               0.035f, 0.3f, 0.0f, 0.3f},
-                                              4, 14, {0.837f, 0.994f, 1.30f, 1.99f});
+    static const PlantGrid g = [] {
+        const PlantPoint base{0.0980393f, 0.0957351f, 0.497306f};
+        PlantGrid sheet = MakePlantSheet({base, {-0.12f, -0.09f, -0.5f}, {1.0f, 0.0f, 0.0f}, 0.035f, 0.3f, 0.0f, 0.3f,
+                                          0.1f},
+                                         4, 14, {0.837f, 0.994f, 1.30f, 1.99f});
+        const float lo[3] = {-0.125f, -0.096f, -0.5f}, hi[3] = {0.126f, 0.096f, 0.5f};
+        FitPlantGrid(sheet, lo, hi, {base});
+        return sheet;
+    }();
     return g;
 }
+
+namespace {
+
+const PlantGrid& LeafGrid() { return TeteTeteLeafGrid(); }
 
 }  // namespace
 

@@ -3,9 +3,12 @@
 #include <GL/gl.h>
 
 #include <cmath>
+#include <cstddef>
+#include <vector>
 
 #include "platform/RuntimeRand.h"
 #include "plants/PlantGrid.h"
+#include "plants/PlantPartGrids.h"
 
 CPlantTuwabuki::CPlantTuwabuki()
 {
@@ -81,11 +84,27 @@ PlantGrid HalfGrid(float side)
     return g;
 }
 
-const PlantGrid& Half(int index)
+}  // namespace
+
+const PlantGrid& TuwabukiLeafHalf(int half)
 {
-    static const PlantGrid halves[2] = {HalfGrid(1.0f), HalfGrid(-1.0f)};
-    return halves[index];
+    static const std::vector<PlantGrid> halves = [] {
+        // Both halves fitted as one, so the points they share stay shared.
+        const PlantGrid a = HalfGrid(1.0f), b = HalfGrid(-1.0f);
+        PlantGrid both{a.rows + b.rows, a.cols, a.v};
+        both.v.insert(both.v.end(), b.v.begin(), b.v.end());
+        const float lo[3] = {-0.5f, -0.466f, kStem[2]}, hi[3] = {0.5f, 0.465f, 0.248f};
+        FitPlantGrid(both, lo, hi, {{kStem[0], kStem[1], kStem[2]}});
+        const auto middle = both.v.begin() + static_cast<std::ptrdiff_t>(a.v.size());
+        return std::vector<PlantGrid>{{a.rows, a.cols, {both.v.begin(), middle}},
+                                      {b.rows, b.cols, {middle, both.v.end()}}};
+    }();
+    return halves[static_cast<size_t>(half)];
 }
+
+namespace {
+
+const PlantGrid& Half(int index) { return TuwabukiLeafHalf(index); }
 
 }  // namespace
 

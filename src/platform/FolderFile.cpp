@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <algorithm>
+#include <set>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -30,16 +32,65 @@ struct FolderAndName {
     FolderAndName& operator=(const FolderAndName&) = delete;
 };
 
+void (*g_writeHook)(int) = nullptr;
+int g_writeStep = 0;
+
+void Step()
+{
+    if (g_writeHook) g_writeHook(++g_writeStep);
+}
+
+// Messages about one file repeat at every save; once a run is enough.
+void Say(const std::string& message)
+{
+    static std::set<std::string> said;
+    if (said.insert(message).second) std::fprintf(stderr, "%s\n", message.c_str());
+}
+
 bool WriteAll(int fd, const char* p, size_t left)
 {
     while (left > 0) {
-        const ssize_t n = write(fd, p, left);
+        Step();
+        // In pieces, so a large file is not one write the kernel may cut anyway.
+        const ssize_t n = write(fd, p, std::min<size_t>(left, 1 << 16));
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return false;
         p += n;
         left -= static_cast<size_t>(n);
     }
     return true;
+}
+
+// The whole of an opened file that must be regular and at most maxSize bytes.
+FolderFileRead ReadOpened(int fd, const std::string& path, std::string& out, size_t maxSize)
+{
+    struct stat opened {};
+    if (fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        Say("refused " + path + ": not a regular file");
+        return FolderFileRead::NotRegular;
+    }
+    if (static_cast<unsigned long long>(opened.st_size) > maxSize) {
+        Say("refused " + path + ": larger than " + std::to_string(maxSize) + " bytes");
+        return FolderFileRead::TooLarge;
+    }
+    out.reserve(static_cast<size_t>(opened.st_size));
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            out.clear();
+            return FolderFileRead::Unreadable;
+        }
+        if (n == 0) break;
+        if (out.size() + static_cast<size_t>(n) > maxSize) {
+            out.clear();
+            Say("refused " + path + ": larger than " + std::to_string(maxSize) + " bytes");
+            return FolderFileRead::TooLarge;
+        }
+        out.append(buffer, static_cast<size_t>(n));
+    }
+    return FolderFileRead::Ok;
 }
 
 }  // namespace
@@ -53,80 +104,73 @@ FolderFileRead ReadFolderFile(const std::string& path, std::string& out, size_t 
     if (fstatat(at.dir, at.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
         return errno == ENOENT ? FolderFileRead::Missing : FolderFileRead::Unreadable;
     if (!S_ISREG(st.st_mode)) {
-        std::fprintf(stderr, "refused %s: not a regular file\n", path.c_str());
+        Say("refused " + path + ": not a regular file");
         return FolderFileRead::NotRegular;
     }
     if (static_cast<unsigned long long>(st.st_size) > maxSize) {
-        std::fprintf(stderr, "refused %s: larger than %zu bytes\n", path.c_str(), maxSize);
+        Say("refused " + path + ": larger than " + std::to_string(maxSize) + " bytes");
         return FolderFileRead::TooLarge;
     }
     // Non-blocking, so that a FIFO put there after the check cannot stall us.
     const int fd = openat(at.dir, at.name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return errno == ENOENT ? FolderFileRead::Missing : FolderFileRead::Unreadable;
-    struct stat opened {};
-    if (fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
-        close(fd);
-        std::fprintf(stderr, "refused %s: not a regular file\n", path.c_str());
-        return FolderFileRead::NotRegular;
-    }
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            close(fd);
-            out.clear();
-            return FolderFileRead::Unreadable;
-        }
-        if (n == 0) break;
-        if (out.size() + static_cast<size_t>(n) > maxSize) {
-            close(fd);
-            out.clear();
-            std::fprintf(stderr, "refused %s: larger than %zu bytes\n", path.c_str(), maxSize);
-            return FolderFileRead::TooLarge;
-        }
-        out.append(buffer, static_cast<size_t>(n));
-    }
+    const FolderFileRead result = ReadOpened(fd, path, out, maxSize);
     close(fd);
-    return FolderFileRead::Ok;
+    return result;
 }
 
 bool WriteFolderFile(const std::string& path, const void* data, size_t size)
 {
     FolderAndName at(path);
     if (at.dir < 0) {
-        std::fprintf(stderr, "cannot write %s: %s\n", path.c_str(), std::strerror(errno));
+        Say("cannot write " + path + ": " + std::strerror(errno));
         return false;
     }
     struct stat st {};
     if (fstatat(at.dir, at.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(st.st_mode)) {
-        std::fprintf(stderr, "refused to write %s: not a regular file\n", path.c_str());
+        Say("refused to write " + path + ": not a regular file");
         return false;
     }
     // A temporary name of our own beside the file; O_EXCL never reuses one
     // that somebody put there.
+    g_writeStep = 0;
     std::string temp;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        Step();
         temp = "." + at.name + "." + std::to_string(getpid()) + "." + std::to_string(attempt) + ".tmp";
         fd = openat(at.dir, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd < 0 && errno != EEXIST) break;
     }
     if (fd < 0) {
-        std::fprintf(stderr, "cannot write %s: %s\n", path.c_str(), std::strerror(errno));
+        Say("cannot write " + path + ": " + std::strerror(errno));
         return false;
     }
     // The mode asked for, whatever the umask.
     fchmod(fd, 0600);
     bool ok = WriteAll(fd, static_cast<const char*>(data), size);
+    Step();
     if (close(fd) != 0) ok = false;
+    if (ok) Step();
     if (ok && renameat(at.dir, temp.c_str(), at.dir, at.name.c_str()) != 0) ok = false;
     if (!ok) {
-        std::fprintf(stderr, "cannot write %s: %s\n", path.c_str(), std::strerror(errno));
+        Say("cannot write " + path + ": " + std::strerror(errno));
         unlinkat(at.dir, temp.c_str(), 0);
     }
     return ok;
 }
+
+FolderFileRead ReadLinkedFile(const std::string& path, std::string& out, size_t maxSize)
+{
+    out.clear();
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return errno == ENOENT ? FolderFileRead::Missing : FolderFileRead::Unreadable;
+    const FolderFileRead result = ReadOpened(fd, path, out, maxSize);
+    close(fd);
+    return result;
+}
+
+void SetFolderFileWriteHook(void (*hook)(int step)) { g_writeHook = hook; }
 
 void RemoveFolderFile(const std::string& path)
 {

@@ -7,7 +7,8 @@
 // only when they are regular files, created private to the user (0600) and
 // replaced whole through a temporary file and a rename. A name that exists
 // as a link, FIFO, device or folder is refused with a message on stderr and
-// is neither followed nor opened.
+// is neither followed nor opened. Each message is said once a run: a full
+// disk does not flood stderr.
 
 enum class FolderFileRead {
     Ok,
@@ -23,6 +24,16 @@ FolderFileRead ReadFolderFile(const std::string& path, std::string& out, size_t 
 // Replaces (or creates) the file with the data. False, with a message on
 // stderr, when it cannot be written or the name is not a regular file.
 bool WriteFolderFile(const std::string& path, const void* data, size_t size);
+
+// Reads the whole file as the user gave it: symbolic links are followed, but
+// it must be a regular file, and it is opened without blocking (a FIFO cannot
+// stall the program). For files the program only ever reads.
+FolderFileRead ReadLinkedFile(const std::string& path, std::string& out, size_t maxSize);
+
+// For tests: called before each step of WriteFolderFile that changes the disk
+// (the temporary file's creation, each write, its close, the rename), with
+// the step's number from 1. Empty for none.
+void SetFolderFileWriteHook(void (*hook)(int step));
 
 // Removes the file if it is a regular file or a link (the link itself, never
 // what it points to).

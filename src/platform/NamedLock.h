@@ -12,5 +12,10 @@ public:
     static LockResult Acquire(const std::string& name);
     // Lets go of every lock this process took (tests only).
     static void ReleaseAll();
-    static std::string LockFolder();
+    // Where the locks live: $XDG_RUNTIME_DIR/pelagora/ when that is a folder
+    // of the user's that no one else can write, else the per-user folder.
+    // Empty, and why, when neither can be had.
+    static std::string LockFolder(std::string* why = nullptr);
+    // Why the last Acquire failed: the folder or file and the reason.
+    static std::string LastFailure();
 };

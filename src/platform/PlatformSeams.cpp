@@ -2,15 +2,24 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include <wx/app.h>
+#include <wx/log.h>
 #include <wx/msgdlg.h>
 #include <wx/utils.h>
+#include <wx/window.h>
 
 namespace {
 
-int RealMessageBox(const std::string& text, const std::string& caption, long style)
+// The owner of the box being asked for: the seam's signature stays the one tests record.
+wxWindow* g_boxParent = nullptr;
+int g_boxesOpen = 0;
+std::function<void()> g_boxClosedHook;
+
+int RealMessageBox(const std::string& original, const std::string& caption, long style)
 {
+    const std::string text = WrapForBox(original);
     // Only a GUI application can show a box; wxTheApp's cast is not safe without one.
     wxAppConsole* app = wxAppConsole::GetInstance();
     if (!app || !app->IsGUI()) {
@@ -22,7 +31,9 @@ int RealMessageBox(const std::string& text, const std::string& caption, long sty
     if ((style & 0xF) == MB_YESNO) wxStyle = wxYES_NO;
     if ((style & 0xF0) == MB_ICONEXCLAMATION) wxStyle |= wxICON_EXCLAMATION;
     if ((style & 0xF0) == MB_ICONINFORMATION) wxStyle |= wxICON_INFORMATION;
-    int r = wxMessageBox(wxString::FromUTF8(text), wxString::FromUTF8(caption), wxStyle);
+    // A hidden parent would be brought onto the screen with its box.
+    wxWindow* parent = g_boxParent && g_boxParent->IsShownOnScreen() ? g_boxParent : nullptr;
+    int r = wxMessageBox(wxString::FromUTF8(text), wxString::FromUTF8(caption), wxStyle, parent);
     switch (r) {
     case wxYES: return IDYES;
     case wxNO: return IDNO;
@@ -33,6 +44,8 @@ int RealMessageBox(const std::string& text, const std::string& caption, long sty
 
 bool RealOpenUrl(const std::string& url)
 {
+    // wx would put up a box of its own beside the caller's.
+    wxLogNull quiet;
     return wxLaunchDefaultBrowser(wxString::FromUTF8(url));
 }
 
@@ -49,13 +62,60 @@ PlatformSeams g_seams = MakeReal();
 
 }  // namespace
 
+std::string WrapForBox(const std::string& text, size_t width)
+{
+    if (width < 2) return text;
+    std::string out;
+    size_t run = 0;  // characters since the last break or blank
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        out.push_back(c);
+        if (c == '\n' || c == ' ') {
+            run = 0;
+            continue;
+        }
+        // Count characters, not the continuation bytes of UTF-8.
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++run;
+        const bool nextStartsChar = i + 1 < text.size() && (static_cast<unsigned char>(text[i + 1]) & 0xC0) != 0x80;
+        const bool slashBreak = c == '/' && run >= width / 2;
+        if (nextStartsChar && text[i + 1] != '\n' && text[i + 1] != ' ' && (run >= width || slashBreak)) {
+            out.push_back('\n');
+            run = 0;
+        }
+    }
+    return out;
+}
+
 PlatformSeams& GetPlatformSeams() { return g_seams; }
 void ResetPlatformSeams() { g_seams = MakeReal(); }
 
-int ShowMessageBox(const std::string& text, const std::string& caption, long style)
+int ShowMessageBox(const std::string& text, const std::string& caption, long style, wxWindow* parent)
 {
-    return g_seams.messageBox(text, caption, style);
+    struct OpenBox {
+        wxWindow* outer = g_boxParent;
+        explicit OpenBox(wxWindow* p)
+        {
+            g_boxParent = p;
+            ++g_boxesOpen;
+        }
+        ~OpenBox()
+        {
+            --g_boxesOpen;
+            g_boxParent = outer;
+        }
+    };
+    int result = IDOK;
+    {
+        OpenBox box(parent);
+        result = g_seams.messageBox(text, caption, style);
+    }
+    if (g_boxClosedHook) g_boxClosedHook();
+    return result;
 }
+
+void SetMessageBoxClosedHook(std::function<void()> hook) { g_boxClosedHook = std::move(hook); }
+
+bool MessageBoxOpen() { return g_boxesOpen > 0; }
 
 const char* const kMakerWebPage = "https://www.pelagora.example/";
 

@@ -2,6 +2,8 @@
 #include <functional>
 #include <string>
 
+class wxWindow;
+
 // Message-box styles and results, as the dialogs of the program use them.
 enum : long {
     MB_OK = 0x0,
@@ -24,8 +26,22 @@ PlatformSeams& GetPlatformSeams();
 // Restores the real services.
 void ResetPlatformSeams();
 
-int ShowMessageBox(const std::string& text, const std::string& caption = "", long style = MB_OK);
-// Opens the page in the user's browser; never through a shell.
+// The text with a line break put into every run of more than width
+// characters without a blank (long paths), after a "/" where one comes late
+// enough in the run: a box is never wider than about width characters.
+std::string WrapForBox(const std::string& text, size_t width = 80);
+
+// The box belongs to the parent when it is on the screen, else to the
+// program's main window.
+int ShowMessageBox(const std::string& text, const std::string& caption = "", long style = MB_OK,
+                   wxWindow* parent = nullptr);
+// Called after each box of ShowMessageBox has closed (null for none): a box
+// can leave other windows of the program stacked under the one it belonged to.
+void SetMessageBoxClosedHook(std::function<void()> hook);
+// Whether a box of ShowMessageBox is on the screen now.
+bool MessageBoxOpen();
+// Opens the page in the user's browser; never through a shell. False when no
+// browser took it; the caller tells the user, nothing else does.
 bool OpenWebPage(const std::string& url);
 // The maker's web page, opened by F1 and the links.
 extern const char* const kMakerWebPage;

@@ -1,17 +1,21 @@
 #include "platform/PrivateProfile.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <iterator>
 #include <map>
-#include <strings.h>
+#include <unordered_map>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
 #include "platform/FolderFile.h"
+#include "platform/PlatformSeams.h"
 
 namespace {
 
@@ -24,9 +28,18 @@ std::string Trim(const std::string& s)
     return s.substr(b, e - b + 1);
 }
 
+// ASCII letters only, as the names are compared.
+std::string Lower(const std::string& s)
+{
+    std::string out(s);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
 bool SameName(const std::string& a, const std::string& b)
 {
-    return a.size() == b.size() && strncasecmp(a.c_str(), b.c_str(), a.size()) == 0;
+    return a.size() == b.size() && Lower(a) == Lower(b);
 }
 
 // A line "[name]" gives the section's name.
@@ -75,8 +88,7 @@ std::string DecodeValue(const std::string& raw)
     return t;
 }
 
-// The largest settings file read; a larger one is left alone, not rewritten.
-constexpr size_t kMaxProfileSize = 1 << 20;
+std::string IndexKey(const std::string& section, const std::string& key) { return Lower(section) + '\n' + Lower(key); }
 
 // What was last read or written of a file, kept for the run: a file that has
 // not changed on disk since is not read again.
@@ -89,6 +101,10 @@ struct CachedFile {
     off_t size = 0;
     struct timespec mtime {};
     bool toldRefusal = false;
+    bool toldTooLarge = false;
+    // The first line of each section and key, in file order; built when first asked.
+    bool indexed = false;
+    std::unordered_map<std::string, size_t> firstKey;
 };
 
 std::map<std::string, CachedFile>& Cache()
@@ -117,7 +133,8 @@ void NoteIdentity(CachedFile& c, const std::string& path)
 void SplitLines(const std::string& content, std::vector<std::string>& lines)
 {
     lines.clear();
-    size_t start = 0;
+    // Editors that save UTF-8 may put a byte-order mark first; it is no part of the first line.
+    size_t start = content.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
     while (start < content.size()) {
         size_t end = content.find('\n', start);
         if (end == std::string::npos) end = content.size();
@@ -126,6 +143,42 @@ void SplitLines(const std::string& content, std::vector<std::string>& lines)
         lines.push_back(std::move(line));
         start = end + 1;
     }
+}
+
+void BuildIndex(const std::vector<std::string>& lines, std::unordered_map<std::string, size_t>& index)
+{
+    index.clear();
+    std::string section, name, key, raw;
+    bool inSection = false;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (SectionName(lines[i], name)) {
+            section = name;
+            inSection = true;
+            continue;
+        }
+        if (inSection && KeyLine(lines[i], key, raw)) index.emplace(IndexKey(section, key), i);
+    }
+}
+
+const char* Reason(FolderFileRead state)
+{
+    switch (state) {
+    case FolderFileRead::NotRegular: return "is not a regular file";
+    case FolderFileRead::TooLarge: return "is larger than the 48 MB the program reads";
+    default: return "cannot be read";
+    }
+}
+
+// Once a run per file: a box that says the file is kept but not used.
+void TellUnusable(CachedFile& c, const std::string& path)
+{
+    if (c.toldRefusal) return;
+    c.toldRefusal = true;
+    std::fprintf(stderr, "settings: %s %s, so it is left as it is and nothing is saved to it\n", path.c_str(),
+                 Reason(c.state));
+    ShowMessageBox("The settings file " + path + " " + Reason(c.state) +
+                       ".\nIt is left as it is; the settings of this run are not read from it or saved to it.",
+                   "ERROR", MB_OK);
 }
 
 // The file as it is now, read only when it changed since we last saw it.
@@ -139,8 +192,9 @@ CachedFile& Load(const std::string& path)
         if (exists && c.state != FolderFileRead::Missing && SameIdentity(c, st)) return c;
     }
     std::string content;
-    c.state = ReadFolderFile(path, content, kMaxProfileSize);
+    c.state = ReadFolderFile(path, content, kMaxProfileBytes);
     c.known = true;
+    c.indexed = false;
     SplitLines(content, c.lines);
     if (c.state != FolderFileRead::Ok) c.lines.clear();
     if (exists) {
@@ -149,7 +203,19 @@ CachedFile& Load(const std::string& path)
         c.size = st.st_size;
         c.mtime = st.st_mtim;
     }
+    if (c.state != FolderFileRead::Ok && c.state != FolderFileRead::Missing) TellUnusable(c, path);
     return c;
+}
+
+bool Find(const std::vector<std::string>& lines, const std::unordered_map<std::string, size_t>& index,
+          const std::string& section, const std::string& key, std::string& value)
+{
+    const auto it = index.find(IndexKey(Trim(section), Trim(key)));
+    if (it == index.end()) return false;
+    std::string lineKey, raw;
+    KeyLine(lines[it->second], lineKey, raw);
+    value = DecodeValue(raw);
+    return true;
 }
 
 bool HasBreak(const std::string& s)
@@ -163,69 +229,125 @@ bool Refuse(const char* what, const std::string& text)
     return false;
 }
 
+bool StorableSection(const std::string& section)
+{
+    if (HasBreak(section) || section.find(']') != std::string::npos || Trim(section).empty())
+        return Refuse("section", section);
+    return true;
+}
+
+bool StorableEntry(const std::string& key, const std::string& value)
+{
+    const std::string k = Trim(key);
+    if (HasBreak(key) || k.empty() || key.find('=') != std::string::npos || k.front() == '[' || k.front() == ';')
+        return Refuse("key", key);
+    if (HasBreak(value)) return Refuse("a value with a line break under key", key);
+    if (value.size() > kMaxProfileValueBytes) return Refuse("a value too long to keep under key", key);
+    return true;
+}
+
 }  // namespace
 
 bool WritePrivateProfileString(const std::string& section, const std::string& key,
                                const std::string& value, const std::string& path)
 {
-    if (HasBreak(section) || section.find(']') != std::string::npos || Trim(section).empty())
-        return Refuse("section", section);
-    std::string k = Trim(key);
-    if (HasBreak(key) || k.empty() || key.find('=') != std::string::npos || k.front() == '[' ||
-        k.front() == ';')
-        return Refuse("key", key);
-    if (HasBreak(value)) return Refuse("a value with a line break under key", key);
+    return WritePrivateProfileStrings(section, {{key, value}}, path);
+}
+
+bool WritePrivateProfileStrings(const std::string& section, const ProfileEntries& entries, const std::string& path)
+{
+    if (!StorableSection(section)) return false;
+    for (const auto& [key, value] : entries)
+        if (!StorableEntry(key, value)) return false;
 
     CachedFile& file = Load(path);
     // Only a missing file starts empty: one we could not read is never replaced.
-    if (file.state != FolderFileRead::Ok && file.state != FolderFileRead::Missing) {
-        if (!file.toldRefusal)
-            std::fprintf(stderr, "settings: %s cannot be read, so it is left as it is and nothing is saved to it\n",
-                         path.c_str());
-        file.toldRefusal = true;
-        return false;
-    }
-    std::vector<std::string> lines = file.lines;
-    const std::string encoded = EncodeValue(value);
-    std::string newLine = k;
-    newLine.append(1, '=').append(encoded);
+    if (file.state != FolderFileRead::Ok && file.state != FolderFileRead::Missing) return false;
 
+    // The first section of the name takes the keys, as a single write does.
+    const std::vector<std::string>& lines = file.lines;
     std::string name, lineKey, raw;
-    bool inSection = false;
     long sectionStart = -1, lastContent = -1;
+    std::unordered_map<std::string, size_t> inSection;  // lower-case key -> its first line
     for (size_t i = 0; i < lines.size(); ++i) {
         if (SectionName(lines[i], name)) {
-            if (inSection) break;
-            inSection = SameName(name, Trim(section));
-            if (inSection) sectionStart = lastContent = static_cast<long>(i);
+            if (sectionStart >= 0) break;
+            if (SameName(name, Trim(section))) sectionStart = lastContent = static_cast<long>(i);
             continue;
         }
-        if (!inSection) continue;
-        if (KeyLine(lines[i], lineKey, raw) && SameName(lineKey, k)) {
-            // The same value again changes nothing: no write.
-            if (DecodeValue(raw) == value && EncodeValue(value) == Trim(raw)) return true;
-            // The file's own spelling of the key stays.
-            lines[i] = lineKey;
-            lines[i].append(1, '=').append(encoded);
-            sectionStart = -2;  // done
-            break;
-        }
+        if (sectionStart < 0) continue;
+        if (KeyLine(lines[i], lineKey, raw)) inSection.emplace(Lower(lineKey), i);
         if (!Trim(lines[i]).empty()) lastContent = static_cast<long>(i);
     }
+
+    std::map<size_t, std::string> replaced;  // line -> its new text; the last entry for a key stands
+    std::vector<std::string> appended;
+    std::unordered_map<std::string, size_t> appendedAt;
+    for (const auto& [key, value] : entries) {
+        const std::string k = Trim(key), lk = Lower(k), encoded = EncodeValue(value);
+        const auto at = inSection.find(lk);
+        if (at != inSection.end()) {
+            KeyLine(lines[at->second], lineKey, raw);
+            // The same value again leaves the line as it is; else the file's own spelling of the key stays.
+            if (DecodeValue(raw) == value && encoded == Trim(raw)) {
+                replaced[at->second] = lines[at->second];
+            } else {
+                std::string line = lineKey;
+                replaced[at->second] = line.append(1, '=').append(encoded);
+            }
+            continue;
+        }
+        const auto pending = appendedAt.find(lk);
+        if (pending != appendedAt.end()) {
+            // Appended by an earlier entry: its spelling of the key stays.
+            std::string& line = appended[pending->second];
+            line.resize(line.find('=') + 1);
+            line.append(encoded);
+        } else {
+            std::string line = k;
+            line.append(1, '=').append(encoded);
+            appendedAt.emplace(lk, appended.size());
+            appended.push_back(std::move(line));
+        }
+    }
+    // Nothing differs from the file: no write.
+    bool changed = !appended.empty();
+    for (const auto& [row, line] : replaced) changed = changed || lines[row] != line;
+    if (!changed) return true;
+
+    std::vector<std::string> out = lines;
+    out.reserve(lines.size() + appended.size() + 1);
+    for (auto& [row, line] : replaced) out[row] = std::move(line);
     if (sectionStart >= 0) {
-        lines.insert(lines.begin() + lastContent + 1, newLine);
-    } else if (sectionStart == -1) {
+        out.insert(out.begin() + lastContent + 1, std::make_move_iterator(appended.begin()),
+                   std::make_move_iterator(appended.end()));
+    } else {
         std::string header(1, '[');
         header.append(Trim(section)).push_back(']');
-        lines.push_back(header);
-        lines.push_back(newLine);
+        out.push_back(std::move(header));
+        for (auto& line : appended) out.push_back(std::move(line));
     }
 
+    size_t total = 0;
+    for (const auto& l : out) total += l.size() + 1;
+    // Never write what the next start would refuse to read.
+    if (total > kMaxProfileBytes) {
+        std::fprintf(stderr, "settings: %s would grow past %zu bytes; the change is not saved\n", path.c_str(),
+                     kMaxProfileBytes);
+        if (!file.toldTooLarge)
+            ShowMessageBox("The settings file " + path +
+                               " would grow larger than the 48 MB the program reads, so this change is not saved.",
+                           "ERROR", MB_OK);
+        file.toldTooLarge = true;
+        return false;
+    }
     std::string content;
-    for (const auto& l : lines) content += l + "\n";
+    content.reserve(total);
+    for (const auto& l : out) content.append(l).push_back('\n');
     if (!WriteFolderFile(path, content.data(), content.size())) return false;
-    file.lines = std::move(lines);
+    file.lines = std::move(out);
     file.state = FolderFileRead::Ok;
+    file.indexed = false;
     NoteIdentity(file, path);
     return true;
 }
@@ -233,21 +355,23 @@ bool WritePrivateProfileString(const std::string& section, const std::string& ke
 std::string GetPrivateProfileString(const std::string& section, const std::string& key,
                                     const std::string& defaultValue, const std::string& path)
 {
-    const CachedFile& file = Load(path);
+    CachedFile& file = Load(path);
     if (file.state != FolderFileRead::Ok) return defaultValue;
-    const std::vector<std::string>& lines = file.lines;
-    std::string name, lineKey, raw;
-    bool inSection = false;
-    for (const auto& line : lines) {
-        if (SectionName(line, name)) {
-            inSection = SameName(name, Trim(section));
-            continue;
-        }
-        if (inSection && KeyLine(line, lineKey, raw) && SameName(lineKey, Trim(key)))
-            return DecodeValue(raw);
+    if (!file.indexed) {
+        BuildIndex(file.lines, file.firstKey);
+        file.indexed = true;
     }
-    return defaultValue;
+    std::string value;
+    return Find(file.lines, file.firstKey, section, key, value) ? value : defaultValue;
 }
+
+namespace {
+int SaturatedInt(const std::string& text)
+{
+    const long long n = std::strtoll(text.c_str(), nullptr, 10);
+    return static_cast<int>(std::clamp<long long>(n, INT_MIN, INT_MAX));
+}
+}  // namespace
 
 int GetPrivateProfileInt(const std::string& section, const std::string& key, int defaultValue,
                          const std::string& path)
@@ -256,7 +380,20 @@ int GetPrivateProfileInt(const std::string& section, const std::string& key, int
     static const std::string kMissing("\n");
     std::string v = GetPrivateProfileString(section, key, kMissing, path);
     if (v == kMissing) return defaultValue;
-    return std::atoi(v.c_str());
+    return SaturatedInt(v);
+}
+
+int GetLinkedProfileInt(const std::string& section, const std::string& key, int defaultValue,
+                        const std::string& path)
+{
+    std::string content;
+    if (ReadLinkedFile(path, content, kMaxProfileBytes) != FolderFileRead::Ok) return defaultValue;
+    std::vector<std::string> lines;
+    SplitLines(content, lines);
+    std::unordered_map<std::string, size_t> index;
+    BuildIndex(lines, index);
+    std::string value;
+    return Find(lines, index, section, key, value) ? SaturatedInt(value) : defaultValue;
 }
 
 void ForgetPrivateProfiles() { Cache().clear(); }

@@ -17,5 +17,5 @@ int GetProfileInt(const std::string& section, const std::string& entry, int defa
 {
     std::string path = RegistryProfilePath();
     if (path.empty()) return defaultValue;
-    return GetPrivateProfileInt(section, entry, defaultValue, path);
+    return GetLinkedProfileInt(section, entry, defaultValue, path);
 }

@@ -37,31 +37,52 @@ bool IsPrivateFolder(const std::string& path, std::string& why)
     return false;
 }
 
-std::string FindTempFolder()
+std::string FindTempFolder(std::string* why)
 {
+    auto fail = [why](const std::string& text) {
+        if (why) *why = text;
+        return std::string();
+    };
     std::string base;
     const char* cache = std::getenv("XDG_CACHE_HOME");
     if (cache && cache[0] == '/') {
         base = cache;
     } else {
         const char* home = std::getenv("HOME");
-        if (!home || home[0] != '/') return {};
+        if (!home || home[0] != '/') return fail("neither XDG_CACHE_HOME nor HOME names a folder");
         base = std::string(home) + "/.cache";
     }
     while (base.size() > 1 && base.back() == '/') base.pop_back();
     std::string folder = base + "/pelagora";
-    if (!MakeFolders(folder, 0700)) return {};
-    std::string why;
-    if (!IsPrivateFolder(folder, why)) {
-        std::fprintf(stderr, "%s: %s\n", folder.c_str(), why.c_str());
-        return {};
+    if (!MakeFolders(folder, 0700)) {
+        const std::string error = std::strerror(errno);
+        // The part of the path that is in the way, if one is.
+        for (std::string part = folder; !part.empty(); part.resize(part.rfind('/'))) {
+            struct stat st {};
+            if (stat(part.c_str(), &st) == 0) {
+                if (!S_ISDIR(st.st_mode)) return fail(part + " is not a folder");
+                break;
+            }
+        }
+        return fail(folder + ": " + error);
+    }
+    std::string reason;
+    if (!IsPrivateFolder(folder, reason)) {
+        std::fprintf(stderr, "%s: %s\n", folder.c_str(), reason.c_str());
+        return fail(folder + " " + reason);
     }
     return folder + "/";
 }
 
+std::string TempFolderErrorText(const std::string& why)
+{
+    return why.empty() ? "Error Find TempPath." : "Error Find TempPath.\n" + why;
+}
+
 std::string GetTempFolder()
 {
-    std::string folder = FindTempFolder();
-    if (folder.empty()) ShowMessageBox("Error Find TempPath.", "ERROR", MB_OK);
+    std::string why;
+    std::string folder = FindTempFolder(&why);
+    if (folder.empty()) ShowMessageBox(TempFolderErrorText(why), "ERROR", MB_OK);
     return folder;
 }

@@ -49,7 +49,11 @@ void CBubbleEmitter::Update()
     }
 }
 
-void CBubbleEmitter::Draw(int count, bool drawRays, int speedDivisor)
+void CBubbleEmitter::Draw(int count, bool drawRays, int speedDivisor) { Step(count, drawRays, speedDivisor, true); }
+
+void CBubbleEmitter::Advance(int count, int speedDivisor) { Step(count, false, speedDivisor, false); }
+
+void CBubbleEmitter::Step(int count, bool drawRays, int speedDivisor, bool send)
 {
     // A negative bubble setting asks for more particles than exist.
     count = std::clamp(count, 0, m_nCapacity);
@@ -57,10 +61,11 @@ void CBubbleEmitter::Draw(int count, bool drawRays, int speedDivisor)
     if (m_bHidden) return;
     for (int i = 0; i < count; ++i) {
         const BubbleParticle& p = m_pParticles[i];
-        glBindTexture(GL_TEXTURE_2D, (i % 2) ? m_texBubble1 : m_texBubble2);
         // The jitter is not kept, so the bubbles shimmer.
         const float jx = static_cast<float>((rt_rand() % 20) * 0.01);
         const float jz = static_cast<float>((rt_rand() % 20) * 0.01);
+        if (!send) continue;
+        glBindTexture(GL_TEXTURE_2D, (i % 2) ? m_texBubble1 : m_texBubble2);
         const float x = p.x + jx;
         const float z = p.z + jz;
         const float s = p.size;

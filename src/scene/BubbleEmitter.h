@@ -19,6 +19,10 @@ public:
     void SetHidden(bool hidden) { m_bHidden = hidden ? 1 : 0; }
     // Draws and advances the first count particles.
     void Draw(int count, bool drawRays, int speedDivisor);
+    // What Draw does to the particles and the random sequence, with nothing
+    // sent to GL: the warm-up before the first frame, whose pictures the
+    // first frame's clear would only wipe away.
+    void Advance(int count, int speedDivisor);
 
     bool IsHidden() const { return m_bHidden != 0; }
     float SpeedFactor() const { return m_fSpeedFactor; }
@@ -29,6 +33,7 @@ public:
 private:
     void Spawn(BubbleParticle& p, bool withSize);
     void DrawRays();
+    void Step(int count, bool drawRays, int speedDivisor, bool send);
 
     unsigned char m_bHidden = 1;
     GLuint m_texBubble1 = 0;

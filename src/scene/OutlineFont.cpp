@@ -36,9 +36,27 @@ std::string COutlineFont::FacePath()
     return path;
 }
 
+namespace {
+bool g_bListsReserved = false;
+bool g_bFaceLoaded = false;
+}  // namespace
+
 bool COutlineFont::Create()
 {
+    Reserve();
+    return BuildReserved();
+}
+
+void COutlineFont::Reserve()
+{
     g_fontListBase = glGenLists(kGlyphs);
+    g_bListsReserved = true;
+}
+
+bool COutlineFont::BuildReserved()
+{
+    if (!g_bListsReserved) return g_bFaceLoaded;
+    g_bListsReserved = false;
     const std::string face = FacePath();
     FTExtrudeFont font(face.c_str());
     bool ok = !face.empty() && !font.Error() && font.FaceSize(kFaceSize);
@@ -64,6 +82,7 @@ bool COutlineFont::Create()
         }
         glEndList();
     }
+    g_bFaceLoaded = ok;
     return ok;
 }
 
@@ -77,6 +96,7 @@ void COutlineFont::Print(const char* format, ...)
     va_end(args);
     const size_t length = std::strlen(text);
     if (length == 0) return;
+    BuildReserved();
     glPushAttrib(GL_LIST_BIT);
     glListBase(g_fontListBase);
     glCallLists(static_cast<GLsizei>(length), GL_UNSIGNED_BYTE, text);

@@ -13,6 +13,13 @@ public:
     // Needs a current rendering context. False when no face could be loaded
     // (the lists then exist and are empty).
     static bool Create();
+    // Create in two steps, for a start-up that shows its first frame first:
+    // Reserve takes the 256 list names at once, BuildReserved fills them
+    // (finding and reading the face, and extruding every glyph, takes a
+    // large share of the start-up) and does nothing once they are filled.
+    // Print fills them first if they are still empty.
+    static void Reserve();
+    static bool BuildReserved();
     // Draws the formatted text at the current position; longer texts are cut
     // at 255 characters.
     static void Print(const char* format, ...) __attribute__((format(printf, 1, 2)));

@@ -42,6 +42,13 @@ void EachUnit(int kind, Body body)
     }
 }
 
+// The floor, the backdrop and the user's picture are drawn lit and send no
+// normal of their own, so they take the current one. The last vertex of a plant, fish or letter must not
+// decide their shade: the passes before them leave a normal that faces away from
+// the light above the tank, so both take the ambient light alone, in every frame
+// from the first, as the tank without plants showed them.
+void RestoreBackdropNormal() { glNormal3f(0.0f, -1.0f, 0.0f); }
+
 }  // namespace
 
 void CSceneDrawing::DrawScene(bool full)
@@ -112,6 +119,8 @@ void CSceneDrawing::DrawSceneryKinds()
         glRotatef(-165.0f, 0.0f, 0.0f, 1.0f);
         if (m_src.plants) m_src.plants->DrawDecorScenery(g_settings.background);
     });
+    if (g_settings.plantCounts[14] > 0 || g_settings.plantCounts[15] > 0 || g_settings.plantCounts[16] > 0)
+        RestoreBackdropNormal();
 }
 
 void CSceneDrawing::DrawTint()
@@ -219,6 +228,8 @@ void CSceneDrawing::DrawPlants()
     glEnable(GL_FOG);
     if (m_src.ownBackgroundsOn && m_src.ownBackgroundsOn()) {
         DrawTint();
+        // The picture stands in for the backdrop and is lit the same way.
+        RestoreBackdropNormal();
         DrawOwnBackground();
         glColor3f(1.0f, 1.0f, 1.0f);
         DrawTint();
@@ -227,6 +238,7 @@ void CSceneDrawing::DrawPlants()
         DrawPlantKinds();
     }
     EndTexturedPass();
+    RestoreBackdropNormal();
 }
 
 void CSceneDrawing::DrawOwnBackground()

@@ -120,8 +120,12 @@ void WriteDefaultSettingsRecord()
         {"LOCKBACK ROT", "0"},      {"YINLIANG", volumeText},    {"QIPAONUM", "190"},
         {"BACKGROUND", "0"},        {"FOGNONGDU", fogText},      {"LIGHTQIANGDU", lightText},
     };
-    if (!path.empty())
-        for (const Entry& e : entries) WritePrivateProfileString(section, e.key, e.text, path);
+    // Each section changes the file once.
+    if (!path.empty()) {
+        ProfileEntries texts;
+        for (const Entry& e : entries) texts.emplace_back(e.key, e.text);
+        WritePrivateProfileStrings(section, texts, path);
+    }
 
     g.showWater = 1;
     g.showLight = 1;
@@ -149,6 +153,7 @@ void WriteDefaultSettingsRecord()
     g.lightIntensity = 1;
 
     // One draw per slot, forced slots included: the draws shift the rest of the run.
+    ProfileEntries fish;
     for (int i = 0; i < 24; ++i) {
         g.fishCounts[i] = rt_rand() % 2;
         g.fishCounts[8] = 1;
@@ -161,7 +166,8 @@ void WriteDefaultSettingsRecord()
             char key[16], value[16];
             std::snprintf(key, sizeof key, "Fish%d", i);
             std::snprintf(value, sizeof value, "%d", g.fishCounts[i]);
-            WritePrivateProfileString("Fish Number", key, value, path);
+            fish.emplace_back(key, value);
         }
     }
+    if (!path.empty()) WritePrivateProfileStrings("Fish Number", fish, path);
 }

@@ -45,8 +45,29 @@ CPathListSection::Loaded CPathListSection::Read(const std::string& file) const
 
 bool CPathListSection::Write(const std::vector<std::string>& paths, const std::string& file) const
 {
-    bool ok = WritePrivateProfileString(m_section, m_countKey, std::to_string(paths.size()), file);
-    for (size_t row = 0; row < paths.size(); ++row)
-        ok = WritePrivateProfileString(m_section, EntryKey(static_cast<int>(row)), paths[row], file) && ok;
-    return ok;
+    ProfileEntries entries;
+    const bool allKept = AppendEntries(paths, entries);
+    return WritePrivateProfileStrings(m_section, entries, file) && allKept;
+}
+
+bool CPathListSection::AppendEntries(const std::vector<std::string>& paths, ProfileEntries& entries) const
+{
+    const size_t countAt = entries.size();
+    entries.emplace_back(m_countKey, "");
+    int stored = 0;
+    for (const std::string& path : paths)
+        if (CanStore(path)) entries.emplace_back(EntryKey(stored++), path);
+    entries[countAt].second = std::to_string(stored);
+    return stored == static_cast<int>(paths.size());
+}
+
+bool CPathListSection::CanStore(const std::string& path, std::string* why)
+{
+    const char* reason = nullptr;
+    if (path.find_first_of(std::string("\r\n\0", 3)) != std::string::npos)
+        reason = "its name holds a line break, which the settings file cannot keep";
+    else if (path.size() > kMaxProfileValueBytes)
+        reason = "its path is longer than the settings file can keep";
+    if (reason && why) *why = reason;
+    return reason == nullptr;
 }

@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/PrivateProfile.h"
+
 // A list of file paths kept in one section of a private-profile file: a count
 // key ("ImageSum") and one key per entry, the entry prefix followed by the
 // row number in decimal from 0 ("ImageList0", "ImageList1", ...).
@@ -23,11 +25,20 @@ public:
 
     Loaded Read(const std::string& file) const;
 
-    // Writes the count key, then one entry key per path, in that order. Entry
-    // keys past the new count stay in the file; the count bounds what is read.
-    // False when any key could not be written (a path holding a line break
-    // cannot be stored; the count then still names it, and reading stops there).
+    // Writes the count key, then one entry key per path, in that order, as one
+    // change of the file: a save cut short leaves the old list or the new one.
+    // Entry keys past the new count stay in the file; the count bounds what is
+    // read. A path the file cannot keep (see CanStore) is left out and not
+    // counted, so the rows read back are the ones stored. False when a path
+    // was left out or the file could not be written.
     bool Write(const std::vector<std::string>& paths, const std::string& file) const;
+
+    // The same keys and values as entries for a write of the caller's, after
+    // the ones it already holds. False when a path was left out.
+    bool AppendEntries(const std::vector<std::string>& paths, ProfileEntries& entries) const;
+
+    // Whether the file can keep the path as a row; why not, when it cannot.
+    static bool CanStore(const std::string& path, std::string* why = nullptr);
 
     std::string EntryKey(int row) const;
     int Limit() const { return m_limit; }

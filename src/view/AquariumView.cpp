@@ -47,7 +47,7 @@ int FloorPowerOfTwo(int n)
 
 CAquariumView::CAquariumView() = default;
 
-CAquariumView::~CAquariumView() = default;
+CAquariumView::~CAquariumView() { delete m_pRipple; }
 
 bool CAquariumView::OnCreate(IViewHost* host)
 {
@@ -195,7 +195,9 @@ void CAquariumView::InitBubbles()
 {
     m_bubbles.Init(200);
     m_bubbles.SetHidden(false);
-    for (int i = 0; i < 200; ++i) m_bubbles.Draw(200 - g_settings.bubbleNum, false, g_settings.lightIntensity);
+    // Spread over their paths before the first frame; drawn, they would only
+    // fill the back buffer that the first frame clears.
+    for (int i = 0; i < 200; ++i) m_bubbles.Advance(200 - g_settings.bubbleNum, g_settings.lightIntensity);
 }
 
 void CAquariumView::SizeFishArrays()
@@ -287,6 +289,7 @@ void CAquariumView::RenderFrame()
     glFinish();
     if (m_pHost) m_pHost->PresentFrame();
     MarkFramePass(FramePass::Swap);
+    COutlineFont::BuildReserved();
 }
 
 void CAquariumView::OnTimer(int /*timerId*/)
@@ -330,7 +333,9 @@ void CAquariumView::EffectSoundSwitch()
     }
 }
 
-void CAquariumView::CreateOutlineFont() { COutlineFont::Create(); }
+// The glyphs' names are taken in their place among the set-up's lists; the
+// glyphs themselves are made after the first frame is shown.
+void CAquariumView::CreateOutlineFont() { COutlineFont::Reserve(); }
 
 void CAquariumView::PrintText3D(const char* format, int value) { COutlineFont::Print(format, value); }
 
@@ -344,7 +349,9 @@ void CAquariumView::PreTranslateKey(int keyCode)
         break;
     case WXK_F1:
         m_bWebToggle = !m_bWebToggle;
-        OpenWebPage(kMakerWebPage);
+        if (!OpenWebPage(kMakerWebPage))
+            ShowMessageBox(std::string("No web browser could open ") + kMakerWebPage, "Pelagora",
+                           MB_OK | MB_ICONEXCLAMATION, m_pHost ? m_pHost->Window() : nullptr);
         break;
     case WXK_F2:
         ShowAllFish();
@@ -446,19 +453,23 @@ void CAquariumView::OnCommand(int id)
         ExitProcess(0);
         return;
     }
-    if (id == 1050 && m_pMusicDlg) {
-        m_pMusicDlg->CentreOnScreen();
-        m_pMusicDlg->Show();
-    }
-    if (id == 1052 && m_pBackgroundDlg) {
-        m_pBackgroundDlg->CentreOnScreen();
-        m_pBackgroundDlg->Show();
-    }
+    if (id == 1050 && m_pMusicDlg) ShowModelessDialog(m_pMusicDlg);
+    if (id == 1052 && m_pBackgroundDlg) ShowModelessDialog(m_pBackgroundDlg);
     if (id == 1034 || id == 1040 || id == 1050 || id == 1052) {
         m_nToolMode = kToolGame;
         m_toolPopup.m_nTool = kToolGame;
         UpdateToolCursor();
     }
+}
+
+// Raised and with the keyboard, so that its keys (Escape hides it) are its own
+// and not the tank's.
+void CAquariumView::ShowModelessDialog(wxDialog* dialog)
+{
+    dialog->CentreOnScreen();
+    dialog->Show();
+    dialog->Raise();
+    dialog->SetFocus();
 }
 
 void CAquariumView::ShowAllFish() { m_game.ShowAllFish(); }

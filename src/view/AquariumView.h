@@ -24,6 +24,7 @@
 using BYTE = uint8_t;
 using DWORD = uint32_t;
 
+class wxDialog;
 class CMusicDlg;
 class CStatusStripDlg;
 class CBackgroundDlg;
@@ -152,6 +153,7 @@ private:
     // A texture from the program's own pictures (resource id and base name).
     GLuint LoadAssetTexture(int id, const char* name);
     void ConnectScene();
+    void ShowModelessDialog(wxDialog* dialog);
 
     // The user's own background pictures, made and deleted in the view's context.
     unsigned int CreateBackgroundTexture(const std::string& path) override;

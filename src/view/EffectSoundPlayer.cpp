@@ -3,7 +3,11 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <cstdio>
+
 #include "platform/AudioDevice.h"
+#include "platform/FolderFile.h"
+#include "platform/SoundFile.h"
 #include "settings/WaveOutVolume.h"
 
 uint8_t g_effectSoundStopped = 0;
@@ -13,11 +17,28 @@ namespace {
 constexpr int kEffectChannel = CAudioDevice::kEffectChannel;
 
 Mix_Chunk* g_chunk = nullptr;
+// Far more than the program's own sound; a larger file is not ours.
+constexpr size_t kMostSoundBytes = 16 << 20;
 CEffectSoundPlayer::Seam g_seam;
 bool g_haveSeam = false;
 std::function<void(uint32_t)> g_volumeSeam;
 // The effect channel follows the program's wave-out level for the whole run.
 const int g_followsWaveOutVolume = CWaveOutVolume::AddListener(&CEffectSoundPlayer::SetVolume);
+
+// The sound file lives in the per-user folder: read like the other files
+// there (never through a link, never blocking on a FIFO) and checked before
+// the mixer parses it.
+Mix_Chunk* LoadSound(const std::string& path)
+{
+    std::string data, why;
+    if (ReadFolderFile(path, data, kMostSoundBytes) != FolderFileRead::Ok) return nullptr;
+    if (!CheckWaveStructure(reinterpret_cast<const uint8_t*>(data.data()), data.size(), &why)) {
+        std::fprintf(stderr, "effect sound %s: %s\n", path.c_str(), why.c_str());
+        return nullptr;
+    }
+    // The mixer decodes the whole sound into the chunk, so the bytes may go afterwards.
+    return Mix_LoadWAV_RW(SDL_RWFromConstMem(data.data(), static_cast<int>(data.size())), 1);
+}
 
 }  // namespace
 
@@ -39,7 +60,7 @@ void CEffectSoundPlayer::Play(const std::string& path, uint32_t level)
         Mix_FreeChunk(g_chunk);
         g_chunk = nullptr;
     }
-    g_chunk = Mix_LoadWAV(path.c_str());
+    g_chunk = LoadSound(path);
     if (!g_chunk) return;
     Mix_Volume(kEffectChannel, MixerVolume(level));
     Mix_PlayChannel(kEffectChannel, g_chunk, 0);

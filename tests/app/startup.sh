@@ -79,10 +79,10 @@ wait "$pid"; code=$?
 grep -q "single-instance lock" "$work/lock.out" || fail "no lock message on stderr"
 echo "PASS: no lock folder ends start-up with status $code"
 
-# A huge settings file (10 MB) is left alone, unread and unchanged, and costs
-# the start-up nothing: the first frame comes as soon as with a normal file.
-# The time to the first frame is taken from the screen's centre turning from
-# black to the tank.
+# A settings file larger than the program reads (50 MB) is left alone,
+# unread and unchanged; the user is told once in a box, and once that is
+# closed the first frame comes as soon as with a normal file. The time to the
+# first frame is taken from the screen's centre turning from black to the tank.
 first_frame_ms() {
   local began=$1
   for _ in $(seq 1 600); do
@@ -103,14 +103,45 @@ normal=$(first_frame_ms "$began")
 end_program
 mkdir -p "$XDG_CACHE_HOME/pelagora"
 big=$XDG_CACHE_HOME/pelagora/Pelagora.ini
-{ printf '[Fish Number]\nFish0=3\n[Padding]\n'; head -c 10485760 /dev/zero | tr '\0' 'x' | fold -w 100 | sed 's/^/k=/'; } > "$big"
+{ printf '[Fish Number]\nFish0=3\n[Padding]\n'; head -c 52428800 /dev/zero | tr '\0' 'x' | fold -w 100 | sed 's/^/k=/'; } > "$big"
 before=$(sha1sum < "$big")
 began=$(date +%s%N); "$program" > "$work/big.out" 2>&1 & pid=$!
-huge=$(first_frame_ms "$began")
+box=$(timeout 60 xdotool search --sync --onlyvisible --name '^ERROR$' | head -n 1)
+[ -n "$box" ] || fail "no ERROR box about the 50 MB settings file"
+boxed=$(( ($(date +%s%N) - began) / 1000000 ))
+xdotool windowfocus --sync "$box"
+xdotool key Return
+for _ in $(seq 1 100); do xdotool search --onlyvisible --name '^ERROR$' >/dev/null 2>&1 || break; sleep 0.1; done
+xdotool search --onlyvisible --name '^ERROR$' >/dev/null 2>&1 && fail "a second box about the settings file"
+huge=$(( $(first_frame_ms "$began") - boxed ))
 end_program
-[ "$(sha1sum < "$big")" = "$before" ] || fail "the 10 MB settings file was changed"
-grep -q "cannot be read" "$work/big.out" || fail "no message about the 10 MB settings file"
-echo "first frame: ${normal} ms with a fresh settings file, ${huge} ms with a 10 MB one"
-[ "$huge" -le $(( normal + 2000 )) ] || fail "the 10 MB settings file slowed the first frame by more than two seconds"
-[ "$huge" -le 60000 ] || fail "no first frame with the 10 MB settings file"
-echo "PASS: a 10 MB settings file is left as it is and does not hold up the first frame"
+[ "$(sha1sum < "$big")" = "$before" ] || fail "the 50 MB settings file was changed"
+grep -q "left as it is" "$work/big.out" || fail "no message about the 50 MB settings file"
+echo "first frame: ${normal} ms with a fresh settings file, ${huge} ms after the box with a 50 MB one"
+[ "$huge" -le $(( normal + 2000 )) ] || fail "the 50 MB settings file slowed the first frame by more than two seconds"
+[ "$huge" -le 60000 ] || fail "no first frame with the 50 MB settings file"
+echo "PASS: a 50 MB settings file is left as it is, told once, and does not hold up the first frame"
+
+# Music that would take the mixer down or hold up the start, saved with the
+# own-music switch on so that the start plays it: a WAV of 0 channels (a
+# division by zero in the mixer) and a FIFO with no writer. The program
+# starts, draws and ends with Escape, and the list is kept.
+rm -f "$XDG_CACHE_HOME/pelagora/Pelagora.ini"
+mkdir -p "$work/music"
+printf 'RIFF\x2c\x00\x00\x00WAVEfmt \x10\x00\x00\x00\x01\x00\x00\x00\x22\x56\x00\x00\x44\xac\x00\x00\x02\x00\x10\x00data\x08\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00' > "$work/music/zero.wav"
+mkfifo "$work/music/fifo.wav"
+for first in zero fifo; do
+  other=$([ "$first" = zero ] && echo fifo || echo zero)
+  printf '[Custom Settings]\nOwnMusic=1\nMusicSum=2\nMusicList0=%s\nMusicList1=%s\n' \
+    "$work/music/$first.wav" "$work/music/$other.wav" > "$XDG_CACHE_HOME/pelagora/Pelagora.ini"
+  began=$(date +%s%N); SDL_AUDIODRIVER=dummy "$program" & pid=$!
+  [ "$(first_frame_ms "$began")" -le 60000 ] || fail "no first frame with $first.wav first in the list"
+  win=$(timeout 60 xdotool search --sync --onlyvisible --name '^Pelagora$' | head -n 1)
+  xdotool key --window "$win" Escape
+  for _ in $(seq 1 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$pid" 2>/dev/null && fail "Escape did not end the program with $first.wav first in the list"
+  wait "$pid"; code=$?
+  [ "$code" -eq 0 ] || fail "exit code $code with $first.wav first in the list"
+  grep -q "^MusicSum=2$" "$XDG_CACHE_HOME/pelagora/Pelagora.ini" || fail "the music list was not kept"
+done
+echo "PASS: a 0-channel WAV and a FIFO in the saved list do not stop the start"

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "controls/HoverButton.h"
 #include "controls/CheckButton.h"
 #include "controls/ColorButton.h"
 #include "controls/ColorList.h"
@@ -209,6 +210,23 @@ TEST_F(ControlsWindow, CheckButtonLightsUnderThePointer)
     CGuiDriver::MoveMouse(Screen(b, wxPoint(9, 9)));
     EXPECT_TRUE(CGuiDriver::RunUntil([&] { return b->IsHover(); }, 2000));
     EXPECT_EQ(b->GetCheck(), 0);
+}
+
+// The music dialog's Play is disabled under the pointer while a tune plays:
+// once the pointer has left, no hover frame is left on it.
+TEST_F(ControlsWindow, DisabledHoverButtonLosesItsHoverWhenThePointerLeaves)
+{
+    auto* play = new CHoverButton(m_dlg, wxID_ANY, "Play", wxPoint(300, 10), wxSize(64, 22));
+    CGuiDriver::RunFor(50);
+    CGuiDriver::MoveMouse(Screen(play, wxPoint(20, 10)));
+    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return play->IsMouseOn(); }, 5000));
+    play->Enable(false);
+    CGuiDriver::MoveMouse(Screen(m_dlg, wxPoint(200, 300)));
+    EXPECT_TRUE(CGuiDriver::RunUntil([&] { return !play->IsMouseOn(); }, 5000));
+    // Enabled again, it lights under the pointer as before.
+    play->Enable(true);
+    CGuiDriver::MoveMouse(Screen(play, wxPoint(22, 11)));
+    EXPECT_TRUE(CGuiDriver::RunUntil([&] { return play->IsMouseOn(); }, 5000));
 }
 
 TEST_F(ControlsWindow, ColourButtonClicksReachTheDialog)

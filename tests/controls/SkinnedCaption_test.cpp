@@ -122,3 +122,23 @@ TEST(SkinnedCaptionPaint, TitleFaceIsTwelvePixelsPerCharacter)
 }
 
 }  // namespace
+
+namespace {
+
+// The minimise and maximise pictures (left of the close box at x 42) turn
+// grey, as a window shows buttons it does not have; the close box is unchanged.
+TEST(SkinnedCaptionButtons, OnlyTheCloseBoxLooksOffered)
+{
+    wxImage buttons(60, 21);
+    buttons.SetRGB(wxRect(0, 0, 60, 21), kButtons.Red(), kButtons.Green(), kButtons.Blue());
+    const wxImage out = CSkinnedCaption::WithOnlyCloseOffered(buttons);
+    ASSERT_EQ(out.GetSize(), wxSize(60, 21));
+    for (const wxPoint p : {wxPoint(0, 0), wxPoint(20, 10), wxPoint(41, 20)}) {
+        const wxColour c = PaintCanvas::At(out, p.x, p.y);
+        EXPECT_TRUE(c.Red() == c.Green() && c.Green() == c.Blue()) << p.x << "," << p.y << " " << int(c.Red()) << " " << int(c.Green()) << " " << int(c.Blue());
+    }
+    for (const wxPoint p : {wxPoint(42, 0), wxPoint(50, 10), wxPoint(59, 20)})
+        EXPECT_EQ(PaintCanvas::At(out, p.x, p.y), kButtons) << p.x << "," << p.y;
+}
+
+}  // namespace

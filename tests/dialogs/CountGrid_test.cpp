@@ -201,6 +201,29 @@ TEST_F(CountGridTest, ValuesFromTheFileAreHeldToWhatTheDialogCanSet)
     }
 }
 
+// A hand-edited file with more fish than the limit: the cells in order are
+// held to it, so the dialog never shows "Total(Max:50): 65".
+TEST_F(CountGridTest, AFileOverTheFishTotalIsHeldToIt)
+{
+    const struct Case {
+        std::vector<int> file, held;
+    } cases[] = {
+        {{5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5}, {5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 0, 0, 0}},
+        {{30, 30, 7}, {30, 20, 0}},
+        {{50, 1}, {50, 0}},
+        {{20, 20, 10}, {20, 20, 10}},
+    };
+    for (const Case& c : cases) {
+        std::remove(m_path.c_str());
+        ForgetPrivateProfiles();
+        CCountGrid grid = FishGrid(c.file);
+        for (size_t i = 0; i < c.held.size(); ++i) EXPECT_EQ(grid.Count(static_cast<int>(i)), c.held[i]) << "cell " << i;
+        EXPECT_LE(grid.Total(), 50);
+        grid.Save(m_path);
+        ExpectSaved(grid, "held total");
+    }
+}
+
 TEST_F(CountGridTest, HitTestFollowsTheDrawnCells)
 {
     struct Case {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <functional>
 #include <string>
@@ -9,7 +13,10 @@
 #include "common/TestEnvironment.h"
 #include "controls/ColorList.h"
 #include "dialogs/MusicPlaylist.h"
+#include "platform/FolderFile.h"
 #include "platform/PrivateProfile.h"
+#include "settings/AquariumSettings.h"
+#include "settings/PathListSection.h"
 #include "platform/RuntimeRand.h"
 
 namespace {
@@ -313,6 +320,136 @@ TEST_F(MusicPlaylistTest, LoadStopsAtTheFirstMissingKeyAndAtTheLimit)
     CMusicPlaylist none(m_player, m_ini);
     none.Init(1000);
     EXPECT_TRUE(none.IsPlaylistEmpty());
+}
+
+// A name the settings file cannot keep is refused when it is added, with a
+// box; the rows and the saved count stay as they were.
+TEST_F(MusicPlaylistTest, ANameTheFileCannotKeepIsRefusedWhenAdded)
+{
+    CMusicPlaylist list(m_player, m_ini);
+    list.Init(1000);
+    AddThree(list);
+    for (const std::string& bad : {std::string("/m/two\nlines.wav"), std::string("/m/cr\r.wav"),
+                                   "/m/" + std::string(kMaxProfileValueBytes, 'x') + ".wav"}) {
+        m_boxes.clear();
+        EXPECT_FALSE(list.AddTrack(bad));
+        ASSERT_EQ(m_boxes.size(), 1u);
+        EXPECT_EQ(m_boxes[0].caption, "ERROR");
+        EXPECT_EQ(list.GetTrackCount(), 3);
+        EXPECT_EQ(Key("MusicSum"), "3");
+    }
+    ForgetPrivateProfiles();
+    FakeMusicPlayer player;
+    CMusicPlaylist again(player, m_ini);
+    again.Init(1000);
+    ASSERT_EQ(again.GetTrackCount(), 3);
+    EXPECT_EQ(again.Rows()[2].path, "/m/c.mp3");
+}
+
+TEST_F(MusicPlaylistTest, NoRowPastTheLimitIsAdded)
+{
+    CMusicPlaylist list(m_player, m_ini, 3);
+    list.Init(1000);
+    AddThree(list);
+    EXPECT_FALSE(list.AddTrack("/m/d.wav"));
+    EXPECT_EQ(m_boxes.size(), 1u);
+    EXPECT_EQ(list.GetTrackCount(), 3);
+    EXPECT_EQ(Key("MusicSum"), "3");
+}
+
+namespace {
+int g_dieAtStep = 0;
+void DieAtStep(int step)
+{
+    if (step == g_dieAtStep) _exit(77);
+}
+}  // namespace
+
+// The save after a row is removed is killed at each of its steps in turn
+// (the temporary file made, every write, its close, the rename): what the
+// next start reads is the old list or the new one, never a mix.
+TEST_F(MusicPlaylistTest, ASaveKilledAtAnyStepLeavesTheOldListOrTheNew)
+{
+    // Long enough that the file goes out in several writes.
+    std::vector<std::string> before;
+    for (int i = 0; i < 300; ++i) before.push_back("/music/" + std::to_string(i) + std::string(900, 'a') + ".mp3");
+    {
+        CMusicPlaylist list(m_player, m_ini);
+        list.Init(1000);
+        for (const std::string& p : before) list.AddTrack(p);
+    }
+    const std::vector<std::string> after(before.begin() + 1, before.end());
+    auto saved = [&] {
+        ForgetPrivateProfiles();
+        return CPathListSection("Custom Settings", "MusicSum", "MusicList", 10000).Read(m_ini).paths;
+    };
+    ASSERT_EQ(saved(), before);
+    const std::string original = ReadFile(m_ini);
+
+    int killed = 0;
+    for (g_dieAtStep = 1; g_dieAtStep < 1000; ++g_dieAtStep) {
+        std::ofstream(m_ini, std::ios::trunc | std::ios::binary) << original;
+        ForgetPrivateProfiles();
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            SetFolderFileWriteHook(&DieAtStep);
+            FakeMusicPlayer player;
+            CMusicPlaylist list(player, m_ini);
+            list.Init(1000);
+            list.SelectRow(0);
+            list.OnRemove();
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        const std::vector<std::string> got = saved();
+        if (WEXITSTATUS(status) == 0) {
+            EXPECT_EQ(got, after) << "the save that ran to its end";
+            break;
+        }
+        ASSERT_EQ(WEXITSTATUS(status), 77);
+        ++killed;
+        EXPECT_TRUE(got == before || got == after) << "killed at step " << g_dieAtStep << ": " << got.size() << " rows";
+    }
+    // The temporary file, a write per 64 KB of the file, its close and the rename.
+    EXPECT_GE(killed, 7);
+}
+
+// A file as large as the reader takes: the start's own writes (the defaults)
+// would make it larger and are refused, so it still reads whole at the next
+// start; a save that keeps it within the limit (a row removed) goes through.
+TEST_F(MusicPlaylistTest, AFileAtTheReadLimitSurvivesAStartAndASave)
+{
+    const std::string ini = SettingsFilePath();
+    ASSERT_FALSE(ini.empty());
+    std::string text = "[Custom Settings]\nRandomMusic=0\nCycMusic=0\nRepeatMusic=1\nOwnMusic=0\nMusicSum=3\n"
+                       "MusicList0=/m/a.wav\nMusicList1=/m/bb.wav\nMusicList2=/m/c.wav\n;";
+    text += std::string(kMaxProfileBytes - text.size() - 1, ';') + "\n";
+    ASSERT_EQ(text.size(), kMaxProfileBytes);
+    std::ofstream(ini, std::ios::binary) << text;
+    ForgetPrivateProfiles();
+
+    WriteDefaultSettingsRecord();
+    {
+        CMusicPlaylist list(m_player, ini);
+        list.Init(1000);
+        ASSERT_EQ(list.GetTrackCount(), 3);
+        list.SelectRow(0);
+        list.OnRemove();
+    }
+    EXPECT_FALSE(m_boxes.empty());  // the refused defaults were told
+    struct stat st {};
+    ASSERT_EQ(stat(ini.c_str(), &st), 0);
+    EXPECT_LE(static_cast<size_t>(st.st_size), kMaxProfileBytes);
+
+    ForgetPrivateProfiles();
+    FakeMusicPlayer player;
+    CMusicPlaylist again(player, ini);
+    again.Init(1000);
+    ASSERT_EQ(again.GetTrackCount(), 2);
+    EXPECT_EQ(again.Rows()[0].path, "/m/bb.wav");
 }
 
 }  // namespace

@@ -16,8 +16,11 @@ struct ModelCase {
 };
 
 const ModelCase kModels[] = {
-    {"leaf cluster", &MakeLeafClusterMesh, 1120, 853, 1084, 48, {0.5f, 0.415f, 0.285f}, {0.693f, 0.765f}, {1.18f, 1.77f}},
+    {"LeafCluster", &MakeLeafClusterMesh, 1120, 853, 1084, 48, {0.5f, 0.415f, 0.285f}, {0.693f, 0.765f}, {1.18f, 1.77f}},
     {"HoteiAT", &MakeHoteiATMesh, 318, 168, 448, 30, {0.5f, 0.28f, 0.461f}, {0.334f, 0.555f}, {1.67f, 1.89f}},
+    // Counts of its own, within the decoration model's 15,419 faces, 15,142
+    // points, 20,709 normals and 143 texture coordinates.
+    {"Driftwood", &MakeDriftwoodMesh, 1216, 624, 631, 135, {0.5f, 0.4f, 0.5f}, {0.04f, 0.96f}, {0.02f, 0.98f}},
 };
 
 class PlantMeshShapes : public ::testing::TestWithParam<ModelCase> {};
@@ -98,7 +101,7 @@ TEST_P(PlantMeshShapes, SameTablesOnEveryCall)
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, PlantMeshShapes, ::testing::ValuesIn(kModels),
-                         [](const auto& info) { return info.index == 0 ? std::string("LeafCluster") : std::string("HoteiAT"); });
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(IndexedMeshBuilder, ShadingDecidesHowManyNormalsAPointGets)
 {
@@ -139,4 +142,46 @@ TEST(IndexedMeshBuilder, FitBoxPutsTheExtremesOnTheFaces)
     EXPECT_EQ(b.Point(0)[2], -0.285f);
     EXPECT_NEAR(b.Point(2)[0], 0.0f, 1e-6f);
     EXPECT_NEAR(b.Point(2)[2], 0.0f, 1e-6f);
+}
+
+// The rocks of the scenery decoration: every piece a closed, solid stone in
+// its own part of the table, the pieces the scenes tint alike resting on the
+// ground and the tall ones rooted deep enough that the scene lifting them six
+// units leaves them standing on it. Heights in tank units: the table is
+// drawn 100 times its size with z pointing down, the ground half a unit up.
+TEST(RockPieceTables, PiecesAreSolidAndRestOnTheGround)
+{
+    const SceneryPieceTables t = MakeRockPieceTables();
+    ASSERT_EQ(t.vertices.size(), 46u * 146u * 3u);
+    ASSERT_EQ(t.normals.size(), 146u * 3u);
+    ASSERT_EQ(t.texCoords.size(), 100u * 2u);
+    for (int local = 1; local <= 144; ++local) {
+        const float* n = &t.normals[static_cast<size_t>(local * 3)];
+        EXPECT_NEAR(n[0] * n[0] + n[1] * n[1] + n[2] * n[2], 1.0f, 1e-5f) << local;
+    }
+    for (int piece = 0; piece < 45; ++piece) {
+        float lo[3] = {1e9f, 1e9f, 1e9f}, hi[3] = {-1e9f, -1e9f, -1e9f};
+        for (int local = 1; local <= 144; ++local)
+            for (int k = 0; k < 3; ++k) {
+                const float v = t.vertices[static_cast<size_t>((piece * 146 + local) * 3 + k)];
+                ASSERT_TRUE(std::isfinite(v)) << piece;
+                lo[k] = std::fmin(lo[k], v);
+                hi[k] = std::fmax(hi[k], v);
+            }
+        for (int k = 0; k < 3; ++k) EXPECT_GT(hi[k] - lo[k], 0.005f) << "piece " << piece << " axis " << k;
+        const float top = -lo[2] * 100, bottom = -hi[2] * 100;
+        const float ground = 0.5f;
+        if (piece % 3 == 0) {
+            EXPECT_LT(bottom, ground - 5.5f) << piece;
+            EXPECT_GT(top + 6.0f, ground + 3.0f) << piece;
+        } else {
+            EXPECT_LT(bottom, ground) << piece;
+            EXPECT_GT(top, ground + 0.2f) << piece;
+        }
+        // Within the bank's stretch of the tank floor.
+        EXPECT_GT(lo[0] * 100, -40.0f);
+        EXPECT_LT(hi[0] * 100, 40.0f);
+    }
+    // The room for a 46th piece stays empty.
+    for (int i = 45 * 146 * 3; i < 46 * 146 * 3; ++i) EXPECT_EQ(t.vertices[static_cast<size_t>(i)], 0.0f);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <vector>
 
 #include "glrec/RecorderTest.h"
 #include "plants/DecorQuad.h"
@@ -114,14 +115,17 @@ TEST_F(StillDecorations, LayerListsSetFortyFiveColoursEach)
     }
 }
 
-TEST_F(StillDecorations, DecorationQuadReplaysNoVertexAndKeepsTheMatrix)
+TEST_F(StillDecorations, DecorationQuadReplaysFourDriftwoodCopiesAndKeepsTheMatrix)
 {
     CDecorQuad quad;
     quad.Init(12.5f, 11.4f, 13.05f, 0, 0, 0);
     CGlRecorder::ClearRecording();
     quad.DrawList();
     EXPECT_EQ(CGlRecorder::Primitives().size(), 4u);
-    EXPECT_EQ(VertexCount(), 0u);
+    const size_t faces = static_cast<size_t>(CDecorQuad::Mesh().FaceCount());
+    EXPECT_GT(faces, 500u);
+    EXPECT_LE(faces, 15419u);
+    EXPECT_EQ(VertexCount(), 4u * faces * 3u);
     EXPECT_EQ(CGlRecorder::StackDepth(GL_MODELVIEW), 1);
     ExpectMatrix(CGlRecorder::Matrix(GL_MODELVIEW), Turn(0, 2));
 }
@@ -195,14 +199,65 @@ TEST_F(StillDecorations, MagnoliaListsAreDistinctAndEmpty)
     }
 }
 
-TEST_F(StillDecorations, HoteiATDrawsNothingAndLeavesItsTurn)
+TEST_F(StillDecorations, HoteiATDrawsSixteenLeavesAndLeavesItsTurn)
 {
     CPlantHoteiAT plant;
     CGlRecorder::ClearRecording();
     plant.Draw(1);
-    EXPECT_EQ(VertexCount(), 0u);
+    // The flower spike first: its stalk's five strips of seven pairs and three
+    // whorls of six florets, a strip of seven pairs each. Then each leaf: its
+    // float's six strips of nine pairs, its blade's six of seven.
+    EXPECT_EQ(CGlRecorder::Primitives().size(), 5u + 18u + 16u * 12u);
+    EXPECT_EQ(VertexCount(), 5u * 14u + 18u * 14u + 16u * (6u * 18u + 6u * 14u));
     EXPECT_EQ(CGlRecorder::StackDepth(GL_MODELVIEW), 1);
     ExpectMatrix(CGlRecorder::Matrix(GL_MODELVIEW), Turn(-90, 0));
+    // The other modes draw their own groups; an unknown one draws nothing.
+    CGlRecorder::ClearRecording();
+    plant.Draw(3);
+    EXPECT_EQ(VertexCount(), 0u);
+}
+
+// The sway bends a leaf about its cross axis from the crown out: the float's
+// foot stays where it is whatever the sway, the blade's far edge swings; the
+// flower spike does not move.
+TEST_F(StillDecorations, HoteiATLeavesBobFromTheCrown)
+{
+    const float savedSway = g_fHoteiATSway;
+    const unsigned char savedUp = g_bHoteiATSwayUp;
+    CPlantHoteiAT plant;
+    std::vector<GlVertex> calm, swayed;
+    for (auto* out : {&calm, &swayed}) {
+        // The draw steps the sway by 0.08 first: 0 for the first, 5 for the second.
+        g_fHoteiATSway = out == &calm ? -0.08f : 4.92f;
+        g_bHoteiATSwayUp = 1;
+        plant.m_fWavePhase = 1.0f;
+        plant.m_nWaveCount = 0;
+        CGlRecorder::ClearRecording();
+        plant.Draw(1);
+        *out = CGlRecorder::Vertices();
+    }
+    g_fHoteiATSway = savedSway;
+    g_bHoteiATSwayUp = savedUp;
+    ASSERT_EQ(calm.size(), swayed.size());
+    const size_t spike = 5 * 14 + 18 * 14;
+    ASSERT_EQ(calm.size(), spike + 16u * 192u);
+    // The flower spike stands still.
+    for (size_t v = 0; v < spike; ++v)
+        for (int k = 0; k < 3; ++k) EXPECT_FLOAT_EQ(calm[v].position[k], swayed[v].position[k]) << v;
+    for (size_t leaf = 0; leaf < 16; ++leaf) {
+        const size_t first = spike + leaf * 192;
+        // The float's first strip starts on its foot ring: the same in both.
+        for (size_t v = 0; v < 18; v += 2)
+            for (int k = 0; k < 3; ++k)
+                EXPECT_FLOAT_EQ(calm[first + v].position[k], swayed[first + v].position[k]) << leaf << " " << v;
+        // The blade's last strip ends on its far edge: moved by the sway.
+        const GlVertex& a = calm[first + 191];
+        const GlVertex& b = swayed[first + 191];
+        const double moved = std::hypot(a.position[0] - b.position[0], a.position[1] - b.position[1],
+                                        a.position[2] - b.position[2]);
+        EXPECT_GT(moved, 0.01) << leaf;
+        EXPECT_LT(moved, 0.1) << leaf;
+    }
 }
 
 TEST_F(StillDecorations, HoteiATMeshListHoldsFourCopiesAndLeavesItsTurn)

@@ -119,7 +119,7 @@ TEST_F(HostileFolder, TheFolderIsUsedOnlyWhenItIsTheUsersOwnPrivateFolder)
     chmod((cache + "/pelagora").c_str(), 0777);
     EXPECT_TRUE(GetTempFolder().empty());
     ASSERT_EQ(m_boxes.size(), 1u);
-    EXPECT_EQ(m_boxes[0].text, "Error Find TempPath.");
+    EXPECT_EQ(m_boxes[0].text, "Error Find TempPath.\n" + cache + "/pelagora can be written by other users");
 }
 
 TEST_F(HostileFolder, AFolderOfAnotherUserIsRefused)
@@ -212,9 +212,9 @@ TEST_F(HostileFolder, ASettingsFileThatCannotBeReadIsNeverReplaced)
         std::function<void()> make;
         bool needsNonRoot;
     } cases[] = {
-        {"larger than a megabyte",
-         [&] { WriteAll(ini, "[Mine]\nkeep=1\n" + std::string(2 << 20, ';') + "\n"); }, false},
-        {"ten megabytes", [&] { WriteAll(ini, "[Mine]\nkeep=1\n" + std::string(10 << 20, ';') + "\n"); }, false},
+        {"one byte over the limit",
+         [&] { WriteAll(ini, "[Mine]\nkeep=1\n" + std::string(kMaxProfileBytes - 14, ';') + "\n"); }, false},
+        {"ten megabytes over", [&] { WriteAll(ini, "[Mine]\nkeep=1\n" + std::string(kMaxProfileBytes + (10 << 20), ';') + "\n"); }, false},
         {"unreadable (mode 000)",
          [&] {
              WriteAll(ini, "[Mine]\nkeep=1\n");
@@ -231,11 +231,16 @@ TEST_F(HostileFolder, ASettingsFileThatCannotBeReadIsNeverReplaced)
         if (c.needsNonRoot) chmod(ini.c_str(), 0);
         struct stat st0 {};
         stat(ini.c_str(), &st0);
-        // The start-up writes: all refused, quickly, the file untouched.
+        // The start-up writes: all refused, quickly, the file untouched; the user is told once.
+        ForgetPrivateProfiles();
+        m_boxes.clear();
         for (int i = 0; i < 73; ++i)
             EXPECT_FALSE(WritePrivateProfileString("Fish Number", "Fish" + std::to_string(i % 25), "1", ini))
                 << c.what;
         EXPECT_EQ(GetPrivateProfileInt("Mine", "keep", 7, ini), 7) << c.what;
+        ASSERT_EQ(m_boxes.size(), 1u) << c.what;
+        EXPECT_EQ(m_boxes[0].caption, "ERROR");
+        EXPECT_NE(m_boxes[0].text.find(ini), std::string::npos) << m_boxes[0].text;
         struct stat st1 {};
         stat(ini.c_str(), &st1);
         EXPECT_EQ(st1.st_ino, st0.st_ino) << c.what;

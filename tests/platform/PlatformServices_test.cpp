@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <fstream>
 
 #include "common/TestEnvironment.h"
 #include "platform/NamedLock.h"
+#include "platform/PlatformSeams.h"
 #include "platform/RegistryProfile.h"
 #include "platform/TempFolder.h"
 #include "platform/TickCount.h"
+#include "platform/VolumeSetting.h"
 
 using PlatformServices = TestEnvironment;
 
@@ -27,8 +32,81 @@ TEST_F(PlatformServices, NoTempFolderShowsTheErrorBox)
     std::ofstream(Root() + "/cache");
     EXPECT_EQ(GetTempFolder(), "");
     ASSERT_EQ(m_boxes.size(), 1u);
-    EXPECT_EQ(m_boxes[0].text, "Error Find TempPath.");
+    // The text as it stands, then what is in the way.
+    EXPECT_EQ(m_boxes[0].text, "Error Find TempPath.\n" + Root() + "/cache is not a folder");
     EXPECT_EQ(m_boxes[0].caption, "ERROR");
+}
+
+TEST_F(PlatformServices, AFailedLockSaysWhereAndWhy)
+{
+    // Both places a lock can live are plain files.
+    std::ofstream(Root() + "/run-file") << "x";
+    std::ofstream(Root() + "/cache-file") << "x";
+    setenv("XDG_RUNTIME_DIR", (Root() + "/run-file").c_str(), 1);
+    setenv("XDG_CACHE_HOME", (Root() + "/cache-file").c_str(), 1);
+    EXPECT_EQ(CNamedLock::Acquire("Probe"), LockResult::Failed);
+    const std::string why = CNamedLock::LastFailure();
+    EXPECT_NE(why.find(Root() + "/run-file/pelagora"), std::string::npos) << why;
+    EXPECT_NE(why.find(Root() + "/cache-file is not a folder"), std::string::npos) << why;
+}
+
+TEST_F(PlatformServices, ALockFolderOthersCanWriteIsNotUsed)
+{
+    ASSERT_TRUE(MakeFolders(Root() + "/run/pelagora", 0700));
+    ASSERT_EQ(chmod((Root() + "/run/pelagora").c_str(), 0777), 0);
+    std::string why;
+    EXPECT_EQ(CNamedLock::LockFolder(&why), Root() + "/cache/pelagora/");
+    EXPECT_EQ(CNamedLock::Acquire("Probe"), LockResult::Acquired);
+    CNamedLock::ReleaseAll();
+    struct stat st {};
+    EXPECT_NE(stat((Root() + "/run/pelagora/Probe.lock").c_str(), &st), 0);
+}
+
+// Dotfile managers keep the configuration as links into their own tree; the
+// file is only read, so a link is followed. Numbers too large for an int
+// are held at its end, not wrapped round to something small.
+TEST_F(PlatformServices, RegistryProfileIsReadThroughLinksAndHoldsLargeNumbers)
+{
+    const std::string real = Root() + "/dotfiles/pelagora";
+    ASSERT_TRUE(MakeFolders(real, 0700));
+    ASSERT_TRUE(MakeFolders(Root() + "/config", 0700));
+    std::ofstream(real + "/real.conf") << "[Settings]\nVolume=250\n";
+    ASSERT_EQ(symlink(real.c_str(), (Root() + "/config/pelagora").c_str()), 0);
+    ASSERT_EQ(symlink("real.conf", (real + "/pelagora.conf").c_str()), 0);
+    EXPECT_EQ(CVolumeSetting().GetVolume(), 250);
+    struct Case {
+        const char* text;
+        int volume;
+    } cases[] = {{"4294967296", 65535}, {"99999999999999999999", 65535}, {"-4294967296", 0}, {"65536", 65535},
+                 {"700", 700}};
+    for (const Case& c : cases) {
+        std::ofstream(real + "/real.conf") << "[Settings]\nVolume=" << c.text << "\n";
+        EXPECT_EQ(CVolumeSetting().GetVolume(), c.volume) << c.text;
+    }
+    // Still only a regular file: a FIFO there reads as missing, at once.
+    ASSERT_EQ(unlink((real + "/real.conf").c_str()), 0);
+    ASSERT_EQ(mkfifo((real + "/real.conf").c_str(), 0600), 0);
+    EXPECT_EQ(CVolumeSetting().GetVolume(), 1000);
+}
+
+TEST(MessageBoxText, LongRunsAreBrokenShortTextsStand)
+{
+    EXPECT_EQ(WrapForBox("Error Find TempPath."), "Error Find TempPath.");
+    const std::string path = "/home/user/" + std::string(3800, 'x') + "/tune.wav";
+    const std::string wrapped = WrapForBox("The file cannot be added:\n" + path);
+    size_t longest = 0, line = 0;
+    for (char c : wrapped) {
+        line = c == '\n' ? 0 : line + 1;
+        longest = std::max(longest, line);
+    }
+    EXPECT_LE(longest, 80u);
+    std::string joined;
+    for (char c : wrapped)
+        if (c != '\n') joined.push_back(c);
+    EXPECT_EQ(joined, "The file cannot be added:" + path);
+    // Breaks fall between characters, never inside one.
+    const std::string wide = WrapForBox(std::string(200, 'a') + "\xE2\x99\xAA" + std::string(200, 'b'), 100);
+    EXPECT_NE(wide.find("\xE2\x99\xAA"), std::string::npos);
 }
 
 TEST_F(PlatformServices, RegistryProfileVolumeDefaultsTo1000)

@@ -100,3 +100,43 @@ TEST_F(PrivateProfileTest, AFailedWriteIsReportedAndLeavesTheFileAlone)
         EXPECT_EQ(ReadFile(Path()), "[S]\nk=v\n");
     }
 }
+
+// A byte-order mark that an editor put first belongs to no line: the first
+// section is found, and a write lands in it instead of in a second copy.
+TEST_F(PrivateProfileTest, AByteOrderMarkDoesNotHideTheFirstSection)
+{
+    Write("\xEF\xBB\xBF[Custom Settings]\nMusicSum=2\n");
+    EXPECT_EQ(GetPrivateProfileString("Custom Settings", "MusicSum", "none", Path()), "2");
+    ASSERT_TRUE(WritePrivateProfileString("Custom Settings", "OwnMusic", "1", Path()));
+    EXPECT_EQ(ReadFile(Path()), "[Custom Settings]\nMusicSum=2\nOwnMusic=1\n");
+}
+
+// Several keys written at once change the file exactly as the same keys
+// written one by one would, with one write.
+TEST_F(PrivateProfileTest, AWriteOfManyKeysEqualsTheSingleWritesInTurn)
+{
+    const ProfileEntries entries = {{"b", "2"}, {"New", "n"}, {"A", "1"}, {"new", "again"}, {"c", " x "}, {"b", "3"}};
+    const char* files[] = {
+        "",
+        "[S]\na=0\nb=2\n",
+        "[Other]\nb=9\n[s]\n; note\nB = 2\n\n[S]\nc=7\n",
+        "top=1\n[T]\nx=1\n",
+    };
+    for (const char* start : files) {
+        Write(start);
+        ForgetPrivateProfiles();
+        for (const auto& [k, v] : entries) ASSERT_TRUE(WritePrivateProfileString("S", k, v, Path()));
+        const std::string oneByOne = ReadFile(Path());
+        Write(start);
+        ForgetPrivateProfiles();
+        struct stat before {};
+        stat(Path().c_str(), &before);
+        ASSERT_TRUE(WritePrivateProfileStrings("S", entries, Path()));
+        EXPECT_EQ(ReadFile(Path()), oneByOne) << "from \"" << start << "\"";
+    }
+    // All or nothing: one text that cannot be stored leaves the file alone.
+    Write("[S]\na=0\n");
+    ForgetPrivateProfiles();
+    EXPECT_FALSE(WritePrivateProfileStrings("S", {{"a", "1"}, {"b", "two\nlines"}}, Path()));
+    EXPECT_EQ(ReadFile(Path()), "[S]\na=0\n");
+}

@@ -117,3 +117,41 @@ TEST_F(BubbleEmitterGlTest, RisingBubblesAreReplacedWhenTheyLeaveTheWater)
     // The 190 particles past the count never moved.
     for (int i = 10; i < 200; ++i) EXPECT_LT(m_bubbles.Particles()[i].y, -0.95f);
 }
+
+TEST_F(BubbleEmitterGlTest, AdvancingWithoutDrawingMovesTheBubblesAsDrawingDoes)
+{
+    // The warm-up before the first frame advances instead of drawing: the
+    // particles and the random sequence must come out as the draws leave
+    // them, at the set-up's count and at counts that respawn many bubbles.
+    struct Case {
+        int count, steps, speedDivisor;
+    };
+    const Case cases[] = {{10, 200, 5}, {200, 200, 1}, {37, 450, 0}};
+    for (const Case& c : cases) {
+        CBubbleEmitter drawn, advanced;
+        CRuntimeRand::Reset();
+        ASSERT_TRUE(drawn.Init(200));
+        drawn.SetHidden(false);
+        EXPECT_FALSE(CapturePolygons([&] { drawn.Draw(c.count, false, c.speedDivisor); }).empty());
+        for (int i = 1; i < c.steps; ++i) drawn.Draw(c.count, false, c.speedDivisor);
+        const uint64_t drawnDraws = CRuntimeRand::DrawCount();
+        const int next = rt_rand();
+        CRuntimeRand::Reset();
+        ASSERT_TRUE(advanced.Init(200));
+        advanced.SetHidden(false);
+        EXPECT_TRUE(CapturePolygons([&] {
+                        for (int i = 0; i < c.steps; ++i) advanced.Advance(c.count, c.speedDivisor);
+                    }).empty())
+            << c.count;
+        EXPECT_EQ(CRuntimeRand::DrawCount(), drawnDraws) << c.count;
+        EXPECT_EQ(rt_rand(), next) << c.count;
+        EXPECT_EQ(advanced.Count(), drawn.Count());
+        EXPECT_EQ(advanced.SpeedFactor(), drawn.SpeedFactor());
+        for (int i = 0; i < 200; ++i) {
+            const BubbleParticle& a = advanced.Particles()[i];
+            const BubbleParticle& d = drawn.Particles()[i];
+            EXPECT_TRUE(a.x == d.x && a.y == d.y && a.z == d.z && a.life == d.life && a.size == d.size)
+                << "count " << c.count << ", particle " << i;
+        }
+    }
+}

@@ -113,3 +113,32 @@ TEST(OutlineFont, GlyphsAreSolidAndAdvanceAlongX)
     EXPECT_GT(longExtent.polygons, 0);
     EXPECT_LE(longExtent.maxX, 10.0f);
 }
+
+TEST(OutlineFont, ReservedGlyphsAreMadeWhenBuiltOrFirstPrinted)
+{
+    COffscreenContext ctx(1000, 300);
+    ASSERT_TRUE(ctx.Ok());
+    ASSERT_TRUE(COutlineFont::Create()) << COutlineFont::FacePath();
+    const Extent whole = Measure([] { COutlineFont::Print(" +%d", 5); });
+    ASSERT_GT(whole.polygons, 0);
+    struct Case {
+        const char* name;
+        bool buildFirst;
+    };
+    for (const Case& c : {Case{"built", true}, Case{"printed first", false}}) {
+        COutlineFont::Reserve();
+        // The names are taken, and nothing is in them yet.
+        EXPECT_EQ(Measure([] { CallCodes({'+', '5'}); }).polygons, 0) << c.name;
+        const GLuint base = g_fontListBase;
+        if (c.buildFirst) {
+            EXPECT_TRUE(COutlineFont::BuildReserved()) << c.name;
+        }
+        const Extent text = Measure([] { COutlineFont::Print(" +%d", 5); });
+        EXPECT_EQ(g_fontListBase, base) << c.name;
+        EXPECT_EQ(text.polygons, whole.polygons) << c.name;
+        EXPECT_EQ(text.maxX, whole.maxX) << c.name;
+        // Filled once: a second build keeps the lists it made.
+        EXPECT_TRUE(COutlineFont::BuildReserved()) << c.name;
+        EXPECT_EQ(g_fontListBase, base) << c.name;
+    }
+}

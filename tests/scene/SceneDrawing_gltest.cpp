@@ -479,3 +479,64 @@ TEST_F(SceneDrawingGlTest, ShadowPassTextureMatrixAndRestoredState)
     EXPECT_NEAR(s / q, 0.5f, 1e-4);
     EXPECT_NEAR(t / q, 0.5f, 1e-4);
 }
+
+// The floor, the backdrop and the user's picture are lit and send no normal:
+// whatever normal the fish or the plants leave current, the backdrop drawn
+// after the scenery kinds, the picture drawn in the plant pass and whatever
+// the plant pass leaves for the next frame's floor shade the same.
+TEST_F(SceneDrawingGlTest, LitBackdropsShadeTheSameWhateverNormalWasLeft)
+{
+    GLuint white = 0;
+    glGenTextures(1, &white);
+    glBindTexture(GL_TEXTURE_2D, white);
+    const unsigned char texel[3] = {255, 255, 255};
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 1, 1, 0, GL_RGB, GL_UNSIGNED_BYTE, texel);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    SetSceneLightAndMaterial();
+    g_settings.showTerra = 1;
+    g_settings.plantCounts[16] = 1;
+    g_settings.backFixed = 1;
+    g_settings.backColor = 0x00BB00;
+
+    const float left[][3] = {{0, 0, 1}, {0, 1, 0}, {0.6f, -0.8f, 0}, {0, 0, -1}};
+    std::vector<float> plantsLeave;
+    std::vector<uint32_t> backdrop, picture;
+    for (const auto& n : left) {
+        SCOPED_TRACE(std::to_string(n[0]) + " " + std::to_string(n[1]) + " " + std::to_string(n[2]));
+        LookAtBackdrop();
+        glEnable(GL_LIGHTING);
+        glEnable(GL_LIGHT0);
+        glEnable(GL_COLOR_MATERIAL);
+        glEnable(GL_NORMALIZE);
+        // The scenery kind's rocks, then the backdrop.
+        glNormal3f(n[0], n[1], n[2]);
+        m_ownOn = false;
+        m_scene.DrawScene(true);
+        glFinish();
+        backdrop.push_back(m_ctx.Pixel(m_ctx.Width() / 2, m_ctx.Height() - 2) & 0xFFFFFF);
+        // What the plant pass hands the next frame's floor.
+        glNormal3f(n[0], n[1], n[2]);
+        m_scene.DrawPlants();
+        GLfloat current[4];
+        glGetFloatv(GL_CURRENT_NORMAL, current);
+        if (plantsLeave.empty()) plantsLeave.assign(current, current + 3);
+        EXPECT_EQ(std::vector<float>(current, current + 3), plantsLeave);
+        // The picture in place of the plants, after what the fish pass left.
+        glNormal3f(n[0], n[1], n[2]);
+        m_ownOn = true;
+        m_ownTexture = &white;
+        glEnable(GL_LIGHTING);
+        m_scene.DrawPlants();
+        m_ownOn = false;
+        glFinish();
+        picture.push_back(Centre() & 0xFFFFFF);
+    }
+    for (size_t i = 1; i < backdrop.size(); ++i) {
+        EXPECT_EQ(backdrop[i], backdrop[0]) << i;
+        EXPECT_EQ(picture[i], picture[0]) << i;
+    }
+    EXPECT_NE(backdrop[0], 0u);
+    EXPECT_NE(picture[0], 0u);
+    glDeleteTextures(1, &white);
+}

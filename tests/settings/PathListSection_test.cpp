@@ -107,14 +107,17 @@ TEST_F(PathListSectionTest, ReadingStopsAtTheFirstMissingKeyAndAtTheLimit)
     }
 }
 
-TEST_F(PathListSectionTest, APathThatCannotBeStoredIsReportedAndEndsTheListThere)
+// A path the file cannot keep is left out and not counted: the rows read back
+// are the rows stored, and no stale row of an older, longer list comes back.
+TEST_F(PathListSectionTest, APathThatCannotBeStoredIsReportedLeftOutAndNotCounted)
 {
+    ASSERT_TRUE(m_list.Write({"a.png", "old1.png", "old2.png", "old3.png"}, Path()));
     EXPECT_FALSE(m_list.Write({"a.png", "evil\n[Custom Images]\nImageSum=99", "c.png"}, Path()));
     ForgetPrivateProfiles();
     CPathListSection::Loaded got = m_list.Read(Path());
-    EXPECT_EQ(got.paths, (std::vector<std::string>{"a.png"}));
-    EXPECT_TRUE(got.missingEntry);
-    EXPECT_EQ(got.storedCount, 3);
+    EXPECT_EQ(got.paths, (std::vector<std::string>{"a.png", "c.png"}));
+    EXPECT_FALSE(got.missingEntry);
+    EXPECT_EQ(got.storedCount, 2);
 }
 
 TEST_F(PathListSectionTest, EachOwnerHasItsOwnKeysAndLimit)

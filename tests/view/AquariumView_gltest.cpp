@@ -9,6 +9,7 @@
 #include "assets/BmpFixtures.h"
 #include "common/TestEnvironment.h"
 #include "plants/PlantKikuM.h"
+#include "scene/OutlineFont.h"
 #include "view/AquariumView.h"
 #include "view/EffectSoundPlayer.h"
 #include "view/OffscreenViewHost.h"
@@ -225,4 +226,52 @@ TEST_F(AquariumViewGl, EffectSoundPlaysOnceShortlyAfterStart)
     view.OnDestroy();
     CEffectSoundPlayer::ClearSeam();
     g_ownMusicOn = 1;
+}
+
+TEST_F(AquariumViewGl, GlyphsAreMadeOnceTheFirstFrameIsShown)
+{
+    // Making the score texts' glyphs is a large share of the start-up; the
+    // set-up takes their list names in their place and the first frame is
+    // shown before they are made.
+    COffscreenViewHost host(320, 200);
+    auto view = std::make_unique<CAquariumView>();
+    ASSERT_TRUE(view->OnCreate(&host));
+    const GLuint base = g_fontListBase;
+    // Pixels a glyph covers, drawn plain and large over a cleared picture.
+    auto glyphPolygons = [] {
+        glPushAttrib(GL_ALL_ATTRIB_BITS);
+        for (GLenum cap : {GL_TEXTURE_2D, GL_LIGHTING, GL_FOG, GL_BLEND, GL_ALPHA_TEST, GL_DEPTH_TEST})
+            glDisable(cap);
+        glActiveTexture(GL_TEXTURE1);
+        glDisable(GL_TEXTURE_2D);
+        glActiveTexture(GL_TEXTURE0);
+        glViewport(0, 0, 320, 200);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glMatrixMode(GL_PROJECTION);
+        glPushMatrix();
+        glLoadIdentity();
+        glOrtho(0, 1.6, 0, 1, -1, 1);
+        glMatrixMode(GL_MODELVIEW);
+        glPushMatrix();
+        glLoadIdentity();
+        glColor3f(1, 1, 1);
+        glCallList(g_fontListBase + '5');
+        glPopMatrix();
+        glMatrixMode(GL_PROJECTION);
+        glPopMatrix();
+        glMatrixMode(GL_MODELVIEW);
+        glPopAttrib();
+        std::vector<uint8_t> rgba(320 * 200 * 4);
+        glReadPixels(0, 0, 320, 200, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        size_t lit = 0;
+        for (size_t i = 0; i < rgba.size(); i += 4) lit += rgba[i] > 128;
+        return lit;
+    };
+    EXPECT_EQ(glyphPolygons(), 0u);
+    view->OnTimer(1);
+    EXPECT_EQ(host.m_frames, 1);
+    EXPECT_EQ(g_fontListBase, base);
+    EXPECT_GT(glyphPolygons(), 0u);
+    view->OnDestroy();
 }

@@ -16,7 +16,13 @@
 #include "fish/FishBlueTang.h"
 #include "fish/FishSpecies.h"
 #include "geometry/PartMesh.h"
+#include "plants/PlantAjisai.h"
+#include "plants/PlantCalla.h"
+#include "plants/PlantCattleya.h"
+#include "plants/PlantGrass.h"
+#include "plants/PlantGroup.h"
 #include "plants/PlantHoteiAT.h"
+#include "plants/PlantKikuM.h"
 #include "platform/RuntimeRand.h"
 #include "scene/SceneDrawing.h"
 #include "scene/TankFloor.h"
@@ -52,6 +58,13 @@ struct FrameGlobals {
     uint8_t pickedXValid = g_bPickedXValid, pickedYValid = g_bPickedYValid;
     uint8_t ownMusic = g_ownMusicOn, soundStopped = g_effectSoundStopped;
     int mouthCalls = g_nBlueTangMouthCalls;
+    // The plants' class-wide sway.
+    bool ajisaiBendUp = CPlantAjisai::s_bBendUp, kikuMBendUp = CPlantKikuM::s_bBendUp;
+    float callaSway = CPlantCalla::s_fSway, cattleyaSway = CPlantCattleya::s_fSway;
+    bool callaSwayUp = CPlantCalla::s_bSwayUp, cattleyaSwayUp = CPlantCattleya::s_bSwayUp;
+    float grassPhase = CPlantGrass::s_fWavePhase, groupPhase = CPlantGroup::s_fRipplePhase;
+    int grassCount = CPlantGrass::s_nWaveCount, groupCount = CPlantGroup::s_nRippleCount;
+    unsigned char groupTiltDown = CPlantGroup::s_bTiltDown;
 
     FrameGlobals()
     {
@@ -83,6 +96,17 @@ struct FrameGlobals {
         g_ownMusicOn = ownMusic;
         g_effectSoundStopped = soundStopped;
         g_nBlueTangMouthCalls = mouthCalls;
+        CPlantAjisai::s_bBendUp = ajisaiBendUp;
+        CPlantKikuM::s_bBendUp = kikuMBendUp;
+        CPlantCalla::s_fSway = callaSway;
+        CPlantCattleya::s_fSway = cattleyaSway;
+        CPlantCalla::s_bSwayUp = callaSwayUp;
+        CPlantCattleya::s_bSwayUp = cattleyaSwayUp;
+        CPlantGrass::s_fWavePhase = grassPhase;
+        CPlantGroup::s_fRipplePhase = groupPhase;
+        CPlantGrass::s_nWaveCount = grassCount;
+        CPlantGroup::s_nRippleCount = groupCount;
+        CPlantGroup::s_bTiltDown = groupTiltDown;
     }
 };
 
@@ -104,6 +128,8 @@ size_t Differing(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b)
     return n + (a.size() > b.size() ? a.size() - b.size() : b.size() - a.size()) / 4;
 }
 
+enum class Plants { None, Level, Every };
+
 // Keeps the pictures where a person can look at them when asked to.
 void Keep(const COffscreenContext& ctx, const std::string& name)
 {
@@ -124,7 +150,7 @@ protected:
     }
 
     // The running program's frames at a level, from a fresh start.
-    std::vector<uint8_t> LevelFrame(PartDrawPath path, int level, int frames, bool plants, const std::string& shot)
+    std::vector<uint8_t> LevelFrame(PartDrawPath path, int level, int frames, Plants plants, const std::string& shot)
     {
         PartDrawPathScope scope(path);
         CRuntimeRand::Reset();
@@ -133,8 +159,8 @@ protected:
         EXPECT_TRUE(view->OnCreate(&host));
         view->OnSize(480, 300);
         if (level) view->SetupLevel(level);
-        if (!plants)
-            for (int& count : g_settings.plantCounts) count = 0;
+        for (int& count : g_settings.plantCounts)
+            if (plants != Plants::Level) count = plants == Plants::Every ? 1 : 0;
         for (int i = 0; i < frames; ++i) {
             GameTestAccess::SetScore(view->m_game, 0);
             GameTestAccess::SetLives(view->m_game, 3);
@@ -213,16 +239,16 @@ GLuint CheckerTexture()
 
 TEST_F(PartDrawPathGl, LevelFramesAreTheSameFromArrays)
 {
-    // Some plants sway by class-wide state that goes on from one view to the
-    // next; the full tank of level 9 is compared without them (they draw
-    // no part meshes).
+    // Level 9's own row of plants is left out of its long run; with every
+    // plant kind on, the plants' class-wide sway starts both runs alike.
     struct Case {
         int level, frames;
-        bool plants;
+        Plants plants;
     };
-    const Case cases[] = {{0, 1, true}, {0, 60, true}, {9, 30, false}};
+    const Case cases[] = {{0, 1, Plants::Level}, {0, 60, Plants::Level}, {9, 30, Plants::None}, {9, 1, Plants::Every}, {9, 20, Plants::Every}};
     for (const Case& c : cases) {
-        const std::string name = "level" + std::to_string(c.level) + "-frame" + std::to_string(c.frames);
+        const std::string name = "level" + std::to_string(c.level) + "-frame" + std::to_string(c.frames) +
+                                 (c.plants == Plants::Every ? "-every-plant" : "");
         const FrameGlobals start;
         const std::vector<uint8_t> immediate = LevelFrame(PartDrawPath::Immediate, c.level, c.frames, c.plants, name + "-immediate");
         start.Restore();

@@ -340,16 +340,23 @@ Canvas PaintPlantTexture(int index)
     }
     case 15: // the crowns' blossoms: warm red petals with golden filaments
         return CrownAtlas(Hex(0x2A5A2A), Hex(0x6AA84A), Hex(0xFCE6D8), Hex(0xE04848), Hex(0xF8D040), seed);
-    case 16: { // calla: cream spathe with a golden spadix above, green leaf below
-        Canvas c = LeafSheet(Hex(0x1E5A2A), Hex(0x5CA44A), Hex(0x2A6E36), 6, seed);
-        c.Shade([&](int x, int y, Rgb cur) {
-            float fy = (y + 0.5f) / kSize;
-            if (fy > 0.55f) return cur;
-            float u = (x + 0.5f) / kSize;
-            Rgb petal = PetalAt(u, fy / 0.55f, x, y, Hex(0xFFFDF4), Hex(0xE8EED0), seed + 7);
-            float spadix = 1 - SmoothStep(0.035f, 0.06f, std::fabs(u - 0.5f));
-            petal = Mix(petal, Hex(0xF4C030) * (0.85f + 0.3f * FractalNoise(x / 1.5f, y / 1.5f, 1, seed)), spadix);
-            return Mix(cur, petal, 1 - SmoothStep(0.5f, 0.55f, fy));
+    case 16: { // calla: the blades' band a leaf, the stalks' band beside it green stalk
+        Canvas c = LeafSheet(Hex(0x1E5A2A), Hex(0x4C943E), Hex(0x2A6E36), 6, seed);
+        // The blades run base to end along t 0.01..0.67 (wrapped) and across
+        // s 0.51..0.95, the middle column on the midrib.
+        const Region blade{0.51f, 0.95f, 0.01f, 0.67f};
+        InRegion(c, blade, [&](float u, float v, int x, int y, Rgb) {
+            Rgb col = LeafAt(u, v, x, y, Hex(0x1C5628), Hex(0x62AC4C), Hex(0x2A7036), 7, false, seed + 7);
+            // Glossy toward the end, a little paler at the foot where the stalk meets it.
+            col = Mix(col, Hex(0x8CC060), (1 - SmoothStep(0.0f, 0.15f, v)) * 0.35f);
+            return col * (0.92f + 0.12f * SmoothStep(0.3f, 1.0f, v));
+        });
+        // The stalks: s round the tube, t from the root up.
+        const Region stalk{0.835f, 0.962f, 0.677f, 0.962f};
+        InRegion(c, stalk, [&](float, float v, int x, int y, Rgb) {
+            float streak = FractalNoise(x / 2.0f, y / 40.0f, 3, seed + 8);
+            Rgb col = Mix(Hex(0x3A7430), Hex(0x7CB252), 0.35f + 0.45f * streak);
+            return Mix(col, Hex(0x9CC46A), (1 - SmoothStep(0.0f, 0.3f, v)) * 0.3f);
         });
         return c;
     }

@@ -1,0 +1,134 @@
+#include "platform/CrashMarker.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+#include <sstream>
+#include <sys/stat.h>
+#include <utility>
+#include <vector>
+
+#include "platform/FolderFile.h"
+#include "platform/TempFolder.h"
+
+namespace {
+
+// The most files the refused list remembers; the oldest go first.
+constexpr size_t kMostRefused = 200;
+
+// A file by what tells one version of it from another, then its path.
+std::string Identity(const struct stat& st, const std::string& path)
+{
+    std::ostringstream out;
+    out << st.st_dev << ' ' << st.st_ino << ' ' << st.st_size << ' ' << st.st_mtim.tv_sec << '.' << st.st_mtim.tv_nsec
+        << ' ' << path;
+    return out.str();
+}
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
+// Markers still set when the process leaves through exit(): they name no crash.
+std::set<std::string>& LiveMarkers()
+{
+    // Never destroyed: the exit handler below runs after static destructors.
+    static auto* live = new std::set<std::string>;
+    return *live;
+}
+
+void RemoveLiveMarkers()
+{
+    for (const std::string& marker : LiveMarkers()) RemoveFolderFile(marker);
+}
+
+void NoteLive(const std::string& marker, bool live)
+{
+    static const bool registered = std::atexit(RemoveLiveMarkers) == 0;
+    (void)registered;
+    if (live) LiveMarkers().insert(marker);
+    else LiveMarkers().erase(marker);
+}
+
+}  // namespace
+
+CCrashMarker::CCrashMarker(std::string name) : m_name(std::move(name))
+{
+    const std::string marker = MarkerPath();
+    if (marker.empty()) return;
+    if (ReadFolderFile(RefusedPath(), m_refused, 1 << 20) != FolderFileRead::Ok) m_refused.clear();
+    std::string left;
+    if (ReadFolderFile(marker, left, 64 << 10) != FolderFileRead::Ok || left.empty()) return;
+    std::vector<std::string> lines = Lines(m_refused);
+    for (const std::string& line : Lines(left)) {
+        std::fprintf(stderr, "the program ended while this file was open; it is not opened again: %s\n",
+                     line.c_str());
+        lines.push_back(line);
+    }
+    if (lines.size() > kMostRefused) lines.erase(lines.begin(), lines.end() - kMostRefused);
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    if (WriteFolderFile(RefusedPath(), text.data(), text.size())) RemoveFolderFile(marker);
+    m_refused = text;
+}
+
+CCrashMarker::~CCrashMarker() { Clear(); }
+
+std::string CCrashMarker::MarkerPath() const
+{
+    const std::string folder = FindTempFolder();
+    return folder.empty() ? std::string() : folder + m_name;
+}
+
+std::string CCrashMarker::RefusedPath() const
+{
+    const std::string marker = MarkerPath();
+    return marker.empty() ? marker : marker + ".refused";
+}
+
+bool CCrashMarker::Refused(const std::string& path) const
+{
+    // Most lists name no file: no need to look at the file then.
+    if (m_refused.find(" " + path + "\n") == std::string::npos) return false;
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0 && Listed(Identity(st, path));
+}
+
+bool CCrashMarker::Refused(const std::string& path, int fd) const
+{
+    if (m_refused.find(" " + path + "\n") == std::string::npos) return false;
+    struct stat st {};
+    return fstat(fd, &st) == 0 && Listed(Identity(st, path));
+}
+
+bool CCrashMarker::Listed(const std::string& identity) const
+{
+    for (const std::string& line : Lines(m_refused))
+        if (line == identity) return true;
+    return false;
+}
+
+void CCrashMarker::Set(const std::string& path, int fd)
+{
+    struct stat st {};
+    const std::string marker = MarkerPath();
+    if (marker.empty() || fstat(fd, &st) != 0) return;
+    const std::string text = Identity(st, path) + "\n";
+    if (!WriteFolderFile(marker, text.data(), text.size())) return;
+    m_set = true;
+    NoteLive(marker, true);
+}
+
+void CCrashMarker::Clear()
+{
+    if (!m_set) return;
+    m_set = false;
+    const std::string marker = MarkerPath();
+    RemoveFolderFile(marker);
+    NoteLive(marker, false);
+}

@@ -1,0 +1,211 @@
+#include "platform/SoundFile.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+uint32_t Le32(const uint8_t* p) { return p[0] | p[1] << 8 | p[2] << 16 | uint32_t(p[3]) << 24; }
+uint16_t Le16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
+bool Is(const uint8_t* p, const char* id) { return std::memcmp(p, id, 4) == 0; }
+
+bool Fail(std::string* why, const char* text)
+{
+    if (why) *why = text;
+    return false;
+}
+
+constexpr uint16_t kPcm = 1, kFloat = 3, kAlaw = 6, kMulaw = 7, kExtensible = 0xFFFE;
+// Chunks the library reads into memory whole; ours are never this large.
+constexpr uint32_t kMostReadChunk = 1u << 20;
+
+struct Format {
+    bool seen = false;
+    uint16_t channels = 0;
+    uint32_t frameBytes = 0;
+};
+
+bool CheckFormat(const std::vector<uint8_t>& c, Format& f, std::string* why)
+{
+    if (c.size() < 16) return Fail(why, "format chunk too short");
+    uint16_t tag = Le16(&c[0]);
+    const uint16_t channels = Le16(&c[2]);
+    const uint32_t rate = Le32(&c[4]);
+    const uint16_t blockAlign = Le16(&c[12]);
+    const uint16_t bits = Le16(&c[14]);
+    if (tag == kExtensible) {
+        if (c.size() < 40) return Fail(why, "extensible format chunk too short");
+        tag = Le16(&c[24]);  // the sub-format's leading code
+    }
+    bool bitsOk = false;
+    switch (tag) {
+    case kPcm: bitsOk = bits == 8 || bits == 16 || bits == 24 || bits == 32; break;
+    case kFloat: bitsOk = bits == 32 || bits == 64; break;
+    case kAlaw:
+    case kMulaw: bitsOk = bits == 8; break;
+    default: return Fail(why, "WAVE sample format not played");
+    }
+    if (!bitsOk) return Fail(why, "bits per sample not played for the format");
+    if (channels < 1 || channels > 8) return Fail(why, "channel count out of range");
+    if (rate < 1000 || rate > 384000) return Fail(why, "sample rate out of range");
+    if (blockAlign != channels * (bits / 8)) return Fail(why, "frame size does not match channels and bits");
+    f.seen = true;
+    f.channels = channels;
+    f.frameBytes = blockAlign;
+    return true;
+}
+
+bool CheckSampleLoops(const std::vector<uint8_t>& c, uint64_t frames, std::string* why)
+{
+    if (c.size() < 36) return Fail(why, "sample-loop chunk too short");
+    const uint64_t loops = Le32(&c[28]);
+    if (36 + loops * 24 > c.size()) return Fail(why, "sample-loop chunk holds fewer loops than it claims");
+    for (uint64_t i = 0; i < loops; ++i) {
+        const uint8_t* loop = &c[36 + i * 24];
+        const uint32_t start = Le32(loop + 8), end = Le32(loop + 12);
+        if (start >= end || end > frames) return Fail(why, "sample loop outside the samples");
+    }
+    return true;
+}
+
+// The sub-chunks of an info list, walked with or without the pad byte after
+// an odd one (writers differ): at least one walk must fit the list, and on
+// every walk that fits each entry's text must end (a 0 byte) inside it, as
+// the reader takes each text up to its 0 byte.
+bool CheckInfoList(const std::vector<uint8_t>& c, std::string* why)
+{
+    if (c.size() < 4) return Fail(why, "list chunk too short");
+    if (!Is(c.data(), "INFO")) return true;
+    if (c.back() != 0) return Fail(why, "info list text not ended");
+    bool anyFits = false;
+    for (int pad = 0; pad < 2; ++pad) {
+        uint64_t at = 4;
+        bool fits = true, ended = true;
+        while (fits && at < c.size()) {
+            const uint64_t length = at + 8 <= c.size() ? Le32(&c[at + 4]) : 0;
+            fits = at + 8 <= c.size() && at + 8 + length <= c.size();
+            if (fits) ended = ended && std::memchr(c.data() + at + 8, 0, length) != nullptr;
+            at += 8 + length + (pad ? (length & 1) : 0);
+        }
+        if (fits && !ended) return Fail(why, "info list text not ended");
+        anyFits = anyFits || fits;
+    }
+    return anyFits ? true : Fail(why, "info list entries run past their list");
+}
+
+bool Read(const SoundFileReadAt& readAt, uint64_t at, uint32_t n, std::vector<uint8_t>& into)
+{
+    into.resize(n);
+    return n == 0 || readAt(at, into.data(), n);
+}
+
+// The chunks as the mixer's music reader walks them: one after the other with
+// no pad byte after an odd one, up to the first of length 0 or the end.
+bool Walk(const SoundFileReadAt& readAt, uint64_t size, std::string* why)
+{
+    Format format;
+    bool haveData = false;
+    uint64_t frames = 0;
+    std::vector<uint8_t> smpl;
+    bool haveSmpl = false;
+    std::vector<uint8_t> body;
+    uint64_t at = 12;
+    while (at + 8 <= size) {
+        uint8_t header[8];
+        if (!readAt(at, header, 8)) return Fail(why, "file cannot be read");
+        const uint32_t length = Le32(header + 4);
+        if (length == 0) break;
+        const uint64_t bodyAt = at + 8;
+        const bool parsed = Is(header, "fmt ") || Is(header, "data") || Is(header, "smpl") || Is(header, "LIST");
+        if (bodyAt + length > size) {
+            // An unknown chunk skipped past the end only ends the walk.
+            if (parsed) return Fail(why, "chunk runs past the end of the file");
+            break;
+        }
+        if (Is(header, "fmt ")) {
+            if (format.seen) return Fail(why, "more than one format chunk");
+            if (length > kMostReadChunk || !Read(readAt, bodyAt, length, body)) return Fail(why, "format chunk unreadable");
+            if (!CheckFormat(body, format, why)) return false;
+        } else if (Is(header, "data")) {
+            if (!format.seen) return Fail(why, "samples ahead of their format");
+            if (haveData) return Fail(why, "more than one sample chunk");
+            if (length % format.frameBytes != 0) return Fail(why, "sample chunk holds a part of a frame");
+            haveData = true;
+            frames = length / format.frameBytes;
+        } else if (Is(header, "smpl")) {
+            if (!format.seen) return Fail(why, "sample loops ahead of the format");
+            if (haveSmpl) return Fail(why, "more than one sample-loop chunk");
+            if (length > kMostReadChunk || !Read(readAt, bodyAt, length, smpl)) return Fail(why, "sample-loop chunk unreadable");
+            haveSmpl = true;
+        } else if (Is(header, "LIST")) {
+            if (length > kMostReadChunk || !Read(readAt, bodyAt, length, body)) return Fail(why, "list chunk unreadable");
+            if (!CheckInfoList(body, why)) return false;
+        }
+        at = bodyAt + length;
+    }
+    if (!format.seen) return Fail(why, "no format chunk");
+    if (!haveData || frames == 0) return Fail(why, "no samples");
+    if (haveSmpl && !CheckSampleLoops(smpl, frames, why)) return false;
+    return true;
+}
+
+}  // namespace
+
+bool CheckWaveStructure(const SoundFileReadAt& readAt, uint64_t size, std::string* why)
+{
+    uint8_t head[12];
+    if (size < 12 || !readAt(0, head, 12)) return Fail(why, "too short for a WAVE file");
+    if (!Is(head, "RIFF") || !Is(head + 8, "WAVE")) return Fail(why, "not a RIFF/WAVE file");
+    if (size > 0xFFFFFFFFull + 8) return Fail(why, "larger than a WAVE file can be");
+    return Walk(readAt, size, why);
+}
+
+bool CheckWaveStructure(const uint8_t* data, size_t size, std::string* why)
+{
+    return CheckWaveStructure(
+        [data, size](uint64_t offset, void* into, size_t n) {
+            if (offset > size || n > size - offset) return false;
+            std::memcpy(into, data + offset, n);
+            return true;
+        },
+        size, why);
+}
+
+int OpenSoundFile(const std::string& path, std::string* why)
+{
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        if (why) *why = std::strerror(errno);
+        return -1;
+    }
+    auto refuse = [fd, why](const std::string& text) {
+        close(fd);
+        if (why) *why = text;
+        return -1;
+    };
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return refuse("not a regular file");
+    const int flags = fcntl(fd, F_GETFL);
+    if (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) return refuse(std::strerror(errno));
+    const uint64_t size = static_cast<uint64_t>(st.st_size);
+    auto readAt = [fd](uint64_t offset, void* into, size_t n) {
+        size_t got = 0;
+        while (got < n) {
+            const ssize_t r = pread(fd, static_cast<char*>(into) + got, n - got, static_cast<off_t>(offset + got));
+            if (r < 0 && errno == EINTR) continue;
+            if (r <= 0) return false;
+            got += static_cast<size_t>(r);
+        }
+        return true;
+    };
+    uint8_t magic[4] = {};
+    if (size >= 4 && !readAt(0, magic, 4)) return refuse("cannot be read");
+    if (Is(magic, "FORM")) return refuse("AIFF files are not played");
+    std::string reason;
+    if (Is(magic, "RIFF") && !CheckWaveStructure(readAt, size, &reason)) return refuse(reason);
+    return fd;
+}

@@ -1,0 +1,326 @@
+// The aquarium's own windows as the X server stacks them, with no window
+// manager: the dialogs take the keyboard, and after any box the status strip
+// and the open dialogs are still above the full-screen frame.
+#include <dlfcn.h>
+
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <wx/timer.h>
+#include <wx/uiaction.h>
+
+#include "app/MainFrame.h"
+#include "common/TestEnvironment.h"
+#include "controls/HyperLink.h"
+#include "dialogs/BackgroundDlg.h"
+#include "dialogs/GridSettingsDlg.h"
+#include "dialogs/MusicDlg.h"
+#include "dialogs/StatusStripDlg.h"
+#include "platform/PlatformSeams.h"
+#include "platform/PrivateProfile.h"
+#include "settings/AquariumSettings.h"
+#include "view/AquariumCanvas.h"
+#include "wx/GuiDriver.h"
+#include "wx/RunningAquarium.h"
+
+// Last: Xlib's macros clash with names in the headers above.
+#include <X11/Xlib.h>
+
+namespace {
+
+// The X window of a top-level wx window (wx links the toolkit, the tests do not).
+unsigned long XidOf(wxWindow* window)
+{
+    using GetWindow = void* (*)(void*);
+    using GetXid = unsigned long (*)(void*);
+    static const auto getWindow = reinterpret_cast<GetWindow>(dlsym(RTLD_DEFAULT, "gtk_widget_get_window"));
+    static const auto getXid = reinterpret_cast<GetXid>(dlsym(RTLD_DEFAULT, "gdk_x11_window_get_xid"));
+    if (!window || !getWindow || !getXid || !window->GetHandle()) return 0;
+    void* gdk = getWindow(window->GetHandle());
+    return gdk ? getXid(gdk) : 0;
+}
+
+// The root's children as the server stacks them, bottom first.
+class XStack {
+public:
+    XStack() : m_display(XOpenDisplay(nullptr)) {}
+    ~XStack()
+    {
+        if (m_display) XCloseDisplay(m_display);
+    }
+    bool Ok() const { return m_display != nullptr; }
+
+    std::vector<Window> Order() const
+    {
+        std::vector<Window> order;
+        Window root = 0, parent = 0, *children = nullptr;
+        unsigned int count = 0;
+        XSync(m_display, False);
+        if (XQueryTree(m_display, DefaultRootWindow(m_display), &root, &parent, &children, &count)) {
+            order.assign(children, children + count);
+            XFree(children);
+        }
+        return order;
+    }
+    bool Viewable(Window w) const
+    {
+        XWindowAttributes a;
+        return XGetWindowAttributes(m_display, w, &a) && a.map_state == IsViewable;
+    }
+    // Each of the windows is viewable and above the frame.
+    bool AllAbove(wxWindow* frame, const std::vector<wxWindow*>& windows) const
+    {
+        const std::vector<Window> order = Order();
+        auto at = [&](wxWindow* w) {
+            const unsigned long xid = XidOf(w);
+            for (size_t i = 0; i < order.size(); ++i)
+                if (order[i] == xid) return static_cast<long>(i);
+            return -1L;
+        };
+        const long frameAt = at(frame);
+        if (frameAt < 0) return false;
+        for (wxWindow* w : windows)
+            if (at(w) <= frameAt || !Viewable(XidOf(w))) return false;
+        return true;
+    }
+    // The topmost viewable window, when it is none of the known ones: a box.
+    bool ForeignWindowOnTop(const std::vector<wxWindow*>& known) const
+    {
+        const std::vector<Window> order = Order();
+        for (auto it = order.rbegin(); it != order.rend(); ++it) {
+            if (!Viewable(*it)) continue;
+            XWindowAttributes a;
+            XGetWindowAttributes(m_display, *it, &a);
+            if (a.width < 50 || a.height < 30) continue;  // the toolkit's helper windows
+            for (wxWindow* w : known)
+                if (XidOf(w) == *it) return false;
+            return true;
+        }
+        return false;
+    }
+
+private:
+    Display* m_display;
+};
+
+// Answers real boxes from a timer that runs inside their own loop: once a box
+// of the program is open and on top of the screen, Return closes it.
+class BoxAnswerer {
+public:
+    explicit BoxAnswerer(std::function<std::vector<wxWindow*>()> known) : m_known(std::move(known))
+    {
+        m_timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
+            if (!MessageBoxOpen()) {
+                m_wasOpen = false;
+                return;
+            }
+            if (m_wasOpen || !m_stack.ForeignWindowOnTop(m_known())) return;
+            ++m_answered;
+            m_wasOpen = true;
+            wxUIActionSimulator().Char(WXK_RETURN);
+        });
+        m_timer.Start(50);
+    }
+    int Answered() const { return m_answered; }
+
+private:
+    std::function<std::vector<wxWindow*>()> m_known;
+    XStack m_stack;
+    wxTimer m_timer;
+    bool m_wasOpen = false;
+    int m_answered = 0;
+};
+
+class WindowStacking : public TestEnvironment {
+protected:
+    void SetUp() override
+    {
+        TestEnvironment::SetUp();
+        CGuiDriver::CloseAllTopLevels();
+        // Real boxes, as the user gets them; the browser never opens.
+        GetPlatformSeams().messageBox = ResetAndGetRealBox();
+        GetPlatformSeams().openUrl = [this](const std::string& u) {
+            m_urls.push_back(u);
+            return false;
+        };
+        ASSERT_TRUE(m_stack.Ok());
+    }
+    void TearDown() override
+    {
+        CGuiDriver::CloseAllTopLevels();
+        TestEnvironment::TearDown();
+    }
+    static std::function<int(const std::string&, const std::string&, long)> ResetAndGetRealBox()
+    {
+        PlatformSeams recorded = GetPlatformSeams();
+        ResetPlatformSeams();
+        auto real = GetPlatformSeams().messageBox;
+        GetPlatformSeams() = recorded;
+        return real;
+    }
+    void Start()
+    {
+        m_frame = StartAquariumWithoutHunters();
+        ASSERT_NE(m_frame, nullptr);
+        ASSERT_TRUE(CGuiDriver::WaitShown(View().m_pStatusStrip, 30000));
+    }
+    CAquariumView& View() { return m_frame->View(); }
+    // The program's own windows; a box is none of them.
+    static std::vector<wxWindow*> Known()
+    {
+        CMainFrame* frame = CMainFrame::Live();
+        if (!frame) return {};
+        CAquariumView& view = frame->View();
+        return {frame, view.m_pStatusStrip, view.m_pMusicDlg, view.m_pBackgroundDlg};
+    }
+    // Command 1050 or 1052, as the menu sends it; the dialog once it has the keyboard.
+    wxDialog* OpenModeless(int command)
+    {
+        m_frame->Canvas()->CallAfter([this, command] { View().OnCommand(command); });
+        wxDialog* dialog = command == 1050 ? static_cast<wxDialog*>(View().m_pMusicDlg)
+                                           : static_cast<wxDialog*>(View().m_pBackgroundDlg);
+        const bool focused = CGuiDriver::RunUntil(
+            [&] {
+                wxWindow* focus = wxWindow::FindFocus();
+                return dialog->IsShownOnScreen() && focus && wxGetTopLevelParent(focus) == dialog;
+            },
+            30000);
+        return focused ? dialog : nullptr;
+    }
+    bool FramesGoOn()
+    {
+        const long from = m_frame->Canvas()->FramesPresented();
+        return CGuiDriver::RunUntil([&] { return m_frame->Canvas()->FramesPresented() >= from + 5; }, 30000);
+    }
+
+    XStack m_stack;
+    CMainFrame* m_frame = nullptr;
+};
+
+TEST_F(WindowStacking, EscapeHidesTheOpenDialogAndTheGameGoesOn)
+{
+    Start();
+    for (int command : {1050, 1052}) {
+        SCOPED_TRACE(command);
+        wxDialog* dialog = OpenModeless(command);
+        ASSERT_NE(dialog, nullptr) << "the dialog did not take the keyboard";
+        EXPECT_TRUE(m_stack.AllAbove(m_frame, {View().m_pStatusStrip, dialog}));
+        wxUIActionSimulator().Char(WXK_ESCAPE);
+        ASSERT_TRUE(CGuiDriver::RunUntil([&] { return !dialog->IsShown(); }, 30000));
+        EXPECT_TRUE(FramesGoOn());
+        EXPECT_EQ(CMainFrame::Live(), m_frame);
+        EXPECT_TRUE(m_exits.empty());
+    }
+}
+
+// Whatever had the keyboard, Escape while a dialog is up is the dialog's.
+TEST_F(WindowStacking, EscapeOnTheTankWhileADialogIsUpHidesTheDialog)
+{
+    Start();
+    wxDialog* dialog = OpenModeless(1050);
+    ASSERT_NE(dialog, nullptr);
+    // The tank takes the keyboard back, as it does after a box of its own.
+    m_frame->Raise();
+    ASSERT_TRUE(CGuiDriver::RunUntil(
+        [&] {
+            wxWindow* focus = wxWindow::FindFocus();
+            return focus && wxGetTopLevelParent(focus) == m_frame;
+        },
+        30000));
+    wxUIActionSimulator().Char(WXK_ESCAPE);
+    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return !dialog->IsShown(); }, 30000));
+    EXPECT_TRUE(FramesGoOn());
+    EXPECT_EQ(CMainFrame::Live(), m_frame);
+}
+
+// F1 with no browser, and a corrupt picture added: one box each, and after
+// it the strip and the open dialog are above the tank again.
+TEST_F(WindowStacking, BoxesLeaveTheStripAndTheDialogAboveTheTank)
+{
+    Start();
+    BoxAnswerer answerer(Known);
+    wxDialog* background = OpenModeless(1052);
+    ASSERT_NE(background, nullptr);
+
+    const std::string corrupt = Root() + "/corrupt.jpg";
+    std::ofstream(corrupt) << "not a picture at all";
+    struct Path {
+        const char* name;
+        std::function<void()> act;
+    } paths[] = {
+        {"F1", [] { wxUIActionSimulator().Char(WXK_F1); }},
+        {"corrupt picture",
+         [&] {
+             View().m_pBackgroundDlg->CallAfter([this, corrupt] { View().m_pBackgroundDlg->AddBackgroundImage(corrupt); });
+         }},
+    };
+    for (const Path& path : paths) {
+        SCOPED_TRACE(path.name);
+        const int before = answerer.Answered();
+        path.act();
+        ASSERT_TRUE(CGuiDriver::RunUntil([&] { return answerer.Answered() == before + 1 && !MessageBoxOpen(); }, 30000))
+            << "no box was answered";
+        EXPECT_TRUE(CGuiDriver::RunUntil(
+            [&] { return m_stack.AllAbove(m_frame, {View().m_pStatusStrip, background}); }, 10000));
+        // One box, not two.
+        CGuiDriver::RunUntil([] { return MessageBoxOpen(); }, 500);
+        EXPECT_FALSE(MessageBoxOpen());
+        EXPECT_EQ(answerer.Answered(), before + 1);
+    }
+    EXPECT_EQ(m_urls.size(), 1u);
+}
+
+// A picture listed in the settings that is gone: its box comes before the
+// first frame, and the strip is above the tank after it.
+TEST_F(WindowStacking, StartUpBoxLeavesTheStripAboveTheTank)
+{
+    const std::string file = SettingsFilePath();
+    WritePrivateProfileString("Custom Images", "ImageSum", "1", file);
+    WritePrivateProfileString("Custom Images", "ImageList0", Root() + "/gone.jpg", file);
+    BoxAnswerer answerer(Known);
+    Start();
+    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return answerer.Answered() >= 1 && !MessageBoxOpen(); }, 30000));
+    EXPECT_TRUE(CGuiDriver::RunUntil([&] { return m_stack.AllAbove(m_frame, {View().m_pStatusStrip}); }, 10000));
+    EXPECT_TRUE(FramesGoOn());
+}
+
+// The fish dialog's link with no browser: one box, owned by the dialog; once
+// it is closed the dialog takes the keyboard again (Escape ends it).
+TEST_F(WindowStacking, TheLinkBoxGivesTheFishDialogBack)
+{
+    Start();
+    BoxAnswerer answerer(Known);
+    bool linkClicked = false, escaped = false;
+    wxTimer script;
+    script.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        wxTopLevelWindow* dialog = CGuiDriver::FindTopLevel("Pelagora - Fish Settings");
+        if (!dialog || !dialog->IsShownOnScreen()) return;
+        if (!linkClicked) {
+            if (auto* grid = dynamic_cast<CGridSettingsDlg*>(dialog)) {
+                linkClicked = true;
+                CHyperLink* link = &grid->m_link;
+                link->CallAfter([link] { link->OnClicked(); });
+            }
+            return;
+        }
+        if (!escaped && answerer.Answered() == 1 && !MessageBoxOpen() &&
+            m_stack.AllAbove(m_frame, {View().m_pStatusStrip, dialog}) && dialog->IsEnabled()) {
+            escaped = true;
+            wxUIActionSimulator().Char(WXK_ESCAPE);
+        }
+    });
+    script.Start(50);
+    m_frame->Canvas()->CallAfter([this] { View().OnCommand(1034); });
+    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return linkClicked; }, 30000));
+    ASSERT_TRUE(CGuiDriver::RunUntil(
+        [&] { return escaped && CGuiDriver::FindTopLevel("Pelagora - Fish Settings") == nullptr; }, 60000))
+        << "answered " << answerer.Answered() << ", escaped " << escaped;
+    script.Stop();
+    EXPECT_EQ(answerer.Answered(), 1);
+    EXPECT_EQ(m_urls.size(), 1u);
+    EXPECT_TRUE(m_stack.AllAbove(m_frame, {View().m_pStatusStrip}));
+}
+
+}  // namespace

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/GameTestAccess.h"
+#include "common/TestEnvironment.h"
+#include "platform/RuntimeRand.h"
+#include "settings/AquariumSettings.h"
+#include "view/AquariumView.h"
+#include "view/OffscreenViewHost.h"
+
+// The floor and the backdrop are lit and send no normal of their own: what a
+// plant leaves current must not shade them. Each case starts a fresh view with
+// no fish, switches on the plant kinds it names, and reads the backdrop and
+// the floor where no plant stands, frame after frame.
+
+namespace {
+
+constexpr int kW = 480, kH = 300;
+
+struct Spot {
+    const char* what;
+    int x, y;
+};
+// Top corners: backdrop; bottom corners: floor (GL counts rows from the bottom).
+const Spot kSpots[] = {{"backdrop left", 3, kH - 4}, {"backdrop right", kW - 4, kH - 4},
+                       {"floor left", 3, 3}, {"floor right", kW - 4, 3}};
+constexpr int kSpotCount = sizeof kSpots / sizeof kSpots[0];
+
+using Colours = std::vector<uint32_t>;
+
+class PlantPassStateGl : public TestEnvironment {
+protected:
+    void SetUp() override
+    {
+        TestEnvironment::SetUp();
+        g_settings = AquariumSettings{};
+    }
+    void TearDown() override
+    {
+        g_settings = AquariumSettings{};
+        TestEnvironment::TearDown();
+    }
+
+    // The spots' colours in each of `frames` frames, kinds[k] giving kind k's count.
+    std::vector<Colours> Frames(const std::vector<int>& kinds, int frames, const std::string& shot)
+    {
+        CRuntimeRand::Reset();
+        // As at the program's start: the first size message runs the shadow
+        // pass, which switches the lighting on.
+        g_shadowTexSize[0] = 1024;
+        g_shadowTexSize[1] = 768;
+        COffscreenViewHost host(kW, kH);
+        auto view = std::make_unique<CAquariumView>();
+        EXPECT_TRUE(view->OnCreate(&host));
+        view->OnSize(kW, kH);
+        int fish[kFishKinds] = {};
+        ApplyFishCounts(fish);
+        for (int k = 0; k < kPlantKinds; ++k) g_settings.plantCounts[k] = kinds[static_cast<size_t>(k)];
+        std::vector<Colours> out;
+        for (int i = 0; i < frames; ++i) {
+            GameTestAccess::SetScore(view->m_game, 0);
+            GameTestAccess::SetLives(view->m_game, 3);
+            view->OnTimer(1);
+            Colours c;
+            for (const Spot& s : kSpots) c.push_back(host.m_context.Pixel(s.x, s.y) & 0xFFFFFF);
+            out.push_back(c);
+        }
+        if (const char* dir = std::getenv("PELAGORA_SHOTS_DIR"))
+            host.m_context.SavePng((std::string(dir) + "/" + shot + ".png").c_str());
+        view->OnDestroy();
+        return out;
+    }
+};
+
+std::string Rgb(uint32_t p)
+{
+    char text[24];
+    std::snprintf(text, sizeof text, "(%d,%d,%d)", Red(p), Green(p), Blue(p));
+    return text;
+}
+
+}  // namespace
+
+TEST_F(PlantPassStateGl, BackdropAndFloorKeepTheirShadeWhateverPlantsAreOn)
+{
+    const std::vector<Colours> bare = Frames(std::vector<int>(kPlantKinds, 0), 3, "state-no-plants");
+    ASSERT_EQ(bare.size(), 3u);
+    // The empty tank already holds still from its first frame on.
+    for (size_t f = 1; f < bare.size(); ++f)
+        for (int s = 0; s < kSpotCount; ++s) EXPECT_EQ(Rgb(bare[f][s]), Rgb(bare[0][s])) << kSpots[s].what << ", frame " << f;
+
+    // Each kind alone, then every kind at once.
+    for (int kind = 0; kind <= kPlantKinds; ++kind) {
+        std::vector<int> kinds(kPlantKinds, kind == kPlantKinds ? 1 : 0);
+        if (kind < kPlantKinds) kinds[static_cast<size_t>(kind)] = 1;
+        const std::string name = kind < kPlantKinds ? std::string("kind ") + std::to_string(kind) : std::string("every kind");
+        const std::vector<Colours> lit = Frames(kinds, 3, "state-" + std::to_string(kind));
+        for (size_t f = 0; f < lit.size(); ++f)
+            for (int s = 0; s < kSpotCount; ++s)
+                EXPECT_EQ(Rgb(lit[f][s]), Rgb(bare[0][s])) << name << ": " << kSpots[s].what << ", frame " << f;
+    }
+}
