@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 CXX=clang++ cmake -S fuzz -B build-fuzz -G Ninja >/dev/null
-ninja -C build-fuzz
+ninja -C build-fuzz -j "${PELAGORA_JOBS:-$(nproc)}"
 for name in profile bitmap picture wave; do
   corpus=build-fuzz/corpus-$name
   mkdir -p "$corpus"

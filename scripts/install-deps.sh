@@ -7,18 +7,19 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config
   libwxgtk3.2-dev libwxgtk-gl3.2-1
   libgl-dev libglu1-mesa-dev libegl-dev libgl1-mesa-dri libegl-mesa0
-  libsdl2-mixer-dev libvorbis-dev libsoil-dev libftgl-dev libfreetype-dev libfontconfig-dev
+  libsdl2-mixer-dev libasound2-dev libvorbis-dev libsoil-dev libftgl-dev libfreetype-dev libfontconfig-dev
   fonts-dejavu-core
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth imagemagick x11-utils xdotool libx11-dev
   clang libclang-rt-14-dev
 )
 
+# One query for the whole list: a package it does not name as installed is missing.
+installed=" $(dpkg-query -W -f='${Package}=${Status}\n' "${PACKAGES[@]}" 2>/dev/null |
+  awk -F= '$2 == "install ok installed" {printf "%s ", $1}' || true)"
 missing=()
 for p in "${PACKAGES[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-    missing+=("$p")
-  fi
+  case "$installed" in *" $p "*) ;; *) missing+=("$p") ;; esac
 done
 
 if [ ${#missing[@]} -eq 0 ]; then

@@ -1,8 +1,26 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Pelagora optimised and starts it on the current display.
+# Starts Pelagora on the current display, first installing what is missing and
+# building it when needed. A built, up-to-date tree starts at once: the
+# packages are checked again only when the package list or the machine's
+# installed packages changed since the last check, CMake configures only a
+# build folder that has never been configured (ninja reconfigures by itself
+# when a CMakeLists.txt changed), and ninja finds nothing to do.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DPELAGORA_TESTS=OFF >/dev/null
-ninja -C build pelagora
+
+# What the last package check saw: the list, and the dpkg database's state.
+deps_state() {
+  echo "$(sha1sum < scripts/install-deps.sh) $(stat -c %Y /var/lib/dpkg/status 2>/dev/null || echo none)"
+}
+stamp=build/.packages-checked
+if [ ! -f "$stamp" ] || [ "$(cat "$stamp")" != "$(deps_state)" ]; then
+  bash scripts/install-deps.sh
+  mkdir -p build
+  deps_state > "$stamp"
+fi
+
+if [ ! -f build/CMakeCache.txt ] || [ ! -f build/build.ninja ]; then
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DPELAGORA_TESTS=OFF >/dev/null
+fi
+ninja -C build ${PELAGORA_JOBS:+-j "$PELAGORA_JOBS"} pelagora
 exec ./build/pelagora

@@ -4,15 +4,18 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-jobs=$(nproc)
+# Parallel build and test jobs: every core unless told otherwise (a shared
+# machine: PELAGORA_JOBS=4 PELAGORA_TEST_JOBS=3).
+jobs=${PELAGORA_JOBS:-$(nproc)}
+test_jobs=${PELAGORA_TEST_JOBS:-$jobs}
 
 run_suite() {
   local dir=$1; shift
   echo "=== building $dir ($*)"
   cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
-  ninja -C "$dir"
+  ninja -C "$dir" -j "$jobs"
   echo "=== testing $dir"
-  (cd "$dir" && ctest --output-on-failure -j "$jobs")
+  (cd "$dir" && ctest --output-on-failure -j "$test_jobs")
 }
 
 run_suite build -DCMAKE_BUILD_TYPE=Release -DPELAGORA_BENCH=ON -DPELAGORA_WERROR=ON
@@ -23,7 +26,7 @@ run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DPELAGORA_SANITIZE=ON -DPELAGORA_
 # unoptimised, as the check needs no more.
 echo "=== building build-odr (one definition per type)"
 cmake -S . -B build-odr -G Ninja -DCMAKE_BUILD_TYPE=None -DPELAGORA_ODR_CHECK=ON -DPELAGORA_TESTS=OFF -DPELAGORA_WERROR=ON >/dev/null
-ninja -C build-odr pelagora_odr_all
+ninja -C build-odr -j "$jobs" pelagora_odr_all
 
 # The fuzz harnesses: each on its seed corpus for a short fixed time
 # (scripts/fuzz.sh SECONDS runs them longer).

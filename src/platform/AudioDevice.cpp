@@ -2,10 +2,19 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/error.h>
+
+#include <cstdio>
+#include <string>
 
 namespace {
 enum class State { Unopened, Open, Unavailable };
 State g_state = State::Unopened;
+
+// ALSA reports every step of a failed open on stderr (eight lines on a
+// machine without a sound card); the caller says in one line what it means.
+// SDL loads the same libasound, so this handler is the one it reports through.
+void QuietAlsa(const char*, int, const char*, int, const char*, ...) {}
 }  // namespace
 
 bool CAudioDevice::Open()
@@ -15,6 +24,8 @@ bool CAudioDevice::Open()
         // SDL's own handlers would turn SIGTERM and SIGINT into a quit event
         // nobody reads; the application handles them.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        snd_lib_error_set_handler(QuietAlsa);
+        std::string why;
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
             if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {
                 // Decoders for the user's music; WAV needs none, and a missing
@@ -23,9 +34,15 @@ bool CAudioDevice::Open()
                 Mix_ReserveChannels(1);
                 g_state = State::Open;
             } else {
+                why = SDL_GetError();
                 SDL_QuitSubSystem(SDL_INIT_AUDIO);
             }
+        } else {
+            why = SDL_GetError();
         }
+        snd_lib_error_set_handler(nullptr);
+        if (g_state == State::Unavailable)
+            std::fprintf(stderr, "sound: no audio device (%s); Pelagora runs without sound\n", why.c_str());
     }
     return g_state == State::Open;
 }

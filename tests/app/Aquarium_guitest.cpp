@@ -55,7 +55,7 @@ protected:
 TEST_F(AquariumWindow, FramesRunOnTheTimerAndBehindTheGameOverDialog)
 {
     const long start = Canvas().FramesPresented();
-    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return Canvas().FramesPresented() >= start + 10; }, 30000));
+    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return Canvas().FramesPresented() >= start + 10; }));
 
     // The third hit: the fish pass ends the game inside a tick. The dialog is
     // modal, so what happens while it is up is watched from a timer that runs
@@ -79,9 +79,9 @@ TEST_F(AquariumWindow, FramesRunOnTheTimerAndBehindTheGameOverDialog)
     watch.Start(50);
     GameTestAccess::SetLives(View().m_game, 1);
     GameTestAccess::Player(View().m_game).m_bHidden = 1;
-    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return done; }, 30000)) << "frames stood still behind the dialog";
+    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return done; })) << "frames stood still behind the dialog";
     watch.Stop();
-    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return CGuiDriver::FindTopLevel("Game Over") == nullptr; }, 10000));
+    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return CGuiDriver::FindTopLevel("Game Over") == nullptr; }));
     EXPECT_EQ(title, "Game Over");
     EXPECT_GE(after, behind + 3);
     EXPECT_EQ(View().m_game.Snapshot().lives, 3);
@@ -97,17 +97,19 @@ TEST_F(AquariumWindow, TheTimeDisplayRepaintsWhenTheTimeChangesNotEveryFrame)
     ASSERT_TRUE(CGuiDriver::WaitShown(View().m_pStatusStrip));
     CLedDigits& time = View().m_pStatusStrip->m_ledTime;
     const long start = Canvas().FramesPresented();
-    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return Canvas().FramesPresented() >= start + 5; }, 30000));
-    int paints = 0;
-    time.Bind(wxEVT_PAINT, [&](wxPaintEvent& e) {
-        ++paints;
+    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return Canvas().FramesPresented() >= start + 5; }));
+    // Shared with the handler, which outlives the test: the strip still
+    // paints while the windows are torn down.
+    const auto paints = std::make_shared<int>(0);
+    time.Bind(wxEVT_PAINT, [paints](wxPaintEvent& e) {
+        ++*paints;
         e.Skip();
     });
     const wxLongLong began = wxGetLocalTimeMillis();
     const long from = Canvas().FramesPresented();
     ASSERT_TRUE(CGuiDriver::RunUntil([&] { return Canvas().FramesPresented() >= from + 60; }, 60000));
     const long seconds = ((wxGetLocalTimeMillis() - began) / 1000).ToLong();
-    EXPECT_LE(paints, seconds + 2) << "over " << Canvas().FramesPresented() - from << " frames";
+    EXPECT_LE(*paints, seconds + 2) << "over " << Canvas().FramesPresented() - from << " frames";
 }
 
 TEST_F(AquariumWindow, RightClickOpensTheToolBarAtTheCursor)
@@ -166,7 +168,7 @@ TEST_F(AquariumWindow, EatingPreyScores)
         CGuiDriver::MoveMouse(target);
         // Two frames: the first stores the new place, the second tests from it.
         const long frames = Canvas().FramesPresented();
-        CGuiDriver::RunUntil([&] { return Canvas().FramesPresented() >= frames + 2; }, 5000);
+        CGuiDriver::RunUntil([&] { return Canvas().FramesPresented() >= frames + 2; });
         scored = View().m_game.Snapshot().score > 0;
     }
     ASSERT_TRUE(scored);
@@ -283,12 +285,16 @@ TEST_F(AquariumWindow, ToolBarFishButtonAddsAFishThatSwims)
              countBefore = CGuiDriver::ScreenShot(CountArea(dlg, kSlot));
              XClick(ScreenCentre(&dlg->m_btnAdd));
          }},
+        // The cell repaints after the count changes: wait for the new picture
+        // rather than read the screen at the first sight of the new count.
         {[&] {
-             return dlg->Grid().Count(kSlot) == before + 1 &&
-                    View().m_game.Snapshot().fishMade[kSlot] == before + 1;
+             if (dlg->Grid().Count(kSlot) != before + 1 || View().m_game.Snapshot().fishMade[kSlot] != before + 1)
+                 return false;
+             countAfter = CGuiDriver::ScreenShot(CountArea(dlg, kSlot));
+             return countAfter.IsOk() &&
+                    !std::equal(countAfter.GetData(), countAfter.GetData() + 14 * 14 * 3, countBefore.GetData());
          },
          [&] {
-             countAfter = CGuiDriver::ScreenShot(CountArea(dlg, kSlot));
              SaveShot("fish-dialog.png");
              wxUIActionSimulator().Char(WXK_ESCAPE);
          }},
@@ -318,7 +324,7 @@ TEST_F(AquariumWindow, ToolBarFishButtonAddsAFishThatSwims)
     const CFishBase& fish = *View().m_game.FishAt(kSlot, before);
     const float x0 = fish.m_fPosX, y0 = fish.m_fPosY;
     const long frames = Canvas().FramesPresented();
-    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return Canvas().FramesPresented() >= frames + 20; }, 30000));
+    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return Canvas().FramesPresented() >= frames + 20; }));
     EXPECT_EQ(fish.m_bHidden, 0);
     EXPECT_TRUE(fish.m_fPosX != x0 || fish.m_fPosY != y0);
     EXPECT_TRUE(m_exits.empty());

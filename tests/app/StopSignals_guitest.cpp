@@ -93,12 +93,14 @@ class SignalWhileModal : public TestEnvironment {};
 TEST_F(SignalWhileModal, SigtermDuringTheGameOverDialogEndsTheProgramAndFreesTheLock)
 {
     setenv("PELAGORA_STOP_CHILD", "1", 1);
+    setenv("PELAGORA_TEST_SHARED_HOME", "1", 1);
     const std::string filter = std::string("--gtest_filter=") + kChildCase;
     std::vector<char*> argv = {const_cast<char*>("/proc/self/exe"), const_cast<char*>("--gtest_also_run_disabled_tests"),
                                const_cast<char*>(filter.c_str()), nullptr};
     pid_t child = 0;
     const int spawned = posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, argv.data(), environ);
     unsetenv("PELAGORA_STOP_CHILD");
+    unsetenv("PELAGORA_TEST_SHARED_HOME");
     ASSERT_EQ(spawned, 0);
 
     int status = 0;

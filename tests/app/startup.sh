@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Starts the program as a user would, under the X server that xvfb-run gives:
+# Starts the program as a user would, under the X server it is given (tests/support/xvfb.sh):
 # one full-screen window, a second start that leaves at once with 0, frames
 # being drawn, and Escape ending the program with 0.
 set -u
@@ -9,6 +9,28 @@ trap 'rm -rf "$work"' EXIT
 export XDG_CACHE_HOME=$work/cache XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/run
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 fail() { echo "FAIL: $*"; kill "$pid" 2>/dev/null; exit 1; }
+# Waits up to the given seconds for the process to end; the deadlines are
+# long because a loaded machine can stall the program for seconds, and they
+# cost nothing when the program ends in time.
+wait_gone() {
+  local deadline=$(( $(date +%s) + $2 ))
+  while kill -0 "$1" 2>/dev/null; do
+    [ "$(date +%s)" -lt "$deadline" ] || return 1
+    sleep 0.02
+  done
+}
+# Milliseconds from the given start (date +%s%N) until the screen's centre
+# turns from black to the tank: the first frame.
+first_frame_ms() {
+  local began=$1 deadline=$(( $(date +%s) + 120 ))
+  while [ "$(date +%s)" -lt "$deadline" ]; do
+    if import -silent -window root -crop 8x8+956+536 -depth 8 rgb:- 2>/dev/null | od -An -v -tu1 | grep -q '[1-9]'; then
+      echo $(( ($(date +%s%N) - began) / 1000000 )); return
+    fi
+    sleep 0.02
+  done
+  echo 999999
+}
 
 "$program" & pid=$!
 win=$(timeout 60 xdotool search --sync --onlyvisible --name '^Pelagora$' | head -n 1)
@@ -23,12 +45,11 @@ timeout 30 "$program"; second=$?
 [ $(( $(date +%s) - start )) -le 10 ] || fail "second start took too long"
 kill -0 "$pid" 2>/dev/null || fail "first instance ended"
 
-for _ in $(seq 1 300); do [ -f "$XDG_CACHE_HOME/pelagora/Pelagora.ini" ] && break; sleep 0.1; done
+for _ in $(seq 1 3000); do [ -f "$XDG_CACHE_HOME/pelagora/Pelagora.ini" ] && break; sleep 0.02; done
 [ -f "$XDG_CACHE_HOME/pelagora/Pelagora.ini" ] || fail "no settings file"
 
 xdotool key --window "$win" Escape
-for _ in $(seq 1 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$pid" 2>/dev/null && fail "Escape did not end the program"
+wait_gone "$pid" 60 || fail "Escape did not end the program"
 wait "$pid"; code=$?
 [ "$code" -eq 0 ] || fail "exit code $code after Escape"
 echo "PASS: start-up, single instance and Escape"
@@ -41,8 +62,7 @@ box=$(timeout 60 xdotool search --sync --onlyvisible --name '^ERROR$' | head -n 
 [ -n "$box" ] || fail "no ERROR box without a working folder"
 xdotool windowfocus --sync "$box"
 xdotool key Return
-for _ in $(seq 1 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$pid" 2>/dev/null && fail "program still runs after the ERROR box"
+wait_gone "$pid" 60 || fail "program still runs after the ERROR box"
 wait "$pid"; code=$?
 [ "$code" -ne 0 ] || fail "exit code 0 without a working folder"
 echo "PASS: no working folder ends start-up with status $code"
@@ -53,9 +73,9 @@ rm -f "$XDG_CACHE_HOME/pelagora/Pelagora.ini"
 "$program" & pid=$!
 win=$(timeout 60 xdotool search --sync --onlyvisible --name '^Pelagora$' | head -n 1)
 [ -n "$win" ] || fail "no window for the SIGTERM case"
-# Once set-up is over (the settings are written), the main loop runs.
-for _ in $(seq 1 300); do grep -q "Fish24" "$XDG_CACHE_HOME/pelagora/Pelagora.ini" 2>/dev/null && break; sleep 0.1; done
-sleep 0.5
+# Once set-up is over (the settings are written) and a frame is drawn, the main loop runs.
+for _ in $(seq 1 3000); do grep -q "Fish24" "$XDG_CACHE_HOME/pelagora/Pelagora.ini" 2>/dev/null && break; sleep 0.02; done
+[ "$(first_frame_ms "$(date +%s%N)")" -lt 999999 ] || fail "no frame before SIGTERM"
 sent=$(date +%s%N)
 kill -TERM "$pid"
 for _ in $(seq 1 500); do kill -0 "$pid" 2>/dev/null || break; sleep 0.01; done
@@ -72,8 +92,7 @@ box=$(timeout 60 xdotool search --sync --onlyvisible --name '^ERROR$' | head -n 
 [ -n "$box" ] || fail "no ERROR box without a lock folder"
 xdotool windowfocus --sync "$box"
 xdotool key Return
-for _ in $(seq 1 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$pid" 2>/dev/null && fail "program still runs without a lock"
+wait_gone "$pid" 60 || fail "program still runs without a lock"
 wait "$pid"; code=$?
 [ "$code" -ne 0 ] || fail "exit code 0 without a lock"
 grep -q "single-instance lock" "$work/lock.out" || fail "no lock message on stderr"
@@ -83,40 +102,36 @@ echo "PASS: no lock folder ends start-up with status $code"
 # unread and unchanged; the user is told once in a box, and once that is
 # closed the first frame comes as soon as with a normal file. The time to the
 # first frame is taken from the screen's centre turning from black to the tank.
-first_frame_ms() {
-  local began=$1
-  for _ in $(seq 1 600); do
-    if import -silent -window root -crop 8x8+956+536 -depth 8 rgb:- 2>/dev/null | od -An -v -tu1 | grep -q '[1-9]'; then
-      echo $(( ($(date +%s%N) - began) / 1000000 )); return
-    fi
-    sleep 0.02
-  done
-  echo 999999
-}
 end_program() {
   kill -TERM "$pid"; wait "$pid"
-  for _ in $(seq 1 50); do xdotool search --onlyvisible --name '^Pelagora$' >/dev/null 2>&1 || break; sleep 0.1; done
+  for _ in $(seq 1 3000); do xdotool search --onlyvisible --name '^Pelagora$' >/dev/null 2>&1 || break; sleep 0.02; done
 }
-rm -f "$XDG_CACHE_HOME/pelagora/Pelagora.ini"
-began=$(date +%s%N); "$program" & pid=$!
-normal=$(first_frame_ms "$began")
-end_program
+# Two starts of each, interleaved, and the quicker of each pair compared:
+# on a loaded machine one start can stall for seconds whatever its file.
 mkdir -p "$XDG_CACHE_HOME/pelagora"
 big=$XDG_CACHE_HOME/pelagora/Pelagora.ini
-{ printf '[Fish Number]\nFish0=3\n[Padding]\n'; head -c 52428800 /dev/zero | tr '\0' 'x' | fold -w 100 | sed 's/^/k=/'; } > "$big"
-before=$(sha1sum < "$big")
-began=$(date +%s%N); "$program" > "$work/big.out" 2>&1 & pid=$!
-box=$(timeout 60 xdotool search --sync --onlyvisible --name '^ERROR$' | head -n 1)
-[ -n "$box" ] || fail "no ERROR box about the 50 MB settings file"
-boxed=$(( ($(date +%s%N) - began) / 1000000 ))
-xdotool windowfocus --sync "$box"
-xdotool key Return
-for _ in $(seq 1 100); do xdotool search --onlyvisible --name '^ERROR$' >/dev/null 2>&1 || break; sleep 0.1; done
-xdotool search --onlyvisible --name '^ERROR$' >/dev/null 2>&1 && fail "a second box about the settings file"
-huge=$(( $(first_frame_ms "$began") - boxed ))
-end_program
-[ "$(sha1sum < "$big")" = "$before" ] || fail "the 50 MB settings file was changed"
-grep -q "left as it is" "$work/big.out" || fail "no message about the 50 MB settings file"
+{ printf '[Fish Number]\nFish0=3\n[Padding]\n'; head -c 52428800 /dev/zero | tr '\0' 'x' | fold -w 100 | sed 's/^/k=/'; } > "$work/big.ini"
+before=$(sha1sum < "$work/big.ini")
+normal=999999 huge=999999
+for _ in 1 2; do
+  rm -f "$big"
+  began=$(date +%s%N); "$program" & pid=$!
+  ms=$(first_frame_ms "$began"); [ "$ms" -lt "$normal" ] && normal=$ms
+  end_program
+  cp "$work/big.ini" "$big"
+  began=$(date +%s%N); "$program" > "$work/big.out" 2>&1 & pid=$!
+  box=$(timeout 60 xdotool search --sync --onlyvisible --name '^ERROR$' | head -n 1)
+  [ -n "$box" ] || fail "no ERROR box about the 50 MB settings file"
+  boxed=$(( ($(date +%s%N) - began) / 1000000 ))
+  xdotool windowfocus --sync "$box"
+  xdotool key Return
+  for _ in $(seq 1 3000); do xdotool search --onlyvisible --name '^ERROR$' >/dev/null 2>&1 || break; sleep 0.02; done
+  xdotool search --onlyvisible --name '^ERROR$' >/dev/null 2>&1 && fail "a second box about the settings file"
+  ms=$(( $(first_frame_ms "$began") - boxed )); [ "$ms" -lt "$huge" ] && huge=$ms
+  end_program
+  [ "$(sha1sum < "$big")" = "$before" ] || fail "the 50 MB settings file was changed"
+  grep -q "left as it is" "$work/big.out" || fail "no message about the 50 MB settings file"
+done
 echo "first frame: ${normal} ms with a fresh settings file, ${huge} ms after the box with a 50 MB one"
 [ "$huge" -le $(( normal + 2000 )) ] || fail "the 50 MB settings file slowed the first frame by more than two seconds"
 [ "$huge" -le 60000 ] || fail "no first frame with the 50 MB settings file"
@@ -138,8 +153,7 @@ for first in zero fifo; do
   [ "$(first_frame_ms "$began")" -le 60000 ] || fail "no first frame with $first.wav first in the list"
   win=$(timeout 60 xdotool search --sync --onlyvisible --name '^Pelagora$' | head -n 1)
   xdotool key --window "$win" Escape
-  for _ in $(seq 1 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$pid" 2>/dev/null && fail "Escape did not end the program with $first.wav first in the list"
+  wait_gone "$pid" 60 || fail "Escape did not end the program with $first.wav first in the list"
   wait "$pid"; code=$?
   [ "$code" -eq 0 ] || fail "exit code $code with $first.wav first in the list"
   grep -q "^MusicSum=2$" "$XDG_CACHE_HOME/pelagora/Pelagora.ini" || fail "the music list was not kept"

@@ -19,8 +19,8 @@ namespace {
 
 enum { ID_REPEAT_ONE = 1023, ID_OWN = 1014, ID_SWATCH = 1015, ID_VOLUME = 1007, ID_COUNT = 1009, ID_LIST = 1016 };
 
-// Longer than a double click takes.
-constexpr int kApart = 700;
+// Longer than a double click, or a triple click, takes.
+int Apart() { return CGuiDriver::ClicksApartMs(); }
 
 struct ScrollRecord {
     int id;
@@ -108,7 +108,7 @@ protected:
         m_dlg->Show();
         ASSERT_TRUE(CGuiDriver::WaitShown(m_dlg));
         m_dlg->Raise();
-        CGuiDriver::RunFor(100);
+        CGuiDriver::Settle();
     }
     void TearDown() override
     {
@@ -122,7 +122,7 @@ protected:
         return Screen(s, wxPoint(t.x + t.width / 2, t.y + t.height / 2));
     }
     // Waits until n scroll events have reached the dialog.
-    bool WaitScrolls(size_t n) { return CGuiDriver::RunUntil([&] { return m_dlg->m_scrolls.size() >= n; }, 2000); }
+    bool WaitScrolls(size_t n) { return CGuiDriver::RunUntil([&] { return m_dlg->m_scrolls.size() >= n; }); }
 
     ControlsDialog* m_dlg = nullptr;
 };
@@ -131,7 +131,7 @@ TEST_F(ControlsWindow, CheckButtonTogglesThenTellsTheDialog)
 {
     CCheckButton* b = m_dlg->m_repeatOne;
     CGuiDriver::Click(b);
-    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return m_dlg->m_checks.size() == 1; }, 2000));
+    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return m_dlg->m_checks.size() == 1; }));
     EXPECT_EQ(m_dlg->m_checks[0].id, ID_REPEAT_ONE);
     EXPECT_EQ(m_dlg->m_checks[0].stateInHandler, 1);  // toggled before the handler runs
     EXPECT_TRUE(b->HasFocus());
@@ -139,7 +139,7 @@ TEST_F(ControlsWindow, CheckButtonTogglesThenTellsTheDialog)
 
     // Space with the focus on it clicks it again.
     CGuiDriver::PressKey(WXK_SPACE);
-    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return m_dlg->m_checks.size() == 2; }, 2000));
+    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return m_dlg->m_checks.size() == 2; }));
     EXPECT_EQ(m_dlg->m_checks[1].stateInHandler, 0);
     EXPECT_EQ(b->GetCheck(), 0);
 
@@ -148,25 +148,23 @@ TEST_F(ControlsWindow, CheckButtonTogglesThenTellsTheDialog)
         b->SetCheck(1);
         e.Skip();
     }, ID_REPEAT_ONE);
-    // Clicks further apart than a double click.
-    CGuiDriver::RunFor(kApart);
+    // Clicks further apart than a double click (Click keeps them apart).
     CGuiDriver::Click(b);
-    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return m_dlg->m_checks.size() == 3; }, 2000));
-    CGuiDriver::RunFor(kApart);
+    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return m_dlg->m_checks.size() == 3; }));
     CGuiDriver::Click(b);
-    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return m_dlg->m_checks.size() == 4; }, 2000));
+    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return m_dlg->m_checks.size() == 4; }));
     EXPECT_EQ(b->GetCheck(), 1);
 
     // A press that leaves the button before it is let go is no click.
     wxUIActionSimulator sim;
-    CGuiDriver::RunFor(kApart);
+    CGuiDriver::RunFor(Apart());
     CGuiDriver::MoveMouse(Screen(b, wxPoint(20, 10)));
     sim.MouseDown();
-    EXPECT_TRUE(CGuiDriver::RunUntil([&] { return b->IsPressed(); }, 2000));
+    EXPECT_TRUE(CGuiDriver::RunUntil([&] { return b->IsPressed(); }));
     CGuiDriver::MoveMouse(Screen(b, wxPoint(20, 60)));
-    EXPECT_TRUE(CGuiDriver::RunUntil([&] { return !b->IsPressed(); }, 2000));
+    EXPECT_TRUE(CGuiDriver::RunUntil([&] { return !b->IsPressed(); }));
     sim.MouseUp();
-    CGuiDriver::RunFor(100);
+    CGuiDriver::Settle();
     EXPECT_EQ(m_dlg->m_checks.size(), 4u);
     EXPECT_EQ(b->GetCheck(), 1);
 }
@@ -177,12 +175,14 @@ TEST_F(ControlsWindow, DoubleClickTogglesOnce)
     CGuiDriver::MoveMouse(Screen(b, wxPoint(8, 8)));
     wxUIActionSimulator sim;
     sim.MouseDblClick();
-    CGuiDriver::RunFor(300);
+    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return !m_dlg->m_checks.empty(); }));
+    CGuiDriver::Settle();
     ASSERT_EQ(m_dlg->m_checks.size(), 1u);
     EXPECT_EQ(b->GetCheck(), 1);
-    CGuiDriver::RunFor(kApart);
+    CGuiDriver::RunFor(Apart());
     sim.MouseDblClick();
-    CGuiDriver::RunFor(300);
+    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return m_dlg->m_checks.size() >= 2; }));
+    CGuiDriver::Settle();
     EXPECT_EQ(m_dlg->m_checks.size(), 2u);
     EXPECT_EQ(b->GetCheck(), 0);
 }
@@ -193,9 +193,9 @@ TEST_F(ControlsWindow, CheckButtonLightsUnderThePointer)
     CGuiDriver::MoveMouse(Screen(m_dlg, wxPoint(200, 300)));
     EXPECT_FALSE(b->IsHover());
     CGuiDriver::MoveMouse(Screen(b, wxPoint(8, 8)));
-    EXPECT_TRUE(CGuiDriver::RunUntil([&] { return b->IsHover(); }, 2000));
+    EXPECT_TRUE(CGuiDriver::RunUntil([&] { return b->IsHover(); }));
     CGuiDriver::MoveMouse(Screen(m_dlg, wxPoint(200, 300)));
-    EXPECT_TRUE(CGuiDriver::RunUntil([&] { return !b->IsHover(); }, 2000));
+    EXPECT_TRUE(CGuiDriver::RunUntil([&] { return !b->IsHover(); }));
 
     // Entered with the button held, it stays dark; the next plain move lights it.
     wxUIActionSimulator sim;
@@ -203,12 +203,12 @@ TEST_F(ControlsWindow, CheckButtonLightsUnderThePointer)
     CGuiDriver::Yield();
     CGuiDriver::MoveMouse(Screen(b, wxPoint(6, 6)));
     CGuiDriver::MoveMouse(Screen(b, wxPoint(8, 8)));
-    CGuiDriver::RunFor(100);
+    CGuiDriver::Settle();
     EXPECT_FALSE(b->IsHover());
     sim.MouseUp();
     CGuiDriver::Yield();
     CGuiDriver::MoveMouse(Screen(b, wxPoint(9, 9)));
-    EXPECT_TRUE(CGuiDriver::RunUntil([&] { return b->IsHover(); }, 2000));
+    EXPECT_TRUE(CGuiDriver::RunUntil([&] { return b->IsHover(); }));
     EXPECT_EQ(b->GetCheck(), 0);
 }
 
@@ -232,10 +232,10 @@ TEST_F(ControlsWindow, DisabledHoverButtonLosesItsHoverWhenThePointerLeaves)
 TEST_F(ControlsWindow, ColourButtonClicksReachTheDialog)
 {
     CGuiDriver::Click(m_dlg->m_swatch);
-    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return m_dlg->m_buttons.size() == 1; }, 2000));
+    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return m_dlg->m_buttons.size() == 1; }));
     EXPECT_EQ(m_dlg->m_buttons[0], ID_SWATCH);
     CGuiDriver::PressKey(WXK_SPACE);
-    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return m_dlg->m_buttons.size() == 2; }, 2000));
+    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return m_dlg->m_buttons.size() == 2; }));
     // The swatch shows its colour inside a white frame.
     const wxImage shot = CGuiDriver::WindowShot(m_dlg->m_swatch);
     const wxSize s = m_dlg->m_swatch->GetClientSize();
@@ -267,13 +267,13 @@ TEST_F(ControlsWindow, SliderDragsToTheEndsAndPages)
     CGuiDriver::MoveMouse(grab);
     sim.MouseDown();
     CGuiDriver::Yield();
-    EXPECT_TRUE(CGuiDriver::RunUntil([&] { return s->IsThumbMarked(); }, 2000));
+    EXPECT_TRUE(CGuiDriver::RunUntil([&] { return s->IsThumbMarked(); }));
     CGuiDriver::MoveMouse(grab + wxPoint(20, 0));
     CGuiDriver::MoveMouse(grab + wxPoint(300, 30));  // past the end, below the control
-    CGuiDriver::RunFor(50);
+    CGuiDriver::Settle();
     EXPECT_EQ(s->GetPos(), 1000);
     sim.MouseUp();
-    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return !s->IsThumbMarked(); }, 2000));
+    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return !s->IsThumbMarked(); }));
     ASSERT_GE(m_dlg->m_scrolls.size(), 3u);
     const auto& sc = m_dlg->m_scrolls;
     for (size_t i = 0; i + 2 < sc.size(); ++i) {
@@ -300,7 +300,7 @@ TEST_F(ControlsWindow, SliderDragsToTheEndsAndPages)
     CGuiDriver::Yield();
     CGuiDriver::MoveMouse(end - wxPoint(400, 0));
     sim.MouseUp();
-    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return !s->IsThumbMarked(); }, 2000));
+    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return !s->IsThumbMarked(); }));
     EXPECT_EQ(s->GetPos(), 0);
     ASSERT_GE(m_dlg->m_scrolls.size(), 2u);
     EXPECT_EQ(m_dlg->m_scrolls.back().pos, 0);
@@ -319,9 +319,9 @@ TEST_F(ControlsWindow, SliderDragsToTheEndsAndPages)
     m_dlg->m_scrolls.clear();
     CGuiDriver::MoveMouse(Screen(s, wxPoint(channel.GetRight() - 3, channel.y + 1)));
     sim.MouseDown();
-    EXPECT_TRUE(CGuiDriver::RunUntil([&] { return s->GetPos() == 1000; }, 4000));
+    EXPECT_TRUE(CGuiDriver::RunUntil([&] { return s->GetPos() == 1000; }));
     sim.MouseUp();
-    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return !m_dlg->m_scrolls.empty() && m_dlg->m_scrolls.back().type == wxEVT_SCROLL_CHANGED; }, 2000));
+    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return !m_dlg->m_scrolls.empty() && m_dlg->m_scrolls.back().type == wxEVT_SCROLL_CHANGED; }));
     EXPECT_EQ(m_dlg->m_scrolls.size(), 5u);  // 400, 600, 800, 1000, and the end
 }
 
@@ -331,7 +331,7 @@ TEST_F(ControlsWindow, SliderKeysStopAtTheEnds)
     const wxRect channel = s->ChannelRect(s->GetClientSize());
     // A press in the control beside the band sets the focus and does nothing else.
     CGuiDriver::Click(Screen(s, wxPoint(s->GetClientSize().x - 2, channel.y + channel.height / 2 + 30)));
-    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return s->HasFocus(); }, 2000));
+    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return s->HasFocus(); }));
     struct Step {
         int key;
         int pos;
@@ -348,7 +348,7 @@ TEST_F(ControlsWindow, SliderKeysStopAtTheEnds)
         m_dlg->m_scrolls.clear();
         CGuiDriver::PressKey(st.key);
         ASSERT_TRUE(WaitScrolls(st.sent == wxEVT_NULL ? 1 : 2)) << "key " << st.key;
-        CGuiDriver::RunFor(20);
+        CGuiDriver::Settle();
         const auto& sc = m_dlg->m_scrolls;
         EXPECT_EQ(s->GetPos(), st.pos) << "key " << st.key;
         ASSERT_EQ(sc.size(), st.sent == wxEVT_NULL ? 1u : 2u) << "key " << st.key;
@@ -367,14 +367,15 @@ TEST_F(ControlsWindow, SliderKeysStopAtTheEnds)
 TEST_F(ControlsWindow, ListRowsTakeTheirBands)
 {
     wxListCtrl* list = m_dlg->m_list;
-    list->Refresh();
-    CGuiDriver::RunFor(200);
     auto rowColour = [&](long item) {
         wxRect r;
         list->GetItemRect(item, r);
         const wxImage shot = CGuiDriver::WindowShot(list);
         return PixelAt(shot, r.x + 2, r.y + r.height / 2);
     };
+    // Each check waits for the paint that shows what it checks.
+    list->Refresh();
+    CGuiDriver::RunUntil([&] { return rowColour(0).r == 196 && rowColour(1).r == 200; });
     const Rgb row0 = rowColour(0), row1 = rowColour(1), row2 = rowColour(2);
     EXPECT_EQ(row0.r, 196);
     EXPECT_EQ(row0.g, 184);
@@ -388,17 +389,17 @@ TEST_F(ControlsWindow, ListRowsTakeTheirBands)
     // A new playing row shows once the row is painted again.
     g_playingTrackRow = 2;
     list->RefreshItem(2);
-    CGuiDriver::RunFor(200);
+    CGuiDriver::RunUntil([&] { return rowColour(2).r == 200; });
     EXPECT_EQ(rowColour(2).r, 200);
     list->Refresh();
-    CGuiDriver::RunFor(200);
+    CGuiDriver::RunUntil([&] { return rowColour(1).r == 196; });
     EXPECT_EQ(rowColour(1).r, 196);
 
     // A click selects a row, and the dialog hears of it.
     wxRect r;
     list->GetItemRect(0, r);
     CGuiDriver::Click(Screen(list, wxPoint(r.x + 40, r.y + r.height / 2)));
-    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return !m_dlg->m_selected.empty(); }, 2000));
+    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return !m_dlg->m_selected.empty(); }));
     EXPECT_EQ(m_dlg->m_selected[0], 0);
 }
 
@@ -408,16 +409,20 @@ TEST_F(ControlsWindow, Screenshot)
     m_dlg->m_own->SetCheck(1);
     m_dlg->m_volume->SetFocus();
     CGuiDriver::MoveMouse(Screen(m_dlg->m_repeatOne, wxPoint(60, 10)));
-    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return m_dlg->m_repeatOne->IsHover(); }, 2000));
-    CGuiDriver::RunFor(200);
-    const wxImage shot = CGuiDriver::WindowShot(m_dlg);
-    ASSERT_TRUE(shot.IsOk());
-    if (const char* path = std::getenv("PELAGORA_CONTROLS_SHOT")) CGuiDriver::SavePng(shot, path);
-    // The lit LED of the checked button shows its green.
+    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return m_dlg->m_repeatOne->IsHover(); }));
+    // The lit LED of the checked button shows its green, once painted.
     const wxRect b = m_dlg->m_repeatOne->GetRect();
     const wxSize c = m_dlg->m_repeatOne->GetClientSize();
     const int ledCentreY = (c.y - 3 - 15 - 3) / 2 + 2 + 7;
-    EXPECT_GT(ShareOf(shot, wxRect(b.x + 3 + 5, b.y + ledCentreY - 2, 5, 5), {0, 255, 0}, 8), 0.9);
+    const wxRect led(b.x + 3 + 5, b.y + ledCentreY - 2, 5, 5);
+    wxImage shot;
+    CGuiDriver::RunUntil([&] {
+        shot = CGuiDriver::WindowShot(m_dlg);
+        return shot.IsOk() && ShareOf(shot, led, {0, 255, 0}, 8) > 0.9;
+    });
+    ASSERT_TRUE(shot.IsOk());
+    if (const char* path = std::getenv("PELAGORA_CONTROLS_SHOT")) CGuiDriver::SavePng(shot, path);
+    EXPECT_GT(ShareOf(shot, led, {0, 255, 0}, 8), 0.9);
 }
 
 }  // namespace

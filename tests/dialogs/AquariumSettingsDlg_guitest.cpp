@@ -1,6 +1,5 @@
 // The aquarium settings dialog on the screen of the test run: alone, and
 // opened from the tool bar over the running tank.
-#include <wx/stopwatch.h>
 #include <wx/timer.h>
 #include <wx/toplevel.h>
 
@@ -123,7 +122,7 @@ TEST_F(AquariumSettingsDialog, OpensWithWhatTheFileHolds)
         EXPECT_FALSE(d.m_btnOK.IsShown());
         EXPECT_FALSE(d.m_btnAbout.IsShown());
         // The first tick applies what the file asked for.
-        ASSERT_TRUE(CGuiDriver::RunUntil([] { return g_settings.backAutoGradient == 1; }, 2000));
+        ASSERT_TRUE(CGuiDriver::RunUntil([] { return g_settings.backAutoGradient == 1; }));
         EXPECT_EQ(g_settings.backFixed, 0);
         EXPECT_EQ(g_settings.backColor, 0x00BB00u);
         EXPECT_EQ(g_settings.showWater, 0);
@@ -177,7 +176,7 @@ TEST_F(AquariumSettingsDialog, ClicksOnLampsBoxesAndSwatches)
             CGuiDriver::Click(&d.m_clrBackColor);
             ASSERT_TRUE(CGuiDriver::RunUntil([&] { return d.m_clrBackColor.GetColor() == wxColour(0x11, 0x22, 0x33); }));
             // Within a tick the tank has it.
-            ASSERT_TRUE(CGuiDriver::RunUntil([] { return g_settings.backColor == 0x332211u && g_settings.backFixed == 1; }, 2000));
+            ASSERT_TRUE(CGuiDriver::RunUntil([] { return g_settings.backColor == 0x332211u && g_settings.backFixed == 1; }));
             EXPECT_EQ(g_settings.lockFore, 1);
         },
         0x332211);
@@ -185,7 +184,7 @@ TEST_F(AquariumSettingsDialog, ClicksOnLampsBoxesAndSwatches)
     // A cancelled colour dialog changes nothing.
     Run([](CAquariumSettingsDlg& d) {
         CGuiDriver::Click(&d.m_clrFrontColor);
-        CGuiDriver::RunFor(50);
+        CGuiDriver::Settle();
         EXPECT_EQ(d.m_clrFrontColor.GetColor(), wxColour(255, 255, 255));
         EXPECT_EQ(d.m_form.m_crFrontColor, 0xFFFFFFu);
     });
@@ -199,7 +198,7 @@ TEST_F(AquariumSettingsDialog, VolumeSliderSetsTheEffectChannelsLevel)
     CEffectSoundPlayer::SetVolumeSeam([&](uint32_t level) { levels.push_back(level); });
     Run([&](CAquariumSettingsDlg& d) {
         d.m_sliderSound.SetFocus();
-        CGuiDriver::RunFor(50);
+        CGuiDriver::RunUntil([&] { return d.m_sliderSound.HasFocus(); });
         CGuiDriver::PressKey(WXK_END);
         ASSERT_TRUE(CGuiDriver::RunUntil([&] { return d.m_sliderSound.GetPos() == 65535; }));
         EXPECT_EQ(CWaveOutVolume::Get(), 0u);
@@ -263,26 +262,27 @@ TEST_F(AquariumWithSettings, ToolBarOpensItAndTheBubbleSliderChangesTheTankAtOnc
     ASSERT_NE(settings, nullptr);
 
     int before = -1, slider = -1, after = -1;
-    long took = -1;
+    long took = -1;   // frames drawn from the slider's first move to the new count
+    // Here, not in the callback: the slider's handler may outlive the callback.
+    long movedAt = 0;
+    bool moved = false;
     WhenOpen<CAquariumSettingsDlg> when([&](CAquariumSettingsDlg& d) {
         // The first tick has applied the file: 190 in the setting, 10 bubbles drawn.
-        CGuiDriver::RunUntil([&] { return View().m_bubbles.Count() == 200 - d.m_sliderBubbleCount.GetPos(); }, 2000);
+        CGuiDriver::RunUntil([&] { return View().m_bubbles.Count() == 200 - d.m_sliderBubbleCount.GetPos(); });
         before = View().m_bubbles.Count();
-        // A press above the thumb pages toward the top end: more bubbles. The
-        // time runs from the slider's first move.
-        wxStopWatch watch;
-        bool moved = false;
+        // A press above the thumb pages toward the top end: more bubbles.
+        // Counted in frames, not time, so a loaded machine measures the same.
         d.m_sliderBubbleCount.Bind(wxEVT_SLIDER, [&](wxCommandEvent& e) {
-            if (!moved) watch.Start();
+            if (!moved) movedAt = m_frame->Canvas()->FramesPresented();
             moved = true;
             e.Skip();
         });
         const wxRect r = d.m_sliderBubbleCount.GetScreenRect();
         CGuiDriver::Click(wxPoint(r.x + r.width / 2, r.y + r.height / 5));
-        CGuiDriver::RunUntil([&] { return moved; }, 5000);
+        CGuiDriver::RunUntil([&] { return moved; });
         slider = d.m_sliderBubbleCount.GetPos();
-        CGuiDriver::RunUntil([&] { return View().m_bubbles.Count() == 200 - slider; }, 5000);
-        took = watch.Time();
+        CGuiDriver::RunUntil([&] { return View().m_bubbles.Count() == 200 - slider; });
+        took = m_frame->Canvas()->FramesPresented() - movedAt;
         after = View().m_bubbles.Count();
         if (const char* shot = std::getenv("PELAGORA_SHOT_AQUARIUM_SETTINGS")) {
             CGuiDriver::RunFor(300);
@@ -291,11 +291,11 @@ TEST_F(AquariumWithSettings, ToolBarOpensItAndTheBubbleSliderChangesTheTankAtOnc
         CGuiDriver::PressKey(WXK_ESCAPE);
     });
     CGuiDriver::Click(settings, 1);
-    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return when.Ran() && !FindOpen<CAquariumSettingsDlg>(); }, 30000));
+    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return when.Ran() && !FindOpen<CAquariumSettingsDlg>(); }));
     EXPECT_EQ(before, 10);
     EXPECT_LT(slider, 190);
     EXPECT_EQ(after, 200 - slider);
-    EXPECT_LT(took, 1000);
+    EXPECT_LT(took, 100);   // a second's worth of 10 ms ticks
     EXPECT_EQ(g_settings.bubbleNum, slider);
     EXPECT_EQ(Key("QIPAONUM"), std::to_string(slider));
     // The bar closed after the dialog, its tool unchanged.

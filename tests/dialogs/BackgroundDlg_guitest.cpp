@@ -305,7 +305,7 @@ TEST_F(BackgroundDlgTest, AClickOnARowShowsItsPictureWhileRunning)
         wxRect r;
         ASSERT_TRUE(dlg.m_list->GetItemRect(row, r));
         CGuiDriver::Click(dlg.m_list->ClientToScreen(wxPoint(r.x + 40, r.y + r.height / 2)));
-        CGuiDriver::RunFor(300);
+        CGuiDriver::Settle();
     };
     clickRow(1);  // idle: nothing to show
     EXPECT_EQ(*dlg.CurrentTexture(), 0u);

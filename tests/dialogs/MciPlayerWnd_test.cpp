@@ -59,7 +59,7 @@ TEST_F(MciPlayerWndTest, WavAndOggPlayToTheirEndAndTheListAdvances)
     std::vector<int> rows = {list.CurrentTrack()};
     std::vector<long> lengths = {list.Length()};
     long furthest = 0;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (rows.size() < 3 && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         list.OnTimer();

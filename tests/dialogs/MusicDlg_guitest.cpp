@@ -68,22 +68,28 @@ TEST_F(MusicDlgTest, PlayingLocksTheListAndTheBandFollowsTheTrack)
     for (int id : {CMusicDlg::IDC_ADD_MUSIC, CMusicDlg::IDC_REMOVE, CMusicDlg::IDC_REMOVE_ALL, CMusicDlg::IDC_PLAY})
         EXPECT_FALSE(Control(id)->IsEnabled()) << id;
     EXPECT_TRUE(Control(CMusicDlg::IDC_STOP)->IsEnabled());
-    CGuiDriver::RunFor(100);
+    // The bands show once the list has been painted.
+    CGuiDriver::RunUntil([&] { return Is(Band(0), CColorList::kPlayingColour) && Is(Band(1), CColorList::kRowColour); });
     EXPECT_TRUE(Is(Band(0), CColorList::kPlayingColour));
     EXPECT_TRUE(Is(Band(1), CColorList::kRowColour));
 
     // The track ends: the next row takes the band and the previous one loses it.
     m_player->EndTrack(1234);
-    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return m_player->playing == "/m/b.ogg"; }, 2000));
-    CGuiDriver::RunFor(100);
+    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return m_player->playing == "/m/b.ogg"; }));
+    CGuiDriver::RunUntil([&] { return Is(Band(0), CColorList::kRowColour) && Is(Band(1), CColorList::kPlayingColour); });
     EXPECT_TRUE(Is(Band(0), CColorList::kRowColour));
     EXPECT_TRUE(Is(Band(1), CColorList::kPlayingColour));
 
     // The last row cannot be played: the music stops and the row says so.
     m_player->EndTrack(1234);
-    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return Control(CMusicDlg::IDC_PLAY)->IsEnabled(); }, 2000));
+    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return Control(CMusicDlg::IDC_PLAY)->IsEnabled(); }));
     EXPECT_EQ(m_dlg->List().GetItemText(2), "/m/c.mp3  (cannot be played)");
-    CGuiDriver::RunFor(100);
+    auto allPlain = [&] {
+        for (long row = 0; row < 3; ++row)
+            if (!Is(Band(row), CColorList::kRowColour)) return false;
+        return true;
+    };
+    CGuiDriver::RunUntil(allPlain);
     for (long row = 0; row < 3; ++row) EXPECT_TRUE(Is(Band(row), CColorList::kRowColour)) << row;
 }
 
@@ -106,5 +112,5 @@ TEST_F(MusicDlgTest, EnterDoesNothingAndEscapeHidesAndSaves)
     EXPECT_EQ(GetPrivateProfileString("Custom Settings", "OwnMusic", "", m_ini), "1");
     // Hidden, its timer still publishes the switch.
     g_ownMusicOn = 0;
-    ASSERT_TRUE(CGuiDriver::RunUntil([] { return g_ownMusicOn == 1; }, 1000));
+    ASSERT_TRUE(CGuiDriver::RunUntil([] { return g_ownMusicOn == 1; }));
 }

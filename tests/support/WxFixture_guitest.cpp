@@ -80,11 +80,11 @@ TEST_F(GuiTest, SimulatedClickFiresTheButtonHandler)
 
     // A real press and release through the X server.
     CGuiDriver::Click(button);
-    EXPECT_TRUE(CGuiDriver::RunUntil([&] { return clicks == 1; }, 2000)) << "clicks: " << clicks;
+    EXPECT_TRUE(CGuiDriver::RunUntil([&] { return clicks == 1; })) << "clicks: " << clicks;
 
     // A click beside the button does nothing.
     CGuiDriver::Click(button->GetScreenRect().GetBottomRight() + wxPoint(20, 20));
-    CGuiDriver::RunFor(50);
+    CGuiDriver::Settle();
     EXPECT_EQ(clicks, 1);
 
     // The same handler, reached by an event handed to the button.
@@ -110,7 +110,7 @@ TEST_F(GuiTest, KeysReachTheFocusedWindow)
     panel->SetFocus();
     CGuiDriver::Click(panel);
     CGuiDriver::PressKey(WXK_RIGHT);
-    EXPECT_TRUE(CGuiDriver::RunUntil([&] { return keys.size() >= 2; }, 2000));
+    EXPECT_TRUE(CGuiDriver::RunUntil([&] { return keys.size() >= 2; }));
     ASSERT_GE(keys.size(), 2u);
     EXPECT_EQ(keys[1], WXK_RIGHT);
 }

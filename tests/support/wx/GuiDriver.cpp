@@ -11,6 +11,8 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <vector>
@@ -43,6 +45,37 @@ bool CGuiDriver::RunUntil(const std::function<bool()>& predicate, int timeoutMil
     }
 }
 
+namespace {
+// Whether GDK holds events it has read from the X connection (or the
+// connection holds some) that were not handed out yet: one loop iteration
+// hands out one. Looked up at run time, as the tests build without GTK's headers.
+bool GdkHasPending()
+{
+    using GetDefault = void* (*)();
+    using HasPending = int (*)(void*);
+    static const auto getDefault = reinterpret_cast<GetDefault>(dlsym(RTLD_DEFAULT, "gdk_display_get_default"));
+    static const auto hasPending = reinterpret_cast<HasPending>(dlsym(RTLD_DEFAULT, "gdk_display_has_pending"));
+    void* display = getDefault ? getDefault() : nullptr;
+    return display && hasPending && hasPending(display);
+}
+}  // namespace
+
+void CGuiDriver::Settle()
+{
+    Display* display = wxGetX11Display();
+    wxStopWatch watch;
+    // Quiet twice running: handling one batch (a press) can queue the next
+    // (the click it makes) behind it.
+    int quiet = 0;
+    while (quiet < 2 && watch.Time() < kPatience) {
+        XSync(display, False);
+        // Not the loop's own Pending(): a running frame timer keeps that true.
+        const bool busy = GdkHasPending() || wxTheApp->HasPendingEvents();
+        quiet = busy ? 0 : quiet + 1;
+        Yield();
+    }
+}
+
 void CGuiDriver::RunFor(int milliseconds)
 {
     RunUntil([] { return false; }, milliseconds);
@@ -70,15 +103,34 @@ void CGuiDriver::MoveMouse(const wxPoint& screenPoint)
 {
     wxUIActionSimulator sim;
     sim.MouseMove(screenPoint);
-    RunUntil([&] { return wxGetMousePosition() == screenPoint; }, 1000);
+    // The X server keeps the pointer on the screen: a point beyond its edge
+    // ends at the edge.
+    int w = 0, h = 0;
+    wxDisplaySize(&w, &h);
+    const wxPoint lands(std::clamp(screenPoint.x, 0, w - 1), std::clamp(screenPoint.y, 0, h - 1));
+    RunUntil([&] { return wxGetMousePosition() == lands; });
+}
+
+int CGuiDriver::ClicksApartMs()
+{
+    const int dclick = wxSystemSettings::GetMetric(wxSYS_DCLICK_MSEC);
+    return 2 * (dclick > 0 ? dclick : 400) + 100;
 }
 
 void CGuiDriver::Click(const wxPoint& screenPoint, int button)
 {
+    static wxStopWatch sinceLastPress;
+    static bool pressedBefore = false;
     MoveMouse(screenPoint);
+    if (pressedBefore) {
+        const long left = ClicksApartMs() - sinceLastPress.Time();
+        if (left > 0) RunFor(static_cast<int>(left));
+    }
     const int wxButton = button == 2 ? wxMOUSE_BTN_MIDDLE : button == 3 ? wxMOUSE_BTN_RIGHT : wxMOUSE_BTN_LEFT;
     wxUIActionSimulator sim;
     sim.MouseDown(wxButton);
+    sinceLastPress.Start();
+    pressedBefore = true;
     Yield();
     sim.MouseUp(wxButton);
     Yield();
@@ -141,8 +193,8 @@ void CGuiDriver::CloseAllTopLevels()
     for (wxWindow* w : open)
         if (!w->IsBeingDeleted())
             w->Destroy();
-    RunUntil([] { return wxTopLevelWindows.empty(); }, 2000);
-    RunFor(20);   // let the X server take the windows off the screen
+    RunUntil([] { return wxTopLevelWindows.empty(); });
+    Settle();   // the X server has taken the windows off the screen
 }
 
 wxImage CGuiDriver::ScreenShot()
@@ -233,7 +285,7 @@ CGuiDriver::GlSupport CGuiDriver::GlCanvasSupport()
         }
     }
     frame->Destroy();
-    RunUntil([frame] { return !FindTopLevel("GL probe"); }, 2000);
+    RunUntil([frame] { return !FindTopLevel("GL probe"); });
     (void)frame;
     return support;
 }

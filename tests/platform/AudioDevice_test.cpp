@@ -1,0 +1,35 @@
+// Opening the audio device on a machine without one: ALSA's own reports stay
+// off stderr, and one line says that the program runs without sound.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "common/TestEnvironment.h"
+#include "platform/AudioDevice.h"
+
+namespace {
+
+class AudioDeviceStart : public TestEnvironment {};
+
+TEST_F(AudioDeviceStart, WithoutADeviceOneLineSaysSoAndAlsaIsQuiet)
+{
+    // An ALSA set-up with no devices at all fails the open as a machine
+    // without a sound card does, whatever this machine has.
+    const std::string conf = Root() + "/alsa.conf";
+    std::ofstream(conf) << "# no devices\n";
+    // The whole of stderr, start to end: exactly the one line.
+    EXPECT_EXIT(
+        {
+            setenv("ALSA_CONFIG_PATH", conf.c_str(), 1);
+            setenv("SDL_AUDIODRIVER", "alsa", 1);
+            const bool open = CAudioDevice::Open();
+            // _Exit: the leak checker's report of the libraries' start-up
+            // allocations would be more stderr.
+            std::_Exit(open ? 1 : 0);
+        },
+        ::testing::ExitedWithCode(0), "^sound: no audio device \\([^\n]*\\); Pelagora runs without sound\n$");
+}
+
+}  // namespace
