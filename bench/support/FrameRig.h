@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 
+#include "common/GameTestAccess.h"
 #include "fish/FishSample.h"
 #include "fish/FishSpecies.h"
 #include "support/BenchEnvironment.h"
@@ -19,10 +20,10 @@ public:
         : m_host(width, height, std::move(createContext)), m_view(std::make_unique<CAquariumView>())
     {
         if (everySlot) {
-            m_view->m_game.m_fishFactory = [](int kind) -> std::unique_ptr<CFishBase> {
+            m_view->m_game.SetFishFactory([](int kind) -> std::unique_ptr<CFishBase> {
                 if (const FishSpeciesEntry* e = FindFishSpecies(kind)) return e->create();
                 return std::make_unique<CFishSample>();
-            };
+            });
         }
         if (!m_view->OnCreate(&m_host)) return;
         m_view->OnSize(width, height);
@@ -39,17 +40,17 @@ public:
     bool Ok() const { return m_ok; }
     void Frame()
     {
-        m_view->m_game.m_nScore = 0;
-        m_view->m_game.m_nLives = 3;
+        GameTestAccess::SetScore(m_view->m_game, 0);
+        GameTestAccess::SetLives(m_view->m_game, 3);
         m_view->OnTimer(1);
     }
     // Fish the pass draws (the player's fish included).
     int FishDrawn() const
     {
-        int n = m_view->m_game.m_playerFish.m_fish.m_bHidden ? 0 : 1;
+        int n = m_view->m_game.Snapshot().playerHidden ? 0 : 1;
         for (int slot = 0; slot < kSpeciesSlots; ++slot)
             for (int i = 0; i < m_view->m_game.FishInKind(slot); ++i)
-                if (!m_view->m_game.m_fishArrays[slot][i]->m_bHidden) ++n;
+                if (!m_view->m_game.FishAt(slot, i)->m_bHidden) ++n;
         return n;
     }
     CAquariumView& View() { return *m_view; }

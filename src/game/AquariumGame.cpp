@@ -1,7 +1,5 @@
 #include "game/AquariumGame.h"
 
-#include <GL/gl.h>
-
 #include <cmath>
 #include <cstdio>
 
@@ -171,6 +169,24 @@ void CAquariumGame::ShowAllFish()
     }
 }
 
+GameSnapshot CAquariumGame::Snapshot() const
+{
+    GameSnapshot s;
+    s.score = m_nScore;
+    s.level = m_nLevel;
+    s.lives = m_nLives;
+    s.shownLives = m_nShownLives;
+    s.startTick = m_dwStartTick;
+    s.gameTime = m_strGameTime;
+    s.gameOverAllowed = m_bGameOverAllowed != 0;
+    s.noFishDrawn = m_bNoFishDrawn != 0;
+    s.playerHidden = m_playerFish.m_fish.m_bHidden != 0;
+    for (int i = 0; i < 5; ++i) s.scorePopups[i] = m_scorePopups[i];
+    s.nextScorePopup = m_nNextScorePopup;
+    for (int k = 0; k < kFishKindsUsed; ++k) s.fishMade[k] = static_cast<int>(m_fishArrays[k].size());
+    return s;
+}
+
 void CAquariumGame::SetShownLives(int lives)
 {
     m_nShownLives = lives;
@@ -185,22 +201,43 @@ void CAquariumGame::RecordDrawnFish(float x, float y, float z, int slot, int n)
     m_drawnFish[n] = {x, y, z, slot, 0};
 }
 
-void CAquariumGame::DrawOneFish(int slot, CFishBase& fish, const GameInput& in)
+void CAquariumGame::DrawOneFish(int slot, CFishBase& fish, const GameInput& in, IFishEmitter& out)
 {
     const SpeciesSlot& info = kSpeciesSlotTable[slot];
-    glPushMatrix();
-    glTranslatef(fish.m_fPosX, fish.m_fPosY, fish.m_fPosZ);
-    if (info.scaled) glScalef(info.scale[0], info.scale[1], info.scale[2]);
+    out.PushMatrix();
+    out.Translate(fish.m_fPosX, fish.m_fPosY, fish.m_fPosZ);
+    if (info.scaled) out.Scale(info.scale[0], info.scale[1], info.scale[2]);
     // The one species whose draw takes the mouse position.
     auto* mouseDrawn = info.args == SlotDrawArgs::Mouse ? dynamic_cast<CFishDemeKin*>(&fish) : nullptr;
-    if (mouseDrawn) mouseDrawn->Draw(in.mouseX, in.mouseY);
-    else fish.Draw(0);
-    glPopMatrix();
+    if (mouseDrawn) out.DrawFishAtMouse(*mouseDrawn, in.mouseX, in.mouseY);
+    else out.DrawFish(fish, 0);
+    out.PopMatrix();
 }
 
-void CAquariumGame::DrawFishPass(const GameInput& in)
+void CAquariumGame::DrawPlayerFish(uint8_t facingLeft, int mouseX, int mouseY, IFishEmitter& out)
 {
-    const GLuint* fishTextures = in.fishTextures;
+    CFishBenizake& fish = m_playerFish.m_fish;
+    if (fish.m_bHidden) return;
+    float x, y;
+    m_playerFish.MapMouse(mouseX, mouseY, x, y);
+    out.PushMatrix();
+    out.Translate(x, y, m_playerFish.m_fDepth);
+    out.DrawFish(fish, facingLeft);
+    fish.m_bFacingLeft = facingLeft;
+    fish.m_fPosZ = m_playerFish.m_fDepth;
+    fish.m_fPosX = x;
+    fish.m_fPosY = y;
+    out.PopMatrix();
+}
+
+void CAquariumGame::InitPlayerFish(float x, float y, float z, IFishEmitter& out)
+{
+    m_playerFish.Init(x, y, z);
+    DrawPlayerFish(1, 0, 0, out);
+}
+
+void CAquariumGame::DrawFishPass(const GameInput& in, IFishEmitter& out)
+{
     for (int level = 0; level <= 8; ++level)
         if (m_nScore >= 100 * (level + 1) && m_nLevel == level) SetupLevel(level + 1);
 
@@ -208,13 +245,13 @@ void CAquariumGame::DrawFishPass(const GameInput& in)
     m_bContactTested = false;
     int n = 0;
     for (int slot = 0; slot < kSpeciesSlots; ++slot) {
-        glBindTexture(GL_TEXTURE_2D, fishTextures ? fishTextures[slot] : 0);
+        out.BindFishTexture(slot);
         const int count = FishInKind(slot);
         for (int i = 0; i < count; ++i) {
             CFishBase& fish = *m_fishArrays[slot][i];
             if (fish.m_bHidden) continue;
             m_bNoFishDrawn = 0;
-            DrawOneFish(slot, fish, in);
+            DrawOneFish(slot, fish, in, out);
             CheckPlayerCatch(slot, i);
             if (IsPredatorSlot(slot)) CheckPredatorContact(slot, i);
             CheckPredatorsCatch(slot, i);
@@ -222,7 +259,7 @@ void CAquariumGame::DrawFishPass(const GameInput& in)
             ++n;
         }
     }
-    glBindTexture(GL_TEXTURE_2D, fishTextures ? fishTextures[kPlayerKind] : 0);
+    out.BindFishTexture(kPlayerKind);
 
     CFishBenizake& player = m_playerFish.m_fish;
     // With no predator tested this pass the grace still runs out, once per pass.
@@ -251,9 +288,9 @@ void CAquariumGame::DrawFishPass(const GameInput& in)
     }
 
     if (in.tool == kToolGame) {
-        glPushMatrix();
-        m_playerFish.DrawAtMouse(in.playerFacesLeft, in.mouseX, in.mouseY);
-        glPopMatrix();
+        out.PushMatrix();
+        DrawPlayerFish(in.playerFacesLeft, in.mouseX, in.mouseY, out);
+        out.PopMatrix();
     }
 }
 
@@ -267,18 +304,18 @@ void CAquariumGame::AddScorePopup(float x, float y, float z, int points)
     m_playerFish.m_fish.m_nScore = m_nScore;
 }
 
-void CAquariumGame::DrawScorePopups(const std::function<void(const char* format, int value)>& print)
+void CAquariumGame::DrawScorePopups(IFishEmitter& out)
 {
-    glDisable(GL_TEXTURE_2D);
+    out.SetTexturing(false);
     for (ScorePopup& p : m_scorePopups) {
         if (p.life <= 0) continue;
         --p.life;
-        glPushMatrix();
-        glTranslatef(p.x, p.y + 0.5f, p.z);
-        print(" +%d", p.points);
-        glPopMatrix();
+        out.PushMatrix();
+        out.Translate(p.x, p.y + 0.5f, p.z);
+        out.PrintScore(" +%d", p.points);
+        out.PopMatrix();
     }
-    glEnable(GL_TEXTURE_2D);
+    out.SetTexturing(true);
 }
 
 // ---- the catch rules ----

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "fish/FishBase.h"
+#include "game/FishEmitter.h"
 #include "game/PlayerFish.h"
 #include "game/SpeciesSlots.h"
 #include "game/Tool.h"
@@ -47,14 +48,30 @@ struct GameInput {
     int mouseX = 0, mouseY = 0;
     uint8_t playerFacesLeft = 1;
     int tool = kToolGame;
-    // The 25 fish texture names, bound per slot; null binds none.
-    const unsigned int* fishTextures = nullptr;
+};
+
+// The game as the status strip and the tests read it.
+struct GameSnapshot {
+    int score = 0;
+    int level = 0;
+    int lives = 0;
+    // The lives the strip shows; the clock runs while they last.
+    int shownLives = 0;
+    uint32_t startTick = 0;
+    std::string gameTime;
+    bool gameOverAllowed = false;
+    bool noFishDrawn = false;
+    bool playerHidden = false;
+    ScorePopup scorePopups[5] = {};
+    int nextScorePopup = 0;
+    // The fish made of each kind (a count can run ahead of its array).
+    int fishMade[kFishKindsUsed] = {};
 };
 
 // The game: every fish of every species slot and the player's fish, the
 // score, level, lives and time, the score texts, and the rules that tie them
-// together. It draws its fish through the fish models' own GL emission, and
-// tells what happened through IGameEvents.
+// together. It draws through the IFishEmitter it is handed and tells what
+// happened through IGameEvents.
 //
 // Member order is construction order, and the player's fish draws random
 // numbers as it is built: an owner must place the game where that draw
@@ -66,6 +83,11 @@ public:
     CAquariumGame& operator=(const CAquariumGame&) = delete;
 
     void SetEvents(IGameEvents* events) { m_pEvents = events; }
+    // Makes the fish of a kind; by default (null) the species table's class.
+    void SetFishFactory(std::function<std::unique_ptr<CFishBase>(int kind)> factory)
+    {
+        m_fishFactory = std::move(factory);
+    }
 
     // Start of a game or a level: fills the fish and plant counts from the
     // level table, writes "Fish Number" and sizes every array.
@@ -81,8 +103,9 @@ public:
 
     // One fish pass: the level test, every visible fish drawn, moved and
     // tested, lost lives, game over and the clock, then the player's fish.
-    void DrawFishPass(const GameInput& in);
-    void DrawScorePopups(const std::function<void(const char* format, int value)>& print);
+    void DrawFishPass(const GameInput& in, IFishEmitter& out);
+    // Every living score text, each one frame older.
+    void DrawScorePopups(IFishEmitter& out);
 
     void CheckPlayerCatch(int slot, int index);
     void CheckPredatorContact(int slot, int index);
@@ -95,12 +118,24 @@ public:
     CFishBase* FishAt(int kind, int index);
     // How many fish of a kind the passes go through: the count, never past the array.
     int FishInKind(int kind) const;
-    // The lives the strip shows; the clock runs while they last.
-    int ShownLives() const { return m_nShownLives; }
+    GameSnapshot Snapshot() const;
     void SetScreenSize(int width, int height) { m_playerFish.SetScreenSize(width, height); }
-    void InitPlayerFish(float x, float y, float z) { m_playerFish.Init(x, y, z); }
+    // Places the player's fish and draws it once, facing left at the mouse's origin.
+    void InitPlayerFish(float x, float y, float z, IFishEmitter& out);
+    void SetPlayerTarget(float x, float y, float z) { m_playerFish.SetTarget(x, y, z); }
 
-    // ---- state ----
+private:
+    // Tests and benchmarks set up a state the rules then act on.
+    friend struct GameTestAccess;
+
+    std::unique_ptr<CFishBase> CreateFish(int kind);
+    void DrawOneFish(int slot, CFishBase& fish, const GameInput& in, IFishEmitter& out);
+    void DrawPlayerFish(uint8_t facingLeft, int mouseX, int mouseY, IFishEmitter& out);
+    void RecordDrawnFish(float x, float y, float z, int slot, int n);
+    void RespawnAtSide(CFishBase& prey);
+    void PredatorCatch(int predatorSlot, int slot, int index);
+    void SetShownLives(int lives);
+
     std::vector<std::unique_ptr<CFishBase>> m_fishArrays[kFishKindsUsed];
     CPlayerFish m_playerFish;
     ScorePopup m_scorePopups[5] = {};
@@ -114,17 +149,7 @@ public:
     uint8_t m_bGameOverAllowed = 1;
     std::string m_strGameTime;
     DrawnFish m_drawnFish[3668] = {};
-    // Makes the fish of a kind; by default the species table's class.
     std::function<std::unique_ptr<CFishBase>(int kind)> m_fishFactory;
-
-private:
-    std::unique_ptr<CFishBase> CreateFish(int kind);
-    void DrawOneFish(int slot, CFishBase& fish, const GameInput& in);
-    void RecordDrawnFish(float x, float y, float z, int slot, int n);
-    void RespawnAtSide(CFishBase& prey);
-    void PredatorCatch(int predatorSlot, int slot, int index);
-    void SetShownLives(int lives);
-
     IGameEvents* m_pEvents;
     int m_nShownLives = 3;
     bool m_bContactTested = false;

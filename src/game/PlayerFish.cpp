@@ -1,7 +1,5 @@
 #include "game/PlayerFish.h"
 
-#include <GL/gl.h>
-
 CPlayerFish::CPlayerFish(int screenWidth, int screenHeight)
     : m_nCenterX(screenWidth / 2), m_nCenterY(screenHeight / 2)
 {
@@ -30,22 +28,6 @@ void CPlayerFish::Init(float x, float y, float z)
     m_fish.SetSwimRange(-50.0f, 50.0f, 3.0f, -30.5f, -75.0f, -75.0f);
     m_targetPos = {x, y, z};
     m_fDepth = z;
-    DrawAtMouse(1, 0, 0);
-}
-
-void CPlayerFish::DrawAtMouse(uint8_t facingLeft, int mouseX, int mouseY)
-{
-    if (m_fish.m_bHidden) return;
-    float x, y;
-    MapMouse(mouseX, mouseY, x, y);
-    glPushMatrix();
-    glTranslatef(x, y, m_fDepth);
-    m_fish.Draw(facingLeft);
-    m_fish.m_bFacingLeft = facingLeft;
-    m_fish.m_fPosZ = m_fDepth;
-    m_fish.m_fPosX = x;
-    m_fish.m_fPosY = y;
-    glPopMatrix();
 }
 
 void CPlayerFish::SetTarget(float x, float y, float z) { m_targetPos = {x, y, z}; }

@@ -23,6 +23,7 @@
 #include "settings/AquariumSettings.h"
 #include "settings/WaveOutVolume.h"
 #include "view/EffectSoundPlayer.h"
+#include "view/GlFishEmitter.h"
 
 int g_windowSize[2] = {1024, 768};
 int g_shadowTexSize[2] = {1024, 768};
@@ -204,7 +205,11 @@ void CAquariumView::SizeFishArrays()
     for (int k = 0; k < kFishKindsUsed; ++k) m_game.SetSpeciesCount(k, g_settings.fishCounts[k]);
 }
 
-void CAquariumView::InitPlayerFish(float x, float y, float z) { m_game.InitPlayerFish(x, y, z); }
+void CAquariumView::InitPlayerFish(float x, float y, float z)
+{
+    CGlFishEmitter gl;
+    m_game.InitPlayerFish(x, y, z, gl);
+}
 
 GLuint CAquariumView::PlantTexture(int index) const { return index >= 0 && index < 18 ? m_texPlant[index] : 0; }
 
@@ -548,8 +553,8 @@ void CAquariumView::DrawFishPass(bool /*full*/)
     in.mouseY = m_nMouseY;
     in.playerFacesLeft = m_bPlayerFacesLeft;
     in.tool = m_nToolMode;
-    in.fishTextures = m_texFish;
-    m_game.DrawFishPass(in);
+    CGlFishEmitter gl(m_texFish);
+    m_game.DrawFishPass(in, gl);
     if (m_nToolMode == kToolGame) m_bMouseMoved = 0;
     MarkFramePass(FramePass::Fish);
 
@@ -566,7 +571,8 @@ void CAquariumView::DrawFishPass(bool /*full*/)
 
 void CAquariumView::DrawScorePopups()
 {
-    m_game.DrawScorePopups([this](const char* format, int value) { PrintText3D(format, value); });
+    CGlFishEmitter gl(nullptr, [this](const char* format, int value) { PrintText3D(format, value); });
+    m_game.DrawScorePopups(gl);
 }
 
 void CAquariumView::RunGameOver(bool won, const std::string& time)

@@ -75,7 +75,7 @@ void CAquariumView::PickFish()
     for (int kind = 0; kind < kFishKindsUsed; ++kind) {
         const int count = m_game.FishInKind(kind);
         for (int j = 0; j < count; ++j) {
-            CFishBase& fish = *m_game.m_fishArrays[kind][j];
+            CFishBase& fish = *m_game.FishAt(kind, j);
             const int hits = PickPass(30.0f, 70.0f, fish.m_fPosX, fish.m_fPosY, fish.m_fPosZ, DrawPickQuad);
             if (hits > 0 && !picked) {
                 picked = &fish;
@@ -161,7 +161,7 @@ void CAquariumView::PickClickPoint()
     }
     if (m_nToolMode == kToolGame && g_bPickedXValid && g_bPickedYValid) {
         g_bPickedXValid = g_bPickedYValid = 0;
-        m_game.m_playerFish.SetTarget(g_fPickedX, g_fPickedY - 2.0f, -77.5f);
+        m_game.SetPlayerTarget(g_fPickedX, g_fPickedY - 2.0f, -77.5f);
     }
     glColor4f(1.0f, 1.0f, 1.0f, 0.0f);
 }

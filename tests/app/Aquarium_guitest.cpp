@@ -8,6 +8,7 @@
 #include <wx/toplevel.h>
 #include <wx/uiaction.h>
 
+#include "common/GameTestAccess.h"
 #include "common/TestEnvironment.h"
 #include "app/MainFrame.h"
 #include "controls/HoverButton.h"
@@ -76,15 +77,15 @@ TEST_F(AquariumWindow, FramesRunOnTheTimerAndBehindTheGameOverDialog)
         }
     });
     watch.Start(50);
-    View().m_game.m_nLives = 1;
-    View().m_game.m_playerFish.m_fish.m_bHidden = 1;
+    GameTestAccess::SetLives(View().m_game, 1);
+    GameTestAccess::Player(View().m_game).m_bHidden = 1;
     ASSERT_TRUE(CGuiDriver::RunUntil([&] { return done; })) << "frames stood still behind the dialog";
     watch.Stop();
     ASSERT_TRUE(CGuiDriver::RunUntil([&] { return CGuiDriver::FindTopLevel("Game Over") == nullptr; }));
     EXPECT_EQ(title, "Game Over");
     EXPECT_GE(after, behind + 3);
-    EXPECT_EQ(View().m_game.m_nLives, 3);
-    EXPECT_EQ(View().m_game.m_playerFish.m_fish.m_bHidden, 0);
+    EXPECT_EQ(View().m_game.Snapshot().lives, 3);
+    EXPECT_FALSE(View().m_game.Snapshot().playerHidden);
     EXPECT_TRUE(m_exits.empty());
 }
 
@@ -153,9 +154,9 @@ TEST_F(AquariumWindow, EatingPreyScores)
     for (int attempt = 0; attempt < 300 && !scored; ++attempt) {
         // A visible slot-0 prey inside the tank; come at it from its right, facing left.
         CFishBase* prey = nullptr;
-        for (auto& fish : View().m_game.m_fishArrays[0])
+        for (int i = 0; CFishBase* fish = View().m_game.FishAt(0, i); ++i)
             if (!fish->m_bHidden && fish->m_fPosX > -40.0f && fish->m_fPosX < 40.0f) {
-                prey = fish.get();
+                prey = fish;
                 break;
             }
         if (!prey) {
@@ -168,16 +169,17 @@ TEST_F(AquariumWindow, EatingPreyScores)
         // Two frames: the first stores the new place, the second tests from it.
         const long frames = Canvas().FramesPresented();
         CGuiDriver::RunUntil([&] { return Canvas().FramesPresented() >= frames + 2; });
-        scored = View().m_game.m_nScore > 0;
+        scored = View().m_game.Snapshot().score > 0;
     }
     ASSERT_TRUE(scored);
     // The catch put up a score text with its points (it may have run its 50
     // frames by now on a fast machine).
     int texts = 0;
-    for (const ScorePopup& text : View().m_game.m_scorePopups) {
+    const GameSnapshot game = View().m_game.Snapshot();
+    for (const ScorePopup& text : game.scorePopups) {
         if (text.points == 0) continue;
         ++texts;
-        EXPECT_LE(text.points, View().m_game.m_nScore);
+        EXPECT_LE(text.points, game.score);
         EXPECT_EQ(text.z, -75.0f);
     }
     EXPECT_GT(texts, 0);
@@ -271,7 +273,7 @@ TEST_F(AquariumWindow, ToolBarFishButtonAddsAFishThatSwims)
     WritePrivateProfileString("Fish Number", "Fish10", "0", file);
     constexpr int kSlot = 6;
     const int before = g_settings.fishCounts[kSlot];
-    ASSERT_EQ(View().m_game.m_fishArrays[kSlot].size(), static_cast<size_t>(before));
+    ASSERT_EQ(View().m_game.Snapshot().fishMade[kSlot], before);
 
     CFishSettingsDlg* dlg = nullptr;
     wxImage countBefore, countAfter;
@@ -286,8 +288,7 @@ TEST_F(AquariumWindow, ToolBarFishButtonAddsAFishThatSwims)
         // The cell repaints after the count changes: wait for the new picture
         // rather than read the screen at the first sight of the new count.
         {[&] {
-             if (dlg->Grid().Count(kSlot) != before + 1 ||
-                 View().m_game.m_fishArrays[kSlot].size() != static_cast<size_t>(before + 1))
+             if (dlg->Grid().Count(kSlot) != before + 1 || View().m_game.Snapshot().fishMade[kSlot] != before + 1)
                  return false;
              countAfter = CGuiDriver::ScreenShot(CountArea(dlg, kSlot));
              return countAfter.IsOk() &&
@@ -319,8 +320,8 @@ TEST_F(AquariumWindow, ToolBarFishButtonAddsAFishThatSwims)
     EXPECT_FALSE(View().m_toolPopup.IsOpen());
 
     // The new fish is in the tank and swims.
-    ASSERT_EQ(View().m_game.m_fishArrays[kSlot].size(), static_cast<size_t>(before + 1));
-    const CFishBase& fish = *View().m_game.m_fishArrays[kSlot].back();
+    ASSERT_EQ(View().m_game.Snapshot().fishMade[kSlot], before + 1);
+    const CFishBase& fish = *View().m_game.FishAt(kSlot, before);
     const float x0 = fish.m_fPosX, y0 = fish.m_fPosY;
     const long frames = Canvas().FramesPresented();
     ASSERT_TRUE(CGuiDriver::RunUntil([&] { return Canvas().FramesPresented() >= frames + 20; }));

@@ -18,6 +18,7 @@
 
 #include "app/MainFrame.h"
 #include "app/StopSignals.h"
+#include "common/GameTestAccess.h"
 #include "common/TestEnvironment.h"
 #include "platform/NamedLock.h"
 #include "platform/PlatformSeams.h"
@@ -81,8 +82,8 @@ TEST(StopSignalChild, DISABLED_GameOverUntilASignal)
     StopSignals::Install();
     CMainFrame* frame = StartAquariumWithoutHunters();
     ASSERT_NE(frame, nullptr);
-    frame->View().m_game.m_nLives = 1;
-    frame->View().m_game.m_playerFish.m_fish.m_bHidden = 1;
+    GameTestAccess::SetLives(frame->View().m_game, 1);
+    GameTestAccess::Player(frame->View().m_game).m_bHidden = 1;
     CGuiDriver::RunUntil([] { return false; }, 120000);
     FAIL() << "still running two minutes on";
 }

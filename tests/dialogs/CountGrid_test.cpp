@@ -37,7 +37,7 @@ protected:
         TestEnvironment::SetUp();
         g_settings = AquariumSettings{};
         m_path = Root() + "/Pelagora.ini";
-        m_game.m_fishFactory = [](int) { return std::make_unique<CFishSample>(); };
+        m_game.SetFishFactory([](int) { return std::make_unique<CFishSample>(); });
         SetFishCountsListener([this] { m_game.ApplyChangedCounts(); });
     }
     void TearDown() override
@@ -75,7 +75,7 @@ protected:
             if (rules.apply == CFishSettingsDlg::kRules.apply) {
                 EXPECT_EQ(g_settings.fishCounts[i], grid.Count(i)) << step << ", slot " << i;
                 if (i < kFishKindsUsed) {
-                    EXPECT_EQ(static_cast<int>(m_game.m_fishArrays[i].size()), grid.Count(i)) << step << ", slot " << i;
+                    EXPECT_EQ(m_game.Snapshot().fishMade[i], grid.Count(i)) << step << ", slot " << i;
                 }
             } else {
                 EXPECT_EQ(g_settings.plantCounts[i], grid.Count(i)) << step << ", kind " << i;

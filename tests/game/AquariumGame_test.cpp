@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "common/GameEventLog.h"
+#include "common/GameTestAccess.h"
 #include "common/TestEnvironment.h"
 #include "fish/FishSample.h"
 #include "game/AquariumGame.h"
@@ -12,27 +14,13 @@
 
 namespace {
 
-// Every event in the order the game reports it.
-class CEventLog : public IGameEvents {
-public:
-    void OnScoreChanged(int score) override { m_log.push_back("score " + std::to_string(score)); }
-    void OnLevelChanged(int level) override { m_log.push_back("level " + std::to_string(level)); }
-    void OnLivesChanged(int lives) override { m_log.push_back("lives " + std::to_string(lives)); }
-    void OnShowLives() override { m_log.push_back("show lives"); }
-    void OnTimeChanged(int, int, int) override {}
-    void OnEffectSound() override { m_log.push_back("sound"); }
-    void OnGameOver(bool won, const std::string&) override { m_log.push_back(won ? "won" : "lost"); }
-
-    std::vector<std::string> m_log;
-};
-
 class AquariumGameTest : public TestEnvironment {
 protected:
     void SetUp() override
     {
         TestEnvironment::SetUp();
         g_settings = AquariumSettings{};
-        m_game.m_fishFactory = [](int) { return std::make_unique<CFishSample>(); };
+        m_game.SetFishFactory([](int) { return std::make_unique<CFishSample>(); });
     }
     void TearDown() override
     {
@@ -41,7 +29,7 @@ protected:
         TestEnvironment::TearDown();
     }
 
-    CEventLog m_events;
+    CGameEventLog m_events;
     CAquariumGame m_game{&m_events};
 };
 
@@ -50,12 +38,12 @@ TEST_F(AquariumGameTest, ShowAllFishReachesSlotsBelowTwentyWithinTheirArrays)
     for (int k = 0; k < kFishKindsUsed; ++k) {
         g_settings.fishCounts[k] = 3;
         m_game.SetSpeciesCount(k, k == 5 ? 2 : 3);
-        for (auto& f : m_game.m_fishArrays[k]) f->m_bHidden = 1;
+        for (int i = 0; CFishBase* f = m_game.FishAt(k, i); ++i) f->m_bHidden = 1;
     }
     m_game.ShowAllFish();
     int shown = 0;
     for (int k = 0; k < kFishKindsUsed; ++k)
-        for (auto& f : m_game.m_fishArrays[k])
+        for (int i = 0; CFishBase* f = m_game.FishAt(k, i); ++i)
             if (!f->m_bHidden) {
                 ++shown;
                 EXPECT_LT(k, 20);
@@ -71,7 +59,7 @@ TEST_F(AquariumGameTest, SpeciesCountIgnoresKindsOutsideTheTable)
     } cases[] = {{25, 4, 0}, {-1, 4, 0}, {1000, 2, 0}, {24, 1, 1}};
     for (const Case& c : cases) {
         m_game.SetSpeciesCount(c.kind, c.count);
-        EXPECT_EQ(m_game.m_fishArrays[24].size(), c.expected24) << c.kind;
+        EXPECT_EQ(m_game.Snapshot().fishMade[24], static_cast<int>(c.expected24)) << c.kind;
     }
 }
 
@@ -83,7 +71,7 @@ TEST_F(AquariumGameTest, OneCallChangesTheCountAndTheArray)
     for (const Case& c : cases) {
         m_game.SetFishCount(c.kind, c.count);
         EXPECT_EQ(g_settings.fishCounts[c.kind], c.stored) << c.kind << " " << c.count;
-        EXPECT_EQ(static_cast<int>(m_game.m_fishArrays[c.kind].size()), c.stored) << c.kind << " " << c.count;
+        EXPECT_EQ(m_game.Snapshot().fishMade[c.kind], c.stored) << c.kind << " " << c.count;
         EXPECT_EQ(g_settings.fishChanged[c.kind], 0) << c.kind;
     }
 }
@@ -95,8 +83,8 @@ TEST_F(AquariumGameTest, CountsAppliedFromTheSettingsReachTheArraysAtOnce)
     counts[2] = 4;
     counts[9] = 1;
     ApplyFishCounts(counts);
-    EXPECT_EQ(m_game.m_fishArrays[2].size(), 4u);
-    EXPECT_EQ(m_game.m_fishArrays[9].size(), 1u);
+    EXPECT_EQ(m_game.Snapshot().fishMade[2], 4);
+    EXPECT_EQ(m_game.Snapshot().fishMade[9], 1);
     EXPECT_EQ(g_settings.fishChanged[2], 0);
 }
 
@@ -105,8 +93,8 @@ TEST_F(AquariumGameTest, CatchReportsTheSoundThenTheScore)
     g_settings.fishCounts[kPlayerKind] = 1;
     g_settings.fishCounts[0] = 1;
     m_game.SetSpeciesCount(0, 1);
-    CFishBase& prey = *m_game.m_fishArrays[0][0];
-    CFishBenizake& player = m_game.m_playerFish.m_fish;
+    CFishBase& prey = *m_game.FishAt(0, 0);
+    CFishBenizake& player = GameTestAccess::Player(m_game);
     player.m_bFacingLeft = 1;
     player.m_headPoint[0] = 10.0f;
     player.m_headPoint[1] = 0.0f;
@@ -114,7 +102,7 @@ TEST_F(AquariumGameTest, CatchReportsTheSoundThenTheScore)
     prey.m_fPosY = 1.0f;
     m_game.CheckPlayerCatch(0, 0);
     const int points = kSpeciesSlotTable[0].points;
-    EXPECT_EQ(m_game.m_nScore, points);
+    EXPECT_EQ(m_game.Snapshot().score, points);
     EXPECT_EQ(m_events.m_log, (std::vector<std::string>{"sound", "score " + std::to_string(points)}));
     // The prey is put back at one side of the tank.
     EXPECT_TRUE(prey.m_fPosX == -50.0f || prey.m_fPosX == 50.0f);

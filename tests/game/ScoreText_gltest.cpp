@@ -23,7 +23,7 @@ TEST_F(ScoreText, ShowsInTheFrame)
     const std::vector<uint8_t> before = host.m_context.ReadRgba();
     // The player's fish may have caught a prey already (where it swims depends
     // on what ran before in this process): read the text this test adds.
-    const int slot = view->m_game.m_nNextScorePopup;
+    const int slot = view->m_game.Snapshot().nextScorePopup;
     view->m_game.AddScorePopup(-20.0f, 0.0f, -75.0f, 5);
     view->OnTimer(1);
     const std::vector<uint8_t> after = host.m_context.ReadRgba();
@@ -37,6 +37,6 @@ TEST_F(ScoreText, ShowsInTheFrame)
             if (std::abs(before[i] - after[i]) + std::abs(before[i + 1] - after[i + 1]) > 60) ++changed;
         }
     EXPECT_GT(changed, 15);
-    EXPECT_EQ(view->m_game.m_scorePopups[slot].life, 49);
+    EXPECT_EQ(view->m_game.Snapshot().scorePopups[slot].life, 49);
     view->OnDestroy();
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/GameTestAccess.h"
 #include "common/TestEnvironment.h"
 #include "egl/OffscreenContext.h"
 #include "fish/FishBenizake.h"
@@ -161,8 +162,8 @@ protected:
         for (int& count : g_settings.plantCounts)
             if (plants != Plants::Level) count = plants == Plants::Every ? 1 : 0;
         for (int i = 0; i < frames; ++i) {
-            view->m_game.m_nScore = 0;
-            view->m_game.m_nLives = 3;
+            GameTestAccess::SetScore(view->m_game, 0);
+            GameTestAccess::SetLives(view->m_game, 3);
             view->OnTimer(1);
         }
         std::vector<uint8_t> pixels = host.m_context.ReadRgba();

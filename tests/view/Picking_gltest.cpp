@@ -17,7 +17,7 @@ protected:
         TestEnvironment::SetUp();
         g_settings = AquariumSettings{};
         m_view = std::make_unique<CAquariumView>();
-        m_view->m_game.m_fishFactory = [](int) { return std::make_unique<CFishSample>(); };
+        m_view->m_game.SetFishFactory([](int) { return std::make_unique<CFishSample>(); });
         ASSERT_TRUE(m_view->OnCreate(&m_host));
         // Only the fish a test places take part.
         for (int k = 0; k < 25; ++k) {
@@ -39,11 +39,11 @@ protected:
     }
     CFishBase& Put(int kind, int index, float x, float y)
     {
-        if (static_cast<int>(m_view->m_game.m_fishArrays[kind].size()) <= index) {
+        if (m_view->m_game.Snapshot().fishMade[kind] <= index) {
             m_view->m_game.SetSpeciesCount(kind, index + 1);
             g_settings.fishCounts[kind] = index + 1;
         }
-        CFishBase& f = *m_view->m_game.m_fishArrays[kind][index];
+        CFishBase& f = *m_view->m_game.FishAt(kind, index);
         f.m_fPosX = x;
         f.m_fPosY = y;
         f.m_fPosZ = -75.0f;

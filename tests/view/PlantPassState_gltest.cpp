@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/GameTestAccess.h"
 #include "common/TestEnvironment.h"
 #include "platform/RuntimeRand.h"
 #include "settings/AquariumSettings.h"
@@ -63,8 +64,8 @@ protected:
         for (int k = 0; k < kPlantKinds; ++k) g_settings.plantCounts[k] = kinds[static_cast<size_t>(k)];
         std::vector<Colours> out;
         for (int i = 0; i < frames; ++i) {
-            view->m_game.m_nScore = 0;
-            view->m_game.m_nLives = 3;
+            GameTestAccess::SetScore(view->m_game, 0);
+            GameTestAccess::SetLives(view->m_game, 3);
             view->OnTimer(1);
             Colours c;
             for (const Spot& s : kSpots) c.push_back(host.m_context.Pixel(s.x, s.y) & 0xFFFFFF);

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "common/GameTestAccess.h"
+#include "common/TestEnvironment.h"
+#include "fish/FishSample.h"
+#include "platform/PlatformSeams.h"
+#include "settings/AquariumSettings.h"
+#include "view/AquariumView.h"
+#include "view/EffectSoundPlayer.h"
+#include "view/OffscreenViewHost.h"
+
+// The end of a game as the view shows it: the dialog after the tick, then a
+// new game or the end of the program.
+class GameOverDialog : public TestEnvironment {
+protected:
+    void SetUp() override
+    {
+        TestEnvironment::SetUp();
+        CEffectSoundPlayer::SetSeam({[](const std::string&, uint32_t) {}, [] {}});
+        g_settings = AquariumSettings{};
+        m_host = std::make_unique<COffscreenViewHost>(320, 200);
+        m_view = std::make_unique<CAquariumView>();
+        m_view->m_game.SetFishFactory([](int) { return std::make_unique<CFishSample>(); });
+        ASSERT_TRUE(m_view->OnCreate(m_host.get()));
+    }
+    void TearDown() override
+    {
+        m_view->OnDestroy();
+        m_view.reset();
+        m_host.reset();
+        CEffectSoundPlayer::ClearSeam();
+        TestEnvironment::TearDown();
+    }
+    CFishBenizake& Player() { return GameTestAccess::Player(m_view->m_game); }
+
+    std::unique_ptr<COffscreenViewHost> m_host;
+    std::unique_ptr<CAquariumView> m_view;
+};
+
+TEST_F(GameOverDialog, OpensOnceAfterTheTickThenRestartsOrEnds)
+{
+    auto hit = [&] {
+        Player().m_bHidden = 1;
+        m_view->DrawFishPass(true);
+    };
+    hit();
+    hit();
+    EXPECT_TRUE(m_host->m_after.empty());
+    hit();  // the third hit ends the game
+    ASSERT_EQ(m_host->m_after.size(), 1u);
+    // Further passes while the dialog is up open no second one.
+    m_view->DrawFishPass(true);
+    EXPECT_EQ(m_host->m_after.size(), 1u);
+    GameTestAccess::SetScore(m_view->m_game, 40);
+    m_host->m_gameOverAnswer = IDOK;
+    m_host->RunAfterTick();
+    ASSERT_EQ(m_host->m_gameOvers.size(), 1u);
+    EXPECT_FALSE(m_host->m_gameOvers[0].won);
+    // Restart.
+    const GameSnapshot restarted = m_view->m_game.Snapshot();
+    EXPECT_EQ(restarted.lives, 3);
+    EXPECT_EQ(restarted.score, 0);
+    EXPECT_EQ(restarted.level, 0);
+    EXPECT_TRUE(restarted.gameOverAllowed);
+    EXPECT_EQ(Player().m_bHidden, 0);
+    EXPECT_EQ(g_settings.fishCounts[0], 15);
+
+    // A won game: score 1000 with lives left; cancel ends the program.
+    GameTestAccess::SetScore(m_view->m_game, 1000);
+    m_view->DrawFishPass(true);
+    m_host->m_gameOverAnswer = IDCANCEL;
+    EXPECT_THROW(m_host->RunAfterTick(), ProcessExit);
+    ASSERT_EQ(m_host->m_gameOvers.size(), 2u);
+    EXPECT_TRUE(m_host->m_gameOvers[1].won);
+    EXPECT_EQ(m_exits, std::vector<int>{0});
+}
