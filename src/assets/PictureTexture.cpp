@@ -1,9 +1,11 @@
 #include "assets/PictureTexture.h"
 
 #include <GL/glext.h>
-#include <GL/glu.h>
 
+#include <algorithm>
 #include <cstring>
+
+#include <stb_dxt.h>
 
 namespace {
 
@@ -17,32 +19,125 @@ bool HasExtension(const char* name)
     return false;
 }
 
+bool PowerOfTwo(int v) { return v > 0 && (v & (v - 1)) == 0; }
+
+bool Stopped(const std::atomic<bool>* stop) { return stop && stop->load(std::memory_order_relaxed); }
+
+// The next level down: each texel the average of the two or four above it.
+std::vector<uint8_t> HalfLevel(const std::vector<uint8_t>& from, int w, int h, int ch, int& nw, int& nh)
+{
+    nw = std::max(1, w / 2);
+    nh = std::max(1, h / 2);
+    std::vector<uint8_t> out(size_t(nw) * nh * ch);
+    const int sx = w > 1 ? 2 : 1, sy = h > 1 ? 2 : 1;
+    for (int y = 0; y < nh; ++y)
+        for (int x = 0; x < nw; ++x)
+            for (int c = 0; c < ch; ++c) {
+                int sum = 0;
+                for (int dy = 0; dy < sy; ++dy)
+                    for (int dx = 0; dx < sx; ++dx) sum += from[(size_t(y * sy + dy) * w + x * sx + dx) * ch + c];
+                const int n = sx * sy;
+                out[(size_t(y) * nw + x) * ch + c] = static_cast<uint8_t>((sum + n / 2) / n);
+            }
+    return out;
+}
+
+// 4 x 4 blocks, the edge texels repeated where a side is below 4.
+std::vector<uint8_t> Compress(const std::vector<uint8_t>& texels, int w, int h, int ch)
+{
+    const int bw = (w + 3) / 4, bh = (h + 3) / 4;
+    const int blockBytes = ch == 4 ? 16 : 8;
+    std::vector<uint8_t> out(size_t(bw) * bh * blockBytes);
+    unsigned char block[64];
+    for (int by = 0; by < bh; ++by)
+        for (int bx = 0; bx < bw; ++bx) {
+            for (int y = 0; y < 4; ++y)
+                for (int x = 0; x < 4; ++x) {
+                    const int sx = std::min(bx * 4 + x, w - 1), sy = std::min(by * 4 + y, h - 1);
+                    const uint8_t* p = &texels[(size_t(sy) * w + sx) * ch];
+                    unsigned char* q = &block[(y * 4 + x) * 4];
+                    q[0] = p[0], q[1] = p[1], q[2] = p[2], q[3] = ch == 4 ? p[3] : 255;
+                }
+            stb_compress_dxt_block(&out[(size_t(by) * bw + bx) * blockBytes], block, ch == 4 ? 1 : 0, STB_DXT_NORMAL);
+        }
+    return out;
+}
+
 }  // namespace
 
-GLuint CreatePictureTexture(int width, int height, int channels, const uint8_t* texels)
+bool CPictureLevels::Build(int width, int height, int ch, std::vector<uint8_t> texels, bool compress,
+                           const std::atomic<bool>* stop)
 {
-    if (width <= 0 || height <= 0 || (channels != 3 && channels != 4) || !texels) return 0;
+    *this = CPictureLevels();
+    if (!PowerOfTwo(width) || !PowerOfTwo(height) || (ch != 3 && ch != 4) ||
+        texels.size() != size_t(width) * height * ch)
+        return false;
+    channels = ch;
+    compressed = compress;
+    int w = width, h = height;
+    for (;;) {
+        if (Stopped(stop)) {
+            levels.clear();
+            return false;
+        }
+        const bool last = w == 1 && h == 1;
+        int nw = w, nh = h;
+        std::vector<uint8_t> next = last ? std::vector<uint8_t>() : HalfLevel(texels, w, h, ch, nw, nh);
+        levels.push_back({w, h, compress ? Compress(texels, w, h, ch) : std::move(texels)});
+        if (last) break;
+        texels = std::move(next);
+        w = nw;
+        h = nh;
+    }
+    return true;
+}
+
+bool PictureCompressionOffered() { return HasExtension("GL_EXT_texture_compression_s3tc"); }
+
+GLuint UploadPictureLevels(const CPictureLevels& picture)
+{
+    if (picture.levels.empty() || (picture.channels != 3 && picture.channels != 4)) return 0;
     while (glGetError() != GL_NO_ERROR) {
     }
-    const GLenum format = channels == 4 ? GL_RGBA : GL_RGB;
-    GLint internal = channels;
-    if (HasExtension("GL_EXT_texture_compression_s3tc"))
-        internal = channels == 4 ? GL_COMPRESSED_RGBA_S3TC_DXT5_EXT : GL_COMPRESSED_RGB_S3TC_DXT1_EXT;
+    const GLenum format = picture.channels == 4 ? GL_RGBA : GL_RGB;
+    const GLenum dxt = picture.channels == 4 ? GL_COMPRESSED_RGBA_S3TC_DXT5_EXT : GL_COMPRESSED_RGB_S3TC_DXT1_EXT;
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
     GLint alignment = 4;
     glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    const GLint built = gluBuild2DMipmaps(GL_TEXTURE_2D, internal, width, height, format, GL_UNSIGNED_BYTE, texels);
+    for (size_t i = 0; i < picture.levels.size(); ++i) {
+        const CPictureLevels::Level& l = picture.levels[i];
+        if (picture.compressed)
+            glCompressedTexImage2D(GL_TEXTURE_2D, GLint(i), dxt, l.width, l.height, 0, GLsizei(l.bytes.size()),
+                                   l.bytes.data());
+        else
+            glTexImage2D(GL_TEXTURE_2D, GLint(i), picture.channels, l.width, l.height, 0, format, GL_UNSIGNED_BYTE,
+                         l.bytes.data());
+    }
     glPixelStorei(GL_UNPACK_ALIGNMENT, alignment);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    if (built != 0 || glGetError() != GL_NO_ERROR) {
+    if (glGetError() != GL_NO_ERROR) {
         glDeleteTextures(1, &texture);
         return 0;
     }
     return texture;
+}
+
+GLuint CreatePictureTexture(int width, int height, int channels, const uint8_t* texels)
+{
+    if (width <= 0 || height <= 0 || (channels != 3 && channels != 4) || !texels) return 0;
+    GLint maxSize = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
+    if (width > maxSize || height > maxSize) return 0;
+    CPictureLevels picture;
+    if (!picture.Build(width, height, channels,
+                       std::vector<uint8_t>(texels, texels + size_t(width) * height * channels),
+                       PictureCompressionOffered()))
+        return 0;
+    return UploadPictureLevels(picture);
 }

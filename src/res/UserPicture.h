@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -26,8 +27,13 @@ public:
     std::vector<uint8_t> texels;  // width x height x channels, bottom row first
 
     // False, and *why set, when the file cannot be made a texture.
-    bool Load(const std::string& path, int maxTextureSize, std::string* why = nullptr);
-    bool Decode(const uint8_t* data, size_t size, int maxTextureSize, std::string* why = nullptr);
+    bool Load(const std::string& path, int maxTextureSize, std::string* why = nullptr,
+              const std::atomic<bool>* stop = nullptr);
+    bool Decode(const uint8_t* data, size_t size, int maxTextureSize, std::string* why = nullptr,
+                const std::atomic<bool>* stop = nullptr);
+    // Whether the path names a regular file of a size a picture may have: what
+    // can be told without reading it. False, and *why set, otherwise.
+    static bool IsLoadableFile(const std::string& path, std::string* why = nullptr);
 
     // The format the content is in and the sides its header gives; Unknown
     // when the content is none of the three or its header is cut short.

@@ -18,17 +18,42 @@ namespace {
 
 using namespace picture_files;
 
-// Texture names handed out for every picture the reader takes; deletions noted.
+// Texture names handed out for every picture the reader takes, at once or,
+// when held, when the test lets them come; deletions and cancels noted.
 class FakeTextures : public IBackgroundTextures {
 public:
-    unsigned int CreateBackgroundTexture(const std::string& path) override
+    void LoadBackgroundTexture(unsigned int ticket, const std::string& path, Done done) override
+    {
+        if (m_hold) {
+            m_held.push_back({ticket, path, std::move(done)});
+            return;
+        }
+        done(Make(path));
+    }
+    void CancelBackgroundTexture(unsigned int ticket) override { m_cancelled.push_back(ticket); }
+    void DeleteBackgroundTexture(unsigned int texture) override { m_deleted.push_back(texture); }
+    // Lets the held picture of a row come, as the loader would.
+    void Release(size_t i)
+    {
+        Held h = std::move(m_held.at(i));
+        m_held.erase(m_held.begin() + static_cast<long>(i));
+        h.done(Make(h.path));
+    }
+    unsigned int Make(const std::string& path)
     {
         CUserPicture picture;
         return picture.Load(path, 512) ? m_next++ : 0;
     }
-    void DeleteBackgroundTexture(unsigned int texture) override { m_deleted.push_back(texture); }
+    struct Held {
+        unsigned int ticket;
+        std::string path;
+        Done done;
+    };
+    bool m_hold = false;
+    std::vector<Held> m_held;
     unsigned int m_next = 100;
     std::vector<unsigned int> m_deleted;
+    std::vector<unsigned int> m_cancelled;
 };
 
 const char* const kSection = "Custom Images";
