@@ -12,12 +12,16 @@
 // sets show. The files come from anywhere on the user's disk, so nothing in
 // them is trusted: the file must be a regular file of sane size, its format is
 // told by its content, and its sides are checked from its header before the
-// decoder allocates anything.
+// decoder allocates anything. Sides above kMaxSide are refused, so no texture
+// grows past 8192 on a side (a header that lies costs no more than a true
+// picture of its size), and a load needs the decoded picture and its texture
+// at most. Loading is safe on any thread; `stop`, when given and set, makes it
+// give up at its next row.
 class CUserPicture {
 public:
     static constexpr size_t kMaxFileBytes = size_t(256) << 20;
-    static constexpr int kMaxSide = 16384;
-    static constexpr int64_t kMaxPixels = int64_t(1) << 26;
+    static constexpr int kMaxSide = 8192;
+    static constexpr int64_t kMaxPixels = int64_t(kMaxSide) * kMaxSide;
 
     enum class Format { Unknown, Png, Jpeg, Bmp };
 

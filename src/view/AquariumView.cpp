@@ -480,6 +480,8 @@ void CAquariumView::CancelBackgroundTexture(unsigned int ticket)
 
 void CAquariumView::TakeLoadedPicture()
 {
+    // One refusal box at a time, as when the pictures were loaded in turn.
+    if (m_bRefusalShown) return;
     CPictureLoader::Finished loaded;
     if (!m_pictureLoader.TakeFinished(loaded)) return;
     const auto it = m_pictureDone.find(loaded.ticket);
@@ -494,7 +496,12 @@ void CAquariumView::TakeLoadedPicture()
     std::fprintf(stderr, "background picture %s: %s\n", loaded.path.c_str(),
                  loaded.ok ? "GL does not take it" : loaded.why.c_str());
     // The refusal shows a box, which must not hold the tick.
-    if (m_pHost) m_pHost->CallAfterTick([done = std::move(done)] { done(0); });
+    if (!m_pHost) return;
+    m_bRefusalShown = true;
+    m_pHost->CallAfterTick([this, done = std::move(done)] {
+        done(0);
+        m_bRefusalShown = false;
+    });
 }
 
 void CAquariumView::DeleteBackgroundTexture(unsigned int texture)

@@ -182,6 +182,7 @@ private:
     CPictureLoader m_pictureLoader;
     std::map<unsigned int, Done> m_pictureDone;
     bool m_bCompressPictures = false;
+    bool m_bRefusalShown = false;
     float m_fLastPickX = 0.0f, m_fLastPickY = 0.0f;
     bool m_bSetUp = false;
     bool m_bContext = false;
