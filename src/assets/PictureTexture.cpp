@@ -65,31 +65,89 @@ std::vector<uint8_t> Compress(const std::vector<uint8_t>& texels, int w, int h, 
 
 }  // namespace
 
-bool CPictureLevels::Build(int width, int height, int ch, std::vector<uint8_t> texels, bool compress,
-                           const std::atomic<bool>* stop)
+bool CPictureLevelsBuilder::Begin(int width, int height, int channels, bool compress)
 {
-    *this = CPictureLevels();
-    if (!PowerOfTwo(width) || !PowerOfTwo(height) || (ch != 3 && ch != 4) ||
-        texels.size() != size_t(width) * height * ch)
-        return false;
-    channels = ch;
-    compressed = compress;
-    int w = width, h = height;
-    for (;;) {
+    *this = CPictureLevelsBuilder();
+    if (!PowerOfTwo(width) || !PowerOfTwo(height) || (channels != 3 && channels != 4)) return false;
+    m_width = width;
+    m_height = height;
+    m_channels = channels;
+    m_compress = compress;
+    m_stripRows = std::min(height, 4);
+    m_rows.resize(size_t(width) * m_stripRows * channels);
+    const int blockBytes = channels == 4 ? 16 : 8;
+    m_top.resize(compress ? size_t((width + 3) / 4) * ((height + 3) / 4) * blockBytes
+                          : size_t(width) * height * channels);
+    if (width > 1 || height > 1) m_next.resize(size_t(std::max(1, width / 2)) * std::max(1, height / 2) * channels);
+    return true;
+}
+
+void CPictureLevelsBuilder::Row(int y, const uint8_t* texels)
+{
+    if (y < 0 || y >= m_height || m_width == 0) return;
+    if (y / m_stripRows != m_strip) {
+        m_strip = y / m_stripRows;
+        m_held = 0;
+    }
+    const size_t rowBytes = size_t(m_width) * m_channels;
+    std::copy(texels, texels + rowBytes, m_rows.begin() + static_cast<long>(size_t(y % m_stripRows) * rowBytes));
+    if (++m_held == m_stripRows) EndStrip();
+}
+
+void CPictureLevelsBuilder::EndStrip()
+{
+    const int w = m_width, ch = m_channels, sh = m_stripRows;
+    const size_t rowBytes = size_t(w) * ch;
+    if (m_compress) {
+        const std::vector<uint8_t> blocks = Compress(m_rows, w, sh, ch);
+        std::copy(blocks.begin(), blocks.end(), m_top.begin() + static_cast<long>(blocks.size() * m_strip));
+    } else {
+        std::copy(m_rows.begin(), m_rows.end(), m_top.begin() + static_cast<long>(rowBytes * sh * m_strip));
+    }
+    if (!m_next.empty()) {
+        int nw = 0, nh = 0;
+        const std::vector<uint8_t> half = HalfLevel(m_rows, w, sh, ch, nw, nh);
+        // A strip of four rows makes two rows of the next level; a picture of
+        // one or two rows is a strip of its own.
+        std::copy(half.begin(), half.end(), m_next.begin() + static_cast<long>(half.size() * m_strip));
+    }
+    m_rowsDone += sh;
+}
+
+bool CPictureLevelsBuilder::Finish(CPictureLevels& out, const std::atomic<bool>* stop)
+{
+    out = CPictureLevels();
+    if (m_width == 0 || m_rowsDone != m_height || Stopped(stop)) return false;
+    out.channels = m_channels;
+    out.compressed = m_compress;
+    out.levels.push_back({m_width, m_height, std::move(m_top)});
+    int w = std::max(1, m_width / 2), h = std::max(1, m_height / 2);
+    std::vector<uint8_t> texels = std::move(m_next);
+    while (!texels.empty()) {
         if (Stopped(stop)) {
-            levels.clear();
+            out.levels.clear();
             return false;
         }
         const bool last = w == 1 && h == 1;
         int nw = w, nh = h;
-        std::vector<uint8_t> next = last ? std::vector<uint8_t>() : HalfLevel(texels, w, h, ch, nw, nh);
-        levels.push_back({w, h, compress ? Compress(texels, w, h, ch) : std::move(texels)});
-        if (last) break;
+        std::vector<uint8_t> next = last ? std::vector<uint8_t>() : HalfLevel(texels, w, h, m_channels, nw, nh);
+        out.levels.push_back({w, h, m_compress ? Compress(texels, w, h, m_channels) : std::move(texels)});
         texels = std::move(next);
         w = nw;
         h = nh;
     }
     return true;
+}
+
+bool CPictureLevels::Build(int width, int height, int ch, std::vector<uint8_t> texels, bool compress,
+                           const std::atomic<bool>* stop)
+{
+    *this = CPictureLevels();
+    CPictureLevelsBuilder builder;
+    if (!builder.Begin(width, height, ch, compress) || texels.size() != size_t(width) * height * ch) return false;
+    for (int y = 0; y < height; ++y) builder.Row(y, &texels[size_t(y) * width * ch]);
+    texels = std::vector<uint8_t>();
+    return builder.Finish(*this, stop);
 }
 
 bool PictureCompressionOffered() { return HasExtension("GL_EXT_texture_compression_s3tc"); }

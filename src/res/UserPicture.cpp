@@ -217,9 +217,9 @@ bool CUserPicture::IsLoadableFile(const std::string& path, std::string* why)
     return true;
 }
 
-bool CUserPicture::Load(const std::string& path, int maxTextureSize, std::string* why, const std::atomic<bool>* stop)
+bool CUserPicture::LoadRows(const std::string& path, int maxTextureSize, const RowSink& sink, std::string* why,
+                            const std::atomic<bool>* stop)
 {
-    *this = CUserPicture();
     size_t size = 0;
     const int fd = OpenPictureFile(path, why, size);
     if (fd < 0) return false;
@@ -234,13 +234,46 @@ bool CUserPicture::Load(const std::string& path, int maxTextureSize, std::string
     close(fd);
     if (Stopped(stop)) return Fail(why, "stopped");
     if (got != data.size()) return Fail(why, "cannot be read whole");
-    return Decode(data.data(), data.size(), maxTextureSize, why, stop);
+    return DecodeRows(data.data(), data.size(), maxTextureSize, sink, why, stop);
+}
+
+CUserPicture::RowSink CUserPicture::Keeper()
+{
+    RowSink sink;
+    sink.begin = [this](int w, int h, int ch) {
+        width = w;
+        height = h;
+        channels = ch;
+        texels.assign(size_t(w) * h * ch, 0);
+        return true;
+    };
+    sink.row = [this](int y, const uint8_t* row) {
+        const size_t bytes = size_t(width) * channels;
+        std::copy(row, row + bytes, texels.begin() + static_cast<long>(bytes * y));
+    };
+    return sink;
+}
+
+bool CUserPicture::Load(const std::string& path, int maxTextureSize, std::string* why, const std::atomic<bool>* stop)
+{
+    *this = CUserPicture();
+    if (LoadRows(path, maxTextureSize, Keeper(), why, stop)) return true;
+    *this = CUserPicture();
+    return false;
 }
 
 bool CUserPicture::Decode(const uint8_t* data, size_t size, int maxTextureSize, std::string* why,
                           const std::atomic<bool>* stop)
 {
     *this = CUserPicture();
+    if (DecodeRows(data, size, maxTextureSize, Keeper(), why, stop)) return true;
+    *this = CUserPicture();
+    return false;
+}
+
+bool CUserPicture::DecodeRows(const uint8_t* data, size_t size, int maxTextureSize, const RowSink& sink,
+                              std::string* why, const std::atomic<bool>* stop)
+{
     int w = 0, h = 0;
     const Format format = Sniff(data, size, w, h);
     if (format == Format::Unknown) return Fail(why, "not a PNG, JPEG or BMP picture");
@@ -296,7 +329,8 @@ bool CUserPicture::Decode(const uint8_t* data, size_t size, int maxTextureSize, 
         }
         return out;
     };
-    std::vector<uint8_t> result(size_t(tw) * th * ch);
+    if (!sink.begin(tw, th, ch)) return Fail(why, "stopped");
+    std::vector<uint8_t> out(size_t(tw) * ch);
     std::vector<float> sum(size_t(tw) * ch);
     for (int y = 0; y < th; ++y) {
         if (Stopped(stop)) return Fail(why, "stopped");
@@ -306,16 +340,12 @@ bool CUserPicture::Decode(const uint8_t* data, size_t size, int maxTextureSize, 
             const float* row = rowAcross(ty.first[y] + k);
             for (size_t i = 0; i < sum.size(); ++i) sum[i] += wt * row[i];
         }
-        uint8_t* out = result.data() + size_t(th - 1 - y) * tw * ch;
         for (int x = 0; x < tw; ++x)
             for (int c = 0; c < ch; ++c) {
                 const uint8_t v = Byte(sum[size_t(x) * ch + c]);
                 out[size_t(x) * ch + c] = c < 3 ? TelevisionSafe(v) : v;
             }
+        sink.row(th - 1 - y, out.data());
     }
-    width = tw;
-    height = th;
-    channels = ch;
-    texels = std::move(result);
     return true;
 }

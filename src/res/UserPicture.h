@@ -2,6 +2,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,17 @@ public:
               const std::atomic<bool>* stop = nullptr);
     bool Decode(const uint8_t* data, size_t size, int maxTextureSize, std::string* why = nullptr,
                 const std::atomic<bool>* stop = nullptr);
+    // What a load hands on row by row instead of keeping the texels: begin
+    // with the texture's sides and channels (false stops the load), then each
+    // row of texels, 0 the bottom, top row first.
+    struct RowSink {
+        std::function<bool(int width, int height, int channels)> begin;
+        std::function<void(int row, const uint8_t* texels)> row;
+    };
+    static bool LoadRows(const std::string& path, int maxTextureSize, const RowSink& sink, std::string* why = nullptr,
+                         const std::atomic<bool>* stop = nullptr);
+    static bool DecodeRows(const uint8_t* data, size_t size, int maxTextureSize, const RowSink& sink,
+                           std::string* why = nullptr, const std::atomic<bool>* stop = nullptr);
     // Whether the path names a regular file of a size a picture may have: what
     // can be told without reading it. False, and *why set, otherwise.
     static bool IsLoadableFile(const std::string& path, std::string* why = nullptr);
@@ -47,4 +59,8 @@ public:
     static int TextureSide(int side, int maxTextureSize);
     // 16 + v × 219 / 255.
     static uint8_t TelevisionSafe(uint8_t v) { return static_cast<uint8_t>(16 + v * 219 / 255); }
+
+private:
+    // A sink that keeps the rows in texels.
+    RowSink Keeper();
 };

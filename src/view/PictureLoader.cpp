@@ -81,13 +81,14 @@ void CPictureLoader::Work(std::shared_ptr<Shared> shared)
         result.ticket = job.ticket;
         result.path = job.path;
         {
-            CUserPicture picture;
-            result.ok = picture.Load(job.path, job.maxTextureSize, &result.why, job.stop.get());
-            if (result.ok) {
-                result.ok = result.picture.Build(picture.width, picture.height, picture.channels,
-                                                 std::move(picture.texels), job.compress, job.stop.get());
-                if (!result.ok) result.why = "stopped";
-            }
+            // Row by row into the levels: the largest is compressed as it comes.
+            CPictureLevelsBuilder builder;
+            CUserPicture::RowSink sink;
+            sink.begin = [&](int w, int h, int ch) { return builder.Begin(w, h, ch, job.compress); };
+            sink.row = [&](int y, const uint8_t* row) { builder.Row(y, row); };
+            result.ok = CUserPicture::LoadRows(job.path, job.maxTextureSize, sink, &result.why, job.stop.get()) &&
+                        builder.Finish(result.picture, job.stop.get());
+            if (!result.ok && result.why.empty()) result.why = "stopped";
         }
         std::lock_guard<std::mutex> lock(shared->mutex);
         shared->current.reset();
