@@ -218,11 +218,12 @@ void CBackgroundDlg::OnPictureLoaded(unsigned int ticket, unsigned int texture, 
         ShowStates();
         return;
     }
-    // Refused: the row goes, and nothing else but the cycling changes.
+    // Refused: the row goes, and nothing else but the cycling changes. The
+    // list is saved before the box, which waits for the user.
     m_images.DropRow(row);
     m_list->DeleteItem(row);
-    RefusePicture(path);
     SaveBackgroundSettings();
+    RefusePicture(path);
 }
 
 void CBackgroundDlg::CancelLoading(int row)

@@ -9,6 +9,7 @@
 
 #include "common/TestEnvironment.h"
 #include "dialogs/BackgroundDlg.h"
+#include "platform/PlatformSeams.h"
 #include "platform/PrivateProfile.h"
 #include "platform/RuntimeRand.h"
 #include "res/PictureFiles.h"
@@ -392,8 +393,16 @@ TEST_F(BackgroundDlgTest, APictureThatFailsWhileLoadingIsRefusedAsIfAtOnce)
     Choose(bad);
     EXPECT_EQ(Rows(), (std::vector<std::string>{good, bad}));
     EXPECT_TRUE(m_boxes.empty());
+    // The box waits for the user: the list must be saved before it shows.
+    std::string savedAtTheBox;
+    GetPlatformSeams().messageBox = [&](const std::string& text, const std::string& caption, long style) {
+        savedAtTheBox = Saved("ImageSum");
+        m_boxes.push_back({text, caption, style});
+        return IDOK;
+    };
     m_textures.Release(0);
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{"(" + bad + ")image loading error."});
+    EXPECT_EQ(savedAtTheBox, "1");
     EXPECT_EQ(Rows(), std::vector<std::string>{good});
     EXPECT_FALSE(dlg.Images().IsRunning());
     EXPECT_EQ(dlg.m_chkOwnImages.GetCheck(), 1) << "the switch keeps its state";
