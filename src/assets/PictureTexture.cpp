@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
+#include <thread>
 
 #include <stb_dxt.h>
 
@@ -42,14 +44,14 @@ std::vector<uint8_t> HalfLevel(const std::vector<uint8_t>& from, int w, int h, i
     return out;
 }
 
-// 4 x 4 blocks, the edge texels repeated where a side is below 4.
-std::vector<uint8_t> Compress(const std::vector<uint8_t>& texels, int w, int h, int ch)
+// Block rows [from, to) of a picture into out: 4 x 4 blocks, the edge texels
+// repeated where a side is below 4.
+void CompressRows(const uint8_t* texels, int w, int h, int ch, int from, int to, uint8_t* out)
 {
-    const int bw = (w + 3) / 4, bh = (h + 3) / 4;
+    const int bw = (w + 3) / 4;
     const int blockBytes = ch == 4 ? 16 : 8;
-    std::vector<uint8_t> out(size_t(bw) * bh * blockBytes);
     unsigned char block[64];
-    for (int by = 0; by < bh; ++by)
+    for (int by = from; by < to; ++by)
         for (int bx = 0; bx < bw; ++bx) {
             for (int y = 0; y < 4; ++y)
                 for (int x = 0; x < 4; ++x) {
@@ -60,6 +62,29 @@ std::vector<uint8_t> Compress(const std::vector<uint8_t>& texels, int w, int h, 
                 }
             stb_compress_dxt_block(&out[(size_t(by) * bw + bx) * blockBytes], block, ch == 4 ? 1 : 0, STB_DXT_NORMAL);
         }
+}
+
+// Runs work over [0, n) in a few threads at once: compression is most of the
+// time a large picture takes, and the machine has cores to spare for it.
+void ParallelFor(int n, const std::function<void(int from, int to)>& work)
+{
+    const int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency() / 2), 1, 4);
+    const int parts = std::min(threads, n);
+    if (parts <= 1) {
+        if (n > 0) work(0, n);
+        return;
+    }
+    std::vector<std::thread> helpers;
+    for (int i = 1; i < parts; ++i) helpers.emplace_back(work, n * i / parts, n * (i + 1) / parts);
+    work(0, n / parts);
+    for (std::thread& t : helpers) t.join();
+}
+
+std::vector<uint8_t> Compress(const std::vector<uint8_t>& texels, int w, int h, int ch)
+{
+    const int bh = (h + 3) / 4;
+    std::vector<uint8_t> out(size_t((w + 3) / 4) * bh * (ch == 4 ? 16 : 8));
+    ParallelFor(bh, [&](int from, int to) { CompressRows(texels.data(), w, h, ch, from, to, out.data()); });
     return out;
 }
 
@@ -74,7 +99,8 @@ bool CPictureLevelsBuilder::Begin(int width, int height, int channels, bool comp
     m_channels = channels;
     m_compress = compress;
     m_stripRows = std::min(height, 4);
-    m_rows.resize(size_t(width) * m_stripRows * channels);
+    m_batchRows = std::min(height, m_stripRows * kBatchStrips);
+    m_rows.resize(size_t(width) * m_batchRows * channels);
     const int blockBytes = channels == 4 ? 16 : 8;
     m_top.resize(compress ? size_t((width + 3) / 4) * ((height + 3) / 4) * blockBytes
                           : size_t(width) * height * channels);
@@ -85,33 +111,37 @@ bool CPictureLevelsBuilder::Begin(int width, int height, int channels, bool comp
 void CPictureLevelsBuilder::Row(int y, const uint8_t* texels)
 {
     if (y < 0 || y >= m_height || m_width == 0) return;
-    if (y / m_stripRows != m_strip) {
-        m_strip = y / m_stripRows;
+    if (y / m_batchRows != m_batch) {
+        m_batch = y / m_batchRows;
         m_held = 0;
     }
     const size_t rowBytes = size_t(m_width) * m_channels;
-    std::copy(texels, texels + rowBytes, m_rows.begin() + static_cast<long>(size_t(y % m_stripRows) * rowBytes));
-    if (++m_held == m_stripRows) EndStrip();
+    std::copy(texels, texels + rowBytes, m_rows.begin() + static_cast<long>(size_t(y % m_batchRows) * rowBytes));
+    if (++m_held == m_batchRows) EndBatch();
 }
 
-void CPictureLevelsBuilder::EndStrip()
+void CPictureLevelsBuilder::EndBatch()
 {
-    const int w = m_width, ch = m_channels, sh = m_stripRows;
+    const int w = m_width, ch = m_channels;
     const size_t rowBytes = size_t(w) * ch;
+    const int strips = m_batchRows / m_stripRows;
+    const int firstStrip = m_batch * strips;
     if (m_compress) {
-        const std::vector<uint8_t> blocks = Compress(m_rows, w, sh, ch);
-        std::copy(blocks.begin(), blocks.end(), m_top.begin() + static_cast<long>(blocks.size() * m_strip));
+        const size_t stripBytes = size_t((w + 3) / 4) * (ch == 4 ? 16 : 8);
+        ParallelFor(strips, [&](int from, int to) {
+            CompressRows(m_rows.data(), w, m_batchRows, ch, from, to, m_top.data() + stripBytes * firstStrip);
+        });
     } else {
-        std::copy(m_rows.begin(), m_rows.end(), m_top.begin() + static_cast<long>(rowBytes * sh * m_strip));
+        std::copy(m_rows.begin(), m_rows.end(), m_top.begin() + static_cast<long>(rowBytes * m_batchRows * m_batch));
     }
     if (!m_next.empty()) {
         int nw = 0, nh = 0;
-        const std::vector<uint8_t> half = HalfLevel(m_rows, w, sh, ch, nw, nh);
-        // A strip of four rows makes two rows of the next level; a picture of
-        // one or two rows is a strip of its own.
-        std::copy(half.begin(), half.end(), m_next.begin() + static_cast<long>(half.size() * m_strip));
+        // Each strip of four rows makes two rows of the next level; a picture
+        // of one or two rows is a strip of its own.
+        const std::vector<uint8_t> half = HalfLevel(m_rows, w, m_batchRows, ch, nw, nh);
+        std::copy(half.begin(), half.end(), m_next.begin() + static_cast<long>(half.size() * m_batch));
     }
-    m_rowsDone += sh;
+    m_rowsDone += m_batchRows;
 }
 
 bool CPictureLevelsBuilder::Finish(CPictureLevels& out, const std::atomic<bool>* stop)

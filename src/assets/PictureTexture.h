@@ -24,27 +24,30 @@ struct CPictureLevels {
 };
 
 // Builds CPictureLevels from rows as they come, so that the largest level is
-// never held whole when it is compressed: each 4-row strip is compressed and
-// halved into the next level as soon as it is complete.
+// never held whole when it is compressed: each batch of rows is compressed
+// and halved into the next level as soon as it is complete.
 class CPictureLevelsBuilder {
 public:
     // Sides powers of two, 3 or 4 channels; false otherwise.
     bool Begin(int width, int height, int channels, bool compress);
-    // Row y (0 the bottom) of width x channels texels; rows come strip by strip.
+    // Row y (0 the bottom) of width x channels texels; rows come batch by batch
+    // (top first or bottom first).
     void Row(int y, const uint8_t* texels);
     // The levels, once every row has come; false when one was missing or stop was set.
     bool Finish(CPictureLevels& out, const std::atomic<bool>* stop = nullptr);
 
 private:
-    void EndStrip();
+    static constexpr int kBatchStrips = 32;
+    void EndBatch();
 
     int m_width = 0, m_height = 0, m_channels = 0;
     bool m_compress = false;
-    int m_stripRows = 0;  // rows of a strip: 4, or the height when smaller
-    int m_strip = -1;     // the strip whose rows are held
+    int m_stripRows = 0;  // rows of a block: 4, or the height when smaller
+    int m_batchRows = 0;  // rows compressed at once: a whole number of strips
+    int m_batch = -1;     // the batch whose rows are held
     int m_held = 0;
     long long m_rowsDone = 0;
-    std::vector<uint8_t> m_rows;     // the strip's rows
+    std::vector<uint8_t> m_rows;     // the batch's rows
     std::vector<uint8_t> m_top;      // the largest level: blocks, or texels when not compressed
     std::vector<uint8_t> m_next;     // the next level's texels
 };

@@ -36,6 +36,11 @@ void CBackgroundImageList::DropRow(int row)
     if (row >= 0 && row < Count()) m_rows.erase(m_rows.begin() + row);
 }
 
+bool CBackgroundImageList::HasLoaded() const
+{
+    return std::any_of(m_rows.begin(), m_rows.end(), [](const Row& r) { return r.texture != 0; });
+}
+
 bool CBackgroundImageList::IsLoading() const
 {
     return std::any_of(m_rows.begin(), m_rows.end(), [](const Row& r) { return r.loading; });
@@ -147,7 +152,10 @@ long long CBackgroundImageList::IntervalFromText(const std::string& text)
 
 bool CBackgroundImageList::Tick(long long intervalSeconds)
 {
-    if (!m_bRunning || IsLoading()) return false;
+    // With nothing to show yet but pictures on their way, the pick stays due
+    // until the first comes: picking now would only show no picture for a
+    // whole interval. Every pick draws as it would with all of them there.
+    if (!m_bRunning || (IsLoading() && !HasLoaded())) return false;
     ++m_nTicks;
     if (!IsDue(m_nTicks, std::clamp(intervalSeconds, 0LL, kMaxIntervalSeconds))) return false;
     m_nCurrentTexture = Publish(PickNext(0, false));

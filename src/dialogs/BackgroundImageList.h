@@ -39,10 +39,10 @@ public:
     // The picture of the ticket has come: its row takes the texture (0 when
     // it could not be loaded). The row, or -1 when none waits for it.
     int Loaded(unsigned int ticket, TextureName texture);
-    // Whether a row still waits for its picture. The cycling holds meanwhile,
-    // so that it picks among the same pictures, with the same random draws, as
-    // if each had come at once.
+    // Whether a row still waits for its picture; the cycling picks among the
+    // pictures that are there.
     bool IsLoading() const;
+    bool HasLoaded() const;
     // Takes out a row whose picture was refused; nothing else changes.
     void DropRow(int row);
     // Removes the row (if there is one) and answers its texture, to be

@@ -346,7 +346,7 @@ TEST_F(BackgroundDlgTest, AClickOnARowShowsItsPictureWhileRunning)
     EXPECT_EQ(*dlg.CurrentTexture(), 100u);
 }
 
-TEST_F(BackgroundDlgTest, RowsShowThatTheyLoadAndTheCyclingWaitsForThem)
+TEST_F(BackgroundDlgTest, RowsShowThatTheyLoadAndTheFirstPictureShowsAsSoonAsItComes)
 {
     const std::string one = Picture("one.png", *wxRED), two = Picture("two.png", *wxBLUE);
     CBackgroundDlg& dlg = Open();
@@ -362,20 +362,25 @@ TEST_F(BackgroundDlgTest, RowsShowThatTheyLoadAndTheCyclingWaitsForThem)
     EXPECT_TRUE(dlg.Images().IsRunning()) << "the first picture added with the switch on starts the cycling";
     EXPECT_EQ(Saved("ImageSum"), "2") << "a picture being loaded is the user's choice already";
 
-    // Random picks among the loaded pictures: none is picked, and nothing drawn,
-    // while any is still on its way.
+    // Nothing to pick yet: no random draw, and the pick stays due.
     const uint64_t draws = CRuntimeRand::DrawCount();
-    for (int i = 0; i < 5; ++i) dlg.OnTimer();
-    m_textures.Release(0);
-    EXPECT_EQ(dlg.StateText(0), "OFF");
-    EXPECT_EQ(dlg.StateText(1), "LOADING");
     for (int i = 0; i < 5; ++i) dlg.OnTimer();
     EXPECT_EQ(CRuntimeRand::DrawCount(), draws);
     EXPECT_EQ(*dlg.CurrentTexture(), 0u);
 
+    // The first picture shows at the next tick; Random draws once a pick, as always.
     m_textures.Release(0);
+    EXPECT_EQ(dlg.StateText(0), "OFF");
+    EXPECT_EQ(dlg.StateText(1), "LOADING");
     dlg.OnTimer();
-    EXPECT_EQ(CRuntimeRand::DrawCount(), draws + 1) << "the first pick, as soon as both are there";
+    EXPECT_EQ(CRuntimeRand::DrawCount(), draws + 1);
+    EXPECT_EQ(*dlg.CurrentTexture(), 100u);
+    EXPECT_EQ(dlg.StateText(0), "ON");
+
+    m_textures.Release(0);
+    EXPECT_EQ(dlg.StateText(1), "OFF");
+    for (int i = 0; i < 3; ++i) dlg.OnTimer();
+    EXPECT_EQ(CRuntimeRand::DrawCount(), draws + 4) << "an interval of 0: a pick every tick";
     const unsigned int shown = *dlg.CurrentTexture();
     EXPECT_TRUE(shown == 100u || shown == 101u) << shown;
     EXPECT_EQ(dlg.StateText(shown - 100), "ON");
