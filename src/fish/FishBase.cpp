@@ -2,6 +2,7 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -272,16 +273,37 @@ void CFishBase::FollowHeading(float* values, int n, float target)
     }
 
     if (!m_bHeadingSettled) {
+        // The entries that the settling below walks back step by step (and
+        // so how many frames take its draw) fan out 45 degrees per segment.
         float lag = 45.0f;
         if (c.slowFollower) {
             lag = n > 1 ? std::fabs(m_fSwimAngle - m_fFollowTarget) / static_cast<float>(n - 1) : 0.0f;
             if (lag > 1.0f) lag = 1.0f;
         }
+        // The drawn body bends less: each body column turns about the model's
+        // centre, so a fan of 45 degrees per segment coils a long body into
+        // rings. The bend is shared evenly along the body, the tail lagging no
+        // further back than the heading the turn set out from (headings run
+        // 0..180, so a turn sets out from the far end) and kMaxBend at most.
+        float drawnLag = lag;
+        if (!c.slowFollower && n > 1) {
+            const float fromStart = m_fSwimAngle < target ? m_fSwimAngle : 180.0f - m_fSwimAngle;
+            const float bend = std::clamp(fromStart, 0.0f, kMaxBend);
+            drawnLag = std::min(kMaxSegmentLag, bend / static_cast<float>(n - 1));
+        }
         for (int i = 0; i < n; ++i) {
-            if (m_fSwimAngle < target) values[i] = m_fSwimAngle - lag * static_cast<float>(i);
-            else if (m_fSwimAngle > target) values[i] = m_fSwimAngle + lag * static_cast<float>(i);
-            else values[i] = target;
-            m_segHeadings[i] = static_cast<int>(values[i]);
+            const float k = static_cast<float>(i);
+            float entry = target;
+            if (m_fSwimAngle < target) {
+                entry = m_fSwimAngle - lag * k;
+                values[i] = m_fSwimAngle - drawnLag * k;
+            } else if (m_fSwimAngle > target) {
+                entry = m_fSwimAngle + lag * k;
+                values[i] = m_fSwimAngle + drawnLag * k;
+            } else {
+                values[i] = target;
+            }
+            m_segHeadings[i] = static_cast<int>(entry);
         }
         if (m_nWallHit == 1 || m_nWallHit == 2) {
             // After a wall the whole body turns at once.

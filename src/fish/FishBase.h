@@ -12,6 +12,10 @@
 class CFishBase : public CPartFrame {
 public:
     static constexpr int kMaxSegments = 32;
+    // How far the heading follower bends a body in a turn: between two
+    // neighbouring segments, and from the head to the tail.
+    static constexpr float kMaxSegmentLag = 45.0f;
+    static constexpr float kMaxBend = 90.0f;
 
     explicit CFishBase(const FishClassInfo& info);
     virtual ~CFishBase() = default;

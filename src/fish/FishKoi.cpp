@@ -62,12 +62,13 @@ const SamplePoint kUpperJawSamples[] = {
 const SamplePoint kLowerJawSamples[] = {
     {0, 4, kHead[3]}, {1, 4, kHead[4]}, {2, 4, kHead[5]}, {0, 3, kMouthCorner},
 };
-// The barbels: a thin ribbon from beside the mouth outward, down and back.
+// The barbels: a thin ribbon from beside the mouth outward, down and back,
+// its root (column 0) on the upper jaw's flank just above the mouth corner.
 const SamplePoint kBarbelSamples[] = {
-    {0, 0, {-0.4640f, -0.0300f, -0.0640f, -0.6006f, -0.4504f, -0.6606f, 0.3410f, 1.0440f}},
+    {0, 0, {-0.4640f, -0.0383f, -0.0640f, -0.6006f, -0.4504f, -0.6606f, 0.3410f, 1.0440f}},
     {0, 1, {-0.4560f, -0.0470f, -0.0770f, -0.6006f, -0.4504f, -0.6606f, 0.3620f, 1.0440f}},
     {0, 2, {-0.4490f, -0.0600f, -0.0900f, -0.6006f, -0.4504f, -0.6606f, 0.3840f, 1.0440f}},
-    {1, 0, {-0.4610f, -0.0300f, -0.0660f, -0.5496f, -0.4997f, -0.6695f, 0.3410f, 1.0230f}},
+    {1, 0, {-0.4610f, -0.0395f, -0.0660f, -0.5496f, -0.4997f, -0.6695f, 0.3410f, 1.0230f}},
     {1, 1, {-0.4530f, -0.0460f, -0.0790f, -0.5496f, -0.4997f, -0.6695f, 0.3620f, 1.0230f}},
     {1, 2, {-0.4460f, -0.0580f, -0.0900f, -0.5496f, -0.4997f, -0.6695f, 0.3840f, 1.0230f}},
 };
@@ -170,7 +171,7 @@ MeshSpec EyeSpec()
 MeshSpec BarbelSpec()
 {
     MeshSpec s = InBox(FinSpec("barbels", 3, Axis::X, Axis::Y, true, FinOutline::Round), -0.464f, -0.446f, -0.060f,
-                       -0.030f, -0.090f, -0.064f, 0.341f, 0.384f, 1.023f, 1.044f);
+                       -0.0383f, -0.090f, -0.064f, 0.341f, 0.384f, 1.023f, 1.044f);
     s.samples = kBarbelSamples;
     s.sampleCount = Count(kBarbelSamples);
     return s;

@@ -64,8 +64,9 @@ constexpr P3f kTailEdge[] = {
 
 // --- drawing rules ---------------------------------------------------------------
 
-// The upper snout hinges on the body: column 6 keeps still, the tip rises most.
-const DispRule kUpperSnoutDisp[] = {{kAllRows, 0, 5, RampFromJoin(6), 0, 0, 1, true, false}};
+// The upper snout hinges on the body: columns 5 and 6 keep still and the tip
+// rises most, by the ramp's value 5 (0.06 at size 4), as far as the jaw may open.
+const DispRule kUpperSnoutDisp[] = {{kAllRows, 0, 4, RampFromJoin(5), 0, 0, 1, true, false}};
 const DispRule kLowerSnoutDisp[] = {{kAllRows, 0, 3, ColumnOf(ValueSrc::Wave, 0), 0, 0, -1, true, false}};
 const DispRule kAdiposeDisp[] = {{kAllRows, 0, -1, Fixed(TailAt(15)), 0, 1, 0, true, false}};
 const DispRule kPectoralDisp[] = {PairedFinWave(1, 1, 1, 1)};

@@ -40,6 +40,19 @@ void RepeatRowPoints(std::vector<PartVertex>& table, int cols, int row, From fro
         table[static_cast<size_t>(row) * cols + k] = table[static_cast<size_t>(row) * cols + from(k)];
 }
 
+// A shell whose end column closes on the mid-plane (a seam, no ring) has no
+// normals of its own there: that column takes those of the column next to it.
+inline void ClosedEndNormals(std::vector<PartVertex>& table, int rows, int cols, int end, int next)
+{
+    for (int r = 0; r < rows; ++r) {
+        PartVertex& e = table[static_cast<size_t>(r) * cols + end];
+        const PartVertex& n = table[static_cast<size_t>(r) * cols + next];
+        e.nx = n.nx;
+        e.ny = n.ny;
+        e.nz = n.nz;
+    }
+}
+
 // Turns a thin part's normals round, all together, when they face the back of
 // its quad strips (the side from which the strips wind clockwise), so that a
 // fin is lit on the face its strips show, not seen inside out.

@@ -31,6 +31,14 @@ constexpr int kBodyCols = 23;
 // Rows from the top line round the flank to the bottom line; row 2 at the widest.
 constexpr float kRowAngle[6] = {0.0f, 0.2f * kPi, 0.5f * kPi, 0.68f * kPi, 0.85f * kPi, kPi};
 
+// Where the belly runs flat under the pelvic fins' roots, how low, and how
+// fast it rises behind them.
+constexpr float kBellyFlatFrom = 0.5f, kBellyFlatTo = 0.73f, kBellyFlat = -0.1638f;
+// Behind them it rises to the line of the tail's underside, which it follows
+// from kBellyJoin on, along the anal fins' roots.
+constexpr float kBellyJoin = 0.8f;
+float TailUnderside(float u) { return -0.1746f + (0.1076f + 0.1746f) * std::pow((u - 0.4f) / 0.6f, 1.3f); }
+
 float Ease(float u) { return std::sin(0.5f * kPi * std::clamp(u, 0.0f, 1.0f)); }
 
 // The cross-section at u (0 at the face, 1 at the tail's root): top, bottom, half width.
@@ -39,9 +47,21 @@ void Section(float u, float& top, float& bottom, float& half)
     // The high, arched back without a fin; the tail set high.
     top = u <= 0.45f ? 0.1435f + (0.2975f - 0.1435f) * Ease(u / 0.45f)
                      : 0.2975f - (0.2975f - 0.1076f) * std::pow((u - 0.45f) / 0.55f, 1.5f);
-    // The round belly.
-    bottom = u <= 0.4f ? -0.0139f - (0.1746f - 0.0139f) * Ease(u / 0.4f)
-                       : -0.1746f + (0.1076f + 0.1746f) * std::pow((u - 0.4f) / 0.6f, 1.3f);
+    // The round belly, held low under the pelvic fins (their roots run
+    // straight along it from u 0.52 to 0.71), then rising to the tail.
+    if (u <= 0.4f) {
+        bottom = -0.0139f - (0.1746f - 0.0139f) * Ease(u / 0.4f);
+    } else if (u <= kBellyFlatFrom) {
+        const float t = (u - 0.4f) / (kBellyFlatFrom - 0.4f);
+        bottom = -0.1746f + (0.1746f + kBellyFlat) * t * t * (3.0f - 2.0f * t);
+    } else if (u <= kBellyFlatTo) {
+        bottom = kBellyFlat;
+    } else if (u <= kBellyJoin) {
+        const float t = (u - kBellyFlatTo) / (kBellyJoin - kBellyFlatTo);
+        bottom = kBellyFlat + (TailUnderside(kBellyJoin) - kBellyFlat) * t * t * (3.0f - 2.0f * t);
+    } else {
+        bottom = TailUnderside(u);
+    }
     half = u <= 0.3f ? 0.1082f + (0.1493f - 0.1082f) * Ease(u / 0.3f)
                      : 0.004f + (0.1493f - 0.004f) * (1.0f - std::pow((u - 0.3f) / 0.7f, 1.8f));
 }

@@ -37,9 +37,9 @@ const SineShape kPelvicWave{.ramp = WaveRamp::RampUp, .k = 0.01f, .zeroFirst = t
 
 // The body's cross-sections, head to tail: the forehead rises into the hump
 // over the eyes, the belly is deepest under the pectoral fins, and columns 8
-// and 9 are one section.
+// and 9 are one section. The head end closes on the mid-plane behind the lips.
 constexpr ShellSection kBody[CFishRedDevil::kSegments] = {
-    {-0.4495f, 0.0750f, -0.0920f, 0.0450f, -0.0150f}, {-0.41831f, 0.1150f, -0.1000f, 0.0550f, -0.0040f},
+    {-0.4495f, 0.0750f, -0.0920f, 0.0f, -0.0150f}, {-0.41831f, 0.1150f, -0.1000f, 0.0550f, -0.0040f},
     {-0.38713f, 0.1500f, -0.1070f, 0.0620f, 0.0050f},  {-0.35594f, 0.1800f, -0.1130f, 0.0680f, 0.0120f},
     {-0.32475f, 0.2050f, -0.1180f, 0.0730f, 0.0180f},  {-0.29356f, 0.2220f, -0.1220f, 0.0770f, 0.0220f},
     {-0.26238f, 0.2313f, -0.1250f, 0.0800f, 0.0240f},  {-0.23119f, 0.2300f, -0.1270f, 0.0820f, 0.0240f},
@@ -62,16 +62,18 @@ void BodyInside(const PartVertex& p, float in[3])
 }
 
 // The lips: thick, rounded pieces from the body (column 0) out to the tip.
+// Each closes at its tip on the mid-plane, so that no one looks into a lip,
+// and through it into the head, from ahead.
 constexpr ShellSection kLowerLip[4] = {
     {-0.4088f, -0.0150f, -0.0960f, 0.0600f, -0.0520f},
     {-0.4400f, -0.0150f, -0.0940f, 0.0580f, -0.0500f},
     {-0.4750f, -0.0170f, -0.0850f, 0.0520f, -0.0460f},
-    {-0.5000f, -0.0220f, -0.0680f, 0.0340f, -0.0430f},
+    {-0.5000f, -0.0220f, -0.0680f, 0.0f, -0.0430f},
 };
 constexpr ShellSection kUpperLip[3] = {
     {-0.4205f, 0.0709f, -0.0310f, 0.0600f, 0.0150f},
     {-0.4600f, 0.0450f, -0.0300f, 0.0540f, 0.0050f},
-    {-0.4973f, 0.0100f, -0.0260f, 0.0380f, -0.0080f},
+    {-0.4973f, 0.0100f, -0.0260f, 0.0f, -0.0080f},
 };
 
 MeshSpec ShellSpec(const char* name, int rows, int cols, float x0, float x1, float y0, float y1, float z0, float z1,
@@ -238,13 +240,16 @@ struct Model : FittedPartModel<CFishRedDevil::kMeshCount> {
             specs[F::kBody], [](int r, int k, float p[3]) { ShellPoint(kBody[k], r, 9, 0.0f, 1.0f, p); }, BodyInside);
         for (int r = 0; r < 9; ++r)  // the seam: column 9 repeats column 8 whole
             tables[F::kBody][static_cast<size_t>(r) * 18 + 9] = tables[F::kBody][static_cast<size_t>(r) * 18 + 8];
+        ClosedEndNormals(tables[F::kBody], 9, 18, 0, 1);
 
         specs[F::kLowerJaw] = ShellSpec("lower jaw", 4, 4, -0.5f, -0.4088f, -0.06f, 0.0f, -0.096f, -0.015f, 0.0059f,
                                    0.1698f, 1.0589f, 1.2023f);
         tables[F::kLowerJaw] = ShellTable(specs[F::kLowerJaw], kLowerLip);
+        ClosedEndNormals(tables[F::kLowerJaw], 4, 4, 3, 2);
         specs[F::kUpperJaw] = ShellSpec("upper jaw", 6, 3, -0.4973f, -0.4205f, -0.06f, 0.0f, -0.031f, 0.0709f, 0.0066f,
                                    0.1698f, 1.1711f, 1.3247f);
         tables[F::kUpperJaw] = ShellTable(specs[F::kUpperJaw], kUpperLip);
+        ClosedEndNormals(tables[F::kUpperJaw], 6, 3, 2, 1);
 
         Fitted(F::kDorsalFin,
                BoxSpec("dorsal fin", MeshShape::Fin, 2, 13, -0.2275f, 0.3906f, -0.0031f, -0.0003f, 0.1082f, 0.2966f,

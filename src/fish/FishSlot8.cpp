@@ -46,7 +46,7 @@ struct Outline {
 const Outline kOutline[CFishSlot8::kSegments] = {
     {-0.389498f, 0.0721158f, -0.387492f, -0.0560119f, -0.00222537f, -0.388683f, -0.082716f},
     {-0.326158f, 0.137522f, -0.326158f, -0.0626568f, 0.00758537f, -0.321877f, -0.108992f},
-    {-0.276234f, 0.167445f, -0.276234f, -0.0653318f, 0.0167327f, -0.276234f, -0.131381f},
+    {-0.276234f, 0.167445f, -0.276234f, -0.0653318f, 0.0167327f, -0.276234f, -0.1372f},
     {-0.213829f, 0.182435f, -0.213829f, -0.0661258f, 0.020584f, -0.213829f, -0.142763f},
     {-0.151292f, 0.195885f, -0.163906f, -0.0651513f, 0.0164384f, -0.163906f, -0.141618f},
     {-0.0888875f, 0.189921f, -0.113982f, -0.0630608f, 0.0119566f, -0.113999f, -0.140461f},
@@ -58,6 +58,15 @@ const Outline kOutline[CFishSlot8::kSegments] = {
     {0.210344f, 0.0125801f, 0.210607f, -0.0135157f, -0.0291861f, 0.210483f, -0.0789736f},
     {0.248132f, 0.0159687f, 0.247933f, -0.00729674f, -0.0318439f, 0.248588f, -0.092385f},
     {0.294729f, 0.0257649f, 0.296892f, 0.0f, -0.0400477f, 0.300242f, -0.096272f},
+};
+
+// Row 3 of body columns 2 to 5: the belly runs flat under the pelvic fins, so
+// that their roots (at y -0.0205, z -0.134) lie on it.
+const PartVertex kPelvicBelly[4] = {
+    {-0.276234f, -0.0462f, -0.1313f, 0, 0, 0, 0, 0},
+    {-0.213829f, -0.0468f, -0.1239f, 0, 0, 0, 0, 0},
+    {-0.163906f, -0.0461f, -0.1256f, 0, 0, 0, 0, 0},
+    {-0.113999f, -0.0446f, -0.1274f, 0, 0, 0, 0, 0},
 };
 
 const PartVertex kLowerJawTable[2][7] = {
@@ -181,6 +190,7 @@ struct Model : PartModel<CFishSlot8::kPartCount> {
         // The lower flank of the head meets the lower jaw's lip.
         const PartVertex& lip = kLowerJawTable[1][6];
         bodySamples.push_back({3, 0, lip, true});
+        for (const PartVertex& p : kPelvicBelly) bodySamples.push_back({3, static_cast<int8_t>(&p - kPelvicBelly + 2), p, true});
         for (int k = 0; k < CFishSlot8::kDorsalValues; ++k) {
             // Spines: a rounded outline, every other column lower.
             const double u = k / 14.0;

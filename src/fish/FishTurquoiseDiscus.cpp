@@ -35,9 +35,10 @@ const SineShape kPelvicWave{.ramp = WaveRamp::RampUp, .k = 0.01f, .zeroFirst = t
 // --- shapes ---------------------------------------------------------------------
 
 // The disc, head to tail: a blunt head with the small mouth low on it, the
-// round body and the short root of the tail.
+// round body and the short root of the tail. The head end closes on the
+// mid-plane behind the lips.
 constexpr ShellSection kBody[CFishTurquoiseDiscus::kSegments] = {
-    {-0.4105f, 0.0150f, -0.0900f, 0.0250f, -0.0400f},  {-0.35828f, 0.1500f, -0.1700f, 0.0450f, -0.0150f},
+    {-0.4105f, 0.0150f, -0.0900f, 0.0f, -0.0400f},  {-0.35828f, 0.1500f, -0.1700f, 0.0450f, -0.0150f},
     {-0.30606f, 0.2250f, -0.2400f, 0.0560f, -0.0100f}, {-0.25384f, 0.2720f, -0.2880f, 0.0630f, -0.0100f},
     {-0.20162f, 0.3000f, -0.3180f, 0.0670f, -0.0100f}, {-0.1494f, 0.3160f, -0.3360f, 0.0685f, -0.0100f},
     {-0.09718f, 0.3206f, -0.3440f, 0.0680f, -0.0120f}, {-0.04496f, 0.3180f, -0.3420f, 0.0660f, -0.0120f},
@@ -209,6 +210,7 @@ struct Model : FittedPartModel<CFishTurquoiseDiscus::kMeshCount> {
                                   0.3206f, 0.022f, 0.9941f, 1.0141f, 1.4899f);
         tables[F::kBody] = BuildFittedPartTable(
             specs[F::kBody], [](int r, int k, float p[3]) { ShellPoint(kBody[k], r, 9, 0.0f, 1.0f, p); }, BodyInside);
+        ClosedEndNormals(tables[F::kBody], 9, 14, 0, 1);
         Fitted(F::kLowerLip,
                BoxSpec("lower lip", MeshShape::HalfShell, 2, 4, -0.4218f, -0.3811f, -0.0319f, 0.0f, -0.0815f,
                        -0.0454f, 0.0059f, 0.0643f, 1.202f, 1.2279f),

@@ -9,11 +9,11 @@
 #include "fish/FishSpecies.h"
 #include "game/GameClock.h"
 #include "game/LevelTable.h"
+#include "geometry/FloorGrid.h"
 #include "geometry/TankBounds.h"
 #include "platform/PrivateProfile.h"
 #include "platform/RuntimeRand.h"
 #include "platform/TickCount.h"
-#include "scene/TankFloor.h"
 #include "settings/AquariumSettings.h"
 
 namespace {
@@ -248,7 +248,7 @@ void CAquariumGame::DrawFishPass(const GameInput& in)
         m_strGameTime = FormatGameTime(s);
     }
 
-    if (in.tool == 1047) {
+    if (in.tool == kToolGame) {
         glPushMatrix();
         m_playerFish.DrawAtMouse(in.playerFacesLeft, in.mouseX, in.mouseY);
         glPopMatrix();

@@ -8,6 +8,7 @@
 #include "fish/FishBase.h"
 #include "game/PlayerFish.h"
 #include "game/SpeciesSlots.h"
+#include "game/Tool.h"
 
 // A floating score text over an eaten fish.
 struct ScorePopup {
@@ -45,7 +46,7 @@ public:
 struct GameInput {
     int mouseX = 0, mouseY = 0;
     uint8_t playerFacesLeft = 1;
-    int tool = 1047;
+    int tool = kToolGame;
     // The 25 fish texture names, bound per slot; null binds none.
     const unsigned int* fishTextures = nullptr;
 };

@@ -54,10 +54,10 @@ void Reach(const ColumnRule& rule, int cols, PartArrayLengths& top, int first = 
     }
 }
 
-bool NegativeIndex(const ColumnRule& rule, int cols)
+bool NegativeIndex(const ColumnRule& rule, int cols, int first = 0)
 {
     if (rule.kind == RuleKind::Column)
-        for (int k = 0; k < cols; ++k)
+        for (int k = first; k < cols; ++k)
             if (rule.a.i + (rule.mul * k) / rule.div < 0) return true;
     return false;
 }
@@ -151,8 +151,9 @@ std::vector<std::string> ValidatePartTable(const MeshSpec& spec, const PartVerte
         for (int d = 0; d < mesh->dispCount; ++d) {
             // Only the columns the rule moves.
             const DispRule& rule = mesh->disps[d];
-            Reach(rule.value, rule.col1 < 0 ? K : std::min(K, rule.col1 + 1), top, rule.col0);
-            negative |= NegativeIndex(mesh->disps[d].value, K);
+            const int end = rule.col1 < 0 ? K : std::min(K, rule.col1 + 1);
+            Reach(rule.value, end, top, rule.col0);
+            negative |= NegativeIndex(rule.value, end, rule.col0);
         }
         if (negative) faults.push_back(std::string(spec.name) + ": a rule reads below index 0");
         if (lengths.seg && top.seg > lengths.seg) faults.push_back(std::string(spec.name) + ": reads past the segment angles");

@@ -38,7 +38,7 @@ std::vector<PartVertex> FittedPartTable(const MeshSpec& spec, const std::functio
         inside);
 }
 
-void SnoutTables(const MeshSpec& upper, const MeshSpec& lower, const SnoutShape& shape,
+void SnoutTables(const MeshSpec& upper, const MeshSpec& lower, const SnoutJaws& shape,
                  std::vector<PartVertex>& upperTable, std::vector<PartVertex>& lowerTable)
 {
     const int K = upper.cols, lipRow = shape.lipFirst ? 0 : upper.rows - 1;

@@ -20,14 +20,14 @@ std::vector<PartVertex> FittedPartTable(const MeshSpec& spec, const std::functio
 // lower jaw's row 0 is the lip and row 1 the chin's midline. Columns run from
 // the tip back to the body, whose points the last column holds, so that the
 // closed mouth and the joint have no gap.
-struct SnoutShape {
+struct SnoutJaws {
     const PartVertex* bodyRing;  // body column 0, rows 0..4
     const float (*upperTip)[2];  // per upper row but the lip: the tip's x and z (on the midline)
     const float (*lip)[3];       // per column: the lip line, tip to body row 3
     const float (*chin)[2];      // per column: the chin's midline x and z, tip to body row 4
     bool lipFirst;
 };
-void SnoutTables(const MeshSpec& upper, const MeshSpec& lower, const SnoutShape& shape,
+void SnoutTables(const MeshSpec& upper, const MeshSpec& lower, const SnoutJaws& shape,
                  std::vector<PartVertex>& upperTable, std::vector<PartVertex>& lowerTable);
 
 // A flat part seen from above: its normals face up (+z).

@@ -15,7 +15,7 @@ inline double Dot(V3d a, V3d b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 inline V3d Cross(V3d a, V3d b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
 
 // The indexed-model builder with points in doubles, and faces turned so that they face `out`.
-class MeshShape {
+class PlantMeshShape {
 public:
     int Point(V3d p)
     {

@@ -266,7 +266,7 @@ constexpr size_t kRuffledFaces = 91;
 
 CIndexedMesh MakeBlossomMesh()
 {
-    MeshShape shape;
+    PlantMeshShape shape;
     CIndexedMeshBuilder& b = shape.b;
     auto point = [&shape](V3d p) { return shape.Point(p); };
     auto face = [&shape](int p, int q, int r, int tp, int tq, int tr, V3d out, int shading) {

@@ -9,7 +9,7 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 
 using V3 = V3d;
-using Shape = MeshShape;
+using Shape = PlantMeshShape;
 
 double Rad(double deg) { return deg * kPi / 180.0; }
 

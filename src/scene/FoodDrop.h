@@ -1,7 +1,7 @@
 #pragma once
 #include <GL/gl.h>
 
-#include "scene/ScenePoint.h"
+#include "geometry/ScenePoint.h"
 
 // One pellet of food: position relative to the drop, tumble angles in
 // degrees, fall per step, and 1 while in play, 0 once it has landed.

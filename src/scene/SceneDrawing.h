@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "scene/ScenePoint.h"
+#include "geometry/ScenePoint.h"
 #include "settings/ColourCyclePhases.h"
 
 class CSceneLayout;

@@ -4,8 +4,6 @@
 
 #include "platform/PlatformSeams.h"
 
-ScenePoint g_floorGrid[kFloorGridSide][kFloorGridSide];
-
 namespace {
 
 constexpr int kStartShape = -1;

@@ -1,14 +1,8 @@
 #pragma once
 #include <GL/gl.h>
 
+#include "geometry/FloorGrid.h"
 #include "scene/AssetTextureLoader.h"
-#include "scene/ScenePoint.h"
-
-constexpr int kFloorGridSide = 1000;
-
-// Height grid of the tank floor, row i, column j. The layout of the scene and
-// the fish arrays read points of it.
-extern ScenePoint g_floorGrid[kFloorGridSide][kFloorGridSide];
 
 // The floor of the tank: the height grid shaped for the background scene and
 // one display list that draws it as tinted quad strips.

@@ -292,7 +292,7 @@ void CAquariumView::OnTimer(int /*timerId*/)
     if (!m_bSetUp) return;
     TakeLoadedPicture();
     SampleArrowKeys();
-    if ((m_nToolMode == 1048 || m_nToolMode == 1049) && m_bLButtonDown) StepZoom();
+    if ((m_nToolMode == kToolZoomIn || m_nToolMode == kToolZoomOut) && m_bLButtonDown) StepZoom();
     RenderFrame();
     EffectSoundSwitch();
     m_nToolMode = m_toolPopup.m_nTool;
@@ -300,9 +300,9 @@ void CAquariumView::OnTimer(int /*timerId*/)
 
 void CAquariumView::StepZoom()
 {
-    if (m_nToolMode == 1048) {
+    if (m_nToolMode == kToolZoomIn) {
         if (m_fZoom > -20.0f) m_fZoom -= 0.1f;
-    } else if (m_nToolMode == 1049) {
+    } else if (m_nToolMode == kToolZoomOut) {
         if (m_fZoom < 0.0f) m_fZoom += 0.1f;
     }
 }
@@ -385,21 +385,21 @@ void CAquariumView::OnLButtonDown(int x, int y)
     m_nMouseX = x;
     m_nMouseY = y;
     m_bLButtonDown = 1;
-    if (m_nToolMode == 1036) m_bFeedClick = 1;
-    if (m_nToolMode == 1046) m_bClick1046 = 1;
-    if (m_nToolMode == 1047) m_bPlayerClick = 1;
-    if (m_nToolMode == 1045) AddRippleDrop(x, m_nScreenHeight - y);
+    if (m_nToolMode == kToolFeed) m_bFeedClick = 1;
+    if (m_nToolMode == kToolPickPoint) m_bClick1046 = 1;
+    if (m_nToolMode == kToolGame) m_bPlayerClick = 1;
+    if (m_nToolMode == kToolRipple) AddRippleDrop(x, m_nScreenHeight - y);
     UpdateToolCursor();
 }
 
 void CAquariumView::OnLButtonUp(int /*x*/, int /*y*/)
 {
     switch (m_nToolMode) {
-    case 1036:
-    case 1037:
-    case 1038:
-    case 1048:
-    case 1049:
+    case kToolFeed:
+    case kToolGrow:
+    case kToolShrink:
+    case kToolZoomIn:
+    case kToolZoomOut:
         m_bLButtonDown = 0;
         break;
     default:
@@ -415,16 +415,16 @@ void CAquariumView::OnMButtonUp(int /*x*/, int /*y*/) { m_bLButtonDown = 0; }
 int CAquariumView::CursorForTool(int tool, bool down)
 {
     switch (tool) {
-    case 1047: return down ? 380 : 379;
-    case 1035: return down ? 159 : 158;
-    case 1036: return down ? 164 : 163;
-    case 1037: return down ? 177 : 167;
-    case 1038: return down ? 178 : 169;
-    case 1039: return down ? 176 : 170;
-    case 1045: return 234;
-    case 1048: return down ? 249 : 252;
-    case 1049: return down ? 251 : 250;
-    case 1043: return -1;
+    case kToolGame: return down ? 380 : 379;
+    case kToolTouch: return down ? 159 : 158;
+    case kToolFeed: return down ? 164 : 163;
+    case kToolGrow: return down ? 177 : 167;
+    case kToolShrink: return down ? 178 : 169;
+    case kToolMissingCursor: return down ? 176 : 170;
+    case kToolRipple: return 234;
+    case kToolZoomIn: return down ? 249 : 252;
+    case kToolZoomOut: return down ? 251 : 250;
+    case kToolHiddenCursor: return -1;
     default: return 0;
     }
 }
@@ -454,8 +454,8 @@ void CAquariumView::OnCommand(int id)
         m_pBackgroundDlg->Show();
     }
     if (id == 1034 || id == 1040 || id == 1050 || id == 1052) {
-        m_nToolMode = 1047;
-        m_toolPopup.m_nTool = 1047;
+        m_nToolMode = kToolGame;
+        m_toolPopup.m_nTool = kToolGame;
         UpdateToolCursor();
     }
 }
@@ -572,14 +572,15 @@ void CAquariumView::DrawFishPass(bool /*full*/)
     in.tool = m_nToolMode;
     in.fishTextures = m_texFish;
     m_game.DrawFishPass(in);
-    if (m_nToolMode == 1047) m_bMouseMoved = 0;
+    if (m_nToolMode == kToolGame) m_bMouseMoved = 0;
     MarkFramePass(FramePass::Fish);
 
     DrawBubblesAndFood();
     MarkFramePass(FramePass::BubblesAndFood);
 
-    if (m_nToolMode == 1036 || m_nToolMode == 1046 || m_nToolMode == 1047) PickClickPoint();
-    if (m_nToolMode == 1047 || m_nToolMode == 1035 || m_nToolMode == 1037 || m_nToolMode == 1038) PickFish();
+    if (m_nToolMode == kToolFeed || m_nToolMode == kToolPickPoint || m_nToolMode == kToolGame) PickClickPoint();
+    if (m_nToolMode == kToolGame || m_nToolMode == kToolTouch || m_nToolMode == kToolGrow || m_nToolMode == kToolShrink)
+        PickFish();
     MarkFramePass(FramePass::Picking);
 
     EndTexturedPass();

@@ -133,7 +133,7 @@ public:
     BYTE m_bMouseMoved = 0;
     BYTE m_bLButtonDown = 0;
     BYTE m_bFeedClick = 0, m_bClick1046 = 0, m_bPlayerClick = 1;
-    int m_nToolMode = 1047;
+    int m_nToolMode = kToolGame;
     CRippleEffect* m_pRipple = nullptr;
     GLuint m_texScreenCopy = 0;
     int m_nScreenWidth = 1680, m_nScreenHeight = 1050;

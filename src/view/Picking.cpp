@@ -84,10 +84,10 @@ void CAquariumView::PickFish()
         }
     }
     if (!picked || pickedKind >= kSpeciesSlots) return;
-    if (m_nToolMode == 1035) {
+    if (m_nToolMode == kToolTouch) {
         if (picked->InDepthBand()) picked->Turn(0.0f, 1, 4);
-    } else if (m_nToolMode == 1037 || m_nToolMode == 1038) {
-        picked->AdjustSize(1.0f, m_nToolMode == 1037);
+    } else if (m_nToolMode == kToolGrow || m_nToolMode == kToolShrink) {
+        picked->AdjustSize(1.0f, m_nToolMode == kToolGrow);
     }
 }
 
@@ -159,7 +159,7 @@ void CAquariumView::PickClickPoint()
             break;
         }
     }
-    if (m_nToolMode == 1047 && g_bPickedXValid && g_bPickedYValid) {
+    if (m_nToolMode == kToolGame && g_bPickedXValid && g_bPickedYValid) {
         g_bPickedXValid = g_bPickedYValid = 0;
         m_game.m_playerFish.SetTarget(g_fPickedX, g_fPickedY - 2.0f, -77.5f);
     }

@@ -72,18 +72,18 @@ void CToolPopupDlg::OnOK()
 void CToolPopupDlg::OnButton(int controlId)
 {
     switch (controlId) {
-    case 1001: m_nTool = 1036; break;
-    case 1000: m_nTool = 1035; break;
+    case 1001: m_nTool = kToolFeed; break;
+    case 1000: m_nTool = kToolTouch; break;
     case 1002:
         if (m_runFishSettings) m_runFishSettings();
         break;
-    case 1004: m_nTool = 1044; break;
-    case 1005: m_nTool = 1045; break;
+    case 1004: m_nTool = kToolCamera; break;
+    case 1005: m_nTool = kToolRipple; break;
     case 1003:
         if (m_runAquariumSettings) m_runAquariumSettings();
         break;
-    case 1007: m_nTool = 1047; break;
-    case 1006: m_nTool = 1046; break;
+    case 1007: m_nTool = kToolGame; break;
+    case 1006: m_nTool = kToolPickPoint; break;
     default: return;
     }
     OnOK();

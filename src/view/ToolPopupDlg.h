@@ -4,6 +4,8 @@
 #include <wx/frame.h>
 #include <wx/weakref.h>
 
+#include "game/Tool.h"
+
 class CHoverButton;
 
 // The tool popup bar: a captionless row of eight buttons that opens at the
@@ -30,7 +32,7 @@ public:
     std::function<void()> m_runFishSettings;
     std::function<void()> m_runAquariumSettings;
 
-    int m_nTool = 1047;
+    int m_nTool = kToolGame;
 
 private:
     void OnInitDialog();

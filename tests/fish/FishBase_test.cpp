@@ -89,11 +89,17 @@ TEST(FishBase, FollowHeadingFreshFishAt180)
         const uint64_t before = CRuntimeRand::DrawCount();
         fish.FollowHeading(v, 15, 180.0f);
         const uint64_t draws = CRuntimeRand::DrawCount() - before;
+        // The head has not turned yet: the body lies straight along the old heading.
         if (call <= 2) {
-            for (int i = 0; i < 15; ++i) EXPECT_EQ(v[i], -45.0f * i) << "call " << call;
+            for (int i = 0; i < 15; ++i) EXPECT_EQ(v[i], 0.0f) << "call " << call;
         }
+        // The head at 45: the tail lags back to 0, the 45 degrees shared by 14 gaps.
         if (call == 3) {
-            for (int i = 0; i < 15; ++i) EXPECT_EQ(v[i], 45.0f - 45.0f * i);
+            for (int i = 0; i < 15; ++i) EXPECT_FLOAT_EQ(v[i], 45.0f - 45.0f / 14.0f * i);
+        }
+        // The head at 135: the bend is held at 90.
+        if (call == 9) {
+            for (int i = 0; i < 15; ++i) EXPECT_FLOAT_EQ(v[i], 135.0f - 90.0f / 14.0f * i);
         }
         if (call < 12) {
             EXPECT_EQ(draws, 1u) << "call " << call;

@@ -126,7 +126,7 @@ TEST_F(RecorderTest, MantaFrontPatchIsOneFlatPiece)
 // The tail turns column by column with the segment angles and wags with the
 // tail wave; its root stays put, the disc, fin, lobes and eyes turn with
 // segment angle 0. Drawn in the 4th frame of a turn from 0 to 180, where
-// segment i stands at 45 - 45 i.
+// segment i of the 10 stands at 45 - 5 i (the tail lags back to 0).
 TEST_F(RecorderTest, MantaTailTrailsInTurnsAndTheRestTurnsRigidly)
 {
     MantaProbe manta = RecordedMidTurn<CFishManta>(2);
@@ -138,7 +138,7 @@ TEST_F(RecorderTest, MantaTailTrailsInTurnsAndTheRestTurnsRigidly)
         const auto verts = CGlRecorder::VerticesOf(prims[prim]);
         for (size_t i = 0; i < verts.size(); ++i) {
             const int col = static_cast<int>(i / 2);
-            const float angle = columnAngles ? 45.0f - 45.0f * static_cast<float>(col) : 45.0f;
+            const float angle = columnAngles ? 45.0f - 5.0f * static_cast<float>(col) : 45.0f;
             float back[3];
             Unturn(verts[i].position, angle, back);
             const PartVertex& v = m.table[(row + static_cast<int>(i % 2)) * m.cols + col];

@@ -505,7 +505,7 @@ TEST_F(RecorderTest, ModelsIVSnoutsHingeOnTheBody)
     const Case cases[] = {
         {"medakaf", CFishMedakaF::kSnoutTop, 4, 0, 4 * 0.012f},
         {"oikawa", CFishOikawa::kSnoutTop, 5, 0, 4 * 0.015f},
-        {"neontetra", CFishNeonTetra::kUpperSnout, 6, 0, 4 * 0.018f},
+        {"neontetra", CFishNeonTetra::kUpperSnout, 6, 0, 4 * 0.015f},  // at most 0.06
         {"namazu", CFishNamazu::kUpperJaw, 5, 0, 4 * 0.015f},
         {"medakaf", CFishMedakaF::kSnoutBottom, 5, 3, -4 * 0.009f},
         {"oikawa", CFishOikawa::kSnoutBottom, 5, 3, -4 * 0.009f},

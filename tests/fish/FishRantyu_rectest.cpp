@@ -20,7 +20,7 @@ const PartVertex& At(int mesh, int row, int col) { return TableAt(CFishRantyu::M
 } // namespace
 
 // The whole fish turns by segment angle 0: in the 4th frame of a turn from 0
-// to 180, when the segments fan out at 45 - 45 i, every vertex of every part
+// to 180, when the segments behind segment 0 lag back, every vertex of every part
 // lies at its place turned by 45 degrees.
 TEST_F(RecorderTest, RantyuTurnsRigidly)
 {

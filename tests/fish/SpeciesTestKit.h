@@ -38,8 +38,9 @@ inline void DrawInPlace(CFishBase& fish, int frames)
     }
 }
 
-// A fish of class F in the 4th frame of a turn from 0 to 180, when segment i
-// stands at 45 - 45 i; that frame's Draw is what the recorder holds.
+// A fish of class F in the 4th frame of a turn from 0 to 180, when segment 0
+// stands at 45 and the segments behind it lag back toward 0; that frame's
+// Draw is what the recorder holds.
 template <class F>
 Probe<F> RecordedMidTurn(int constructionDraws)
 {

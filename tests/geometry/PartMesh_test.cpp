@@ -186,6 +186,16 @@ TEST(MeshValidator, FindsFaults)
     EXPECT_FALSE(ValidatePartTable(spec, good.data(), 12, &mesh, {15, 15, 6}).empty());
     mesh.frame = {FrameMode::PerColumn, ColumnOf(ValueSrc::Seg, 9), nullptr};
     EXPECT_TRUE(ValidatePartTable(spec, good.data(), 12, &mesh, {15, 15, 6}).empty());
+
+    // A displacement read backward from column 3 over the columns it moves
+    // (0 to 3) stays in the array; over every column it would read below 0.
+    const DispRule backToFront[] = {{kAllRows, 0, 3, ColumnOf(ValueSrc::Wave, 3, -1), 0, 0, 1, true, false}};
+    const DispRule overAll[] = {{kAllRows, 0, -1, ColumnOf(ValueSrc::Wave, 3, -1), 0, 0, 1, true, false}};
+    mesh.disps = backToFront;
+    mesh.dispCount = 1;
+    EXPECT_TRUE(ValidatePartTable(spec, good.data(), 12, &mesh, {15, 15, 6}).empty());
+    mesh.disps = overAll;
+    EXPECT_FALSE(ValidatePartTable(spec, good.data(), 12, &mesh, {15, 15, 6}).empty());
 }
 
 TEST(MeshValidator, SampleFishTablesFitTheirDescriptions)

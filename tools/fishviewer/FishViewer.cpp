@@ -1,6 +1,8 @@
 // Fish viewer: draws one fish model offscreen in three panels (side, top,
-// mid-turn; with --ends side, from ahead, from behind) and writes them to a PNG. The fish is built and drawn as the fish
-// pass does; the viewer itself takes no random draws.
+// mid-turn; with --ends side, from ahead, from behind; with --turn N side, top
+// and from above behind, each in frame N of a turn from 0 to 180) and writes
+// them to a PNG. The fish is built and drawn as the fish pass does; the viewer
+// itself takes no random draws.
 #include <GL/gl.h>
 #include <GL/glu.h>
 
@@ -106,8 +108,15 @@ void DrawFish(CFishBase& fish)
 int main(int argc, char** argv)
 {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: fishviewer <slot|name> <out.png> [picture.png [sx,sy,sz]] [--ends]\n");
+        std::fprintf(stderr,
+                     "usage: fishviewer <slot|name> <out.png> [picture.png [sx,sy,sz]] [--ends | --turn N]\n");
         return 2;
+    }
+    // --turn N: every panel shows frame N of a turn from 0 to 180.
+    int turnFrame = 0;
+    if (argc > 4 && std::strcmp(argv[argc - 2], "--turn") == 0) {
+        turnFrame = std::atoi(argv[argc - 1]);
+        argc -= 2;
     }
     // --ends: the second and third panels look at the fish from ahead and from behind.
     bool ends = false;
@@ -148,15 +157,44 @@ int main(int argc, char** argv)
     const GLuint tex = MakeTexture(argc > 3 ? argv[3] : nullptr);
     glBindTexture(GL_TEXTURE_2D, tex);
 
-    std::unique_ptr<CFishBase> fish = entry->create();
-    fish->SetSwimRange(-50.0f, 50.0f, 3.0f, -22.0f, -75.0f, -75.0f);
-    // Facing -x and settled, so the first panels show the fish straight.
-    fish->Turn(0.0f, 0, 8);
-    fish->m_fPosX = fish->m_fPosY = 0.0f;
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    for (int i = 0; i < 40; ++i) DrawFish(*fish);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    // A fish facing -x and settled, so the first panels show it straight.
+    auto settledFish = [&] {
+        std::unique_ptr<CFishBase> made = entry->create();
+        made->SetSwimRange(-50.0f, 50.0f, 3.0f, -22.0f, -75.0f, -75.0f);
+        made->Turn(0.0f, 0, 8);
+        made->m_fPosX = made->m_fPosY = 0.0f;
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        for (int i = 0; i < 40; ++i) DrawFish(*made);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        return made;
+    };
+    std::unique_ptr<CFishBase> fish = settledFish();
     const float reach = 1.9f * fish->Scale();
+
+    if (turnFrame > 0) {
+        // Each panel its own fish, ordered round as the catch rule does and
+        // drawn up to the chosen frame, so that all three show the same frame.
+        const float eyes[3][6] = {{0.0f, 0.0f, 1.0f, 0.0f, 1.0f, 0.0f},
+                                  {0.0f, 1.0f, 0.001f, 0.0f, 0.0f, -1.0f},
+                                  {0.55f, 0.6f, 0.6f, 0.0f, 1.0f, 0.0f}};
+        for (int p = 0; p < 3; ++p) {
+            std::unique_ptr<CFishBase> turning = settledFish();
+            turning->Turn(180.0f, 0, 8);
+            glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+            for (int i = 1; i < turnFrame; ++i) DrawFish(*turning);
+            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+            const float* e = eyes[p];
+            Panel(p, e[0], e[1], e[2], e[3], e[4], e[5], reach);
+            DrawFish(*turning);
+        }
+        glFinish();
+        if (!ctx.SavePng(argv[2])) {
+            std::fprintf(stderr, "cannot write %s\n", argv[2]);
+            return 1;
+        }
+        std::printf("%s (%s) frame %d of a turn -> %s\n", entry->name, which, turnFrame, argv[2]);
+        return 0;
+    }
 
     Panel(0, 0.0f, 0.0f, 1.0f, 0.0f, 1.0f, 0.0f, reach);  // its left side
     DrawFish(*fish);

@@ -1,0 +1,3 @@
+#include "geometry/FloorGrid.h"
+
+ScenePoint g_floorGrid[kFloorGridSide][kFloorGridSide];
