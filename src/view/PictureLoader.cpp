@@ -1,100 +1,142 @@
 #include "view/PictureLoader.h"
 
-#include <cstdio>
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
 #include <thread>
 
 #include "res/UserPicture.h"
 
-CPictureLoader::CPictureLoader() : m_shared(std::make_shared<Shared>()) {}
+namespace {
+
+struct Job {
+    uint64_t owner = 0;
+    unsigned int ticket = 0;
+    std::string path;
+    int maxTextureSize = 0;
+    bool compress = false;
+    std::shared_ptr<std::atomic<bool>> stop;
+};
+
+struct Done {
+    uint64_t owner = 0;
+    CPictureLoader::Finished finished;
+};
+
+// The worker's queue. Made once and never taken down: the worker may still
+// be at a picture while the process ends.
+struct Worker {
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::deque<Job> queue;
+    std::deque<Done> done;
+    const Job* current = nullptr;
+    uint64_t lastOwner = 0;
+    bool started = false;
+
+    static Worker& Get()
+    {
+        static Worker* worker = new Worker;
+        return *worker;
+    }
+
+    void Run()
+    {
+        for (;;) {
+            Job job;
+            {
+                std::unique_lock<std::mutex> lock(mutex);
+                wake.wait(lock, [this] { return !queue.empty(); });
+                job = std::move(queue.front());
+                queue.pop_front();
+                current = &job;
+            }
+            Done result;
+            result.owner = job.owner;
+            CPictureLoader::Finished& f = result.finished;
+            f.ticket = job.ticket;
+            f.path = job.path;
+            {
+                // Row by row into the levels: the largest is compressed as it comes.
+                CPictureLevelsBuilder builder;
+                CUserPicture::RowSink sink;
+                sink.begin = [&](int w, int h, int ch) { return builder.Begin(w, h, ch, job.compress); };
+                sink.row = [&](int y, const uint8_t* row) { builder.Row(y, row); };
+                f.ok = CUserPicture::LoadRows(job.path, job.maxTextureSize, sink, &f.why, job.stop.get()) &&
+                       builder.Finish(f.picture, job.stop.get());
+                if (!f.ok && f.why.empty()) f.why = "stopped";
+            }
+            std::lock_guard<std::mutex> lock(mutex);
+            current = nullptr;
+            if (!job.stop->load()) done.push_back(std::move(result));
+        }
+    }
+};
+
+}  // namespace
+
+CPictureLoader::CPictureLoader()
+{
+    Worker& w = Worker::Get();
+    std::lock_guard<std::mutex> lock(w.mutex);
+    m_id = ++w.lastOwner;
+}
 
 CPictureLoader::~CPictureLoader()
 {
-    std::lock_guard<std::mutex> lock(m_shared->mutex);
-    m_shared->abandoned = true;
-    m_shared->queue.clear();
-    m_shared->done.clear();
-    if (m_shared->current) m_shared->current->store(true);
-    m_shared->wake.notify_all();
+    Worker& w = Worker::Get();
+    std::lock_guard<std::mutex> lock(w.mutex);
+    std::erase_if(w.queue, [this](const Job& j) { return j.owner == m_id; });
+    std::erase_if(w.done, [this](const Done& d) { return d.owner == m_id; });
+    if (w.current && w.current->owner == m_id) w.current->stop->store(true);
 }
 
 void CPictureLoader::Start(unsigned int ticket, const std::string& path, int maxTextureSize, bool compress)
 {
+    Worker& w = Worker::Get();
     {
-        std::lock_guard<std::mutex> lock(m_shared->mutex);
-        m_shared->queue.push_back({ticket, path, maxTextureSize, compress, std::make_shared<std::atomic<bool>>(false)});
-        ++m_shared->busy;
+        std::lock_guard<std::mutex> lock(w.mutex);
+        w.queue.push_back({m_id, ticket, path, maxTextureSize, compress, std::make_shared<std::atomic<bool>>(false)});
+        if (!w.started) {
+            // Detached: the end of the program must never wait for a picture.
+            std::thread([&w] { w.Run(); }).detach();
+            w.started = true;
+        }
     }
-    m_shared->wake.notify_one();
-    if (!m_bWorkerStarted) {
-        // Detached: the end of the program must never wait for a picture.
-        std::thread(Work, m_shared).detach();
-        m_bWorkerStarted = true;
-    }
+    w.wake.notify_one();
 }
 
 void CPictureLoader::Cancel(unsigned int ticket)
 {
-    std::lock_guard<std::mutex> lock(m_shared->mutex);
-    Shared& s = *m_shared;
-    for (auto it = s.queue.begin(); it != s.queue.end();)
-        if (it->ticket == ticket) {
-            it = s.queue.erase(it);
-            --s.busy;
-        } else {
-            ++it;
-        }
-    for (auto it = s.done.begin(); it != s.done.end();)
-        if (it->ticket == ticket) it = s.done.erase(it);
-        else ++it;
-    if (s.current && s.currentTicket == ticket) s.current->store(true);
+    Worker& w = Worker::Get();
+    std::lock_guard<std::mutex> lock(w.mutex);
+    const auto mine = [this, ticket](uint64_t owner, unsigned int t) { return owner == m_id && t == ticket; };
+    std::erase_if(w.queue, [&](const Job& j) { return mine(j.owner, j.ticket); });
+    std::erase_if(w.done, [&](const Done& d) { return mine(d.owner, d.finished.ticket); });
+    if (w.current && mine(w.current->owner, w.current->ticket)) w.current->stop->store(true);
 }
 
 bool CPictureLoader::TakeFinished(Finished& out)
 {
-    std::lock_guard<std::mutex> lock(m_shared->mutex);
-    if (m_shared->done.empty()) return false;
-    out = std::move(m_shared->done.front());
-    m_shared->done.pop_front();
-    return true;
+    Worker& w = Worker::Get();
+    std::lock_guard<std::mutex> lock(w.mutex);
+    for (auto it = w.done.begin(); it != w.done.end(); ++it)
+        if (it->owner == m_id) {
+            out = std::move(it->finished);
+            w.done.erase(it);
+            return true;
+        }
+    return false;
 }
 
 int CPictureLoader::Pending() const
 {
-    std::lock_guard<std::mutex> lock(m_shared->mutex);
-    return m_shared->busy + static_cast<int>(m_shared->done.size());
-}
-
-void CPictureLoader::Work(std::shared_ptr<Shared> shared)
-{
-    for (;;) {
-        Job job;
-        {
-            std::unique_lock<std::mutex> lock(shared->mutex);
-            shared->wake.wait(lock, [&] { return shared->abandoned || !shared->queue.empty(); });
-            if (shared->abandoned) return;
-            job = std::move(shared->queue.front());
-            shared->queue.pop_front();
-            shared->current = job.stop;
-            shared->currentTicket = job.ticket;
-        }
-        Finished result;
-        result.ticket = job.ticket;
-        result.path = job.path;
-        {
-            // Row by row into the levels: the largest is compressed as it comes.
-            CPictureLevelsBuilder builder;
-            CUserPicture::RowSink sink;
-            sink.begin = [&](int w, int h, int ch) { return builder.Begin(w, h, ch, job.compress); };
-            sink.row = [&](int y, const uint8_t* row) { builder.Row(y, row); };
-            result.ok = CUserPicture::LoadRows(job.path, job.maxTextureSize, sink, &result.why, job.stop.get()) &&
-                        builder.Finish(result.picture, job.stop.get());
-            if (!result.ok && result.why.empty()) result.why = "stopped";
-        }
-        std::lock_guard<std::mutex> lock(shared->mutex);
-        shared->current.reset();
-        shared->currentTicket = 0;
-        --shared->busy;
-        if (shared->abandoned) return;
-        if (!job.stop->load()) shared->done.push_back(std::move(result));
-    }
+    Worker& w = Worker::Get();
+    std::lock_guard<std::mutex> lock(w.mutex);
+    int n = 0;
+    for (const Job& j : w.queue) n += j.owner == m_id;
+    for (const Done& d : w.done) n += d.owner == m_id;
+    if (w.current && w.current->owner == m_id && !w.current->stop->load()) ++n;
+    return n;
 }
