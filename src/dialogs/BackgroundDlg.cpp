@@ -1,7 +1,7 @@
 #include "dialogs/BackgroundDlg.h"
 
 #include <algorithm>
-
+#include <cstdio>
 #include <cstdlib>
 
 #include <wx/filedlg.h>
@@ -9,10 +9,13 @@
 #include <wx/valtext.h>
 
 #include "controls/DrawTools.h"
+#include "dialogs/FileChooser.h"
+#include "platform/FileNameText.h"
 #include "platform/PlatformSeams.h"
 #include "platform/PrivateProfile.h"
 #include "platform/TempFolder.h"
 #include "res/UiArt.h"
+#include "res/UserPicture.h"
 
 uint8_t g_ownBackgroundsOn = 0;
 
@@ -34,6 +37,14 @@ std::string SettingsFile()
 
 // A switch key: on exactly when the value's number is 1.
 bool IsOne(const std::string& value) { return std::strtoll(value.c_str(), nullptr, 10) == 1; }
+
+// The box of a picture that cannot be loaded, with its name as the user reads it.
+void ShowLoadingError(const std::string& path, wxWindow* parent)
+{
+    std::string text = "(";
+    text.append(DisplayFileName(path)).append(")").append("image loading error.");
+    ShowMessageBox(text, "Pelagora", MB_OK, parent);
+}
 
 void ShowLimitMessage(int count, wxWindow* parent)
 {
@@ -86,9 +97,8 @@ CBackgroundDlg::CBackgroundDlg(wxWindow* parent, IBackgroundTextures* textures)
 
     m_caption.Attach(this, [this] { HideAndSave(); });
     m_chooseFile = [this] {
-        wxFileDialog dlg(this, wxFileSelectorPromptStr, "", "", "(*.jpg;*.bmp;*.png)|*.jpg;*.bmp;*.png",
-                         wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-        return dlg.ShowModal() == wxID_OK ? std::string(dlg.GetPath().utf8_string()) : std::string();
+        return ChooseExistingFile(this, wxFileSelectorPromptStr,
+                                  ChooserWildcard("(*.jpg;*.jpeg;*.bmp;*.png)", PictureExtensions()));
     };
 
     Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { OnOwnImagesClicked(); }, IDC_OWN_IMAGES);
@@ -115,7 +125,11 @@ CBackgroundDlg::CBackgroundDlg(wxWindow* parent, IBackgroundTextures* textures)
     OnInitDialog();
 }
 
-CBackgroundDlg::~CBackgroundDlg() { m_timer.Stop(); }
+CBackgroundDlg::~CBackgroundDlg()
+{
+    m_timer.Stop();
+    for (int i = 0; i < m_images.Count(); ++i) CancelLoading(i);
+}
 
 void CBackgroundDlg::OnInitDialog()
 {
@@ -161,21 +175,73 @@ void CBackgroundDlg::AddBackgroundImage(const std::string& path, bool fromSettin
         ShowLimitMessage(m_images.Count(), this);
         return;
     }
-    const unsigned int texture = m_pTextures ? m_pTextures->CreateBackgroundTexture(path) : 0;
-    if (texture == 0) {
-        ShowMessageBox("(" + path + ")" + "image loading error.", "Pelagora", MB_OK, this);
-        StopOwnImages();
+    // A name that is no file is known at once; a picture takes its time.
+    std::string why;
+    if (!m_pTextures || !CUserPicture::IsLoadableFile(path, &why)) {
+        if (!why.empty()) std::fprintf(stderr, "background picture %s: %s\n", path.c_str(), why.c_str());
+        RefusePicture(path);
         if (!fromSettings) return;
+        m_images.Append(path, 0);
+        const long row = m_list->InsertItem(m_list->GetItemCount(), wxString::FromUTF8(DisplayFileName(path)));
+        m_list->SetItem(row, 1, "ERROR");
+        SaveBackgroundSettings();
+        return;
     }
-    m_images.Append(path, texture);
-    const long row = m_list->InsertItem(m_list->GetItemCount(), wxString::FromUTF8(path));
-    m_list->SetItem(row, 1, texture ? "OFF" : "ERROR");
+    const unsigned int ticket = ++m_nLastTicket;
+    m_images.AppendLoading(path, ticket);
+    const long row = m_list->InsertItem(m_list->GetItemCount(), wxString::FromUTF8(DisplayFileName(path)));
+    m_list->SetItem(row, 1, "LOADING");
     SaveBackgroundSettings();
+    m_pTextures->LoadBackgroundTexture(ticket, path, [this, ticket, fromSettings](unsigned int texture) {
+        OnPictureLoaded(ticket, texture, fromSettings);
+    });
+}
+
+void CBackgroundDlg::RefusePicture(const std::string& path)
+{
+    ShowLoadingError(path, this);
+    StopOwnImages();
+}
+
+void CBackgroundDlg::OnPictureLoaded(unsigned int ticket, unsigned int texture, bool fromSettings)
+{
+    const int row = m_images.Loaded(ticket, texture);
+    if (row < 0) {
+        if (texture && m_pTextures) m_pTextures->DeleteBackgroundTexture(texture);
+        return;
+    }
+    if (texture) {
+        ShowStates();
+        return;
+    }
+    const std::string path = m_images.Rows()[row].path;
+    if (fromSettings) {
+        // Listed from the saved list: it stays, marked. Reading the list
+        // stops the cycling only before the saved switch may start it.
+        ShowLoadingError(path, this);
+        if (m_bReadingSettings) StopOwnImages();
+        ShowStates();
+        return;
+    }
+    // Refused: the row goes, and nothing else but the cycling changes. The
+    // list is saved before the box, which waits for the user.
+    m_images.DropRow(row);
+    m_list->DeleteItem(row);
+    SaveBackgroundSettings();
+    RefusePicture(path);
+}
+
+void CBackgroundDlg::CancelLoading(int row)
+{
+    if (row < 0 || row >= m_images.Count()) return;
+    const CBackgroundImageList::Row& r = m_images.Rows()[row];
+    if (r.loading && m_pTextures) m_pTextures->CancelBackgroundTexture(r.ticket);
 }
 
 void CBackgroundDlg::RemoveSelectedImage()
 {
     const int row = GetSelectedRow();
+    CancelLoading(row);
     const unsigned int removed = m_images.RemoveRow(row);
     if (row >= 0) m_list->DeleteItem(row);
     // The picture is gone from the list: its texture goes too.
@@ -186,6 +252,7 @@ void CBackgroundDlg::RemoveSelectedImage()
 
 void CBackgroundDlg::RemoveAllImages()
 {
+    for (int i = 0; i < m_images.Count(); ++i) CancelLoading(i);
     const std::vector<unsigned int> removed = m_images.RemoveAll();
     m_list->DeleteAllItems();
     if (m_pTextures)
@@ -232,7 +299,7 @@ void CBackgroundDlg::ShowStates()
 {
     const auto& rows = m_images.Rows();
     for (int i = 0; i < static_cast<int>(rows.size()) && i < m_list->GetItemCount(); ++i) {
-        const char* state = rows[i].texture == 0 ? "ERROR" : rows[i].on ? "ON" : "OFF";
+        const char* state = rows[i].loading ? "LOADING" : rows[i].texture == 0 ? "ERROR" : rows[i].on ? "ON" : "OFF";
         if (m_list->GetItemText(i, 1) != state) m_list->SetItem(i, 1, state);
     }
 }
@@ -270,6 +337,7 @@ void CBackgroundDlg::LoadBackgroundSettings()
 {
     const bool saving = m_bSaving;
     m_bSaving = false;
+    m_bReadingSettings = true;
     RemoveSelectedImage();
     const std::string file = SettingsFile();
     auto read = [&file](const char* key) { return GetPrivateProfileString(kSection, key, "", file); };
@@ -292,6 +360,7 @@ void CBackgroundDlg::LoadBackgroundSettings()
     if (m_chkRepeatAll.GetCheck()) OnRepeatAll();
     if (m_chkRepeatOne.GetCheck()) OnRepeatOne();
     if (list.storedCount > 0 && m_chkOwnImages.GetCheck()) StartOwnImages();
+    m_bReadingSettings = false;
     m_bSaving = saving;
 }
 

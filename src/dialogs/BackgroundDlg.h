@@ -51,9 +51,10 @@ public:
     // The texture of the picture on show: 0 for none.
     const unsigned int* CurrentTexture() const { return m_images.CurrentTexturePtr(); }
 
-    // Loads the picture and lists it; a picture that cannot be loaded is refused
-    // with a message, unless it comes from the saved list, where it stays listed
-    // and marked so that the user's list is kept. Saves the section.
+    // Lists the picture at once, marked as loading, and has it loaded; a
+    // picture that cannot be loaded is refused with a message when that is
+    // known, unless it comes from the saved list, where it stays listed and
+    // marked so that the user's list is kept. Saves the section.
     void AddBackgroundImage(const std::string& path, bool fromSettings = false);
     void RemoveSelectedImage();
     void RemoveAllImages();
@@ -97,6 +98,10 @@ private:
     void ShowStates();
     void OnCharHook(wxKeyEvent& event);
     void HideAndSave();
+    // The picture of a row that was loading has come (texture 0: it could not be loaded).
+    void OnPictureLoaded(unsigned int ticket, unsigned int texture, bool fromSettings);
+    void RefusePicture(const std::string& path);
+    void CancelLoading(int row);
 
     IBackgroundTextures* m_pTextures;
     CBackgroundImageList m_images;
@@ -105,4 +110,6 @@ private:
     wxTimer m_timer;
     // Off while the section is being read, so that reading writes nothing back.
     bool m_bSaving = false;
+    bool m_bReadingSettings = false;
+    unsigned int m_nLastTicket = 0;
 };

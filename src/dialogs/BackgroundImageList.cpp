@@ -12,6 +12,40 @@ bool CBackgroundImageList::Append(const std::string& path, TextureName texture)
     return true;
 }
 
+bool CBackgroundImageList::AppendLoading(const std::string& path, unsigned int ticket)
+{
+    if (IsFull()) return false;
+    m_rows.push_back({path, 0, false, ticket, true});
+    return true;
+}
+
+int CBackgroundImageList::Loaded(unsigned int ticket, TextureName texture)
+{
+    for (int i = 0; i < Count(); ++i)
+        if (m_rows[i].loading && m_rows[i].ticket == ticket) {
+            m_rows[i].loading = false;
+            m_rows[i].ticket = 0;
+            m_rows[i].texture = texture;
+            return i;
+        }
+    return -1;
+}
+
+void CBackgroundImageList::DropRow(int row)
+{
+    if (row >= 0 && row < Count()) m_rows.erase(m_rows.begin() + row);
+}
+
+bool CBackgroundImageList::HasLoaded() const
+{
+    return std::any_of(m_rows.begin(), m_rows.end(), [](const Row& r) { return r.texture != 0; });
+}
+
+bool CBackgroundImageList::IsLoading() const
+{
+    return std::any_of(m_rows.begin(), m_rows.end(), [](const Row& r) { return r.loading; });
+}
+
 CBackgroundImageList::TextureName CBackgroundImageList::RemoveRow(int row)
 {
     TextureName removed = 0;
@@ -118,7 +152,10 @@ long long CBackgroundImageList::IntervalFromText(const std::string& text)
 
 bool CBackgroundImageList::Tick(long long intervalSeconds)
 {
-    if (!m_bRunning) return false;
+    // With nothing to show yet but pictures on their way, the pick stays due
+    // until the first comes: picking now would only show no picture for a
+    // whole interval. Every pick draws as it would with all of them there.
+    if (!m_bRunning || (IsLoading() && !HasLoaded())) return false;
     ++m_nTicks;
     if (!IsDue(m_nTicks, std::clamp(intervalSeconds, 0LL, kMaxIntervalSeconds))) return false;
     m_nCurrentTexture = Publish(PickNext(0, false));

@@ -21,8 +21,10 @@ public:
 
     struct Row {
         std::string path;
-        TextureName texture = 0;  // 0: the picture could not be loaded
+        TextureName texture = 0;  // 0: the picture could not be loaded, or is loading
         bool on = false;          // the state column says "ON"
+        unsigned int ticket = 0;  // while loading: what its picture comes back under
+        bool loading = false;
     };
 
     const std::vector<Row>& Rows() const { return m_rows; }
@@ -32,6 +34,17 @@ public:
     // Appends a row; texture 0 lists a picture that could not be loaded, kept
     // so that the user's list is saved as it was. False when the list is full.
     bool Append(const std::string& path, TextureName texture);
+    // Appends a row whose picture is still being loaded under the ticket.
+    bool AppendLoading(const std::string& path, unsigned int ticket);
+    // The picture of the ticket has come: its row takes the texture (0 when
+    // it could not be loaded). The row, or -1 when none waits for it.
+    int Loaded(unsigned int ticket, TextureName texture);
+    // Whether a row still waits for its picture; the cycling picks among the
+    // pictures that are there.
+    bool IsLoading() const;
+    bool HasLoaded() const;
+    // Takes out a row whose picture was refused; nothing else changes.
+    void DropRow(int row);
     // Removes the row (if there is one) and answers its texture, to be
     // deleted; then row 0 goes on show at once while running. -1 removes
     // nothing but still does the latter.

@@ -5,7 +5,9 @@
 #include <wx/stattext.h>
 
 #include "controls/DrawTools.h"
+#include "dialogs/FileChooser.h"
 #include "dialogs/MciPlayerWnd.h"
+#include "platform/FileNameText.h"
 #include "res/UiArt.h"
 #include "settings/AquariumSettings.h"
 
@@ -154,9 +156,10 @@ void CMusicDlg::HideAndSave()
 
 void CMusicDlg::OnAddMusic()
 {
-    wxFileDialog chooser(nullptr, "Open", "", "", "(*.mp3;*.wav;*.mpeg)|*.mp3;*.wav;*.mpeg", wxFD_OPEN);
-    if (chooser.ShowModal() != wxID_OK) return;
-    AddMusicFile(chooser.GetPath().utf8_string());
+    const std::string path =
+        ChooseExistingFile(nullptr, "Open", ChooserWildcard("(*.mp3;*.wav;*.ogg;*.mpeg)", MusicExtensions()));
+    if (path.empty()) return;
+    AddMusicFile(path);
 }
 
 void CMusicDlg::AddMusicFile(const std::string& path)
@@ -173,7 +176,7 @@ void CMusicDlg::OnTimer()
 
 wxString CMusicDlg::RowText(const CMusicPlaylist::Row& row)
 {
-    const wxString path = wxString::FromUTF8(row.path);
+    const wxString path = wxString::FromUTF8(DisplayFileName(row.path));
     return row.unplayable ? path + "  (cannot be played)" : path;
 }
 

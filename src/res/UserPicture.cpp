@@ -1,6 +1,8 @@
 #include "res/UserPicture.h"
 
 #include <algorithm>
+#include <cmath>
+#include <memory>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -78,23 +80,61 @@ bool BmpComplete(const uint8_t* d, size_t size, int width, int height)
     return uint64_t(static_cast<uint32_t>(Le32(d + 10))) + stride * uint64_t(height) <= size;
 }
 
-wxBitmapType WxType(CUserPicture::Format f)
+// A decoder of its own for each load: the shared ones of wxImage belong to
+// the main thread, which may take them down while a load still runs.
+std::unique_ptr<wxImageHandler> MakeHandler(CUserPicture::Format f)
 {
     switch (f) {
-    case CUserPicture::Format::Png: return wxBITMAP_TYPE_PNG;
-    case CUserPicture::Format::Jpeg: return wxBITMAP_TYPE_JPEG;
-    default: return wxBITMAP_TYPE_BMP;
+    case CUserPicture::Format::Png: return std::make_unique<wxPNGHandler>();
+    case CUserPicture::Format::Jpeg: return std::make_unique<wxJPEGHandler>();
+    default: return std::make_unique<wxBMPHandler>();
     }
 }
 
-bool HaveHandler(wxBitmapType type)
+// Along one axis, which source samples make each destination sample and by
+// how much: the average of the span it covers when shrinking, the two nearest
+// when growing, the sample itself at the same size.
+struct AxisTaps {
+    std::vector<int> first, count, offset;
+    std::vector<float> weight;
+    int widest = 1;
+};
+
+AxisTaps TapsFor(int src, int dst)
 {
-    if (wxImage::FindHandler(type)) return true;
-    if (type == wxBITMAP_TYPE_PNG) wxImage::AddHandler(new wxPNGHandler);
-    else if (type == wxBITMAP_TYPE_JPEG) wxImage::AddHandler(new wxJPEGHandler);
-    else wxImage::AddHandler(new wxBMPHandler);
-    return wxImage::FindHandler(type) != nullptr;
+    AxisTaps t;
+    t.first.resize(dst);
+    t.count.resize(dst);
+    t.offset.resize(dst);
+    const double scale = double(src) / dst;
+    for (int d = 0; d < dst; ++d) {
+        t.offset[d] = static_cast<int>(t.weight.size());
+        if (dst >= src) {
+            double s = (d + 0.5) * scale - 0.5;
+            int i = static_cast<int>(std::floor(s));
+            double f = s - i;
+            if (i < 0) i = 0, f = 0;
+            if (i >= src - 1) i = src - 1, f = 0;
+            t.first[d] = i;
+            t.weight.push_back(static_cast<float>(1 - f));
+            if (f > 0) t.weight.push_back(static_cast<float>(f));
+        } else {
+            const double a = d * scale, b = (d + 1) * scale;
+            const int from = static_cast<int>(std::floor(a));
+            const int to = std::min(src, static_cast<int>(std::ceil(b)));
+            t.first[d] = from;
+            for (int i = from; i < to; ++i)
+                t.weight.push_back(static_cast<float>((std::min(b, i + 1.0) - std::max(a, double(i))) / scale));
+        }
+        t.count[d] = static_cast<int>(t.weight.size()) - t.offset[d];
+        t.widest = std::max(t.widest, t.count[d]);
+    }
+    return t;
 }
+
+uint8_t Byte(float v) { return static_cast<uint8_t>(std::clamp(std::lround(v), 0L, 255L)); }
+
+bool Stopped(const std::atomic<bool>* stop) { return stop && stop->load(std::memory_order_relaxed); }
 
 }  // namespace
 
@@ -140,36 +180,100 @@ int CUserPicture::TextureSide(int side, int maxTextureSize)
     return p;
 }
 
-bool CUserPicture::Load(const std::string& path, int maxTextureSize, std::string* why)
+namespace {
+
+// The file opened for reading when it can be a picture; -1, with *why set, when not.
+int OpenPictureFile(const std::string& path, std::string* why, size_t& size)
 {
     // Not blocking: a FIFO must not hang the program until someone writes to it.
     const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) return Fail(why, std::strerror(errno));
+    if (fd < 0) {
+        Fail(why, std::strerror(errno));
+        return -1;
+    }
     struct stat st {};
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         close(fd);
-        return Fail(why, "not a regular file");
+        Fail(why, "not a regular file");
+        return -1;
     }
-    if (st.st_size <= 0 || static_cast<unsigned long long>(st.st_size) > kMaxFileBytes) {
+    if (st.st_size <= 0 || static_cast<unsigned long long>(st.st_size) > CUserPicture::kMaxFileBytes) {
         close(fd);
-        return Fail(why, st.st_size <= 0 ? "empty file" : "file too large");
+        Fail(why, st.st_size <= 0 ? "empty file" : "file too large");
+        return -1;
     }
-    std::vector<uint8_t> data(static_cast<size_t>(st.st_size));
+    size = static_cast<size_t>(st.st_size);
+    return fd;
+}
+
+}  // namespace
+
+bool CUserPicture::IsLoadableFile(const std::string& path, std::string* why)
+{
+    size_t size = 0;
+    const int fd = OpenPictureFile(path, why, size);
+    if (fd < 0) return false;
+    close(fd);
+    return true;
+}
+
+bool CUserPicture::LoadRows(const std::string& path, int maxTextureSize, const RowSink& sink, std::string* why,
+                            const std::atomic<bool>* stop)
+{
+    size_t size = 0;
+    const int fd = OpenPictureFile(path, why, size);
+    if (fd < 0) return false;
+    std::vector<uint8_t> data(size);
     size_t got = 0;
-    while (got < data.size()) {
+    while (got < data.size() && !Stopped(stop)) {
         const ssize_t n = read(fd, data.data() + got, data.size() - got);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) break;
         got += static_cast<size_t>(n);
     }
     close(fd);
+    if (Stopped(stop)) return Fail(why, "stopped");
     if (got != data.size()) return Fail(why, "cannot be read whole");
-    return Decode(data.data(), data.size(), maxTextureSize, why);
+    return DecodeRows(data.data(), data.size(), maxTextureSize, sink, why, stop);
 }
 
-bool CUserPicture::Decode(const uint8_t* data, size_t size, int maxTextureSize, std::string* why)
+CUserPicture::RowSink CUserPicture::Keeper()
+{
+    RowSink sink;
+    sink.begin = [this](int w, int h, int ch) {
+        width = w;
+        height = h;
+        channels = ch;
+        texels.assign(size_t(w) * h * ch, 0);
+        return true;
+    };
+    sink.row = [this](int y, const uint8_t* row) {
+        const size_t bytes = size_t(width) * channels;
+        std::copy(row, row + bytes, texels.begin() + static_cast<long>(bytes * y));
+    };
+    return sink;
+}
+
+bool CUserPicture::Load(const std::string& path, int maxTextureSize, std::string* why, const std::atomic<bool>* stop)
 {
     *this = CUserPicture();
+    if (LoadRows(path, maxTextureSize, Keeper(), why, stop)) return true;
+    *this = CUserPicture();
+    return false;
+}
+
+bool CUserPicture::Decode(const uint8_t* data, size_t size, int maxTextureSize, std::string* why,
+                          const std::atomic<bool>* stop)
+{
+    *this = CUserPicture();
+    if (DecodeRows(data, size, maxTextureSize, Keeper(), why, stop)) return true;
+    *this = CUserPicture();
+    return false;
+}
+
+bool CUserPicture::DecodeRows(const uint8_t* data, size_t size, int maxTextureSize, const RowSink& sink,
+                              std::string* why, const std::atomic<bool>* stop)
+{
     int w = 0, h = 0;
     const Format format = Sniff(data, size, w, h);
     if (format == Format::Unknown) return Fail(why, "not a PNG, JPEG or BMP picture");
@@ -185,32 +289,63 @@ bool CUserPicture::Decode(const uint8_t* data, size_t size, int maxTextureSize, 
         for (size_t i = scan; scan && i + 1 < size && !end; ++i) end = data[i] == 0xFF && data[i + 1] == 0xD9;
         if (!end) return Fail(why, "JPEG picture cut short");
     }
-    const wxBitmapType type = WxType(format);
-    if (!HaveHandler(type)) return Fail(why, "no decoder");
+    const std::unique_ptr<wxImageHandler> handler = MakeHandler(format);
     wxImage image;
     {
         wxLogNull quiet;  // the decoders' complaints are ours to report, not wx's boxes
         wxMemoryInputStream in(data, size);
-        if (!image.LoadFile(in, type) || !image.IsOk()) return Fail(why, "picture cannot be decoded");
+        if (!handler->LoadFile(&image, in, false) || !image.IsOk()) return Fail(why, "picture cannot be decoded");
     }
     if (image.GetWidth() != w || image.GetHeight() != h) return Fail(why, "picture size differs from its header");
+    if (Stopped(stop)) return Fail(why, "stopped");
     if (image.HasMask() && !image.HasAlpha()) image.InitAlpha();
     const int tw = TextureSide(w, maxTextureSize), th = TextureSide(h, maxTextureSize);
-    if (tw != w || th != h) image.Rescale(tw, th, wxIMAGE_QUALITY_HIGH);
 
-    width = tw;
-    height = th;
-    channels = image.HasAlpha() ? 4 : 3;
-    texels.resize(size_t(tw) * th * channels);
+    // One pass from the decoded picture to the texture's size: scaled, turned
+    // bottom row first and made television-safe, with no picture in between.
+    const int ch = image.HasAlpha() ? 4 : 3;
     const uint8_t* rgb = image.GetData();
     const uint8_t* alpha = image.HasAlpha() ? image.GetAlpha() : nullptr;
-    for (int y = 0; y < th; ++y) {
-        const size_t from = size_t(y) * tw;
-        uint8_t* out = texels.data() + size_t(th - 1 - y) * tw * channels;
+    const AxisTaps tx = TapsFor(w, tw), ty = TapsFor(h, th);
+    // Source rows scaled across, kept while the next output rows still need them.
+    const int slots = ty.widest + 1;
+    std::vector<float> across(size_t(slots) * tw * ch);
+    std::vector<int> heldRow(slots, -1);
+    auto rowAcross = [&](int sy) -> const float* {
+        float* out = &across[size_t(sy % slots) * tw * ch];
+        if (heldRow[sy % slots] == sy) return out;
+        heldRow[sy % slots] = sy;
+        const uint8_t* line = rgb + size_t(sy) * w * 3;
+        const uint8_t* lineAlpha = alpha ? alpha + size_t(sy) * w : nullptr;
         for (int x = 0; x < tw; ++x) {
-            for (int c = 0; c < 3; ++c) *out++ = TelevisionSafe(rgb[(from + x) * 3 + c]);
-            if (alpha) *out++ = alpha[from + x];
+            float sum[4] = {0, 0, 0, 0};
+            const float* wt = &tx.weight[tx.offset[x]];
+            for (int k = 0; k < tx.count[x]; ++k) {
+                const int sx = tx.first[x] + k;
+                for (int c = 0; c < 3; ++c) sum[c] += wt[k] * line[size_t(sx) * 3 + c];
+                if (lineAlpha) sum[3] += wt[k] * lineAlpha[sx];
+            }
+            for (int c = 0; c < ch; ++c) out[size_t(x) * ch + c] = sum[c];
         }
+        return out;
+    };
+    if (!sink.begin(tw, th, ch)) return Fail(why, "stopped");
+    std::vector<uint8_t> out(size_t(tw) * ch);
+    std::vector<float> sum(size_t(tw) * ch);
+    for (int y = 0; y < th; ++y) {
+        if (Stopped(stop)) return Fail(why, "stopped");
+        std::fill(sum.begin(), sum.end(), 0.0f);
+        for (int k = 0; k < ty.count[y]; ++k) {
+            const float wt = ty.weight[ty.offset[y] + k];
+            const float* row = rowAcross(ty.first[y] + k);
+            for (size_t i = 0; i < sum.size(); ++i) sum[i] += wt * row[i];
+        }
+        for (int x = 0; x < tw; ++x)
+            for (int c = 0; c < ch; ++c) {
+                const uint8_t v = Byte(sum[size_t(x) * ch + c]);
+                out[size_t(x) * ch + c] = c < 3 ? TelevisionSafe(v) : v;
+            }
+        sink.row(th - 1 - y, out.data());
     }
     return true;
 }

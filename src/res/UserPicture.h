@@ -1,6 +1,8 @@
 #pragma once
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,12 +13,16 @@
 // sets show. The files come from anywhere on the user's disk, so nothing in
 // them is trusted: the file must be a regular file of sane size, its format is
 // told by its content, and its sides are checked from its header before the
-// decoder allocates anything.
+// decoder allocates anything. Sides above kMaxSide are refused, so no texture
+// grows past 8192 on a side (a header that lies costs no more than a true
+// picture of its size), and a load needs the decoded picture and its texture
+// at most. Loading is safe on any thread; `stop`, when given and set, makes it
+// give up at its next row.
 class CUserPicture {
 public:
     static constexpr size_t kMaxFileBytes = size_t(256) << 20;
-    static constexpr int kMaxSide = 16384;
-    static constexpr int64_t kMaxPixels = int64_t(1) << 26;
+    static constexpr int kMaxSide = 8192;
+    static constexpr int64_t kMaxPixels = int64_t(kMaxSide) * kMaxSide;
 
     enum class Format { Unknown, Png, Jpeg, Bmp };
 
@@ -26,8 +32,24 @@ public:
     std::vector<uint8_t> texels;  // width x height x channels, bottom row first
 
     // False, and *why set, when the file cannot be made a texture.
-    bool Load(const std::string& path, int maxTextureSize, std::string* why = nullptr);
-    bool Decode(const uint8_t* data, size_t size, int maxTextureSize, std::string* why = nullptr);
+    bool Load(const std::string& path, int maxTextureSize, std::string* why = nullptr,
+              const std::atomic<bool>* stop = nullptr);
+    bool Decode(const uint8_t* data, size_t size, int maxTextureSize, std::string* why = nullptr,
+                const std::atomic<bool>* stop = nullptr);
+    // What a load hands on row by row instead of keeping the texels: begin
+    // with the texture's sides and channels (false stops the load), then each
+    // row of texels, 0 the bottom, top row first.
+    struct RowSink {
+        std::function<bool(int width, int height, int channels)> begin;
+        std::function<void(int row, const uint8_t* texels)> row;
+    };
+    static bool LoadRows(const std::string& path, int maxTextureSize, const RowSink& sink, std::string* why = nullptr,
+                         const std::atomic<bool>* stop = nullptr);
+    static bool DecodeRows(const uint8_t* data, size_t size, int maxTextureSize, const RowSink& sink,
+                           std::string* why = nullptr, const std::atomic<bool>* stop = nullptr);
+    // Whether the path names a regular file of a size a picture may have: what
+    // can be told without reading it. False, and *why set, otherwise.
+    static bool IsLoadableFile(const std::string& path, std::string* why = nullptr);
 
     // The format the content is in and the sides its header gives; Unknown
     // when the content is none of the three or its header is cut short.
@@ -37,4 +59,8 @@ public:
     static int TextureSide(int side, int maxTextureSize);
     // 16 + v × 219 / 255.
     static uint8_t TelevisionSafe(uint8_t v) { return static_cast<uint8_t>(16 + v * 219 / 255); }
+
+private:
+    // A sink that keeps the rows in texels.
+    RowSink Keeper();
 };

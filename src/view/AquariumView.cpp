@@ -10,7 +10,6 @@
 #include "assets/PictureTexture.h"
 #include "dialogs/BackgroundDlg.h"
 #include "dialogs/StatusStripDlg.h"
-#include "res/UserPicture.h"
 #include "assets/TextureImage.h"
 #include "platform/KeyStateTable.h"
 #include "plants/PlantTextureLoader.h"
@@ -97,6 +96,7 @@ bool CAquariumView::SetupGL()
     GLint maxTexture = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTexture);
     g_maxTextureSize = maxTexture;
+    m_bCompressPictures = PictureCompressionOffered();
 
     ConnectScene();
     WriteDefaultSettings();
@@ -227,6 +227,9 @@ void CAquariumView::OnDestroy()
 {
     if (!m_pHost) return;
     SetFishCountsListener(nullptr);
+    // Pictures still loading are dropped, not waited for.
+    for (const auto& [ticket, done] : m_pictureDone) m_pictureLoader.Cancel(ticket);
+    m_pictureDone.clear();
     delete m_pMusicDlg;
     m_pMusicDlg = nullptr;
     if (m_bContext) m_pHost->ReleaseContext();
@@ -295,6 +298,7 @@ void CAquariumView::RenderFrame()
 void CAquariumView::OnTimer(int /*timerId*/)
 {
     if (!m_bSetUp) return;
+    TakeLoadedPicture();
     SampleArrowKeys();
     if ((m_nToolMode == kToolZoomIn || m_nToolMode == kToolZoomOut) && m_bLButtonDown) StepZoom();
     RenderFrame();
@@ -474,17 +478,46 @@ void CAquariumView::ShowModelessDialog(wxDialog* dialog)
 
 void CAquariumView::ShowAllFish() { m_game.ShowAllFish(); }
 
-unsigned int CAquariumView::CreateBackgroundTexture(const std::string& path)
+void CAquariumView::LoadBackgroundTexture(unsigned int ticket, const std::string& path, Done done)
 {
-    if (!m_bContext || !m_pHost) return 0;
-    m_pHost->MakeContextCurrent();
-    CUserPicture picture;
-    std::string why;
-    if (!picture.Load(path, g_maxTextureSize, &why)) {
-        std::fprintf(stderr, "background picture %s: %s\n", path.c_str(), why.c_str());
-        return 0;
+    if (!m_bContext || !m_pHost) {
+        done(0);
+        return;
     }
-    return CreatePictureTexture(picture.width, picture.height, picture.channels, picture.texels.data());
+    m_pictureDone[ticket] = std::move(done);
+    m_pictureLoader.Start(ticket, path, g_maxTextureSize, m_bCompressPictures);
+}
+
+void CAquariumView::CancelBackgroundTexture(unsigned int ticket)
+{
+    m_pictureDone.erase(ticket);
+    m_pictureLoader.Cancel(ticket);
+}
+
+void CAquariumView::TakeLoadedPicture()
+{
+    // One refusal box at a time, as when the pictures were loaded in turn.
+    if (m_bRefusalShown) return;
+    CPictureLoader::Finished loaded;
+    if (!m_pictureLoader.TakeFinished(loaded)) return;
+    const auto it = m_pictureDone.find(loaded.ticket);
+    if (it == m_pictureDone.end()) return;
+    Done done = std::move(it->second);
+    m_pictureDone.erase(it);
+    const GLuint texture = loaded.ok ? UploadPictureLevels(loaded.picture) : 0;
+    if (texture) {
+        done(texture);
+        return;
+    }
+    std::fprintf(stderr, "background picture %s: %s\n", loaded.path.c_str(),
+                 loaded.ok ? "GL does not take it" : loaded.why.c_str());
+    // The refusal shows a box, which must not hold the tick.
+    if (!m_pHost) return;
+    m_bRefusalShown = true;
+    m_pHost->CallAfterTick([this, done = std::move(done)] {
+        done(0);
+        m_bRefusalShown = false;
+    });
 }
 
 void CAquariumView::DeleteBackgroundTexture(unsigned int texture)

@@ -4,11 +4,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "dialogs/BackgroundTextures.h"
+#include "view/PictureLoader.h"
 #include "game/AquariumGame.h"
 #include "plants/SceneLayout.h"
 #include "plants/ViewParams.h"
@@ -155,9 +157,13 @@ private:
     void ConnectScene();
     void ShowModelessDialog(wxDialog* dialog);
 
-    // The user's own background pictures, made and deleted in the view's context.
-    unsigned int CreateBackgroundTexture(const std::string& path) override;
+    // The user's own background pictures: loaded on the loader's thread, made
+    // textures in the view's context one per tick, deleted in it.
+    void LoadBackgroundTexture(unsigned int ticket, const std::string& path, Done done) override;
+    void CancelBackgroundTexture(unsigned int ticket) override;
     void DeleteBackgroundTexture(unsigned int texture) override;
+    // Makes the texture of one loaded picture, if one is waiting, and hands it on.
+    void TakeLoadedPicture();
 
     // What the game reports.
     void OnScoreChanged(int score) override;
@@ -175,6 +181,10 @@ private:
 
     IViewHost* m_pHost = nullptr;
     std::string m_strTempFolder;
+    CPictureLoader m_pictureLoader;
+    std::map<unsigned int, Done> m_pictureDone;
+    bool m_bCompressPictures = false;
+    bool m_bRefusalShown = false;
     float m_fLastPickX = 0.0f, m_fLastPickY = 0.0f;
     bool m_bSetUp = false;
     bool m_bContext = false;

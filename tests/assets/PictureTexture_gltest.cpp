@@ -121,3 +121,56 @@ TEST(PictureTextureTest, WhatCannotBeATextureLeavesNone)
     glGenTextures(1, &probe);
     EXPECT_EQ(probe, 1u) << "no texture name was left behind";
 }
+
+TEST(PictureTextureTest, RowsBuiltInBatchesLandWhereTheyBelongOnEveryLevel)
+{
+    // 256 x 1024 in four bands from the bottom, more rows than one batch
+    // holds, built row by row top first as a picture comes.
+    const int w = 256, h = 1024;
+    const uint8_t colours[4][3] = {{235, 16, 16}, {16, 235, 16}, {16, 16, 235}, {235, 235, 16}};
+    for (bool compress : {true, false}) {
+        CPictureLevelsBuilder builder;
+        ASSERT_TRUE(builder.Begin(w, h, 3, compress));
+        std::vector<uint8_t> row(size_t(w) * 3);
+        for (int y = h - 1; y >= 0; --y) {
+            for (int x = 0; x < w; ++x) std::copy(colours[y * 4 / h], colours[y * 4 / h] + 3, &row[size_t(x) * 3]);
+            builder.Row(y, row.data());
+        }
+        CPictureLevels levels;
+        ASSERT_TRUE(builder.Finish(levels));
+        ASSERT_EQ(levels.levels.size(), 11u);
+
+        COffscreenContext ctx(64, 64);
+        ASSERT_TRUE(ctx.Ok());
+        const GLuint tex = UploadPictureLevels(levels);
+        ASSERT_NE(tex, 0u);
+        // Drawn 64 pixels tall the texture shows its level of 64 rows; then
+        // held to its largest level.
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        glOrtho(0, 1, 0, 1, -1, 1);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        glEnable(GL_TEXTURE_2D);
+        glBindTexture(GL_TEXTURE_2D, tex);
+        glColor3f(1, 1, 1);
+        glViewport(0, 0, 64, 64);
+        for (int maxLevel : {1000, 0}) {
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, maxLevel);
+            glClear(GL_COLOR_BUFFER_BIT);
+            glBegin(GL_QUADS);
+            glTexCoord2f(0, 0), glVertex2f(0, 0);
+            glTexCoord2f(1, 0), glVertex2f(1, 0);
+            glTexCoord2f(1, 1), glVertex2f(1, 1);
+            glTexCoord2f(0, 1), glVertex2f(0, 1);
+            glEnd();
+            for (int band = 0; band < 4; ++band) {
+                const uint32_t p = ctx.Pixel(32, band * 16 + 8);
+                EXPECT_NEAR(Red(p), colours[band][0], 12) << compress << " " << maxLevel << " band " << band;
+                EXPECT_NEAR(Green(p), colours[band][1], 12) << compress << " " << maxLevel << " band " << band;
+            }
+        }
+        glDeleteTextures(1, &tex);
+        EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    }
+}

@@ -9,7 +9,9 @@
 
 #include "common/TestEnvironment.h"
 #include "dialogs/BackgroundDlg.h"
+#include "platform/PlatformSeams.h"
 #include "platform/PrivateProfile.h"
+#include "platform/RuntimeRand.h"
 #include "res/PictureFiles.h"
 #include "res/UserPicture.h"
 #include "wx/GuiDriver.h"
@@ -18,17 +20,42 @@ namespace {
 
 using namespace picture_files;
 
-// Texture names handed out for every picture the reader takes; deletions noted.
+// Texture names handed out for every picture the reader takes, at once or,
+// when held, when the test lets them come; deletions and cancels noted.
 class FakeTextures : public IBackgroundTextures {
 public:
-    unsigned int CreateBackgroundTexture(const std::string& path) override
+    void LoadBackgroundTexture(unsigned int ticket, const std::string& path, Done done) override
+    {
+        if (m_hold) {
+            m_held.push_back({ticket, path, std::move(done)});
+            return;
+        }
+        done(Make(path));
+    }
+    void CancelBackgroundTexture(unsigned int ticket) override { m_cancelled.push_back(ticket); }
+    void DeleteBackgroundTexture(unsigned int texture) override { m_deleted.push_back(texture); }
+    // Lets the held picture of a row come, as the loader would.
+    void Release(size_t i)
+    {
+        Held h = std::move(m_held.at(i));
+        m_held.erase(m_held.begin() + static_cast<long>(i));
+        h.done(Make(h.path));
+    }
+    unsigned int Make(const std::string& path)
     {
         CUserPicture picture;
         return picture.Load(path, 512) ? m_next++ : 0;
     }
-    void DeleteBackgroundTexture(unsigned int texture) override { m_deleted.push_back(texture); }
+    struct Held {
+        unsigned int ticket;
+        std::string path;
+        Done done;
+    };
+    bool m_hold = false;
+    std::vector<Held> m_held;
     unsigned int m_next = 100;
     std::vector<unsigned int> m_deleted;
+    std::vector<unsigned int> m_cancelled;
 };
 
 const char* const kSection = "Custom Images";
@@ -317,4 +344,151 @@ TEST_F(BackgroundDlgTest, AClickOnARowShowsItsPictureWhileRunning)
     EXPECT_EQ(dlg.StateText(0), "OFF");
     clickRow(0);
     EXPECT_EQ(*dlg.CurrentTexture(), 100u);
+}
+
+TEST_F(BackgroundDlgTest, RowsShowThatTheyLoadAndTheFirstPictureShowsAsSoonAsItComes)
+{
+    const std::string one = Picture("one.png", *wxRED), two = Picture("two.png", *wxBLUE);
+    CBackgroundDlg& dlg = Open();
+    m_textures.m_hold = true;
+    dlg.OnRandom();
+    dlg.m_chkOwnImages.SetCheck(1, true);
+    dlg.m_edInterval->ChangeValue("0");
+    Choose(one);
+    Choose(two);
+    EXPECT_EQ(Rows(), (std::vector<std::string>{one, two}));
+    EXPECT_EQ(dlg.StateText(0), "LOADING");
+    EXPECT_EQ(dlg.StateText(1), "LOADING");
+    EXPECT_TRUE(dlg.Images().IsRunning()) << "the first picture added with the switch on starts the cycling";
+    EXPECT_EQ(Saved("ImageSum"), "2") << "a picture being loaded is the user's choice already";
+
+    // Nothing to pick yet: no random draw, and the pick stays due.
+    const uint64_t draws = CRuntimeRand::DrawCount();
+    for (int i = 0; i < 5; ++i) dlg.OnTimer();
+    EXPECT_EQ(CRuntimeRand::DrawCount(), draws);
+    EXPECT_EQ(*dlg.CurrentTexture(), 0u);
+
+    // The first picture shows at the next tick; Random draws once a pick, as always.
+    m_textures.Release(0);
+    EXPECT_EQ(dlg.StateText(0), "OFF");
+    EXPECT_EQ(dlg.StateText(1), "LOADING");
+    dlg.OnTimer();
+    EXPECT_EQ(CRuntimeRand::DrawCount(), draws + 1);
+    EXPECT_EQ(*dlg.CurrentTexture(), 100u);
+    EXPECT_EQ(dlg.StateText(0), "ON");
+
+    m_textures.Release(0);
+    EXPECT_EQ(dlg.StateText(1), "OFF");
+    for (int i = 0; i < 3; ++i) dlg.OnTimer();
+    EXPECT_EQ(CRuntimeRand::DrawCount(), draws + 4) << "an interval of 0: a pick every tick";
+    const unsigned int shown = *dlg.CurrentTexture();
+    EXPECT_TRUE(shown == 100u || shown == 101u) << shown;
+    EXPECT_EQ(dlg.StateText(shown - 100), "ON");
+}
+
+TEST_F(BackgroundDlgTest, APictureThatFailsWhileLoadingIsRefusedAsIfAtOnce)
+{
+    const std::string good = Picture("good.png");
+    const std::string bad = WriteFile(Root() + "/pics/bad.jpg", Bytes{0xFF, 0xD8, 0xFF, 0xE0, 0, 2, 0xFF, 0xD9});
+    CBackgroundDlg& dlg = Open();
+    dlg.m_chkOwnImages.SetCheck(1, true);
+    Choose(good);
+    ASSERT_TRUE(dlg.Images().IsRunning());
+    m_textures.m_hold = true;
+    Choose(bad);
+    EXPECT_EQ(Rows(), (std::vector<std::string>{good, bad}));
+    EXPECT_TRUE(m_boxes.empty());
+    // The box waits for the user: the list must be saved before it shows.
+    std::string savedAtTheBox;
+    GetPlatformSeams().messageBox = [&](const std::string& text, const std::string& caption, long style) {
+        savedAtTheBox = Saved("ImageSum");
+        m_boxes.push_back({text, caption, style});
+        return IDOK;
+    };
+    m_textures.Release(0);
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"(" + bad + ")image loading error."});
+    EXPECT_EQ(savedAtTheBox, "1");
+    EXPECT_EQ(Rows(), std::vector<std::string>{good});
+    EXPECT_FALSE(dlg.Images().IsRunning());
+    EXPECT_EQ(dlg.m_chkOwnImages.GetCheck(), 1) << "the switch keeps its state";
+    EXPECT_EQ(Saved("ImageSum"), "1");
+    EXPECT_EQ(Saved("ImageList0"), good);
+}
+
+TEST_F(BackgroundDlgTest, ASavedPictureThatFailsWhileLoadingStaysListedAndTheCyclingGoesOn)
+{
+    const std::string good = Picture("good.png");
+    const std::string bad = WriteFile(Root() + "/pics/bad.png", Bytes{0x89, 'P', 'N', 'G', 0, 0});
+    Key("OwnImage", "1");
+    SavedList({bad, good});
+    m_textures.m_hold = true;
+    CBackgroundDlg& dlg = Open();
+    EXPECT_TRUE(m_boxes.empty());
+    EXPECT_EQ(dlg.StateText(0), "LOADING");
+    EXPECT_TRUE(dlg.Images().IsRunning());
+    m_textures.Release(0);
+    m_textures.Release(0);
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"(" + bad + ")image loading error."});
+    EXPECT_EQ(Rows(), (std::vector<std::string>{bad, good}));
+    EXPECT_EQ(dlg.StateText(0), "ERROR");
+    EXPECT_EQ(dlg.StateText(1), "OFF");
+    // As at a start that loaded each picture at once: the saved switch started the cycling after the error.
+    EXPECT_TRUE(dlg.Images().IsRunning());
+    dlg.OnTimer();
+    EXPECT_EQ(*dlg.CurrentTexture(), 100u);
+}
+
+TEST_F(BackgroundDlgTest, RemovingARowThatLoadsDropsItsPicture)
+{
+    const std::string a = Picture("a.png"), b = Picture("b.png"), c = Picture("c.png");
+    CBackgroundDlg& dlg = Open();
+    m_textures.m_hold = true;
+    Choose(a);
+    Choose(b);
+    Choose(c);
+    ASSERT_EQ(m_textures.m_held.size(), 3u);
+    const unsigned int ticketB = m_textures.m_held[1].ticket;
+    dlg.m_list->SetItemState(1, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    CGuiDriver::SendCommand(&dlg.m_btnRemove, wxEVT_BUTTON);
+    CGuiDriver::Yield();
+    EXPECT_EQ(m_textures.m_cancelled, std::vector<unsigned int>{ticketB});
+    EXPECT_EQ(Rows(), (std::vector<std::string>{a, c}));
+    // Were its picture to come all the same, it would be deleted, not shown.
+    m_textures.Release(1);
+    EXPECT_EQ(m_textures.m_deleted, std::vector<unsigned int>{100});
+    m_textures.Release(0);
+    m_textures.Release(0);
+    EXPECT_EQ(dlg.StateText(0), "OFF");
+    EXPECT_EQ(dlg.StateText(1), "OFF");
+
+    m_textures.m_cancelled.clear();
+    Choose(a);
+    const unsigned int ticket = m_textures.m_held.back().ticket;
+    CGuiDriver::SendCommand(&dlg.m_btnRemoveAll, wxEVT_BUTTON);
+    CGuiDriver::Yield();
+    EXPECT_EQ(m_textures.m_cancelled, std::vector<unsigned int>{ticket});
+    EXPECT_TRUE(Rows().empty());
+}
+
+TEST_F(BackgroundDlgTest, ANameThatIsNotUtf8ShowsReadablyAndIsKeptByteForByte)
+{
+    const std::string latin1 = Picture("caf\xE9 \xE0 la plage.png");
+    const std::string missing = Root() + "/pics/r\xEAve.png";
+    SavedList({latin1, missing});
+    CBackgroundDlg& dlg = Open();
+    const std::string shown = Root() + "/pics/caf\xEF\xBF\xBD \xEF\xBF\xBD la plage.png";
+    EXPECT_EQ(Rows(), (std::vector<std::string>{shown, Root() + "/pics/r\xEF\xBF\xBDve.png"}));
+    EXPECT_EQ(dlg.StateText(0), "OFF") << "the picture itself loads by its own name";
+    EXPECT_EQ(dlg.StateText(1), "ERROR");
+    std::string box = "(";
+    box += Root();
+    box += "/pics/r\xEF\xBF\xBDve.png)image loading error.";
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{box});
+    dlg.OnRepeatAll();
+    EXPECT_EQ(Saved("ImageList0"), latin1);
+    EXPECT_EQ(Saved("ImageList1"), missing);
+    // Added by the user, the same.
+    Choose(latin1);
+    EXPECT_EQ(Rows().back(), shown);
+    EXPECT_EQ(Saved("ImageList2"), latin1);
 }

@@ -184,3 +184,39 @@ TEST_F(BackgroundImageListTest, TenPicturesAtMostAndRemoveAllHandsBackTheirTextu
     EXPECT_EQ(list.CurrentTexture(), 0u);
     EXPECT_TRUE(list.IsRunning());
 }
+
+TEST_F(BackgroundImageListTest, PicturesThatAreStillLoadingAreSkippedAndTheFirstPickWaitsForOne)
+{
+    struct Case {
+        int mode;
+        uint64_t drawsPerPick;
+    } cases[] = {{List::RepeatOne, 0}, {List::RepeatAll, 0}, {List::Random, 1}};
+    for (const Case& c : cases) {
+        List list;
+        list.AppendLoading("/p/a.png", 7);
+        list.AppendLoading("/p/b.png", 8);
+        list.AppendLoading("/p/c.png", 9);
+        list.SetMode(c.mode);
+        list.Start();
+        const uint64_t draws = CRuntimeRand::DrawCount();
+        for (int i = 0; i < 4; ++i) EXPECT_FALSE(list.Tick(5)) << c.mode;
+        EXPECT_EQ(list.CurrentTexture(), 0u);
+        EXPECT_EQ(CRuntimeRand::DrawCount(), draws) << c.mode;
+        EXPECT_EQ(list.Loaded(99, 500), -1) << "no row waits for that ticket";
+        EXPECT_EQ(list.Loaded(8, 0), 1) << "b could not be loaded";
+        EXPECT_FALSE(list.Tick(5)) << "still nothing to show";
+        EXPECT_EQ(list.Loaded(9, 300), 2);
+        // The pick was due all along: it comes at the next tick.
+        EXPECT_TRUE(list.Tick(5)) << c.mode;
+        EXPECT_EQ(list.CurrentTexture(), 300u) << c.mode;
+        EXPECT_EQ(OnRow(list), 2);
+        EXPECT_EQ(CRuntimeRand::DrawCount(), draws + c.drawsPerPick) << c.mode;
+        EXPECT_TRUE(list.IsLoading());
+        EXPECT_EQ(list.Loaded(7, 100), 0);
+        EXPECT_FALSE(list.IsLoading());
+        // Then every 25 ticks at 5 seconds, as with pictures that came at once.
+        for (int i = 0; i < 24; ++i) EXPECT_FALSE(list.Tick(5));
+        EXPECT_TRUE(list.Tick(5));
+        EXPECT_EQ(CRuntimeRand::DrawCount(), draws + 2 * c.drawsPerPick) << c.mode;
+    }
+}

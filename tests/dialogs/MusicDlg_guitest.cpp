@@ -114,3 +114,19 @@ TEST_F(MusicDlgTest, EnterDoesNothingAndEscapeHidesAndSaves)
     g_ownMusicOn = 0;
     ASSERT_TRUE(CGuiDriver::RunUntil([] { return g_ownMusicOn == 1; }));
 }
+
+TEST_F(MusicDlgTest, ANameThatIsNotUtf8ShowsReadablyAndIsKeptByteForByte)
+{
+    // Latin-1 bytes from an older disk, among names that are UTF-8.
+    const std::string latin1 = "/m/caf\xE9 \xE0 la carte.ogg";
+    m_dlg->AddMusicFile(latin1);
+    m_dlg->AddMusicFile("/m/Grüße 魚.wav");
+    ASSERT_EQ(m_dlg->List().GetItemCount(), 5);
+    EXPECT_EQ(m_dlg->List().GetItemText(3).utf8_string(), "/m/caf\xEF\xBF\xBD \xEF\xBF\xBD la carte.ogg");
+    EXPECT_EQ(m_dlg->List().GetItemText(4).utf8_string(), "/m/Grüße 魚.wav");
+    EXPECT_EQ(GetPrivateProfileString("Custom Settings", "MusicList3", "", m_ini), latin1);
+    // The track plays by its own name.
+    m_dlg->Playlist().SelectRow(3);
+    Press(CMusicDlg::IDC_PLAY);
+    EXPECT_EQ(m_player->playing, latin1);
+}

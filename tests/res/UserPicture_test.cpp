@@ -2,6 +2,7 @@
 
 #include <wx/init.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -185,4 +186,85 @@ TEST_F(UserPictureTest, TextureSidesFollowThePowersOfTwo)
     } cases[] = {{1, 512, 1}, {2, 512, 2}, {3, 512, 4}, {48, 512, 64}, {512, 512, 512}, {513, 512, 512},
                  {600, 2048, 1024}, {16384, 16384, 16384}, {16384, 4096, 4096}, {5, 0, 1}};
     for (const Case& c : cases) EXPECT_EQ(CUserPicture::TextureSide(c.side, c.max), c.expected) << c.side << " " << c.max;
+}
+
+TEST_F(UserPictureTest, SidesPastTheLimitAreRefusedBeforeAnythingIsDecoded)
+{
+    // A picture of 8 x 8 whose header claims more: the decoder would fill the
+    // claimed size with grey, and the texture would then be twice as large.
+    const Bytes small = Encode(TwoBands(8, 8, *wxRED, *wxBLUE), wxBITMAP_TYPE_JPEG);
+    auto claiming = [&](int w, int h) {
+        Bytes b = small;
+        const size_t f = JpegFrame(b);
+        b[f + 5] = uint8_t(h >> 8), b[f + 6] = uint8_t(h);
+        b[f + 7] = uint8_t(w >> 8), b[f + 8] = uint8_t(w);
+        return b;
+    };
+    ASSERT_GT(JpegFrame(small), 0u);
+    struct Case {
+        const char* name;
+        Bytes bytes;
+        bool loads;
+        int width, height;
+    } cases[] = {
+        {"liar 8193x8191.jpg", claiming(8193, 8191), false, 0, 0},
+        {"liar 8191x8193.jpg", claiming(8191, 8193), false, 0, 0},
+        {"liar 20000x2.jpg", claiming(20000, 2), false, 0, 0},
+        // At the limit a lying header costs no more than a real picture of its size.
+        {"liar 8192x2.jpg", claiming(8192, 2), true, 8192, 2},
+        {"liar 3000x5.jpg", claiming(3000, 5), true, 4096, 8},
+    };
+    for (const Case& c : cases) {
+        CUserPicture p;
+        std::string why;
+        EXPECT_EQ(p.Load(Put(c.name, c.bytes), 16384, &why), c.loads) << c.name << ": " << why;
+        EXPECT_EQ(p.width, c.width) << c.name;
+        EXPECT_EQ(p.height, c.height) << c.name;
+        if (!c.loads) {
+            EXPECT_EQ(why, "picture size out of range") << c.name;
+        }
+    }
+}
+
+TEST_F(UserPictureTest, ScalingKeepsEachBandWhereItWasOnceAtTheTextureSize)
+{
+    // Three bands across and down, scaled up on one side and down on the
+    // other: each band lands on the same share of the texture, in its colour.
+    wxImage image(300, 90);
+    const wxColour bands[3] = {*wxRED, *wxGREEN, *wxBLUE};
+    for (int x = 0; x < 300; ++x)
+        for (int y = 0; y < 90; ++y) {
+            const wxColour& c = bands[x / 100];
+            image.SetRGB(x, y, c.Red(), c.Green(), c.Blue());
+        }
+    struct Case {
+        int maxSize, width, height;
+    } cases[] = {{1024, 512, 128}, {256, 256, 128}, {64, 64, 64}};
+    const Bytes png = Encode(image, wxBITMAP_TYPE_PNG);
+    for (const Case& c : cases) {
+        CUserPicture p;
+        ASSERT_TRUE(p.Decode(png.data(), png.size(), c.maxSize)) << c.maxSize;
+        ASSERT_EQ(p.width, c.width);
+        ASSERT_EQ(p.height, c.height);
+        for (int band = 0; band < 3; ++band) {
+            // The middle of each band, on the middle row.
+            const int x = (2 * band + 1) * c.width / 6;
+            const uint8_t* t = &p.texels[(size_t(c.height / 2) * c.width + x) * 3];
+            for (int k = 0; k < 3; ++k)
+                EXPECT_EQ(t[k], k == band ? 235 : 16) << c.maxSize << " band " << band << " channel " << k;
+        }
+    }
+}
+
+TEST_F(UserPictureTest, ALoadAskedToStopGivesUp)
+{
+    const std::string path = Put("stop.png", Encode(Picture(), wxBITMAP_TYPE_PNG));
+    std::atomic<bool> stop{true};
+    CUserPicture p;
+    std::string why;
+    EXPECT_FALSE(p.Load(path, 512, &why, &stop));
+    EXPECT_EQ(why, "stopped");
+    EXPECT_TRUE(p.texels.empty());
+    stop = false;
+    EXPECT_TRUE(p.Load(path, 512, &why, &stop)) << why;
 }
