@@ -135,8 +135,8 @@ void CBackgroundDlg::OnInitDialog()
 {
     m_list->SetBackgroundColour(wxColour(207, 184, 130));
     m_list->SetTextColour(wxColour(0, 0, 255));
-    // The State column holds "ERROR" whole; the path column gives up what that needs.
-    const int state = std::max(50, m_list->GetTextExtent("ERROR").x + 16);
+    // The State column holds its longest word whole; the path column gives up what that needs.
+    const int state = std::max(50, std::max(m_list->GetTextExtent("ERROR").x, m_list->GetTextExtent("LOADING").x) + 16);
     m_list->InsertColumn(0, "Backgrounds Directory", wxLIST_FORMAT_CENTRE, 320 - (state - 50));
     m_list->InsertColumn(1, "State", wxLIST_FORMAT_CENTRE, state);
     m_chkOwnImages.SetCheck(0, true);

@@ -359,6 +359,9 @@ TEST_F(BackgroundDlgTest, RowsShowThatTheyLoadAndTheFirstPictureShowsAsSoonAsItC
     EXPECT_EQ(Rows(), (std::vector<std::string>{one, two}));
     EXPECT_EQ(dlg.StateText(0), "LOADING");
     EXPECT_EQ(dlg.StateText(1), "LOADING");
+    // The column shows the word whole, not cut to "LOA...": the cell keeps
+    // about 8 pixels of padding on each side.
+    EXPECT_GE(dlg.m_list->GetColumnWidth(1), dlg.m_list->GetTextExtent("LOADING").x + 16);
     EXPECT_TRUE(dlg.Images().IsRunning()) << "the first picture added with the switch on starts the cycling";
     EXPECT_EQ(Saved("ImageSum"), "2") << "a picture being loaded is the user's choice already";
 
