@@ -1,159 +1,97 @@
 #include "dialogs/AquariumSettingsForm.h"
 
-#include <algorithm>
-#include <cctype>
-#include <cmath>
-#include <cstdio>
 #include <cstdlib>
-#include <limits>
+#include <type_traits>
+#include <variant>
 
-#include "platform/PrivateProfile.h"
+#include "settings/AquariumSettingsTable.h"
 #include "settings/ColourCyclePhases.h"
 #include "settings/WaveOutVolume.h"
 
-const char* const CAquariumSettingsForm::kSection = "Aquarium Settings";
-
-const char* const CAquariumSettingsForm::kKeys[24] = {
-    "Show Water",   "Show Light",     "Show Terra",       "FRONT GUDING",       "FRONTCOLOR",    "FRONT MANJIANBIAN",
-    "FRONT COLOR1", "FRONT COLOR2",   "FRONT AUTOJIANBIAN", "CHECK LOCKFORE",   "LOCKFORE ROT",  "BACK GUDING",
-    "BACKCOLOR",    "BACK MANJIANBIAN", "BACK COLOR1",    "BACK COLOR2",        "BACK AUTOJIANBIAN", "CHECK LOCKBACK",
-    "LOCKBACK ROT", "YINLIANG",       "QIPAONUM",         "BACKGROUND",         "FOGNONGDU",     "LIGHTQIANGDU",
-};
-
 namespace {
 
-// The leading integer of a text in the given base, as strtoll reads it, held
-// within [lo, hi]; 0 without digits.
-long long LeadingInteger(const std::string& text, int base, long long lo, long long hi)
+using F = CAquariumSettingsForm;
+using S = AquariumSettings;
+// Where the dialog holds each tank value: a member, or for the phases the
+// scene's colour cycle. "FRONT MANJIANBIAN" has no control: saved as 0.
+using FormField = std::variant<uint8_t F::*, COLORREF F::*, int F::*, float*>;
+struct FormBinding {
+    SettingField setting;
+    FormField form;
+};
+
+const FormBinding kBindings[] = {
+    {&S::showWater, &F::m_bShowWater},
+    {&S::showLight, &F::m_bShowLight},
+    {&S::showTerra, &F::m_bShowTerra},
+    {&S::frontFixed, &F::m_bFrontFixed},
+    {&S::frontColor, &F::m_crFrontColor},
+    {&S::frontColor1, &F::m_crFrontColor1},
+    {&S::frontColor2, &F::m_crFrontColor2},
+    {&S::frontAutoGradient, &F::m_bFrontAutoGradient},
+    {&S::lockFore, &F::m_bLockFore},
+    {&S::lockForeRot, &g_frontCyclePhase},
+    {&S::backFixed, &F::m_bBackFixed},
+    {&S::backColor, &F::m_crBackColor},
+    {&S::backGradient, &F::m_bBackGradient},
+    {&S::backColor1, &F::m_crBackColor1},
+    {&S::backColor2, &F::m_crBackColor2},
+    {&S::backAutoGradient, &F::m_bBackAutoGradient},
+    {&S::lockBack, &F::m_bLockBack},
+    {&S::lockBackRot, &g_backCyclePhase},
+    {&S::volume, &F::m_nVolume},
+    {&S::bubbleNum, &F::m_nBubbleNum},
+    {&S::background, &F::m_nBackground},
+    {&S::fogDensity, &F::m_nFogDensity},
+    {&S::lightIntensity, &F::m_nLightIntensity},
+};
+
+template <class To, class From>
+void Convert(To& to, const From& from)
 {
-    const char* p = text.c_str();
-    char* end = nullptr;
-    const long long v = std::strtoll(p, &end, base);
-    if (end == p) return 0;
-    return std::clamp(v, lo, hi);
+    to = static_cast<To>(from);
 }
 
 }  // namespace
 
-int CAquariumSettingsForm::NumberValue(const std::string& text)
-{
-    return static_cast<int>(
-        LeadingInteger(text, 10, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
-uint8_t CAquariumSettingsForm::FlagValue(const std::string& text) { return NumberValue(text) == 1 ? 1 : 0; }
-
-COLORREF CAquariumSettingsForm::ColourValue(const std::string& text)
-{
-    // The defaults write "BACKCOLOR" in hexadecimal, the dialog in decimal.
-    size_t i = 0;
-    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
-    const bool hex = i + 1 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X');
-    // Within 32 bits either way; a negative decimal wraps as the colour value it stands for.
-    const long long v = hex ? LeadingInteger(text.substr(i + 2), 16, 0, 0xFFFFFFFFLL)
-                            : LeadingInteger(text, 10, std::numeric_limits<int>::min(), 0xFFFFFFFFLL);
-    return static_cast<COLORREF>(v);
-}
-
-float CAquariumSettingsForm::PhaseValue(const std::string& text)
-{
-    const double v = std::atof(text.c_str());
-    if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max()) return 0.0f;
-    return static_cast<float>(v);
-}
-
 void CAquariumSettingsForm::LoadSettings()
 {
-    const std::string path = SettingsFilePath();
-    auto text = [&](int k) { return GetPrivateProfileString(kSection, kKeys[k], "", path); };
-    m_bShowWater = FlagValue(text(0));
-    m_bShowLight = FlagValue(text(1));
-    m_bShowTerra = FlagValue(text(2));
-    m_bFrontFixed = FlagValue(text(3));
-    m_crFrontColor = ColourValue(text(4));
-    // Key 5, "FRONT MANJIANBIAN", is read and ignored.
-    m_crFrontColor1 = ColourValue(text(6));
-    m_crFrontColor2 = ColourValue(text(7));
-    m_bFrontAutoGradient = FlagValue(text(8));
-    m_bLockFore = FlagValue(text(9));
-    g_frontCyclePhase = PhaseValue(text(10));
-    m_bBackFixed = FlagValue(text(11));
-    m_crBackColor = ColourValue(text(12));
-    m_bBackGradient = FlagValue(text(13));
-    m_crBackColor1 = ColourValue(text(14));
-    m_crBackColor2 = ColourValue(text(15));
-    m_bBackAutoGradient = FlagValue(text(16));
-    m_bLockBack = FlagValue(text(17));
-    g_backCyclePhase = PhaseValue(text(18));
-    // The file is the user's: its values are held to the sliders' ranges, so
-    // the scene never gets a background past its pictures or a zero divisor.
-    AquariumSettings held{};
-    held.volume = NumberValue(text(19));
-    held.bubbleNum = NumberValue(text(20));
-    held.background = NumberValue(text(21));
-    held.fogDensity = NumberValue(text(22));
-    held.lightIntensity = NumberValue(text(23));
-    ClampAquariumSettings(held);
-    m_nVolume = held.volume;
-    m_nBubbleNum = held.bubbleNum;
-    m_nBackground = held.background;
-    m_nFogDensity = held.fogDensity;
-    m_nLightIntensity = held.lightIntensity;
+    const AquariumSettings read = ReadAquariumSection(SettingsFilePath());
+    for (const FormBinding& b : kBindings) {
+        std::visit(
+            [&](auto setting, auto form) {
+                if constexpr (std::is_same_v<decltype(form), float*>)
+                    Convert(*form, read.*setting);
+                else
+                    Convert(this->*form, read.*setting);
+            },
+            b.setting, b.form);
+    }
 }
 
-AquariumSettings CAquariumSettingsForm::Record() const
+AquariumSettings CAquariumSettingsForm::Held(bool withPhases) const
 {
     AquariumSettings r{};
-    r.showWater = m_bShowWater;
-    r.showLight = m_bShowLight;
-    r.showTerra = m_bShowTerra;
-    r.frontFixed = m_bFrontFixed;
-    r.frontColor = m_crFrontColor;
-    r.frontGradient = 0;
-    r.frontColor1 = m_crFrontColor1;
-    r.frontColor2 = m_crFrontColor2;
-    r.frontAutoGradient = m_bFrontAutoGradient;
-    r.lockFore = m_bLockFore;
-    r.lockForeRot = 0.0f;
-    r.backFixed = m_bBackFixed;
-    r.backColor = m_crBackColor;
-    r.backGradient = m_bBackGradient;
-    r.backColor1 = m_crBackColor1;
-    r.backColor2 = m_crBackColor2;
-    r.backAutoGradient = m_bBackAutoGradient;
-    r.lockBack = m_bLockBack;
-    r.lockBackRot = 0.0f;
-    r.volume = m_nVolume;
-    r.bubbleNum = m_nBubbleNum;
-    r.background = m_nBackground;
-    r.fogDensity = m_nFogDensity;
-    r.lightIntensity = m_nLightIntensity;
+    for (const FormBinding& b : kBindings) {
+        std::visit(
+            [&](auto setting, auto form) {
+                if constexpr (std::is_same_v<decltype(form), float*>) {
+                    if (withPhases) Convert(r.*setting, *form);
+                } else {
+                    Convert(r.*setting, this->*form);
+                }
+            },
+            b.setting, b.form);
+    }
     return r;
 }
 
+// The scene restarts its colour cycles from zero; only the file keeps the phase reached.
+AquariumSettings CAquariumSettingsForm::Record() const { return Held(false); }
+
 AquariumSettings CAquariumSettingsForm::SaveSettings()
 {
-    const std::string path = SettingsFilePath();
-    auto flag = [](uint8_t f) { return std::string(f ? "1" : "0"); };
-    auto number = [](long long v) { return std::to_string(v); };
-    auto phase = [](float v) {
-        char buf[64];
-        std::snprintf(buf, sizeof buf, "%f", static_cast<double>(v));
-        return std::string(buf);
-    };
-    const std::string texts[24] = {
-        flag(m_bShowWater),   flag(m_bShowLight),     flag(m_bShowTerra),          flag(m_bFrontFixed),
-        number(m_crFrontColor), "0",                  number(m_crFrontColor1),     number(m_crFrontColor2),
-        flag(m_bFrontAutoGradient), flag(m_bLockFore), phase(g_frontCyclePhase),  flag(m_bBackFixed),
-        number(m_crBackColor), flag(m_bBackGradient), number(m_crBackColor1),      number(m_crBackColor2),
-        flag(m_bBackAutoGradient), flag(m_bLockBack), phase(g_backCyclePhase),    number(m_nVolume),
-        number(m_nBubbleNum), number(m_nBackground),  number(m_nFogDensity),       number(m_nLightIntensity),
-    };
-    if (!path.empty()) {
-        ProfileEntries entries;
-        for (int k = 0; k < 24; ++k) entries.emplace_back(kKeys[k], texts[k]);
-        WritePrivateProfileStrings(kSection, entries, path);
-    }
+    WriteAquariumSection(Held(true), SettingsFilePath());
     const AquariumSettings record = Record();
     ApplyAquariumSettings(record);
     return record;

@@ -8,13 +8,10 @@
 // The aquarium settings dialog's values and what its commands do to them,
 // without a window: the dialog shows these members and hands every click to
 // the handlers below. LoadSettings reads section "Aquarium Settings",
-// SaveSettings writes its 24 keys and applies them to g_settings.
+// SaveSettings writes its 24 keys and applies them to g_settings; the keys,
+// their texts and ranges are the settings table's.
 class CAquariumSettingsForm {
 public:
-    // The 24 keys in the order they are read and written.
-    static const char* const kKeys[24];
-    static const char* const kSection;
-
     // Slider positions as the dialog's four sliders hold them.
     struct SliderPositions {
         int volume, bubbleNum, fogDensity, lightIntensity;
@@ -53,15 +50,6 @@ public:
     // the program's sound level from the volume.
     void OnScroll(const SliderPositions& positions, bool vertical);
 
-    // Text forms read from the file: a flag is on only for a leading number of
-    // exactly 1; a colour is hexadecimal after "0x", else decimal; a number
-    // is its leading decimal number (0 without one, held within int).
-    static uint8_t FlagValue(const std::string& text);
-    static COLORREF ColourValue(const std::string& text);
-    static int NumberValue(const std::string& text);
-    // A phase: the leading floating-point number, 0 without a finite one.
-    static float PhaseValue(const std::string& text);
-
     int m_nVolume = 32767;
     int m_nBubbleNum = 100;
     int m_nFogDensity = 0;
@@ -86,5 +74,7 @@ public:
     int m_nBackgroundStep = 0;
 
 private:
+    // The record as the dialog holds it; with the phases, as the file keeps it.
+    AquariumSettings Held(bool withPhases) const;
     static void Flip(uint8_t& flag) { flag = flag ? 0 : 1; }
 };

@@ -43,11 +43,12 @@ struct AquariumSettings {
 
 extern AquariumSettings g_settings;
 
-// Pulls the tank values into the ranges of the aquarium dialog's sliders:
-// volume 0..65535, bubbles 0..200, background 0..3, fog 0..100, light 1..100.
+// Pulls the tank values into the ranges of the aquarium dialog's sliders, as
+// the settings table gives them: volume 0..65535, bubbles 0..200, background
+// 0..3, fog 0..100, light 1..100.
 void ClampAquariumSettings(AquariumSettings& settings);
-// Copies the 22 tank fields and the fog and bubble-speed values, clamped;
-// counts and flags stay.
+// Copies the tank values (settings/AquariumSettingsTable.h), clamped; counts
+// and flags stay.
 void ApplyAquariumSettings(AquariumSettings settings);
 // Stores the 25 fish counts, flagging each slot whose count changed, capped to
 // 0..50, then tells the fish counts' listener, which sizes the fish arrays.

@@ -412,3 +412,226 @@ TEST_F(AquariumSettingsFormTest, SliderMovesReadAllFourAndSetTheSoundLevel)
     m_form.OnScroll({0, 0, 0, 1}, true);
     EXPECT_EQ(heard.size(), 3u);
 }
+
+namespace {
+
+// The section's bytes as the file holds them, header to the next section.
+std::string SectionBytes(const std::string& fileText, const std::string& section)
+{
+    const std::string header = "[" + section + "]";
+    const size_t start = fileText.find(header);
+    if (start == std::string::npos) return {};
+    const size_t next = fileText.find("\n[", start);
+    return fileText.substr(start, next == std::string::npos ? std::string::npos : next + 1 - start);
+}
+
+}  // namespace
+
+// The start-up defaults, byte for byte: six texts differ from the values held.
+TEST_F(AquariumSettingsFormTest, TheDefaultsSectionIsWrittenByteForByte)
+{
+    WriteDefaultSettingsRecord();
+    EXPECT_EQ(SectionBytes(ReadFile(SettingsFilePath()), kSection), "[Aquarium Settings]\n"
+              "Show Water=0\n"
+              "Show Light=0\n"
+              "Show Terra=1\n"
+              "FRONT GUDING=1\n"
+              "FRONTCOLOR=16777215\n"
+              "FRONT MANJIANBIAN=0\n"
+              "FRONT COLOR1=16777215\n"
+              "FRONT COLOR2=16777215\n"
+              "FRONT AUTOJIANBIAN=0\n"
+              "CHECK LOCKFORE=0\n"
+              "LOCKFORE ROT=0\n"
+              "BACK GUDING=0\n"
+              "BACKCOLOR=0x00BB00\n"
+              "BACK MANJIANBIAN=0\n"
+              "BACK COLOR1=65280\n"
+              "BACK COLOR2=255\n"
+              "BACK AUTOJIANBIAN=1\n"
+              "CHECK LOCKBACK=0\n"
+              "LOCKBACK ROT=0\n"
+              "YINLIANG=32767\n"
+              "QIPAONUM=190\n"
+              "BACKGROUND=0\n"
+              "FOGNONGDU=0\n"
+              "LIGHTQIANGDU=1\n");
+}
+
+// What the dialog saves, byte for byte: edited values, odd flags, colours at
+// their ends, slider values past their ranges (written as held, applied
+// clamped), phases of every size, and a file of bad texts opened and saved.
+TEST_F(AquariumSettingsFormTest, EditedSectionsAreWrittenByteForByte)
+{
+    const struct {
+        const char* name;
+        std::function<void(CAquariumSettingsForm&)> edit;
+        const char* bytes;
+        int volume, bubbles, background, fog, light;  // as applied
+    } rows[] = {
+        {"edited",
+         [](CAquariumSettingsForm& f) {
+             f.m_bShowWater = 2;
+             f.m_bShowLight = 1;
+             f.m_bShowTerra = 0;
+             f.m_bFrontFixed = 1;
+             f.m_crFrontColor = 0xFFFFFFFF;
+             f.m_crFrontColor1 = 0;
+             f.m_crFrontColor2 = 0x80000000;
+             f.m_bFrontAutoGradient = 255;
+             f.m_bLockFore = 1;
+             f.m_bBackFixed = 1;
+             f.m_crBackColor = 0x00BB00;
+             f.m_bBackGradient = 0;
+             f.m_crBackColor1 = 1;
+             f.m_crBackColor2 = 0xFEDCBA;
+             f.m_bBackAutoGradient = 1;
+             f.m_bLockBack = 1;
+             f.m_nVolume = 70000;
+             f.m_nBubbleNum = -5;
+             f.m_nBackground = 4;
+             f.m_nFogDensity = 101;
+             f.m_nLightIntensity = 0;
+             g_frontCyclePhase = -0.5f;
+             g_backCyclePhase = 1e30f;
+         },
+         "[Aquarium Settings]\n"
+         "Show Water=1\n"
+         "Show Light=1\n"
+         "Show Terra=0\n"
+         "FRONT GUDING=1\n"
+         "FRONTCOLOR=4294967295\n"
+         "FRONT MANJIANBIAN=0\n"
+         "FRONT COLOR1=0\n"
+         "FRONT COLOR2=2147483648\n"
+         "FRONT AUTOJIANBIAN=1\n"
+         "CHECK LOCKFORE=1\n"
+         "LOCKFORE ROT=-0.500000\n"
+         "BACK GUDING=1\n"
+         "BACKCOLOR=47872\n"
+         "BACK MANJIANBIAN=0\n"
+         "BACK COLOR1=1\n"
+         "BACK COLOR2=16702650\n"
+         "BACK AUTOJIANBIAN=1\n"
+         "CHECK LOCKBACK=1\n"
+         "LOCKBACK ROT=1000000015047466219876688855040.000000\n"
+         "YINLIANG=70000\n"
+         "QIPAONUM=-5\n"
+         "BACKGROUND=4\n"
+         "FOGNONGDU=101\n"
+         "LIGHTQIANGDU=0\n", 65535, 0, 3, 100, 1},
+        {"in range",
+         [](CAquariumSettingsForm& f) {
+             f.m_nVolume = 12345;
+             f.m_nBubbleNum = 200;
+             f.m_nBackground = 2;
+             f.m_nFogDensity = 50;
+             f.m_nLightIntensity = 100;
+             g_frontCyclePhase = 359.999f;
+         },
+         "[Aquarium Settings]\n"
+         "Show Water=1\n"
+         "Show Light=0\n"
+         "Show Terra=0\n"
+         "FRONT GUDING=0\n"
+         "FRONTCOLOR=0\n"
+         "FRONT MANJIANBIAN=0\n"
+         "FRONT COLOR1=0\n"
+         "FRONT COLOR2=0\n"
+         "FRONT AUTOJIANBIAN=0\n"
+         "CHECK LOCKFORE=0\n"
+         "LOCKFORE ROT=359.998993\n"
+         "BACK GUDING=0\n"
+         "BACKCOLOR=0\n"
+         "BACK MANJIANBIAN=0\n"
+         "BACK COLOR1=0\n"
+         "BACK COLOR2=0\n"
+         "BACK AUTOJIANBIAN=0\n"
+         "CHECK LOCKBACK=0\n"
+         "LOCKBACK ROT=0.000000\n"
+         "YINLIANG=12345\n"
+         "QIPAONUM=200\n"
+         "BACKGROUND=2\n"
+         "FOGNONGDU=50\n"
+         "LIGHTQIANGDU=100\n", 12345, 200, 2, 50, 100},
+        {"bad texts opened",
+         [](CAquariumSettingsForm& f) {
+             const char* const texts[][2] = {
+                 {"Show Water", "1junk"},  {"Show Light", "2"},          {"FRONTCOLOR", "0x1G"},
+                 {"FRONT MANJIANBIAN", "1"}, {"FRONT COLOR2", "-1"},     {"LOCKFORE ROT", "nan"},
+                 {"BACKCOLOR", "0x00BB00"}, {"LOCKBACK ROT", "7.5e1"},  {"YINLIANG", "-5"},
+                 {"QIPAONUM", "99999999999999"}, {"BACKGROUND", "9"},   {"LIGHTQIANGDU", "0"},
+             };
+             for (const auto& t : texts)
+                 ASSERT_TRUE(WritePrivateProfileString(kSection, t[0], t[1], SettingsFilePath()));
+             f.LoadSettings();
+         },
+         "[Aquarium Settings]\n"
+         "Show Water=1\n"
+         "Show Light=0\n"
+         "FRONTCOLOR=1\n"
+         "FRONT MANJIANBIAN=0\n"
+         "FRONT COLOR2=4294967295\n"
+         "LOCKFORE ROT=0.000000\n"
+         "BACKCOLOR=47872\n"
+         "LOCKBACK ROT=75.000000\n"
+         "YINLIANG=0\n"
+         "QIPAONUM=200\n"
+         "BACKGROUND=3\n"
+         "LIGHTQIANGDU=1\n"
+         "Show Terra=0\n"
+         "FRONT GUDING=0\n"
+         "FRONT COLOR1=0\n"
+         "FRONT AUTOJIANBIAN=0\n"
+         "CHECK LOCKFORE=0\n"
+         "BACK GUDING=0\n"
+         "BACK MANJIANBIAN=0\n"
+         "BACK COLOR1=0\n"
+         "BACK COLOR2=0\n"
+         "BACK AUTOJIANBIAN=0\n"
+         "CHECK LOCKBACK=0\n"
+         "FOGNONGDU=0\n", 0, 200, 3, 0, 1},
+        {"missing section opened",
+         [](CAquariumSettingsForm& f) { f.LoadSettings(); },
+         "[Aquarium Settings]\n"
+         "Show Water=0\n"
+         "Show Light=0\n"
+         "Show Terra=0\n"
+         "FRONT GUDING=0\n"
+         "FRONTCOLOR=0\n"
+         "FRONT MANJIANBIAN=0\n"
+         "FRONT COLOR1=0\n"
+         "FRONT COLOR2=0\n"
+         "FRONT AUTOJIANBIAN=0\n"
+         "CHECK LOCKFORE=0\n"
+         "LOCKFORE ROT=0.000000\n"
+         "BACK GUDING=0\n"
+         "BACKCOLOR=0\n"
+         "BACK MANJIANBIAN=0\n"
+         "BACK COLOR1=0\n"
+         "BACK COLOR2=0\n"
+         "BACK AUTOJIANBIAN=0\n"
+         "CHECK LOCKBACK=0\n"
+         "LOCKBACK ROT=0.000000\n"
+         "YINLIANG=0\n"
+         "QIPAONUM=0\n"
+         "BACKGROUND=0\n"
+         "FOGNONGDU=0\n"
+         "LIGHTQIANGDU=1\n", 0, 0, 0, 0, 1},
+    };
+    for (const auto& r : rows) {
+        ForgetPrivateProfiles();
+        std::remove(SettingsFilePath().c_str());
+        g_frontCyclePhase = g_backCyclePhase = 0.0f;
+        CAquariumSettingsForm f;
+        r.edit(f);
+        f.SaveSettings();
+        EXPECT_EQ(SectionBytes(ReadFile(SettingsFilePath()), kSection), r.bytes) << r.name;
+        const AquariumSettings& g = g_settings;
+        EXPECT_EQ(g.volume, r.volume) << r.name;
+        EXPECT_EQ(g.bubbleNum, r.bubbles) << r.name;
+        EXPECT_EQ(g.background, r.background) << r.name;
+        EXPECT_EQ(g.fogDensity, r.fog) << r.name;
+        EXPECT_EQ(g.lightIntensity, r.light) << r.name;
+    }
+}

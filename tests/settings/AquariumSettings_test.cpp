@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
 #include <sstream>
 #include <vector>
 
@@ -8,6 +10,7 @@
 #include "platform/PrivateProfile.h"
 #include "platform/RuntimeRand.h"
 #include "settings/AquariumSettings.h"
+#include "settings/AquariumSettingsTable.h"
 
 class AquariumSettingsTest : public TestEnvironment {
 protected:
@@ -174,5 +177,77 @@ TEST_F(AquariumSettingsTest, ApplyAquariumSettingsClampsToTheSliderRanges)
         EXPECT_EQ(g_settings.background, r.eBackground) << &r - rows;
         EXPECT_EQ(g_settings.fogDensity, r.eFog) << &r - rows;
         EXPECT_EQ(g_settings.lightIntensity, r.eLight) << &r - rows;
+    }
+}
+
+// Every tank value reaches the live record, each to its own field, and the
+// counts and their flags stay.
+TEST_F(AquariumSettingsTest, ApplyAquariumSettingsCopiesEveryTankValue)
+{
+    g_settings.fishCounts[2] = 4;
+    g_settings.plantChanged[1] = 1;
+    AquariumSettings s{};
+    s.showWater = 1;
+    s.showLight = 2;
+    s.showTerra = 3;
+    s.frontFixed = 4;
+    s.frontColor = 0x050505;
+    s.frontGradient = 6;
+    s.frontColor1 = 0x070707;
+    s.frontColor2 = 0x080808;
+    s.frontAutoGradient = 9;
+    s.lockFore = 10;
+    s.lockForeRot = 11.5f;
+    s.backFixed = 12;
+    s.backColor = 0x0D0D0D;
+    s.backGradient = 14;
+    s.backColor1 = 0x0F0F0F;
+    s.backColor2 = 0x101010;
+    s.backAutoGradient = 17;
+    s.lockBack = 18;
+    s.lockBackRot = 19.5f;
+    s.volume = 20;
+    s.bubbleNum = 21;
+    s.background = 2;
+    s.fogDensity = 23;
+    s.lightIntensity = 24;
+    s.fishCounts[2] = 9;
+    ApplyAquariumSettings(s);
+    const AquariumSettings& g = g_settings;
+    const std::vector<std::pair<double, double>> pairs = {
+        {g.showWater, 1},        {g.showLight, 2},          {g.showTerra, 3},          {g.frontFixed, 4},
+        {g.frontColor, 0x050505}, {g.frontGradient, 6},      {g.frontColor1, 0x070707}, {g.frontColor2, 0x080808},
+        {g.frontAutoGradient, 9}, {g.lockFore, 10},          {g.lockForeRot, 11.5},     {g.backFixed, 12},
+        {g.backColor, 0x0D0D0D}, {g.backGradient, 14},       {g.backColor1, 0x0F0F0F},  {g.backColor2, 0x101010},
+        {g.backAutoGradient, 17}, {g.lockBack, 18},          {g.lockBackRot, 19.5},     {g.volume, 20},
+        {g.bubbleNum, 21},       {g.background, 2},          {g.fogDensity, 23},        {g.lightIntensity, 24},
+        {g.fishCounts[2], 4},    {g.plantChanged[1], 1},
+    };
+    for (size_t i = 0; i < pairs.size(); ++i) EXPECT_EQ(pairs[i].first, pairs[i].second) << i;
+}
+
+// Each value's text reads back as the value it was written from, each key
+// and field stands once, and only the slider values have ranges.
+TEST_F(AquariumSettingsTest, EveryTankValueReadsBackFromItsText)
+{
+    const std::map<SettingText, std::vector<double>> values = {
+        {SettingText::Flag, {0, 1}},
+        {SettingText::Colour, {0, 0x00BB00, 0x80000000, 0xFFFFFFFF}},
+        {SettingText::Number, {1, 100, 65535}},
+        {SettingText::Phase, {0, -0.5, 123.25, 1e30}},
+    };
+    std::set<std::string> keys;
+    for (size_t i = 0; i < kAquariumSettings.size(); ++i) {
+        const AquariumSetting& row = kAquariumSettings[i];
+        EXPECT_TRUE(keys.insert(row.key).second) << row.key;
+        for (size_t j = 0; j < i; ++j) EXPECT_NE(kAquariumSettings[j].field, row.field) << row.key;
+        EXPECT_EQ(row.range.has_value(), row.text == SettingText::Number) << row.key;
+        for (double v : values.at(row.text)) {
+            AquariumSettings written{}, read{};
+            SetSettingValue(row, v, written);
+            ReadSettingText(row, SettingTextOf(row, written), read);
+            const bool same = std::visit([&](auto field) { return written.*field == read.*field; }, row.field);
+            EXPECT_TRUE(same) << row.key << " " << v;
+        }
     }
 }
