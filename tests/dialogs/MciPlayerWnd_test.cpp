@@ -8,8 +8,8 @@
 #include <thread>
 #include <vector>
 
+#include "dialogs/MusicTestEnvironment.h"
 #include "MusicTracks.h"
-#include "common/TestEnvironment.h"
 #include "controls/ColorList.h"
 #include "dialogs/MciPlayerWnd.h"
 #include "dialogs/MusicPlaylist.h"
@@ -19,20 +19,12 @@
 #include <SDL_mixer.h>
 
 // Real plays on SDL's dummy audio driver, of tunes the asset generator writes.
-class MciPlayerWndTest : public TestEnvironment {
+class MciPlayerWndTest : public MusicTestEnvironment {
 protected:
     void SetUp() override
     {
-        TestEnvironment::SetUp();
+        MusicTestEnvironment::SetUp();
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        g_playingTrackRow = -1;
-        g_ownMusicOn = 1;
-    }
-    void TearDown() override
-    {
-        g_playingTrackRow = -1;
-        g_ownMusicOn = 1;
-        TestEnvironment::TearDown();
     }
     static std::string Slurp(const std::string& path)
     {

@@ -16,7 +16,7 @@
 #include <thread>
 #include <vector>
 
-#include "common/TestEnvironment.h"
+#include "dialogs/MusicTestEnvironment.h"
 #include "common/WaveFixtures.h"
 #include "controls/ColorList.h"
 #include "dialogs/MciPlayerWnd.h"
@@ -26,21 +26,13 @@
 
 namespace {
 
-class MusicFilesTest : public TestEnvironment {
+class MusicFilesTest : public MusicTestEnvironment {
 protected:
     void SetUp() override
     {
-        TestEnvironment::SetUp();
+        MusicTestEnvironment::SetUp();
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        g_playingTrackRow = -1;
-        g_ownMusicOn = 1;
         m_ini = Root() + "/Pelagora.ini";
-    }
-    void TearDown() override
-    {
-        g_playingTrackRow = -1;
-        g_ownMusicOn = 1;
-        TestEnvironment::TearDown();
     }
     std::string Put(const std::string& name, const std::string& bytes)
     {

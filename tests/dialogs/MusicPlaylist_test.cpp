@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/MusicTestEnvironment.h"
 #include "common/FakeMusicPlayer.h"
-#include "common/TestEnvironment.h"
 #include "controls/ColorList.h"
 #include "dialogs/MusicPlaylist.h"
 #include "platform/FolderFile.h"
@@ -21,20 +21,12 @@
 
 namespace {
 
-class MusicPlaylistTest : public TestEnvironment {
+class MusicPlaylistTest : public MusicTestEnvironment {
 protected:
     void SetUp() override
     {
-        TestEnvironment::SetUp();
-        g_playingTrackRow = -1;
-        g_ownMusicOn = 1;
+        MusicTestEnvironment::SetUp();
         m_ini = Root() + "/Pelagora.ini";
-    }
-    void TearDown() override
-    {
-        g_playingTrackRow = -1;
-        g_ownMusicOn = 1;
-        TestEnvironment::TearDown();
     }
     void WriteIni(const std::string& text)
     {
