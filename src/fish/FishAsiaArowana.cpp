@@ -298,7 +298,8 @@ constexpr int kWaveOf[CFishAsiaArowana::kPartCount] = {-1,       kUpperJawW, kLo
 
 // The body steps on every 5th call. The jaws: size x step x (n - i), the last
 // two values left as Draw gave them; the mouth turns when the count passes
-// 15 + rand() % 10, drawn on every call.
+// 15 + rand() % 10, drawn on every call. The upper jaw reads the second mouth
+// record.
 const JawShape kJaws{.ramp = JawRamp::Falling, .unwritten = 2, .bySize = true};
 const FishDescription kArowana{kInfo,
                                {3, 3, 0.014285714f, true},
@@ -307,7 +308,13 @@ const FishDescription kArowana{kInfo,
                                kSteps,
                                &Meshes,
                                kWaveOf,
-                               {.timed = kJaws, .timedStep = 0.003f, .timer = {15, 10, nullptr}, .spread = kJaws}};
+                               {.timed = kJaws,
+                                .timedStep = 0.003f,
+                                .timer = {15, 10, nullptr},
+                                .spread = kJaws,
+                                .spreadStep = 0.003f,
+                                .secondRecord = true,
+                                .spreadFromSecond = true}};
 
 } // namespace
 
@@ -315,14 +322,4 @@ const PartMesh& CFishAsiaArowana::Mesh(int part) { return TheModel().meshes[part
 const MeshSpec& CFishAsiaArowana::Spec(int part) { return TheModel().specs[part]; }
 PartArrayLengths CFishAsiaArowana::Lengths(int part) { return DescribedLengths(kArowana, part); }
 
-CFishAsiaArowana::CFishAsiaArowana() : CFishOneMouth(kArowana)
-{
-    m_mouth2.counter = RandomCounter();
-    m_mouth2.amp = 0.003f;
-    FinishConstruction();
-}
-
-void CFishAsiaArowana::SpreadFins(float* values, int n)
-{
-    ::SpreadJaws(m_mouth2, m_bMouthClosed, values, n, Description().jaws.spread, Scale());
-}
+CFishAsiaArowana::CFishAsiaArowana() : CFishOneMouth(kArowana) { FinishConstruction(); }

@@ -32,12 +32,8 @@ public:
     static const MeshSpec& Spec(int part);
     static PartArrayLengths Lengths(int part);
 
-    // The upper jaw's ramp reads a record of its own, seeded after the mouth's.
-    void SpreadFins(float* values, int n) override;
     // The lower jaw, whose call also runs the mouth timer (one draw on every
     // call), and the upper jaw.
     void FlipJaws(float* values, int n) { FlipFins(values, n); }
     void SpreadJaws(float* values, int n) { SpreadFins(values, n); }
-
-    FishWave m_mouth2;
 };

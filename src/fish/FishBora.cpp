@@ -266,9 +266,15 @@ const FishStep kSteps[] = {
 constexpr int kWaveOf[CFishBora::kPartCount] = {-1, kUpperJawW, kLowerJawW, -1, kPectoralW, kPelvicW, -1, -1, -1};
 
 // The body waves every 5th call, segments 9 to 15 swinging; the jaws step
-// i x amp and the mouth turns on every 52nd call.
+// i x amp and the mouth turns on every 52nd call. The second mouth record is
+// seeded and never read.
 const FishDescription kBora{kInfo, {3, 8, 0.01f, false}, {0.0f, 0, FishPiOver(16), 0.01f, FishPiOver(4)}, kFins,
-                            kSteps, &Meshes, kWaveOf, {.timed = {}, .timedStep = 0.003f, .timer = {50, 0, nullptr}, .spread = {}}};
+                            kSteps, &Meshes, kWaveOf, {.timed = {},
+                             .timedStep = 0.003f,
+                             .timer = {50, 0, nullptr},
+                             .spread = {},
+                             .spreadStep = 0.003f,
+                             .secondRecord = true}};
 
 } // namespace
 
@@ -276,10 +282,4 @@ const PartMesh& CFishBora::Mesh(int part) { return TheModel().meshes[part]; }
 const MeshSpec& CFishBora::Spec(int part) { return TheModel().specs[part]; }
 PartArrayLengths CFishBora::Lengths(int part) { return DescribedLengths(kBora, part); }
 
-CFishBora::CFishBora() : CFishOneMouth(kBora)
-{
-    // A second mouth record, seeded like the first.
-    m_mouth2.counter = RandomCounter();
-    m_mouth2.amp = 0.003f;
-    FinishConstruction();
-}
+CFishBora::CFishBora() : CFishOneMouth(kBora) { FinishConstruction(); }

@@ -33,5 +33,4 @@ public:
     static const MeshSpec& Spec(int part);
     static PartArrayLengths Lengths(int part);
 
-    FishWave m_mouth2;  // seeded like the mouth; nothing reads it
 };
