@@ -1,7 +1,7 @@
 #pragma once
 #include "fish/FishModel.h"
 
-// The family of the fish whose jaws never move (the ranchu): no jaw record,
+// The family of the fish whose jaws never move (the ranchu, the sunfish): no jaw record,
 // no mouth timer; the species takes its own construction draws.
 class CFishJawless : public CFishModel {
 public:
