@@ -1,8 +1,9 @@
 #pragma once
 #include "fish/FishModel.h"
 
-// The family of the fish whose jaws never move (the ranchu, the sunfish): no jaw record,
-// no mouth timer; the species takes its own construction draws.
+// The family of the fish whose jaws never move (the ranchu, the sunfish, the
+// zatou, the red betta): no jaw record, no mouth timer; the species takes its
+// own construction draws.
 class CFishJawless : public CFishModel {
 public:
     // No jaw to open or shut: the values stay as they are.
