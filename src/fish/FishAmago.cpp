@@ -292,9 +292,14 @@ constexpr int kWaveOf[kMeshes] = {-1,
                                   -1};
 
 // The body waves every 5th call from segment 5; the jaws step i x amp and the
-// mouth inverts every 52nd call.
+// mouth inverts every 52nd call. The second mouth record is seeded and never read.
 const FishDescription kAmago{kInfo, {3, 5, 0.01f, false}, {0.0f, 0, FishPiOver(12), 0.1f, FishPiOver(4)}, kFins,
-                             kSteps, &Meshes, kWaveOf, {.timed = {}, .timedStep = 0.003f, .timer = {50, 0, nullptr}, .spread = {}}};
+                             kSteps, &Meshes, kWaveOf, {.timed = {},
+                              .timedStep = 0.003f,
+                              .timer = {50, 0, nullptr},
+                              .spread = {},
+                              .spreadStep = 0.003f,
+                              .secondRecord = true}};
 
 } // namespace
 
@@ -303,10 +308,4 @@ const PartMesh& CFishAmago::Mesh(int i) { return TheModel().meshes[i]; }
 const MeshSpec& CFishAmago::Spec(int i) { return TheModel().specs[i]; }
 PartArrayLengths CFishAmago::Lengths(int i) { return DescribedLengths(kAmago, i); }
 
-CFishAmago::CFishAmago() : CFishOneMouth(kAmago)
-{
-    // A second mouth record, seeded like the first.
-    m_mouth2.counter = RandomCounter();
-    m_mouth2.amp = 0.003f;
-    FinishConstruction();
-}
+CFishAmago::CFishAmago() : CFishOneMouth(kAmago) { FinishConstruction(); }

@@ -16,6 +16,4 @@ public:
     static const PartMesh& Mesh(int i);
     static const MeshSpec& Spec(int i);
     static PartArrayLengths Lengths(int i);
-
-    FishWave m_mouth2;  // seeded like the mouth; nothing reads it
 };

@@ -33,17 +33,6 @@ const FishClassInfo kInfo = [] {
     return c;
 }();
 
-const TailShape kTailShape{5, 13, 0.01f, false};  // every 7th call; only the last two columns swing
-const SineShape kPectoralShape{2};                // every 4th call
-const SineShape kTailFinShape = [] {
-    SineShape s;
-    s.threshold = 1;  // every 3rd call
-    s.factor = 0.1f;
-    return s;
-}();
-const JawShape kJaws{JawRamp::Falling};      // (n - i) x amp: widest in the middle of the lips
-const MouthTimer kMouthTimer{15, 0, nullptr};  // inverts every 17th call
-
 enum { kBody, kLowerJaw, kUpperJaw, kLeftPectoral, kRightPectoral, kTailFin, kLeftEye, kRightEye, kMeshes };
 
 constexpr int kBodyRows = 10, kBodyCols = 16;
@@ -211,8 +200,6 @@ const DispRule kTailFinDisp[] = {
 const DispRule kEyeDisp[] = {{kAllRows, 0, -1, Fixed(JitterValue()), 1, 0, 1, true, false}};
 
 // The length of the wave array each part is drawn with.
-constexpr int kWaveLengths[kMeshes] = {0, 5, 6, 7, 7, 15, 0, 0};
-
 struct Model : PartModel<kMeshes> {
     Model()
     {
@@ -246,52 +233,63 @@ struct Model : PartModel<kMeshes> {
 
 const Model& TheModel() { return BuiltOnce<Model>(); }
 
+const PartMesh* Meshes() { return TheModel().meshes; }
+
+using M = CFishOneMouth;
+const FishFinWave kFins[] = {
+    // every 4th call
+    {{0.0f, 0, FishPiOver(24), 0.05f, FishPiOver(8)}, SineShape{2}, NamedRecord(&M::m_pectoralWave)},
+    // every 3rd call, a tenth of the amp
+    {{0.0f, 0, FishPiOver(4), 0.05f, FishPiOver(6)}, {.threshold = 1, .factor = 0.1f}, NamedRecord(&M::m_caudalWave)},
+};
+
+const FishStep kSteps[] = {
+    {FishStep::Jaw, kLowerJawValues, 5},
+    {FishStep::TimedJaw, kUpperJawValues, 6},
+    {FishStep::Heading, -1, 16},
+    {FishStep::Body, -1, 16},
+    {FishStep::Fin, kPectoralValues, 7, 0},
+    {FishStep::Fin, kTailFinValues, 15, 1},
+    {FishStep::Jitter},
+};
+
+constexpr int kWaveOf[kMeshes] = {-1, kLowerJawValues, kUpperJawValues, kPectoralValues, kPectoralValues,
+                                  kTailFinValues, -1, -1};
+
+// The body waves every 7th call, only its last two columns swinging. The
+// jaws: (n - i) x amp, widest in the middle of the lips; the mouth inverts
+// every 17th call, and the lower jaw reads the second mouth record.
+const JawShape kJaws{JawRamp::Falling};
+const FishDescription kAngel{kInfo,
+                             {5, 13, 0.01f, false},
+                             {0.0f, 0, FishPiOver(16), 0.01f, FishPiOver(6)},
+                             kFins,
+                             kSteps,
+                             &Meshes,
+                             kWaveOf,
+                             {.timed = kJaws,
+                              .timedStep = 0.003f,
+                              .timer = {15, 0, nullptr},
+                              .spread = kJaws,
+                              .spreadStep = 0.003f,
+                              .secondRecord = true,
+                              .spreadFromSecond = true}};
+
 } // namespace
 
 int CFishAngel::MeshCount() { return kMeshes; }
 const PartMesh& CFishAngel::Mesh(int i) { return TheModel().meshes[i]; }
 const MeshSpec& CFishAngel::Spec(int i) { return TheModel().specs[i]; }
-PartArrayLengths CFishAngel::Lengths(int i) { return {kInfo.segments, kInfo.segments, kWaveLengths[i]}; }
+PartArrayLengths CFishAngel::Lengths(int i) { return DescribedLengths(kAngel, i); }
 
-CFishAngel::CFishAngel() : CFishBase(kInfo)
+CFishAngel::CFishAngel() : CFishOneMouth(kAngel)
 {
     m_fSpareValue = 0.1f;
-    m_tailWave = {0.0f, 0, FishPiOver(16), 0.01f, FishPiOver(6)};
-    m_mouth.counter = RandomCounter();
-    m_mouth.amp = 0.003f;
-    m_mouth2.counter = RandomCounter();
-    m_mouth2.amp = 0.003f;
-    m_pectoralWave = {0.0f, 0, FishPiOver(24), 0.05f, FishPiOver(8)};
-    m_caudalWave = {0.0f, 0, FishPiOver(4), 0.05f, FishPiOver(6)};
     FinishConstruction();
-}
-
-void CFishAngel::Animate(FishFrame& f)
-{
-    SpreadJaws(m_mouth2, m_bMouthClosed, f.wave[kLowerJawValues], 5, kJaws);
-    FlipJaws(m_mouth, m_bMouthClosed, f.wave[kUpperJawValues], 6, kJaws, kMouthTimer);
-    FollowHeading(f.seg, 16, static_cast<float>(m_nHeading));
-    StepTailWave(m_tailWave, f.tail, 16, kTailShape);
-    StepWave(m_pectoralWave, f.wave[kPectoralValues], 7, kPectoralShape);
-    StepWave(m_caudalWave, f.wave[kTailFinValues], 15, kTailFinShape);
-    StepJitter();
 }
 
 void CFishAngel::OnFramePushed()
 {
     const float g = m_bRedTint ? 0.0f : 1.0f;
     glColor3f(1.0f, g, g);
-}
-
-void CFishAngel::DrawParts(const FishFrame& f)
-{
-    const Model& m = TheModel();
-    DrawPart(m.meshes[kBody], f.seg, f.tail);
-    DrawPart(m.meshes[kLowerJaw], f.seg, f.tail, f.wave[kLowerJawValues]);
-    DrawPart(m.meshes[kUpperJaw], f.seg, f.tail, f.wave[kUpperJawValues]);
-    DrawPart(m.meshes[kLeftPectoral], f.seg, f.tail, f.wave[kPectoralValues]);
-    DrawPart(m.meshes[kRightPectoral], f.seg, f.tail, f.wave[kPectoralValues]);
-    DrawPart(m.meshes[kTailFin], f.seg, f.tail, f.wave[kTailFinValues]);
-    DrawPart(m.meshes[kLeftEye], f.seg, f.tail);
-    DrawPart(m.meshes[kRightEye], f.seg, f.tail);
 }

@@ -14,23 +14,10 @@ namespace {
 enum { kLowerJawW, kUpperJawW, kDorsalW, kPectoralW, kPelvicW, kAnalW, kTailFinW };
 
 const FishClassInfo kInfo = [] {
-    FishClassInfo c;
-    c.size = 4;
-    c.speed = 0.21f;
-    c.segments = CFishAsiaArowana::kSegments;
+    FishClassInfo c{.size = 4, .speed = 0.21f, .segments = CFishAsiaArowana::kSegments};
     UsePlayerFishBox(c);
     return c;
 }();
-
-// Every wave carries the size. The tail steps on every 5th call, the fins on every 7th.
-const TailShape kTailShape{3, 3, 0.014285714f, true};
-const SineShape kPlainFin{.threshold = 5, .bySize = true};
-const SineShape kPectoralShape{.threshold = 5, .ramp = WaveRamp::RampUp, .k = 0.01f, .bySize = true};
-const SineShape kPelvicShape{.threshold = 5, .ramp = WaveRamp::RampUp, .k = 0.004f, .bySize = true};
-// size x step x (n - i), the last two values left as Draw gave them.
-const JawShape kJaws{.ramp = JawRamp::Falling, .unwritten = 2, .bySize = true};
-// The mouth turns when the count passes 15 + rand() % 10, drawn on every call.
-const MouthTimer kMouthTimer{15, 10, nullptr};
 
 constexpr int kCols = CFishAsiaArowana::kSegments;
 
@@ -139,8 +126,6 @@ const DispRule kTailDisp[] = {
     {kAllRows, 0, -1, MapOf(kTailTailAt), 0, 1, 0, false, false},
     {Row(0), 0, -1, ColumnOf(ValueSrc::Wave, 0), 0, 1, 0, false, false},
 };
-
-constexpr int kWaveLengths[CFishAsiaArowana::kPartCount] = {0, 5, 5, 9, 6, 5, 7, 9, 0, 0};
 
 std::vector<PartVertex> FinTable(const MeshSpec& spec, const FinRows& fin)
 {
@@ -279,68 +264,62 @@ struct Model : PartModel<CFishAsiaArowana::kPartCount> {
 
 const Model& TheModel() { return BuiltOnce<Model>(); }
 
+const PartMesh* Meshes() { return TheModel().meshes; }
+
+// Every wave carries the size. The fins step on every 7th call.
+using M = CFishOneMouth;
+const SineShape kPlainFin{.threshold = 5, .bySize = true};
+const FishFinWave kFins[] = {
+    {{0.0f, 0, FishPiOver(5), 0.005f, FishPiOver(8)}, kPlainFin, NamedRecord(&M::m_dorsalWave)},
+    {{0.0f, 0, FishPiOver(32), 0.005f, FishPiOver(8)},
+     {.threshold = 5, .ramp = WaveRamp::RampUp, .k = 0.01f, .bySize = true},
+     NamedRecord(&M::m_pectoralWave)},
+    {{0.0f, 0, FishPiOver(24), 0.03f, FishPiOver(8)},
+     {.threshold = 5, .ramp = WaveRamp::RampUp, .k = 0.004f, .bySize = true},
+     NamedRecord(&M::m_pelvicWave)},
+    {{0.0f, 0, FishPiOver(2), 0.02f, FishPiOver(6)}, kPlainFin, NamedRecord(&M::m_analWave)},
+    {{0.0f, 0, FishPiOver(4), 0.01f, FishPiOver(6)}, kPlainFin, NamedRecord(&M::m_caudalWave)},
+};
+
+const FishStep kSteps[] = {
+    {FishStep::TimedJaw, kLowerJawW, 5},
+    {FishStep::Jaw, kUpperJawW, 5},
+    {FishStep::Heading, -1, kCols},
+    {FishStep::Body, -1, kCols},
+    {FishStep::Fin, kDorsalW, 9, 0},
+    {FishStep::Fin, kPectoralW, 6, 1},
+    {FishStep::Fin, kPelvicW, 5, 2},
+    {FishStep::Fin, kAnalW, 7, 3},
+    {FishStep::Fin, kTailFinW, 9, 4},
+};
+
+constexpr int kWaveOf[CFishAsiaArowana::kPartCount] = {-1,       kUpperJawW, kLowerJawW, kDorsalW, kPectoralW,
+                                                       kPelvicW, kAnalW,     kTailFinW,  -1,       -1};
+
+// The body steps on every 5th call. The jaws: size x step x (n - i), the last
+// two values left as Draw gave them; the mouth turns when the count passes
+// 15 + rand() % 10, drawn on every call. The upper jaw reads the second mouth
+// record.
+const JawShape kJaws{.ramp = JawRamp::Falling, .unwritten = 2, .bySize = true};
+const FishDescription kArowana{kInfo,
+                               {3, 3, 0.014285714f, true},
+                               {0.0f, 0, FishPiOver(12), 0.1f, FishPiOver(4)},
+                               kFins,
+                               kSteps,
+                               &Meshes,
+                               kWaveOf,
+                               {.timed = kJaws,
+                                .timedStep = 0.003f,
+                                .timer = {15, 10, nullptr},
+                                .spread = kJaws,
+                                .spreadStep = 0.003f,
+                                .secondRecord = true,
+                                .spreadFromSecond = true}};
+
 } // namespace
 
 const PartMesh& CFishAsiaArowana::Mesh(int part) { return TheModel().meshes[part]; }
 const MeshSpec& CFishAsiaArowana::Spec(int part) { return TheModel().specs[part]; }
-PartArrayLengths CFishAsiaArowana::Lengths(int part) { return {kSegments, kSegments, kWaveLengths[part]}; }
+PartArrayLengths CFishAsiaArowana::Lengths(int part) { return DescribedLengths(kArowana, part); }
 
-CFishAsiaArowana::CFishAsiaArowana() : CFishBase(kInfo)
-{
-    m_tailWave = {0.0f, 0, FishPiOver(12), 0.1f, FishPiOver(4)};
-    m_mouth.counter = RandomCounter();
-    m_mouth.amp = 0.003f;
-    m_mouth2.counter = RandomCounter();
-    m_mouth2.amp = 0.003f;
-    m_dorsalWave = {0.0f, 0, FishPiOver(5), 0.005f, FishPiOver(8)};
-    m_pectoralWave = {0.0f, 0, FishPiOver(32), 0.005f, FishPiOver(8)};
-    m_pelvicWave = {0.0f, 0, FishPiOver(24), 0.03f, FishPiOver(8)};
-    m_analWave = {0.0f, 0, FishPiOver(2), 0.02f, FishPiOver(6)};
-    m_caudalWave = {0.0f, 0, FishPiOver(4), 0.01f, FishPiOver(6)};
-    FinishConstruction();
-}
-
-void CFishAsiaArowana::StepTailWave(float* values, int n) { ::StepTailWave(m_tailWave, values, n, kTailShape, Scale()); }
-void CFishAsiaArowana::StepWave1(float* values, int n) { ::StepWave(m_dorsalWave, values, n, kPlainFin, Scale()); }
-void CFishAsiaArowana::StepWave2(float* values, int n) { ::StepWave(m_pectoralWave, values, n, kPectoralShape, Scale()); }
-void CFishAsiaArowana::StepWave3(float* values, int n) { ::StepWave(m_pelvicWave, values, n, kPelvicShape, Scale()); }
-void CFishAsiaArowana::StepWave4(float* values, int n) { ::StepWave(m_analWave, values, n, kPlainFin, Scale()); }
-void CFishAsiaArowana::StepWave5(float* values, int n) { ::StepWave(m_caudalWave, values, n, kPlainFin, Scale()); }
-
-void CFishAsiaArowana::SpreadJaws(float* values, int n)
-{
-    ::SpreadJaws(m_mouth2, m_bMouthClosed, values, n, kJaws, Scale());
-}
-
-void CFishAsiaArowana::FlipJaws(float* values, int n)
-{
-    ::FlipJaws(m_mouth, m_bMouthClosed, values, n, kJaws, kMouthTimer, Scale());
-}
-
-void CFishAsiaArowana::Animate(FishFrame& f)
-{
-    FlipJaws(f.wave[kLowerJawW], 5);
-    SpreadJaws(f.wave[kUpperJawW], 5);
-    FollowHeading(f.seg, kSegments, static_cast<float>(m_nHeading));
-    StepTailWave(f.tail, kSegments);
-    StepWave1(f.wave[kDorsalW], 9);
-    StepWave2(f.wave[kPectoralW], 6);
-    StepWave3(f.wave[kPelvicW], 5);
-    StepWave4(f.wave[kAnalW], 7);
-    StepWave5(f.wave[kTailFinW], 9);
-}
-
-void CFishAsiaArowana::DrawParts(const FishFrame& f)
-{
-    const Model& m = TheModel();
-    DrawPart(m.meshes[kBody], f.seg, f.tail);
-    DrawPart(m.meshes[kUpperJaw], f.seg, f.tail, f.wave[kUpperJawW]);
-    DrawPart(m.meshes[kLowerJaw], f.seg, f.tail, f.wave[kLowerJawW]);
-    DrawPart(m.meshes[kDorsalFin], f.seg, f.tail, f.wave[kDorsalW]);
-    DrawPart(m.meshes[kPectoralFins], f.seg, f.tail, f.wave[kPectoralW]);
-    DrawPart(m.meshes[kPelvicFins], f.seg, f.tail, f.wave[kPelvicW]);
-    DrawPart(m.meshes[kAnalFin], f.seg, f.tail, f.wave[kAnalW]);
-    DrawPart(m.meshes[kTailFin], f.seg, f.tail, f.wave[kTailFinW]);
-    DrawPart(m.meshes[kEyes], f.seg, f.tail);
-    DrawPart(m.meshes[kBarbels], f.seg, f.tail);
-}
+CFishAsiaArowana::CFishAsiaArowana() : CFishOneMouth(kArowana) { FinishConstruction(); }

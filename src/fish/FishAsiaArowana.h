@@ -1,5 +1,5 @@
 #pragma once
-#include "fish/FishBase.h"
+#include "fish/FishOneMouth.h"
 #include "fish/FishTextureLayout.h"
 #include "geometry/MeshSpec.h"
 #include "geometry/MeshValidator.h"
@@ -18,7 +18,7 @@ inline constexpr FishTextureRegion kAsiaArowanaTextureLayout[] = {
 // segments, an upturned mouth whose jaws open at random intervals, dorsal and
 // anal fins far back, a rounded tail, paired pectoral and pelvic fins, the
 // eyes and a pair of barbels at the tip of the chin). Its eyes do not twitch.
-class CFishAsiaArowana : public CFishBase {
+class CFishAsiaArowana : public CFishOneMouth {
 public:
     enum Part {
         kBody, kUpperJaw, kLowerJaw, kDorsalFin, kPectoralFins, kPelvicFins, kAnalFin, kTailFin, kEyes, kBarbels,
@@ -32,29 +32,8 @@ public:
     static const MeshSpec& Spec(int part);
     static PartArrayLengths Lengths(int part);
 
-    // Wave operations: each fills n values, scaled by the fish's size, and
-    // advances its own record.
-    void StepTailWave(float* values, int n);
-    void StepWave1(float* values, int n);
-    void StepWave2(float* values, int n);
-    void StepWave3(float* values, int n);
-    void StepWave4(float* values, int n);
-    void StepWave5(float* values, int n);
-    // The upper jaw (from m_mouth2's step) and the lower jaw, whose call also
-    // runs the mouth timer (one draw on every call).
-    void SpreadJaws(float* values, int n);
-    void FlipJaws(float* values, int n);
-
-    FishWave m_tailWave;
-    FishWave m_mouth;
-    FishWave m_mouth2;
-    FishWave m_dorsalWave;
-    FishWave m_pectoralWave;
-    FishWave m_pelvicWave;
-    FishWave m_analWave;
-    FishWave m_caudalWave;
-
-protected:
-    void Animate(FishFrame& f) override;
-    void DrawParts(const FishFrame& f) override;
+    // The lower jaw, whose call also runs the mouth timer (one draw on every
+    // call), and the upper jaw.
+    void FlipJaws(float* values, int n) { FlipFins(values, n); }
+    void SpreadJaws(float* values, int n) { SpreadFins(values, n); }
 };

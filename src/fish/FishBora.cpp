@@ -13,19 +13,8 @@ namespace {
 // Draw's wave arrays: f.wave[k] by these indexes.
 enum { kLowerJawW, kUpperJawW, kPectoralW, kPelvicW };
 
-const FishClassInfo kInfo = [] {
-    FishClassInfo c;  // the defaults are this fish's box and head point
-    c.size = 9;
-    c.speed = 0.29f;
-    c.segments = CFishBora::kSegments;
-    c.hasJitter = true;
-    return c;
-}();
-
-const TailShape kTailShape{3, 8, 0.01f, false};  // every 5th call; segments 9 to 15 swing
-const SineShape kFinShape{.threshold = 5};       // every 7th call, amp as stored
-const JawShape kJaws{};                          // i x the mouth's step
-const MouthTimer kMouthTimer{50, 0, nullptr};    // turns on every 52nd call
+// The defaults are this fish's box and head point.
+const FishClassInfo kInfo{.size = 9, .speed = 0.29f, .segments = CFishBora::kSegments, .hasJitter = true};
 
 constexpr int kCols = CFishBora::kSegments;
 
@@ -123,8 +112,6 @@ const DispRule kLowerJawDisp[] = {{kAllRows, 0, 3, ColumnOf(ValueSrc::Wave, 0), 
 const DispRule kFanDisp[] = {{Row(0), 0, -1, ColumnOf(ValueSrc::Wave, 0), 0, 1, 1, true, true}};
 const DispRule kAnalDisp[] = {{kAllRows, 0, -1, MapOf(kAnalTail), 0, 1, 0, true, false}};
 const DispRule kTailDisp[] = {{kAllRows, 0, -1, Fixed(TailAt(15)), 0, 1, 0, true, false}};
-
-constexpr int kWaveLengths[CFishBora::kPartCount] = {0, 7, 7, 0, 12, 12, 0, 0, 0};
 
 float Top(float x) { return SectionOutline(kBody, kCols, x, true, OutlineEnds::Extend); }
 float Bottom(float x) { return SectionOutline(kBody, kCols, x, false, OutlineEnds::Extend); }
@@ -253,48 +240,46 @@ struct Model : PartModel<CFishBora::kPartCount> {
 
 const Model& TheModel() { return BuiltOnce<Model>(); }
 
+const PartMesh* Meshes() { return TheModel().meshes; }
+
+// Only the paired fins' records are stepped; the others are started and kept.
+using M = CFishOneMouth;
+const SineShape kFinShape{.threshold = 5};  // every 7th call, amp as stored
+const FishFinWave kFins[] = {
+    {{0.0f, 0, FishPiOver(24), 0.02f, FishPiOver(8)}, kFinShape, NamedRecord(&M::m_pectoralWave)},
+    {{0.0f, 0, FishPiOver(20), 0.02f, FishPiOver(8)}, kFinShape, NamedRecord(&M::m_pelvicWave)},
+    {{0.0f, 0, FishPiOver(16), 0.01f, FishPiOver(6)}, kFinShape, NamedRecord(&M::m_dorsalWave)},
+    {{0.0f, 0, FishPiOver(16), 0.01f, FishPiOver(6)}, kFinShape, NamedRecord(&M::m_analWave)},
+    {{0.0f, 0, FishPiOver(10), 0.02f, FishPiOver(4)}, kFinShape, NamedRecord(&M::m_caudalWave)},
+};
+
+const FishStep kSteps[] = {
+    {FishStep::Jaw, kLowerJawW, 7},
+    {FishStep::TimedJaw, kUpperJawW, 7},
+    {FishStep::Heading, -1, CFishBora::kSegments},
+    {FishStep::Body, -1, CFishBora::kSegments},
+    {FishStep::Fin, kPectoralW, 12, 0},
+    {FishStep::Fin, kPelvicW, 12, 1},
+    {FishStep::Jitter},  // no part reads it; its two draws still happen
+};
+
+constexpr int kWaveOf[CFishBora::kPartCount] = {-1, kUpperJawW, kLowerJawW, -1, kPectoralW, kPelvicW, -1, -1, -1};
+
+// The body waves every 5th call, segments 9 to 15 swinging; the jaws step
+// i x amp and the mouth turns on every 52nd call. The second mouth record is
+// seeded and never read.
+const FishDescription kBora{kInfo, {3, 8, 0.01f, false}, {0.0f, 0, FishPiOver(16), 0.01f, FishPiOver(4)}, kFins,
+                            kSteps, &Meshes, kWaveOf, {.timed = {},
+                             .timedStep = 0.003f,
+                             .timer = {50, 0, nullptr},
+                             .spread = {},
+                             .spreadStep = 0.003f,
+                             .secondRecord = true}};
+
 } // namespace
 
 const PartMesh& CFishBora::Mesh(int part) { return TheModel().meshes[part]; }
 const MeshSpec& CFishBora::Spec(int part) { return TheModel().specs[part]; }
-PartArrayLengths CFishBora::Lengths(int part) { return {kSegments, kSegments, kWaveLengths[part]}; }
+PartArrayLengths CFishBora::Lengths(int part) { return DescribedLengths(kBora, part); }
 
-CFishBora::CFishBora() : CFishBase(kInfo)
-{
-    m_tailWave = {0.0f, 0, FishPiOver(16), 0.01f, FishPiOver(4)};
-    m_mouth.counter = RandomCounter();
-    m_mouth.amp = 0.003f;
-    m_mouth2.counter = RandomCounter();
-    m_mouth2.amp = 0.003f;
-    m_dorsalWave = {0.0f, 0, FishPiOver(16), 0.01f, FishPiOver(6)};
-    m_pectoralWave = {0.0f, 0, FishPiOver(24), 0.02f, FishPiOver(8)};
-    m_pelvicWave = {0.0f, 0, FishPiOver(20), 0.02f, FishPiOver(8)};
-    m_analWave = {0.0f, 0, FishPiOver(16), 0.01f, FishPiOver(6)};
-    m_caudalWave = {0.0f, 0, FishPiOver(10), 0.02f, FishPiOver(4)};
-    FinishConstruction();
-}
-
-void CFishBora::Animate(FishFrame& f)
-{
-    SpreadJaws(m_mouth, m_bMouthClosed, f.wave[kLowerJawW], 7, kJaws);
-    FlipJaws(m_mouth, m_bMouthClosed, f.wave[kUpperJawW], 7, kJaws, kMouthTimer);
-    FollowHeading(f.seg, kSegments, static_cast<float>(m_nHeading));
-    StepTailWave(m_tailWave, f.tail, kSegments, kTailShape);
-    StepWave(m_pectoralWave, f.wave[kPectoralW], 12, kFinShape);
-    StepWave(m_pelvicWave, f.wave[kPelvicW], 12, kFinShape);
-    StepJitter();  // no part reads it; its two draws still happen
-}
-
-void CFishBora::DrawParts(const FishFrame& f)
-{
-    const Model& m = TheModel();
-    DrawPart(m.meshes[kBody], f.seg, f.tail);
-    DrawPart(m.meshes[kUpperJaw], f.seg, f.tail, f.wave[kUpperJawW]);
-    DrawPart(m.meshes[kLowerJaw], f.seg, f.tail, f.wave[kLowerJawW]);
-    DrawPart(m.meshes[kDorsalFin], f.seg, f.tail);
-    DrawPart(m.meshes[kPectoralFins], f.seg, f.tail, f.wave[kPectoralW]);
-    DrawPart(m.meshes[kPelvicFins], f.seg, f.tail, f.wave[kPelvicW]);
-    DrawPart(m.meshes[kAnalFin], f.seg, f.tail);
-    DrawPart(m.meshes[kTailFin], f.seg, f.tail);
-    DrawPart(m.meshes[kEyes], f.seg, f.tail);
-}
+CFishBora::CFishBora() : CFishOneMouth(kBora) { FinishConstruction(); }

@@ -1,5 +1,5 @@
 #pragma once
-#include "fish/FishBase.h"
+#include "fish/FishOneMouth.h"
 #include "fish/FishTextureLayout.h"
 #include "geometry/MeshSpec.h"
 #include "geometry/MeshValidator.h"
@@ -20,7 +20,7 @@ inline constexpr FishTextureRegion kBoraTextureLayout[] = {
 // drawn from nine parts (body, the two halves of the snout's tip, a spiny
 // dorsal fin, paired pectoral and pelvic fins, anal fin, forked tail and the
 // eyes). Its mirrored parts draw all their strips, then all of them mirrored.
-class CFishBora : public CFishBase {
+class CFishBora : public CFishOneMouth {
 public:
     enum Part {
         kBody, kUpperJaw, kLowerJaw, kDorsalFin, kPectoralFins, kPelvicFins, kAnalFin, kTailFin, kEyes, kPartCount
@@ -33,16 +33,4 @@ public:
     static const MeshSpec& Spec(int part);
     static PartArrayLengths Lengths(int part);
 
-    FishWave m_tailWave;
-    FishWave m_mouth;
-    FishWave m_mouth2;  // seeded like the mouth; nothing reads it
-    FishWave m_dorsalWave;
-    FishWave m_pectoralWave;
-    FishWave m_pelvicWave;
-    FishWave m_analWave;
-    FishWave m_caudalWave;
-
-protected:
-    void Animate(FishFrame& f) override;
-    void DrawParts(const FishFrame& f) override;
 };

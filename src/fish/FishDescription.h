@@ -52,6 +52,10 @@ struct FishJaws {
     JawShape spread;
     float spreadStep = 0.0f;  // the other jaw's record amp
     bool spreadFromTimed = false;  // the other jaw reads the timed jaw's record
+    // One mouth record: a second one seeded after it (amp: spreadStep), and
+    // whether the other jaw reads that one.
+    bool secondRecord = false;
+    bool spreadFromSecond = false;
 };
 
 // What a mesh reads as its segment angles and its sway, when not the frame's:

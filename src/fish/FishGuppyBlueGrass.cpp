@@ -29,12 +29,6 @@ const FishClassInfo kInfo = [] {
     return c;
 }();
 
-// The body: the front 13 values stay 0, behind them the swing grows by 1/260
-// a segment; the phase steps every 12th call (threshold 10). No wave carries
-// the size: the meshes scale the values with the positions.
-const TailShape kTailShape{10, 13, 1.0f / 260.0f, false};
-const SineShape kWave1{.threshold = 5};
-const SineShape kWave2{.threshold = 5, .ramp = WaveRamp::RampUp, .k = 0.01f, .zeroFirst = true, .storeAmp = false};
 // (n - i) x step from the lip back; the last value 0.
 const JawShape kLowerJawShape{.ramp = JawRamp::Falling, .lastFactor = 0.0f};
 constexpr int kMouthThreshold = 50;
@@ -195,29 +189,47 @@ struct Model : PartModel<P::kPartCount> {
 
 const Model& TheModel() { return BuiltOnce<Model>(); }
 
-constexpr int kWaveLengths[P::kPartCount] = {0, P::kLowerJawValues, P::kUpperJawValues, P::kPectoralValues,
-                                             P::kPectoralValues, P::kPelvicValues, P::kPelvicValues, 0, 0};
+const PartMesh* Meshes() { return TheModel().meshes; }
+
+const FishFinWave kFins[] = {
+    {{0.0f, 0, FishPiOver(24), 0.02f, FishPiOver(8)}, {.threshold = 5}},
+    {{0.0f, 0, FishPiOver(20), 0.005f, FishPiOver(8)},
+     {.threshold = 5, .ramp = WaveRamp::RampUp, .k = 0.01f, .zeroFirst = true, .storeAmp = false}},
+};
+
+const FishStep kSteps[] = {
+    {FishStep::Heading, -1, P::kSegments},
+    {FishStep::Body, -1, P::kSegments},
+    {FishStep::Fin, kPectoralW, P::kPectoralValues, 0},
+    {FishStep::Fin, kPelvicW, P::kPelvicValues, 1},
+    {FishStep::Jaw, kLowerJawW, P::kLowerJawValues},
+    {FishStep::TimedJaw, kUpperJawW, P::kUpperJawValues},
+    {FishStep::Jitter},
+};
+
+constexpr int kWaveOf[P::kPartCount] = {-1, kLowerJawW, kUpperJawW, kPectoralW, kPectoralW, kPelvicW, kPelvicW, -1, -1};
+
+// The body: the front 13 values stay 0, behind them the swing grows by 1/260
+// a segment; the phase steps every 12th call (threshold 10). No wave carries
+// the size: the meshes scale the values with the positions.
+const FishDescription kGuppy{kInfo, {10, 13, 1.0f / 260.0f, false}, {0.0f, 0, FishPiOver(16), 0.01f, FishPiOver(6)},
+                             kFins, kSteps, &Meshes, kWaveOf};
 
 } // namespace
 
 const PartMesh& CFishGuppyBlueGrass::Mesh(int part) { return TheModel().meshes[part]; }
 const MeshSpec& CFishGuppyBlueGrass::Spec(int part) { return TheModel().specs[part]; }
-PartArrayLengths CFishGuppyBlueGrass::Lengths(int part) { return {kSegments, kSegments, kWaveLengths[part]}; }
+PartArrayLengths CFishGuppyBlueGrass::Lengths(int part) { return DescribedLengths(kGuppy, part); }
 
-CFishGuppyBlueGrass::CFishGuppyBlueGrass() : CFishBase(kInfo)
+CFishGuppyBlueGrass::CFishGuppyBlueGrass() : CFishModel(kGuppy)
 {
-    m_tailWave = {0.0f, 0, FishPiOver(16), 0.01f, FishPiOver(6)};
+    StartRecords();
     m_fins.counter = RandomCounter();
     rt_rand();  // drawn and not used
     m_fins.amp = 0.005f;
-    m_wave1 = {0.0f, 0, FishPiOver(24), 0.02f, FishPiOver(8)};
-    m_wave2 = {0.0f, 0, FishPiOver(20), 0.005f, FishPiOver(8)};
     rt_rand();  // drawn and not used
 }
 
-void CFishGuppyBlueGrass::StepTailWave(float* values, int n) { ::StepTailWave(m_tailWave, values, n, kTailShape); }
-void CFishGuppyBlueGrass::StepWave1(float* values, int n) { ::StepWave(m_wave1, values, n, kWave1); }
-void CFishGuppyBlueGrass::StepWave2(float* values, int n) { ::StepWave(m_wave2, values, n, kWave2); }
 void CFishGuppyBlueGrass::SpreadFins(float* values, int n) { SpreadJaws(m_fins, m_bMouthClosed, values, n, kLowerJawShape); }
 
 void CFishGuppyBlueGrass::FlipFins(float* values, int n)
@@ -229,29 +241,4 @@ void CFishGuppyBlueGrass::FlipFins(float* values, int n)
         m_fins.counter = 0;
         m_bMouthClosed = m_bMouthClosed ? 0 : 1;
     }
-}
-
-void CFishGuppyBlueGrass::Animate(FishFrame& f)
-{
-    FollowHeading(f.seg, kSegments, static_cast<float>(m_nHeading));
-    StepTailWave(f.tail, kSegments);
-    StepWave1(f.wave[kPectoralW], kPectoralValues);
-    StepWave2(f.wave[kPelvicW], kPelvicValues);
-    SpreadFins(f.wave[kLowerJawW], kLowerJawValues);
-    FlipFins(f.wave[kUpperJawW], kUpperJawValues);
-    StepJitter();
-}
-
-void CFishGuppyBlueGrass::DrawParts(const FishFrame& f)
-{
-    const Model& m = TheModel();
-    DrawPart(m.meshes[kBody], f.seg, f.tail);
-    DrawPart(m.meshes[kLowerJaw], f.seg, f.tail, f.wave[kLowerJawW]);
-    DrawPart(m.meshes[kUpperJaw], f.seg, f.tail, f.wave[kUpperJawW]);
-    DrawPart(m.meshes[kLeftPectoralFin], f.seg, f.tail, f.wave[kPectoralW]);
-    DrawPart(m.meshes[kRightPectoralFin], f.seg, f.tail, f.wave[kPectoralW]);
-    DrawPart(m.meshes[kLeftPelvicFin], f.seg, f.tail, f.wave[kPelvicW]);
-    DrawPart(m.meshes[kRightPelvicFin], f.seg, f.tail, f.wave[kPelvicW]);
-    DrawPart(m.meshes[kLeftEye], f.seg, f.tail);
-    DrawPart(m.meshes[kRightEye], f.seg, f.tail);
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "fish/FishBase.h"
+#include "fish/FishModel.h"
 #include "fish/FishTextureLayout.h"
 #include "geometry/MeshSpec.h"
 #include "geometry/MeshValidator.h"
@@ -20,7 +20,7 @@ inline constexpr FishTextureRegion kGuppyTextureLayout[] = {
 // an upturned mouth and big eyes. Its body bends behind the head as it turns,
 // the rear half sways, the mouth opens and shuts every 52 frames and the eyes
 // wobble.
-class CFishGuppyBlueGrass : public CFishBase {
+class CFishGuppyBlueGrass : public CFishModel {
 public:
     enum Part {
         kBody, kLowerJaw, kUpperJaw, kLeftPectoralFin, kRightPectoralFin, kLeftPelvicFin, kRightPelvicFin, kLeftEye,
@@ -32,26 +32,16 @@ public:
 
     CFishGuppyBlueGrass();
 
-    // Wave operations, each filling n values and advancing its own state.
-    void StepTailWave(float* values, int n);
-    void StepWave1(float* values, int n);
-    void StepWave2(float* values, int n);
-    // The lower jaw's ramp (0 while the mouth is shut).
-    void SpreadFins(float* values, int n);
-    // The upper jaw's values (always 0) and the mouth's timer.
-    void FlipFins(float* values, int n);
+    // Its jaws are its own: the lower jaw's ramp (0 while the mouth is shut),
+    // and the upper jaw's values (always 0) with the mouth's timer.
+    void SpreadFins(float* values, int n) override;
+    void FlipFins(float* values, int n) override;
 
     static const PartMesh& Mesh(int part);
     static const MeshSpec& Spec(int part);
     // The lengths of the arrays part i reads.
     static PartArrayLengths Lengths(int part);
 
-    FishWave m_tailWave;
     // counter: calls since the mouth last opened or shut; amp: the lower jaw's ramp step.
     FishWave m_fins;
-    FishWave m_wave1, m_wave2;
-
-protected:
-    void Animate(FishFrame& frame) override;
-    void DrawParts(const FishFrame& frame) override;
 };

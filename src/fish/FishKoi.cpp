@@ -12,18 +12,7 @@ namespace {
 // Arrays of Draw: f.wave[k] by these indexes.
 enum { kLowerJawWave, kUpperJawWave, kDorsalWave, kPectoralWave, kPelvicWave, kTailFinWave };
 
-const FishClassInfo kInfo = [] {
-    FishClassInfo c;
-    c.size = 9;
-    c.speed = 0.29f;
-    c.segments = CFishKoi::kSegments;
-    return c;
-}();
-
-const SineShape kFinWave{};                   // every 7th call, amp as stored
-const TailShape kTailShape{3, 10, 0.01f, false};  // every 5th call, ramp from segment 10
-const JawShape kJaws{};                       // i x the spread
-const MouthTimer kMouthTimer{50, 0, nullptr};  // the jaws open or close every 52nd call
+const FishClassInfo kInfo{.size = 9, .speed = 0.29f, .segments = CFishKoi::kSegments};
 
 // --- exact points -------------------------------------------------------------
 
@@ -200,8 +189,6 @@ const DispRule kTailDisp[] = {
     {Row(1), 0, -1, Fixed(TailAt(17)), 0, 1, 0, true, false},
 };
 
-constexpr int kWaveLengths[CFishKoi::kMeshCount] = {0, 5, 5, 14, 16, 13, 0, 23, 0, 0};
-
 struct Model : PartModel<CFishKoi::kMeshCount> {
     Model()
     {
@@ -235,48 +222,43 @@ struct Model : PartModel<CFishKoi::kMeshCount> {
 
 const Model& TheModel() { return BuiltOnce<Model>(); }
 
+const PartMesh* Meshes() { return TheModel().meshes; }
+
+const SineShape kFinWave{};  // every 7th call, amp as stored
+const FishFinWave kFins[] = {
+    {{0.0f, 0, FishPiOver(5), 0.01f, FishPiOver(6)}, kFinWave},
+    {{0.0f, 0, FishPiOver(20), 0.02f, FishPiOver(8)}, kFinWave},
+    {{0.0f, 0, FishPiOver(16), 0.01f, FishPiOver(6)}, kFinWave},
+    {{0.0f, 0, FishPiOver(16), 0.01f, FishPiOver(6)}, kFinWave},
+};
+
+const FishStep kSteps[] = {
+    {FishStep::Jaw, kLowerJawWave, 5},
+    {FishStep::TimedJaw, kUpperJawWave, 5},
+    {FishStep::Heading, -1, CFishKoi::kSegments},
+    {FishStep::Body, -1, CFishKoi::kSegments},
+    {FishStep::Fin, kDorsalWave, 14, 0},
+    {FishStep::Fin, kPectoralWave, 16, 1},
+    {FishStep::Fin, kPelvicWave, 13, 2},
+    {FishStep::Fin, kTailFinWave, 23, 3},
+};
+
+constexpr int kWaveOf[CFishKoi::kMeshCount] = {-1, kUpperJawWave, kLowerJawWave, kDorsalWave, kPectoralWave,
+                                               kPelvicWave, -1, kTailFinWave, -1, -1};
+
+// The body waves every 5th call, ramping from segment 10; the jaws step
+// i x the spread and open or close every 52nd call.
+const FishDescription kKoi{kInfo, {3, 10, 0.01f, false}, {0.0f, 0, FishPiOver(16), 0.0f, FishPiOver(4)}, kFins,
+                           kSteps, &Meshes, kWaveOf, {.timed = {}, .timedStep = 0.003f, .timer = {50, 0, nullptr}, .spread = {}}};
+
 } // namespace
 
 const PartMesh& CFishKoi::Mesh(int i) { return TheModel().meshes[i]; }
 const MeshSpec& CFishKoi::Spec(int i) { return TheModel().specs[i]; }
-int CFishKoi::WaveLength(int i) { return kWaveLengths[i]; }
+int CFishKoi::WaveLength(int i) { return DescribedLengths(kKoi, i).wave; }
 
-CFishKoi::CFishKoi() : CFishBase(kInfo)  // the heading's draw
+CFishKoi::CFishKoi() : CFishOneMouth(kKoi)  // the heading's draw, then the mouth's
 {
-    m_mouth.counter = RandomCounter();
-    m_mouth.amp = 0.003f;
-    rt_rand();  // drawn and not used
-    m_tailWave = {0.0f, 0, FishPiOver(16), 0.0f, FishPiOver(4)};
-    m_wave1 = {0.0f, 0, FishPiOver(5), 0.01f, FishPiOver(6)};
-    m_wave2 = {0.0f, 0, FishPiOver(20), 0.02f, FishPiOver(8)};
-    m_wave3 = {0.0f, 0, FishPiOver(16), 0.01f, FishPiOver(6)};
-    m_wave4 = {0.0f, 0, FishPiOver(16), 0.01f, FishPiOver(6)};
+    rt_rand();             // drawn and not used
     FinishConstruction();  // the fourth draw, whose value nothing reads
-}
-
-void CFishKoi::Animate(FishFrame& f)
-{
-    SpreadJaws(m_mouth, m_bMouthClosed, f.wave[kLowerJawWave], 5, kJaws);
-    FlipJaws(m_mouth, m_bMouthClosed, f.wave[kUpperJawWave], 5, kJaws, kMouthTimer);
-    FollowHeading(f.seg, kSegments, static_cast<float>(m_nHeading));
-    StepTailWave(m_tailWave, f.tail, kSegments, kTailShape);
-    StepWave(m_wave1, f.wave[kDorsalWave], 14, kFinWave);
-    StepWave(m_wave2, f.wave[kPectoralWave], 16, kFinWave);
-    StepWave(m_wave3, f.wave[kPelvicWave], 13, kFinWave);
-    StepWave(m_wave4, f.wave[kTailFinWave], 23, kFinWave);
-}
-
-void CFishKoi::DrawParts(const FishFrame& f)
-{
-    const Model& m = TheModel();
-    DrawPart(m.meshes[kBody], f.seg, f.tail);
-    DrawPart(m.meshes[kUpperJaw], f.seg, f.tail, f.wave[kUpperJawWave]);
-    DrawPart(m.meshes[kLowerJaw], f.seg, f.tail, f.wave[kLowerJawWave]);
-    DrawPart(m.meshes[kDorsalFin], f.seg, f.tail, f.wave[kDorsalWave]);
-    DrawPart(m.meshes[kPectoralFins], f.seg, f.tail, f.wave[kPectoralWave]);
-    DrawPart(m.meshes[kPelvicFins], f.seg, f.tail, f.wave[kPelvicWave]);
-    DrawPart(m.meshes[kAnalFin], f.seg, f.tail);
-    DrawPart(m.meshes[kTailFin], f.seg, f.tail, f.wave[kTailFinWave]);
-    DrawPart(m.meshes[kEyes], f.seg, f.tail);
-    DrawPart(m.meshes[kBarbels], f.seg, f.tail);
 }

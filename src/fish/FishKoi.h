@@ -1,11 +1,11 @@
 #pragma once
-#include "fish/FishBase.h"
+#include "fish/FishOneMouth.h"
 #include "geometry/MeshSpec.h"
 
 // The koi of species slot 10, a predator: a long, deep body with a snout of two
 // jaws that open while prey is close, barbels beside the mouth, a long dorsal
 // fin, paired pectoral and pelvic fins, an anal fin and a forked tail.
-class CFishKoi : public CFishBase {
+class CFishKoi : public CFishOneMouth {
 public:
     CFishKoi();
 
@@ -20,12 +20,4 @@ public:
     static const MeshSpec& Spec(int i);
     // Length of the wave array each mesh reads (0: none).
     static int WaveLength(int i);
-
-    FishWave m_tailWave;
-    FishWave m_mouth;  // counter: the jaws' timer; amp: the jaws' spread per column
-    FishWave m_wave1, m_wave2, m_wave3, m_wave4;
-
-protected:
-    void Animate(FishFrame& f) override;
-    void DrawParts(const FishFrame& f) override;
 };

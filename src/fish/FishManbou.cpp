@@ -28,7 +28,6 @@ const FishClassInfo kInfo = [] {
     return c;
 }();
 
-const SineShape kEvery7th{.threshold = 5};
 
 constexpr float kPi = 3.14159265f;
 
@@ -266,42 +265,36 @@ struct Model : PartModel<P::kPartCount> {
 
 const Model& TheModel() { return BuiltOnce<Model>(); }
 
+const PartMesh* Meshes() { return TheModel().meshes; }
+
+// The pectoral fins paddle like the tail; without values they would stand still.
+const SineShape kEvery7th{.threshold = 5};
+const FishFinWave kFins[] = {
+    {{0.0f, 0, FishPiOver(8), 0.03f, FishPiOver(6)}, kEvery7th},
+    {{0.0f, 0, FishPiOver(8), 0.03f, FishPiOver(6)}, kEvery7th},
+};
+
+// The body does not wave: its sway stays as the frame starts it.
+const FishStep kSteps[] = {
+    {FishStep::Heading, -1, P::kSegments},
+    {FishStep::Fin, kPectoralW, P::kWaveCount, 0},
+    {FishStep::Fin, kTailFinW, P::kWaveCount, 1},
+};
+
+constexpr int kWaveOf[P::kPartCount] = {-1, -1, -1, -1, -1, kTailFinW, -1, kPectoralW};
+
+const FishDescription kManbou{kInfo, {}, {}, kFins, kSteps, &Meshes, kWaveOf};
+
 } // namespace
 
 const PartMesh& CFishManbou::Mesh(int part) { return TheModel().meshes[part]; }
 const MeshSpec& CFishManbou::Spec(int part) { return TheModel().specs[part]; }
 int CFishManbou::WaveLength(int part) { return kWaveLengths[part]; }
 
-CFishManbou::CFishManbou() : CFishBase(kInfo)  // the heading's draw
+CFishManbou::CFishManbou() : CFishJawless(kManbou)  // the heading's draw
 {
     m_bMouthClosed = 0;  // this fish has no mouth to close
     rt_rand();           // two draws whose values are not used
     rt_rand();
-    m_wave2 = {0.0f, 0, FishPiOver(8), 0.03f, FishPiOver(6)};
-    // The pectoral fins paddle like the tail; without values they would stand still.
-    m_wave1 = {0.0f, 0, FishPiOver(8), 0.03f, FishPiOver(6)};
     FinishConstruction();  // the fourth draw
-}
-
-void CFishManbou::StepWave1(float* values, int n) { ::StepWave(m_wave1, values, n, kEvery7th); }
-void CFishManbou::StepWave2(float* values, int n) { ::StepWave(m_wave2, values, n, kEvery7th); }
-
-void CFishManbou::Animate(FishFrame& f)
-{
-    FollowHeading(f.seg, kSegments, static_cast<float>(m_nHeading));
-    StepWave1(f.wave[kPectoralW], kWaveCount);
-    StepWave2(f.wave[kTailFinW], kWaveCount);
-}
-
-void CFishManbou::DrawParts(const FishFrame& f)
-{
-    const Model& m = TheModel();
-    DrawPart(m.meshes[kBody], f.seg, f.tail);
-    DrawPart(m.meshes[kHeadUpper], f.seg, f.tail);
-    DrawPart(m.meshes[kHeadLower], f.seg, f.tail);
-    DrawPart(m.meshes[kDorsalFin], f.seg, f.tail);
-    DrawPart(m.meshes[kAnalFin], f.seg, f.tail);
-    DrawPart(m.meshes[kTailFin], f.seg, f.tail, f.wave[kTailFinW]);
-    DrawPart(m.meshes[kEyes], f.seg, f.tail);
-    DrawPart(m.meshes[kPectoralFins], f.seg, f.tail, f.wave[kPectoralW]);
 }

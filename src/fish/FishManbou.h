@@ -1,5 +1,5 @@
 #pragma once
-#include "fish/FishBase.h"
+#include "fish/FishJawless.h"
 #include "fish/FishTextureLayout.h"
 #include "geometry/MeshSpec.h"
 
@@ -20,7 +20,7 @@ inline constexpr FishTextureRegion kManbouTextureLayout[] = {
 // The ocean sunfish of species slot 19: a tall, flat, almost round body that
 // ends in a rippling band of tail, with a high dorsal and anal fin, a blunt
 // snout and small pectoral fins that paddle.
-class CFishManbou : public CFishBase {
+class CFishManbou : public CFishJawless {
 public:
     enum Part { kBody, kHeadUpper, kHeadLower, kDorsalFin, kAnalFin, kTailFin, kEyes, kPectoralFins, kPartCount };
     static constexpr int kSegments = 15;
@@ -29,17 +29,7 @@ public:
 
     CFishManbou();
 
-    void StepWave1(float* values, int n);
-    void StepWave2(float* values, int n);
-
     static const PartMesh& Mesh(int part);
     static const MeshSpec& Spec(int part);
     static int WaveLength(int part);
-
-    FishWave m_wave1;  // the pectoral fins
-    FishWave m_wave2;  // the tail
-
-protected:
-    void Animate(FishFrame& frame) override;
-    void DrawParts(const FishFrame& frame) override;
 };

@@ -22,8 +22,6 @@ const FishClassInfo kInfo = [] {
     return c;
 }();
 
-const SineShape kFinWave{};                      // every 7th call, amp as stored
-const TailShape kTailShape{3, 19, 0.005f, false};  // every 5th call, ramp from segment 19
 
 // --- the body -----------------------------------------------------------------
 
@@ -144,7 +142,6 @@ const DispRule kBodyDisp[] = {{kAllRows, 0, -1, ColumnOf(ValueSrc::Tail, 0), 0, 
 // The fins' free edges flap; the mirrored fin flaps as the mirror image.
 const DispRule kFinDisp[] = {{Row(0), 0, -1, ColumnOf(ValueSrc::Wave, 0), 0, 1, 0, true, true}};
 
-constexpr int kWaveLengths[CFishRantyu::kMeshCount] = {0, 0, 0, 23, 19, 10, 35, 0};
 
 struct Model : PinnedPartModel<CFishRantyu::kMeshCount> {
     P3f edges[4][CFishRantyu::kTailFinValues];
@@ -282,43 +279,41 @@ struct Model : PinnedPartModel<CFishRantyu::kMeshCount> {
 
 const Model& TheModel() { return BuiltOnce<Model>(); }
 
+const PartMesh* Meshes() { return TheModel().meshes; }
+
+const SineShape kFinWave{};  // every 7th call, amp as stored
+const FishFinWave kFinWaves[] = {
+    {{0.0f, 0, FishPiOver(10), 0.02f, FishPiOver(6)}, kFinWave},
+    {{0.0f, 0, FishPiOver(10), 0.02f, FishPiOver(6)}, kFinWave},
+    {{0.0f, 0, FishPiOver(10), 0.02f, FishPiOver(6)}, kFinWave},
+    {{0.0f, 0, FishPiOver(10), 0.02f, FishPiOver(4)}, kFinWave},
+};
+
+using R = CFishRantyu;
+const FishStep kSteps[] = {
+    {FishStep::Heading, -1, R::kSegments},
+    {FishStep::Body, -1, R::kSegments},
+    {FishStep::Fin, kPectoralW, R::kPectoralValues, 0},
+    {FishStep::Fin, kPelvicW, R::kPelvicValues, 1},
+    {FishStep::Fin, kAnalW, R::kAnalValues, 2},
+    {FishStep::Fin, kTailFinW, R::kTailFinValues, 3},
+};
+
+constexpr int kWaveOf[R::kMeshCount] = {-1, -1, -1, kPectoralW, kPelvicW, kAnalW, kTailFinW, -1};
+
+// The body waves every 5th call, ramping from segment 19.
+const FishDescription kRantyu{kInfo, {3, 19, 0.005f, false}, {0.0f, 0, FishPiOver(12), 0.1f, FishPiOver(4)},
+                              kFinWaves, kSteps, &Meshes, kWaveOf};
+
 } // namespace
 
 const PartMesh& CFishRantyu::Mesh(int i) { return TheModel().meshes[i]; }
 const MeshSpec& CFishRantyu::Spec(int i) { return TheModel().specs[i]; }
-int CFishRantyu::WaveLength(int i) { return kWaveLengths[i]; }
+int CFishRantyu::WaveLength(int i) { return DescribedLengths(kRantyu, i).wave; }
 
-CFishRantyu::CFishRantyu() : CFishBase(kInfo)  // the heading's draw
+CFishRantyu::CFishRantyu() : CFishJawless(kRantyu)  // the heading's draw
 {
     rt_rand();  // three more draws whose values are not used: two here,
     rt_rand();
-    m_tailWave = {0.0f, 0, FishPiOver(12), 0.1f, FishPiOver(4)};
-    m_wave1 = {0.0f, 0, FishPiOver(10), 0.02f, FishPiOver(6)};
-    m_wave2 = {0.0f, 0, FishPiOver(10), 0.02f, FishPiOver(6)};
-    m_wave3 = {0.0f, 0, FishPiOver(10), 0.02f, FishPiOver(6)};
-    m_wave4 = {0.0f, 0, FishPiOver(10), 0.02f, FishPiOver(4)};
     FinishConstruction();  // and the last one here
-}
-
-void CFishRantyu::Animate(FishFrame& f)
-{
-    FollowHeading(f.seg, kSegments, static_cast<float>(m_nHeading));
-    StepTailWave(m_tailWave, f.tail, kSegments, kTailShape);
-    StepWave(m_wave1, f.wave[kPectoralW], kPectoralValues, kFinWave);
-    StepWave(m_wave2, f.wave[kPelvicW], kPelvicValues, kFinWave);
-    StepWave(m_wave3, f.wave[kAnalW], kAnalValues, kFinWave);
-    StepWave(m_wave4, f.wave[kTailFinW], kTailFinValues, kFinWave);
-}
-
-void CFishRantyu::DrawParts(const FishFrame& f)
-{
-    const Model& m = TheModel();
-    DrawPart(m.meshes[kBody], f.seg, f.tail);
-    DrawPart(m.meshes[kFaceCap], f.seg, f.tail);
-    DrawPart(m.meshes[kMouth], f.seg, f.tail);
-    DrawPart(m.meshes[kPectoralFins], f.seg, f.tail, f.wave[kPectoralW]);
-    DrawPart(m.meshes[kPelvicFins], f.seg, f.tail, f.wave[kPelvicW]);
-    DrawPart(m.meshes[kAnalFins], f.seg, f.tail, f.wave[kAnalW]);
-    DrawPart(m.meshes[kTailFin], f.seg, f.tail, f.wave[kTailFinW]);
-    DrawPart(m.meshes[kEyes], f.seg, f.tail);
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "fish/FishBase.h"
+#include "fish/FishJawless.h"
 #include "fish/FishTextureLayout.h"
 #include "geometry/MeshSpec.h"
 
@@ -22,7 +22,7 @@ inline constexpr FishTextureRegion kRantyuTextureLayout[] = {
 // on each side, three pairs of fins low on the body and a tail of two lobes.
 // Every part is stored as its y <= 0 half and drawn again mirrored; the whole
 // model turns rigidly with the first segment angle.
-class CFishRantyu : public CFishBase {
+class CFishRantyu : public CFishJawless {
 public:
     CFishRantyu();
 
@@ -35,10 +35,4 @@ public:
     static const MeshSpec& Spec(int i);
     // Length of the wave array each mesh reads (0: none).
     static int WaveLength(int i);
-
-    FishWave m_tailWave, m_wave1, m_wave2, m_wave3, m_wave4;
-
-protected:
-    void Animate(FishFrame& f) override;
-    void DrawParts(const FishFrame& f) override;
 };

@@ -13,16 +13,7 @@ namespace {
 // Arrays of Draw: f.wave[k] by these indexes.
 enum { kPectoralWave, kCaudalWave };
 
-const FishClassInfo kInfo = [] {
-    FishClassInfo c;
-    c.size = 4;
-    c.speed = 0.23f;
-    c.segments = CFishRedBetta::kSegments;
-    return c;
-}();
-
-const SineShape kFinWave{};                        // every 7th call, amp as stored
-const TailShape kTailShape{3, 10, 0.005f, false};  // every 5th call, ramp from segment 10
+const FishClassInfo kInfo{.size = 4, .speed = 0.23f, .segments = CFishRedBetta::kSegments};
 
 // The ends of the body, position and normal (the texture comes from the side view).
 constexpr PartVertex kHeadEnd[6] = {
@@ -122,7 +113,6 @@ const DispRule kCaudalDisp[] = {
     {Row(1), 0, -1, Fixed(TailAt(13)), 0, 1, 0, true, false},
 };
 
-constexpr int kWaveLengths[CFishRedBetta::kMeshCount] = {0, 0, 0, 20, 25, 0};
 
 struct Model : PinnedPartModel<CFishRedBetta::kMeshCount> {
     struct Place {
@@ -209,37 +199,38 @@ struct Model : PinnedPartModel<CFishRedBetta::kMeshCount> {
 
 const Model& TheModel() { return BuiltOnce<Model>(); }
 
+const PartMesh* Meshes() { return TheModel().meshes; }
+
+// The fins' records are the model's third and sixth.
+const SineShape kFinWave{};  // every 7th call, amp as stored
+const FishFinWave kFinWaves[] = {
+    {{0.0f, 0, FishPiOver(10), 0.02f, FishPiOver(6)}, kFinWave, &CFishModel::m_wave3},
+    {{0.0f, 0, FishPiOver(10), 0.03f, FishPiOver(6)}, kFinWave, &CFishModel::m_wave6},
+};
+
+using B = CFishRedBetta;
+const FishStep kSteps[] = {
+    {FishStep::Heading, -1, B::kSegments},
+    {FishStep::Body, -1, B::kSegments},
+    {FishStep::Fin, kPectoralWave, 20, 0},
+    {FishStep::Fin, kCaudalWave, 25, 1},
+};
+
+constexpr int kWaveOf[B::kMeshCount] = {-1, -1, -1, kPectoralWave, kCaudalWave, -1};
+
+// The body waves every 5th call, ramping from segment 10.
+const FishDescription kRedBetta{kInfo, {3, 10, 0.005f, false}, {0.0f, 0, FishPiOver(16), 0.03f, FishPiOver(6)},
+                                kFinWaves, kSteps, &Meshes, kWaveOf};
+
 } // namespace
 
 const PartMesh& CFishRedBetta::Mesh(int i) { return TheModel().meshes[i]; }
 const MeshSpec& CFishRedBetta::Spec(int i) { return TheModel().specs[i]; }
-int CFishRedBetta::WaveLength(int i) { return kWaveLengths[i]; }
+int CFishRedBetta::WaveLength(int i) { return DescribedLengths(kRedBetta, i).wave; }
 
-CFishRedBetta::CFishRedBetta() : CFishBase(kInfo)  // the heading's draw
+CFishRedBetta::CFishRedBetta() : CFishJawless(kRedBetta)  // the heading's draw
 {
     rt_rand();  // three more draws whose values are not used: two here,
     rt_rand();
-    m_tailWave = {0.0f, 0, FishPiOver(16), 0.03f, FishPiOver(6)};
-    m_wave3 = {0.0f, 0, FishPiOver(10), 0.02f, FishPiOver(6)};
-    m_wave6 = {0.0f, 0, FishPiOver(10), 0.03f, FishPiOver(6)};
     FinishConstruction();  // and the last one here
-}
-
-void CFishRedBetta::Animate(FishFrame& f)
-{
-    FollowHeading(f.seg, kSegments, static_cast<float>(m_nHeading));
-    StepTailWave(m_tailWave, f.tail, kSegments, kTailShape);
-    StepWave(m_wave3, f.wave[kPectoralWave], 20, kFinWave);
-    StepWave(m_wave6, f.wave[kCaudalWave], 25, kFinWave);
-}
-
-void CFishRedBetta::DrawParts(const FishFrame& f)
-{
-    const Model& m = TheModel();
-    DrawPart(m.meshes[kBody], f.seg, f.tail);
-    DrawPart(m.meshes[kHeadTop], f.seg, f.tail);
-    DrawPart(m.meshes[kHeadBottom], f.seg, f.tail);
-    DrawPart(m.meshes[kPectoralFins], f.seg, f.tail, f.wave[kPectoralWave]);
-    DrawPart(m.meshes[kCaudalFin], f.seg, f.tail, f.wave[kCaudalWave]);
-    DrawPart(m.meshes[kEyes], f.seg, f.tail);
 }

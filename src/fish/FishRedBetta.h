@@ -1,11 +1,11 @@
 #pragma once
-#include "fish/FishBase.h"
+#include "fish/FishJawless.h"
 #include "geometry/MeshSpec.h"
 
 // The red betta of species slot 15, a prey fish: a short, deep body, a head of
 // a top and a bottom piece, paired pectoral fins, a large fan-shaped tail that
 // reaches from above the back to below the belly, and two eyes.
-class CFishRedBetta : public CFishBase {
+class CFishRedBetta : public CFishJawless {
 public:
     CFishRedBetta();
 
@@ -16,10 +16,4 @@ public:
     static const MeshSpec& Spec(int i);
     // Length of the wave array each mesh reads (0: none).
     static int WaveLength(int i);
-
-    FishWave m_tailWave, m_wave3, m_wave6;
-
-protected:
-    void Animate(FishFrame& f) override;
-    void DrawParts(const FishFrame& f) override;
 };

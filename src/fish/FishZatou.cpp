@@ -14,8 +14,6 @@ enum { kPectoralW, kFlukeW };
 
 const FishClassInfo kInfo = NeonTetraLayout::Info(9, 0.29f);
 
-const TailShape kTailShape{NeonTetraLayout::kTailThreshold, 5, 0.005f, false};  // from segment 5
-const SineShape kPectoralShape{.mirrored = true};  // symmetric about index 6
 
 // --- shapes -------------------------------------------------------------------
 
@@ -66,7 +64,6 @@ const DispRule kFlukeDisp[] = {
     {Row(1), 0, -1, Fixed(TailAt(18)), 0, 1, 0, true, false},
 };
 
-constexpr int kWaveLengths[Z::kMeshCount] = {0, 0, Z::kPectoralValues, Z::kFlukeValues};
 
 // A level fin: its normals face up.
 void Above(const PartVertex& p, float in[3])
@@ -123,35 +120,41 @@ struct Model : PinnedPartModel<Z::kMeshCount> {
 
 const Model& TheModel() { return BuiltOnce<Model>(); }
 
+const PartMesh* Meshes() { return TheModel().meshes; }
+
+const FishFinWave kFinWaves[] = {
+    // symmetric about index 6
+    {{0.0f, 0, FishPiOver(32), 0.05f, FishPiOver(6)}, {.mirrored = true}},
+    {{0.0f, 0, FishPiOver(16), 0.01f, FishPiOver(6)}, NeonTetraLayout::kFinWave},
+};
+
+const FishStep kSteps[] = {
+    {FishStep::Heading, -1, Z::kSegments},
+    {FishStep::Body, -1, Z::kSegments},
+    {FishStep::Fin, kPectoralW, Z::kPectoralValues, 0},
+    {FishStep::Fin, kFlukeW, Z::kFlukeValues, 1},
+};
+
+constexpr int kWaveOf[Z::kMeshCount] = {-1, -1, kPectoralW, kFlukeW};
+
+// The body waves from segment 5.
+const FishDescription kZatou{kInfo,
+                             {NeonTetraLayout::kTailThreshold, 5, 0.005f, false},
+                             {0.0f, 0, FishPiOver(12), 0.1f, FishPiOver(4)},
+                             kFinWaves,
+                             kSteps,
+                             &Meshes,
+                             kWaveOf};
+
 } // namespace
 
 const PartMesh& CFishZatou::Mesh(int i) { return TheModel().meshes[i]; }
 const MeshSpec& CFishZatou::Spec(int i) { return TheModel().specs[i]; }
-int CFishZatou::WaveLength(int i) { return kWaveLengths[i]; }
+int CFishZatou::WaveLength(int i) { return DescribedLengths(kZatou, i).wave; }
 
-CFishZatou::CFishZatou() : CFishBase(kInfo)  // the heading's draw
+CFishZatou::CFishZatou() : CFishJawless(kZatou)  // the heading's draw
 {
     rt_rand();  // three more draws whose values are not used: two here,
     rt_rand();
-    m_tailWave = {0.0f, 0, FishPiOver(12), 0.1f, FishPiOver(4)};
-    m_wave1 = {0.0f, 0, FishPiOver(32), 0.05f, FishPiOver(6)};
-    m_wave2 = {0.0f, 0, FishPiOver(16), 0.01f, FishPiOver(6)};
     FinishConstruction();  // and the last one here
-}
-
-void CFishZatou::Animate(FishFrame& f)
-{
-    FollowHeading(f.seg, kSegments, static_cast<float>(m_nHeading));
-    StepTailWave(m_tailWave, f.tail, kSegments, kTailShape);
-    StepWave(m_wave1, f.wave[kPectoralW], kPectoralValues, kPectoralShape);
-    StepWave(m_wave2, f.wave[kFlukeW], kFlukeValues, NeonTetraLayout::kFinWave);
-}
-
-void CFishZatou::DrawParts(const FishFrame& f)
-{
-    const Model& m = TheModel();
-    DrawPart(m.meshes[kBody], f.seg, f.tail);
-    DrawPart(m.meshes[kHeadCap], f.seg, f.tail);
-    DrawPart(m.meshes[kPectoralFins], f.seg, f.tail, f.wave[kPectoralW]);
-    DrawPart(m.meshes[kTailFin], f.seg, f.tail, f.wave[kFlukeW]);
 }

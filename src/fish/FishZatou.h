@@ -1,5 +1,5 @@
 #pragma once
-#include "fish/FishBase.h"
+#include "fish/FishJawless.h"
 #include "fish/FishNeonTetraLayout.h"
 #include "fish/FishTextureLayout.h"
 #include "geometry/MeshSpec.h"
@@ -18,7 +18,7 @@ inline constexpr FishTextureRegion kZatouTextureLayout[] = {
 // body of 20 segments that bends behind turns and swings with the tail wave,
 // a head cap closing its front, long pectoral flippers and a level tail fluke
 // that beats up and down. It has no fin helpers: nothing of it opens or folds.
-class CFishZatou : public CFishBase {
+class CFishZatou : public CFishJawless {
 public:
     CFishZatou();
 
@@ -30,10 +30,4 @@ public:
     static const MeshSpec& Spec(int i);
     // Length of the wave array each mesh reads (0: none).
     static int WaveLength(int i);
-
-    FishWave m_tailWave, m_wave1, m_wave2;
-
-protected:
-    void Animate(FishFrame& f) override;
-    void DrawParts(const FishFrame& f) override;
 };

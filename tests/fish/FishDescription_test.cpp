@@ -210,3 +210,67 @@ TEST(FishDescription, NamedRecordsStartAndStep)
     EXPECT_EQ(fish.m_wave1.freq, 0.0f);
     EXPECT_EQ(fish.m_wave2.counter, 0);
 }
+
+namespace {
+
+constexpr FishJaws kOneMouthJaws{.timed = {}, .timedStep = 0.004f, .timer = {50, 0, nullptr}, .spread = {}};
+constexpr FishJaws WithSecond(bool read)
+{
+    FishJaws j = kOneMouthJaws;
+    j.spreadStep = 0.03f;
+    j.secondRecord = true;
+    j.spreadFromSecond = read;
+    return j;
+}
+const FishDescription kOneRecord{kInfo, {}, {}, kNamedFins, kSteps, &NoMeshes, kWaveOf, kOneMouthJaws};
+const FishDescription kSecondKept{kInfo, {}, {}, kNamedFins, kSteps, &NoMeshes, kWaveOf, WithSecond(false)};
+const FishDescription kSecondRead{kInfo, {}, {}, kNamedFins, kSteps, &NoMeshes, kWaveOf, WithSecond(true)};
+
+struct DescribedMouth : CFishOneMouth {
+    explicit DescribedMouth(const FishDescription& d) : CFishOneMouth(d) {}
+};
+
+} // namespace
+
+// A second mouth record is seeded right after the mouth's, only when described,
+// and the other jaw reads it only when described; the timed jaw keeps the mouth.
+TEST(FishDescription, SecondMouthRecordIsSeededAndReadAsDescribed)
+{
+    struct Case {
+        const char* name;
+        const FishDescription* description;
+        unsigned draws;
+        int secondCounter;
+        bool spreadReadsSecond;
+    };
+    const Case cases[] = {
+        {"one record", &kOneRecord, 2u, 0, false},
+        {"second kept", &kSecondKept, 3u, 8, false},
+        {"second read", &kSecondRead, 3u, 8, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CRuntimeRand::Reset();
+        CRuntimeRand::Script({1, 6, 8});
+        DescribedMouth fish(*c.description);
+        EXPECT_EQ(CRuntimeRand::DrawCount(), c.draws);
+        EXPECT_EQ(fish.m_mouth.counter, 6);
+        EXPECT_EQ(fish.m_mouth2.counter, c.secondCounter);
+        EXPECT_EQ(fish.m_mouth2.amp, c.draws == 3u ? 0.03f : 0.0f);
+        CRuntimeRand::Reset();
+
+        fish.m_bMouthClosed = 0;
+        fish.m_mouth2.amp = 0.03f;  // so that the two records differ in every case
+        float spread[4], fromMouth[4], fromSecond[4];
+        fish.SpreadFins(spread, 4);
+        SpreadJaws(fish.m_mouth, false, fromMouth, 4, JawShape{});
+        SpreadJaws(fish.m_mouth2, false, fromSecond, 4, JawShape{});
+        ASSERT_NE(fromMouth[3], fromSecond[3]);
+        const float* expected = c.spreadReadsSecond ? fromSecond : fromMouth;
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(spread[i], expected[i]) << i;
+
+        float timed[4];
+        fish.FlipFins(timed, 4);
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(timed[i], fromMouth[i]) << i;
+    }
+}
