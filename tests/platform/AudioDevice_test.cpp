@@ -19,6 +19,9 @@ TEST_F(AudioDeviceStart, WithoutADeviceOneLineSaysSoAndAlsaIsQuiet)
     // without a sound card does, whatever this machine has.
     const std::string conf = Root() + "/alsa.conf";
     std::ofstream(conf) << "# no devices\n";
+    // The child starts afresh (re-executed, not forked): a device an earlier
+    // test of this process opened would be open in a fork already.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     // The whole of stderr, start to end: exactly the one line.
     EXPECT_EXIT(
         {

@@ -10,6 +10,7 @@
 #include "common/TestEnvironment.h"
 #include "plants/PlantKikuM.h"
 #include "scene/OutlineFont.h"
+#include "settings/AquariumSettings.h"
 #include "view/AquariumView.h"
 #include "view/EffectSoundPlayer.h"
 #include "view/OffscreenViewHost.h"
@@ -217,6 +218,10 @@ TEST_F(AquariumViewGl, EffectSoundPlaysOnceShortlyAfterStart)
     COffscreenViewHost host(64, 64);
     CAquariumView view;
     ASSERT_TRUE(view.OnCreate(&host));
+    // No prey to catch, whatever ran before in this process: a catch plays
+    // the sound too.
+    const AquariumSettings saved = g_settings;
+    for (int k = 0; k < 24; ++k) g_settings.fishCounts[k] = 0;
     view.OnTimer(1);
     view.OnTimer(1);
     g_ownMusicOn = 0;  // what the music timer's first tick writes with its switch off
@@ -224,6 +229,7 @@ TEST_F(AquariumViewGl, EffectSoundPlaysOnceShortlyAfterStart)
     view.OnTimer(1);
     EXPECT_EQ(events, (std::vector<std::string>{"stop", "stop", "play"}));
     view.OnDestroy();
+    g_settings = saved;
     CEffectSoundPlayer::ClearSeam();
     g_ownMusicOn = 1;
 }
