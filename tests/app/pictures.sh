@@ -4,12 +4,8 @@
 # without waiting for them.
 set -u
 program=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export XDG_CACHE_HOME=$work/cache XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/run
-mkdir -p "$XDG_RUNTIME_DIR" "$XDG_CACHE_HOME/pelagora" && chmod 700 "$XDG_RUNTIME_DIR"
-fail() { echo "FAIL: $*"; kill "$pid" 2>/dev/null; exit 1; }
-pid=0
+. "$(dirname "$0")/program.sh"
+mkdir -p "$XDG_CACHE_HOME/pelagora"
 
 # 6000 x 4000 of noise: each takes its time to decode and scale.
 convert -size 6000x4000 gradient:navy-orange -attenuate 0.4 +noise Gaussian -quality 90 "$work/large.jpg" ||
@@ -32,13 +28,7 @@ done
 [ "$changed" -eq 1 ] || fail "no frame drawn while the pictures load"
 echo "PASS: frames come while ten large pictures load"
 
-sent=$(date +%s%N)
-kill -TERM "$pid"
-for _ in $(seq 1 500); do kill -0 "$pid" 2>/dev/null || break; sleep 0.01; done
-kill -0 "$pid" 2>/dev/null && fail "SIGTERM did not end the program within five seconds"
-wait "$pid"; code=$?
-[ "$code" -eq 0 ] || fail "exit code $code after SIGTERM"
-echo "PASS: SIGTERM ends the program with 0 after $(( ($(date +%s%N) - sent) / 1000000 )) ms while pictures load"
+sigterm_ends_with_zero " while pictures load"
 # The list is the user's still.
 grep -q '^ImageSum=10$' "$XDG_CACHE_HOME/pelagora/Pelagora.ini" || fail "the picture list was not kept"
 echo "PASS: the list is kept"

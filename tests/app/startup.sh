@@ -4,11 +4,7 @@
 # being drawn, and Escape ending the program with 0.
 set -u
 program=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export XDG_CACHE_HOME=$work/cache XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/run
-mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-fail() { echo "FAIL: $*"; kill "$pid" 2>/dev/null; exit 1; }
+. "$(dirname "$0")/program.sh"
 # Waits up to the given seconds for the process to end; the deadlines are
 # long because a loaded machine can stall the program for seconds, and they
 # cost nothing when the program ends in time.
@@ -76,13 +72,7 @@ win=$(timeout 60 xdotool search --sync --onlyvisible --name '^Pelagora$' | head 
 # Once set-up is over (the settings are written) and a frame is drawn, the main loop runs.
 for _ in $(seq 1 3000); do grep -q "Fish24" "$XDG_CACHE_HOME/pelagora/Pelagora.ini" 2>/dev/null && break; sleep 0.02; done
 [ "$(first_frame_ms "$(date +%s%N)")" -lt 999999 ] || fail "no frame before SIGTERM"
-sent=$(date +%s%N)
-kill -TERM "$pid"
-for _ in $(seq 1 500); do kill -0 "$pid" 2>/dev/null || break; sleep 0.01; done
-kill -0 "$pid" 2>/dev/null && fail "SIGTERM did not end the program within five seconds"
-wait "$pid"; code=$?
-[ "$code" -eq 0 ] || fail "exit code $code after SIGTERM"
-echo "PASS: SIGTERM ends the program with 0 after $(( ($(date +%s%N) - sent) / 1000000 )) ms"
+sigterm_ends_with_zero ""
 
 # No usable place for the single-instance lock: a message and a failure
 # status, never a second copy running unlocked.

@@ -1,0 +1,22 @@
+# Sourced by the scripts that start the program as a user does: private
+# folders for one run, and the checks they share. Expects $pid to name the
+# program's process.
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export XDG_CACHE_HOME=$work/cache XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/run
+mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+pid=0
+fail() { echo "FAIL: $*"; kill "$pid" 2>/dev/null; exit 1; }
+
+# SIGTERM (a logout, kill) ends the program with 0. It takes well under a
+# second on a quiet machine; the limit leaves room for a loaded one.
+sigterm_ends_with_zero() {
+  local sent code
+  sent=$(date +%s%N)
+  kill -TERM "$pid"
+  for _ in $(seq 1 500); do kill -0 "$pid" 2>/dev/null || break; sleep 0.01; done
+  kill -0 "$pid" 2>/dev/null && fail "SIGTERM did not end the program within five seconds$1"
+  wait "$pid"; code=$?
+  [ "$code" -eq 0 ] || fail "exit code $code after SIGTERM$1"
+  echo "PASS: SIGTERM ends the program with 0 after $(( ($(date +%s%N) - sent) / 1000000 )) ms$1"
+}
