@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "fish/FishBase.h"
+#include "fish/FishSnouted.h"
 #include "geometry/MeshSpec.h"
 
 // What sets one fish built on the shell conventions apart: the lengths of its
@@ -43,11 +44,4 @@ protected:
 
 private:
     const ShellModelLayout* m_layout;
-};
-
-// The nine parts of the medaka and the pale chub, in drawing order.
-struct SnoutedFishParts {
-    enum MeshIndex {
-        kBody, kSnoutTop, kSnoutBottom, kDorsalFin, kPectoralFins, kPelvicFins, kAnalFin, kCaudalFin, kEyes, kMeshCount
-    };
 };
