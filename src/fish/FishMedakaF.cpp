@@ -166,9 +166,6 @@ const Model& TheModel() { return BuiltOnce<Model>(); }
 
 const PartMesh* Meshes() { return TheModel().meshes; }
 
-// The frame's arrays: the snout's two ramps, then the fins' waves.
-enum Array { kSpreadArray, kFlipArray, kDorsalWave, kPectoralWave, kPelvicWave, kAnalWave, kCaudalWave };
-
 const SineShape kFinWave{};  // every 7th call
 // The pectoral and anal fins' waves, which would otherwise stand still: plain
 // waves like their neighbours'.
@@ -181,24 +178,20 @@ const FishFinWave kFins[] = {
 };
 
 const FishStep kSteps[] = {
-    {FishStep::Jaw, kSpreadArray, 6},
-    {FishStep::TimedJaw, kFlipArray, 5},
+    {FishStep::Jaw, B::kSpreadArray, 6},
+    {FishStep::TimedJaw, B::kFlipArray, 5},
     {FishStep::Heading, -1, B::kSegments},
     {FishStep::Body, -1, B::kSegments},
-    {FishStep::Fin, kDorsalWave, 8, 0},
-    {FishStep::Fin, kPectoralWave, 11, 1},
-    {FishStep::Fin, kPelvicWave, 10, 2},
-    {FishStep::Fin, kAnalWave, 14, 3},
-    {FishStep::Fin, kCaudalWave, 15, 4},
+    {FishStep::Fin, B::kDorsalWave, 8, 0},
+    {FishStep::Fin, B::kPectoralWave, 11, 1},
+    {FishStep::Fin, B::kPelvicWave, 10, 2},
+    {FishStep::Fin, B::kAnalWave, 14, 3},
+    {FishStep::Fin, B::kCaudalWave, 15, 4},
 };
-
-// The snout top reads the flip ramp, the snout bottom the spread ramp.
-constexpr int kWaveOf[B::kMeshCount] = {-1, kFlipArray, kSpreadArray, kDorsalWave, kPectoralWave,
-                                        kPelvicWave, kAnalWave, kCaudalWave, -1};
 
 // The body waves every 5th call, ramping from segment 7.
 const FishDescription kMedaka{kInfo, {3, 7, 0.01f, false}, {0.0f, 0, FishPiOver(12), 0.1f, FishPiOver(4)}, kFins,
-                              kSteps, &Meshes, kWaveOf, kSnoutJaws};
+                              kSteps, &Meshes, B::kWaveOf, kSnoutJaws};
 
 } // namespace
 

@@ -29,4 +29,9 @@ struct SnoutedFishParts {
     enum MeshIndex {
         kBody, kSnoutTop, kSnoutBottom, kDorsalFin, kPectoralFins, kPelvicFins, kAnalFin, kCaudalFin, kEyes, kMeshCount
     };
+    // The frame's arrays: the snout's two ramps, then the fins' waves.
+    enum Array { kSpreadArray, kFlipArray, kDorsalWave, kPectoralWave, kPelvicWave, kAnalWave, kCaudalWave };
+    // The array each mesh reads: the snout top the flip ramp, the snout bottom the spread ramp.
+    static constexpr int kWaveOf[kMeshCount] = {-1,          kFlipArray, kSpreadArray, kDorsalWave, kPectoralWave,
+                                                kPelvicWave, kAnalWave,  kCaudalWave,  -1};
 };
