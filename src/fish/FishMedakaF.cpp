@@ -167,8 +167,8 @@ const Model& TheModel() { return BuiltOnce<Model>(); }
 const PartMesh* Meshes() { return TheModel().meshes; }
 
 const SineShape kFinWave{};  // every 7th call
-// The pectoral and anal fins' waves, which would otherwise stand still: plain
-// waves like their neighbours'.
+// The pectoral and anal fins' waves (the second and fourth), which would
+// otherwise stand still: plain waves like their neighbours'.
 const FishFinWave kFins[] = {
     {{0.0f, 0, FishPiOver(16), 0.01f, FishPiOver(6)}, kFinWave},
     {{0.0f, 0, FishPiOver(16), 0.01f, FishPiOver(6)}, kFinWave},

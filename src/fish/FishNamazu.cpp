@@ -171,8 +171,8 @@ const PartMesh* Meshes() { return TheModel().meshes; }
 enum Array { kSpreadArray, kFlipArray, kSideFinWave, kBellyFinWave, kLongFinWave, kTailFinWave, kFeelerWave };
 
 const SineShape kFinWave{};  // every 7th call
-// The side fins' and the long belly fin's waves, which would otherwise stand
-// still: plain waves like the belly and tail fins'.
+// The side fins' and the long belly fin's waves (the first and third), which
+// would otherwise stand still: plain waves like the belly and tail fins'.
 const FishFinWave kFins[] = {
     {{0.0f, 0, FishPiOver(16), 0.02f, FishPiOver(6)}, kFinWave},
     {{0.0f, 0, FishPiOver(16), 0.03f, FishPiOver(6)}, kFinWave},
