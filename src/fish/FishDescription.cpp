@@ -1,5 +1,7 @@
 #include "fish/FishDescription.h"
 
+#include <algorithm>
+
 PartArrayLengths DescribedLengths(const FishDescription& d, int part)
 {
     PartArrayLengths l;
@@ -7,7 +9,9 @@ PartArrayLengths DescribedLengths(const FishDescription& d, int part)
     for (const FishStep& s : d.steps) {
         if (s.op == FishStep::Heading) l.seg = s.n;
         if (s.op == FishStep::Body) l.tail = s.n;
-        if (array >= 0 && s.array == array && s.op != FishStep::Heading && s.op != FishStep::Body) l.wave = s.n;
+        // A step that refills the first values of an array again leaves it as long.
+        if (array >= 0 && s.array == array && s.op != FishStep::Heading && s.op != FishStep::Body)
+            l.wave = std::max(l.wave, s.n);
     }
     return l;
 }

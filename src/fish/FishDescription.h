@@ -84,6 +84,6 @@ struct FishDescription {
 };
 
 // The lengths of the arrays a part reads: those the heading and body steps
-// fill, and the values of the step that fills its wave array (0 for a part
+// fill, and the most values a step fills into its wave array (0 for a part
 // that reads none).
 PartArrayLengths DescribedLengths(const FishDescription& d, int part);

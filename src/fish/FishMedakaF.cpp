@@ -6,13 +6,7 @@ namespace {
 
 using B = CFishMedakaF;
 
-const FishClassInfo kInfo = [] {
-    FishClassInfo c;
-    c.size = 4;
-    c.speed = 0.21f;
-    c.segments = CFishMedakaF::kSegments;
-    return c;
-}();
+const FishClassInfo kInfo{.size = 4, .speed = 0.21f, .segments = CFishMedakaF::kSegments};
 
 // --- shapes -------------------------------------------------------------------
 
@@ -105,13 +99,6 @@ const DispRule kCaudalDisp[] = {
     {Row(1), 0, -1, Fixed(TailAt(14)), 0, 1, 0, true, false},
 };
 
-constexpr int8_t N = CFishShellModel::kNoArray, S = CFishShellModel::kSpreadArray, F = CFishShellModel::kFlipArray,
-                 W1 = CFishShellModel::kWaveArray;
-// The array each mesh reads, in drawing order.
-constexpr int8_t kMeshArrays[B::kMeshCount] = {N, F, S, W1, W1 + 1, W1 + 2, W1 + 3, W1 + 4, N};
-const ShellModelLayout kLayout{6,        5,          {3, 7, 0.01f, false}, 5, {8, 11, 10, 14, 15}, B::kMeshCount,
-                               &B::Mesh, kMeshArrays};
-
 struct Model : PinnedPartModel<B::kMeshCount> {
     Model()
     {
@@ -177,20 +164,39 @@ struct Model : PinnedPartModel<B::kMeshCount> {
 
 const Model& TheModel() { return BuiltOnce<Model>(); }
 
+const PartMesh* Meshes() { return TheModel().meshes; }
+
+const SineShape kFinWave{};  // every 7th call
+// The pectoral and anal fins' waves (the second and fourth), which would
+// otherwise stand still: plain waves like their neighbours'.
+const FishFinWave kFins[] = {
+    {{0.0f, 0, FishPiOver(16), 0.01f, FishPiOver(6)}, kFinWave},
+    {{0.0f, 0, FishPiOver(16), 0.01f, FishPiOver(6)}, kFinWave},
+    {{0.0f, 0, FishPiOver(16), 0.03f, FishPiOver(6)}, kFinWave},
+    {{0.0f, 0, FishPiOver(16), 0.02f, FishPiOver(6)}, kFinWave},
+    {{0.0f, 0, FishPiOver(16), 0.01f, FishPiOver(6)}, kFinWave},
+};
+
+const FishStep kSteps[] = {
+    {FishStep::Jaw, B::kSpreadArray, 6},
+    {FishStep::TimedJaw, B::kFlipArray, 5},
+    {FishStep::Heading, -1, B::kSegments},
+    {FishStep::Body, -1, B::kSegments},
+    {FishStep::Fin, B::kDorsalWave, 8, 0},
+    {FishStep::Fin, B::kPectoralWave, 11, 1},
+    {FishStep::Fin, B::kPelvicWave, 10, 2},
+    {FishStep::Fin, B::kAnalWave, 14, 3},
+    {FishStep::Fin, B::kCaudalWave, 15, 4},
+};
+
+// The body waves every 5th call, ramping from segment 7.
+const FishDescription kMedaka{kInfo, {3, 7, 0.01f, false}, {0.0f, 0, FishPiOver(12), 0.1f, FishPiOver(4)}, kFins,
+                              kSteps, &Meshes, B::kWaveOf, kSnoutJaws};
+
 } // namespace
 
 const PartMesh& CFishMedakaF::Mesh(int i) { return TheModel().meshes[i]; }
 const MeshSpec& CFishMedakaF::Spec(int i) { return TheModel().specs[i]; }
-int CFishMedakaF::WaveLength(int i) { return ArrayLength(kLayout, i); }
+int CFishMedakaF::WaveLength(int i) { return DescribedLengths(kMedaka, i).wave; }
 
-CFishMedakaF::CFishMedakaF() : CFishShellModel(kInfo, kLayout)
-{
-    m_tailWave = {0.0f, 0, FishPiOver(12), 0.1f, FishPiOver(4)};
-    m_wave1 = {0.0f, 0, FishPiOver(16), 0.01f, FishPiOver(6)};
-    // The pectoral and anal fins' waves, which would otherwise stand still:
-    // plain waves like their neighbours'.
-    m_wave2 = {0.0f, 0, FishPiOver(16), 0.01f, FishPiOver(6)};
-    m_wave3 = {0.0f, 0, FishPiOver(16), 0.03f, FishPiOver(6)};
-    m_wave4 = {0.0f, 0, FishPiOver(16), 0.02f, FishPiOver(6)};
-    m_wave5 = {0.0f, 0, FishPiOver(16), 0.01f, FishPiOver(6)};
-}
+CFishMedakaF::CFishMedakaF() : CFishSnouted(kMedaka) {}

@@ -1,11 +1,12 @@
 #pragma once
-#include "fish/FishShellModel.h"
+#include "fish/FishSnouted.h"
+#include "geometry/MeshSpec.h"
 
 // The medaka of species slot 18, a prey fish: a small slender body with a flat
 // back, a snout of a top and a bottom piece that part and close, a short
 // dorsal fin far back, paired pectoral and pelvic fins, a long anal fin under
 // the rear half, a caudal fin and two large eyes.
-class CFishMedakaF : public CFishShellModel, public SnoutedFishParts {
+class CFishMedakaF : public CFishSnouted, public SnoutedFishParts {
 public:
     CFishMedakaF();
 

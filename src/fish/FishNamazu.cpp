@@ -6,16 +6,12 @@ namespace {
 
 using B = CFishNamazu;
 
-const FishClassInfo kInfo = [] {
-    FishClassInfo c;
-    c.size = 4;
-    c.speed = 0.21f;
-    c.segments = CFishNamazu::kSegments;
-    c.pitchFrame = false; // drawn level: no pitch easing, no pitch turn
-    c.followStep = 2.0f;  // turns slowly, the body straightening as it comes round
-    c.slowFollower = true;
-    return c;
-}();
+const FishClassInfo kInfo{.size = 4,
+                          .speed = 0.21f,
+                          .segments = CFishNamazu::kSegments,
+                          .pitchFrame = false,  // drawn level: no pitch easing, no pitch turn
+                          .followStep = 2.0f,   // turns slowly, the body straightening as it comes round
+                          .slowFollower = true};
 
 // --- shapes -------------------------------------------------------------------
 
@@ -104,13 +100,6 @@ const DispRule kTailFinDisp[] = {
 };
 const DispRule kSideFeelerDisp[] = {{kAllRows, 0, -1, ColumnOf(ValueSrc::Wave, 0), 0, 1, 1, true, true}};
 
-constexpr int8_t N = CFishShellModel::kNoArray, S = CFishShellModel::kSpreadArray, F = CFishShellModel::kFlipArray,
-                 W1 = CFishShellModel::kWaveArray;
-// The array each mesh reads, in drawing order.
-constexpr int8_t kMeshArrays[B::kMeshCount] = {N, F, S, N, W1, W1 + 1, W1 + 2, W1 + 3, N, W1 + 4, N};
-const ShellModelLayout kLayout{6,        6,          {3, 5, 0.01f, false}, 5, {12, 13, 19, 25, 6}, B::kMeshCount,
-                               &B::Mesh, kMeshArrays};
-
 struct Model : PinnedPartModel<B::kMeshCount> {
     Model()
     {
@@ -176,28 +165,50 @@ struct Model : PinnedPartModel<B::kMeshCount> {
 
 const Model& TheModel() { return BuiltOnce<Model>(); }
 
+const PartMesh* Meshes() { return TheModel().meshes; }
+
+// The frame's arrays: the jaws' two ramps, then the fins' and feelers' waves.
+enum Array { kSpreadArray, kFlipArray, kSideFinWave, kBellyFinWave, kLongFinWave, kTailFinWave, kFeelerWave };
+
+const SineShape kFinWave{};  // every 7th call
+// The side fins' and the long belly fin's waves (the first and third), which
+// would otherwise stand still: plain waves like the belly and tail fins'.
+const FishFinWave kFins[] = {
+    {{0.0f, 0, FishPiOver(16), 0.02f, FishPiOver(6)}, kFinWave},
+    {{0.0f, 0, FishPiOver(16), 0.03f, FishPiOver(6)}, kFinWave},
+    {{0.0f, 0, FishPiOver(16), 0.02f, FishPiOver(6)}, kFinWave},
+    {{0.0f, 0, FishPiOver(16), 0.01f, FishPiOver(6)}, kFinWave},
+    {{0.0f, 0, FishPiOver(10), 0.02f, FishPiOver(4)}, kFinWave},
+};
+
+const FishStep kSteps[] = {
+    {FishStep::Jaw, kSpreadArray, 6},
+    {FishStep::TimedJaw, kFlipArray, 6},
+    {FishStep::Heading, -1, B::kSegments},
+    {FishStep::Body, -1, B::kSegments},
+    {FishStep::Fin, kSideFinWave, 12, 0},
+    {FishStep::Fin, kBellyFinWave, 13, 1},
+    {FishStep::Fin, kLongFinWave, 19, 2},
+    {FishStep::Fin, kTailFinWave, 25, 3},
+    {FishStep::Fin, kFeelerWave, 6, 4},
+    // The jaws' ramps again over their first four columns: their timer counts
+    // twice a frame.
+    {FishStep::Jaw, kSpreadArray, 4},
+    {FishStep::TimedJaw, kFlipArray, 4},
+};
+
+// The upper jaw reads the flip ramp, the lower jaw the spread ramp.
+constexpr int kWaveOf[B::kMeshCount] = {-1, kFlipArray,   kSpreadArray, -1, kSideFinWave, kBellyFinWave, kLongFinWave,
+                                        kTailFinWave, -1, kFeelerWave, -1};
+
+// The body waves every 5th call, ramping from segment 5.
+const FishDescription kNamazu{kInfo,  {3, 5, 0.01f, false}, {0.0f, 0, FishPiOver(12), 0.1f, FishPiOver(4)},
+                              kFins,  kSteps, &Meshes, kWaveOf, kSnoutJaws};
+
 } // namespace
 
 const PartMesh& CFishNamazu::Mesh(int i) { return TheModel().meshes[i]; }
 const MeshSpec& CFishNamazu::Spec(int i) { return TheModel().specs[i]; }
-int CFishNamazu::WaveLength(int i) { return ArrayLength(kLayout, i); }
+int CFishNamazu::WaveLength(int i) { return DescribedLengths(kNamazu, i).wave; }
 
-CFishNamazu::CFishNamazu() : CFishShellModel(kInfo, kLayout)
-{
-    m_tailWave = {0.0f, 0, FishPiOver(12), 0.1f, FishPiOver(4)};
-    // The side fins' and the long belly fin's waves, which would otherwise
-    // stand still: plain waves like the belly and tail fins'.
-    m_wave1 = {0.0f, 0, FishPiOver(16), 0.02f, FishPiOver(6)};
-    m_wave2 = {0.0f, 0, FishPiOver(16), 0.03f, FishPiOver(6)};
-    m_wave3 = {0.0f, 0, FishPiOver(16), 0.02f, FishPiOver(6)};
-    m_wave4 = {0.0f, 0, FishPiOver(16), 0.01f, FishPiOver(6)};
-    m_wave5 = {0.0f, 0, FishPiOver(10), 0.02f, FishPiOver(4)};
-}
-
-void CFishNamazu::Animate(FishFrame& f)
-{
-    CFishShellModel::Animate(f);
-    // The jaws' ramps again over their first four columns: their timer counts
-    // twice a frame.
-    StepSnout(f, 4, 4);
-}
+CFishNamazu::CFishNamazu() : CFishSnouted(kNamazu) {}

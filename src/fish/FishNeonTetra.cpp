@@ -81,14 +81,6 @@ const DispRule kTailDisp[] = {
     {Row(1), 0, -1, Fixed(TailAt(18)), 0, 1, 0, true, false},
 };
 
-constexpr int8_t N = CFishShellModel::kNoArray, S = CFishShellModel::kSpreadArray, F = CFishShellModel::kFlipArray,
-                 W1 = CFishShellModel::kWaveArray;
-// The array each mesh reads, in drawing order.
-constexpr int8_t kMeshArrays[B::kMeshCount] = {N, F, S, N, N, W1, W1 + 1, W1 + 2, W1 + 3, N};
-const ShellModelLayout kLayout{
-    6,        7,          {NeonTetraLayout::kTailThreshold, 10, 0.01f, false}, 4, {23, 9, 12, 31}, B::kMeshCount,
-    &B::Mesh, kMeshArrays};
-
 struct Model : PinnedPartModel<B::kMeshCount> {
     Model()
     {
@@ -154,17 +146,42 @@ struct Model : PinnedPartModel<B::kMeshCount> {
 
 const Model& TheModel() { return BuiltOnce<Model>(); }
 
+const PartMesh* Meshes() { return TheModel().meshes; }
+
+// The frame's arrays: the snout's two ramps, then the fins' waves.
+enum Array { kSpreadArray, kFlipArray, kPectoralWave, kPelvicWave, kAnalWave, kTailFinWave };
+
+const FishFinWave kFins[] = {
+    {{0.0f, 0, FishPiOver(24), 0.01f, FishPiOver(8)}, NeonTetraLayout::kFinWave},
+    {{0.0f, 0, FishPiOver(20), 0.03f, FishPiOver(8)}, NeonTetraLayout::kFinWave},
+    {{0.0f, 0, FishPiOver(4), 0.01f, FishPiOver(6)}, NeonTetraLayout::kFinWave},
+    {{0.0f, 0, FishPiOver(4), 0.02f, FishPiOver(8)}, NeonTetraLayout::kFinWave},
+};
+
+const FishStep kSteps[] = {
+    {FishStep::Jaw, kSpreadArray, 6},
+    {FishStep::TimedJaw, kFlipArray, 7},
+    {FishStep::Heading, -1, B::kSegments},
+    {FishStep::Body, -1, B::kSegments},
+    {FishStep::Fin, kPectoralWave, 23, 0},
+    {FishStep::Fin, kPelvicWave, 9, 1},
+    {FishStep::Fin, kAnalWave, 12, 2},
+    {FishStep::Fin, kTailFinWave, 31, 3},
+};
+
+// The upper snout reads the flip ramp, the lower snout the spread ramp.
+constexpr int kWaveOf[B::kMeshCount] = {-1, kFlipArray, kSpreadArray, -1, -1, kPectoralWave,
+                                        kPelvicWave, kAnalWave, kTailFinWave, -1};
+
+// The body waves every 5th call, ramping from segment 10.
+const FishDescription kNeonTetra{kInfo, {NeonTetraLayout::kTailThreshold, 10, 0.01f, false},
+                                 {0.0f, 0, FishPiOver(32), 0.01f, FishPiOver(8)}, kFins, kSteps, &Meshes, kWaveOf,
+                                 kSnoutJaws};
+
 } // namespace
 
 const PartMesh& CFishNeonTetra::Mesh(int i) { return TheModel().meshes[i]; }
 const MeshSpec& CFishNeonTetra::Spec(int i) { return TheModel().specs[i]; }
-int CFishNeonTetra::WaveLength(int i) { return ArrayLength(kLayout, i); }
+int CFishNeonTetra::WaveLength(int i) { return DescribedLengths(kNeonTetra, i).wave; }
 
-CFishNeonTetra::CFishNeonTetra() : CFishShellModel(kInfo, kLayout)
-{
-    m_tailWave = {0.0f, 0, FishPiOver(32), 0.01f, FishPiOver(8)};
-    m_wave1 = {0.0f, 0, FishPiOver(24), 0.01f, FishPiOver(8)};
-    m_wave2 = {0.0f, 0, FishPiOver(20), 0.03f, FishPiOver(8)};
-    m_wave3 = {0.0f, 0, FishPiOver(4), 0.01f, FishPiOver(6)};
-    m_wave4 = {0.0f, 0, FishPiOver(4), 0.02f, FishPiOver(8)};
-}
+CFishNeonTetra::CFishNeonTetra() : CFishSnouted(kNeonTetra) {}

@@ -1,12 +1,13 @@
 #pragma once
 #include "fish/FishNeonTetraLayout.h"
-#include "fish/FishShellModel.h"
+#include "fish/FishSnouted.h"
+#include "geometry/MeshSpec.h"
 
 // The neon tetra of species slot 13, a prey fish: a slender body of twenty
 // segments, a snout of an upper and a lower piece that part and close, two
 // eyes, dorsal and adipose fins, paired pectoral and pelvic fins, an anal fin
 // and a forked tail.
-class CFishNeonTetra : public CFishShellModel {
+class CFishNeonTetra : public CFishSnouted {
 public:
     CFishNeonTetra();
 

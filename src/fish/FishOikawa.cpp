@@ -8,13 +8,7 @@ namespace {
 
 using B = CFishOikawa;
 
-const FishClassInfo kInfo = [] {
-    FishClassInfo c;
-    c.size = 4;
-    c.speed = 0.29f;
-    c.segments = CFishOikawa::kSegments;
-    return c;
-}();
+const FishClassInfo kInfo{.size = 4, .speed = 0.29f, .segments = CFishOikawa::kSegments};
 
 // --- shapes -------------------------------------------------------------------
 
@@ -109,13 +103,6 @@ const DispRule kCaudalDisp[] = {
     {Row(1), 0, -1, Fixed(TailAt(16)), 0, 1, 0, true, false},
 };
 
-constexpr int8_t N = CFishShellModel::kNoArray, S = CFishShellModel::kSpreadArray, F = CFishShellModel::kFlipArray,
-                 W1 = CFishShellModel::kWaveArray;
-// The array each mesh reads, in drawing order.
-constexpr int8_t kMeshArrays[B::kMeshCount] = {N, F, S, W1, W1 + 1, W1 + 2, W1 + 3, W1 + 4, N};
-const ShellModelLayout kLayout{6,        6,          {3, 10, 0.02f, false}, 5, {10, 20, 17, 45, 31}, B::kMeshCount,
-                               &B::Mesh, kMeshArrays};
-
 struct Model : PinnedPartModel<B::kMeshCount> {
     Model()
     {
@@ -175,18 +162,37 @@ struct Model : PinnedPartModel<B::kMeshCount> {
 
 const Model& TheModel() { return BuiltOnce<Model>(); }
 
+const PartMesh* Meshes() { return TheModel().meshes; }
+
+const SineShape kFinWave{};  // every 7th call
+const FishFinWave kFins[] = {
+    {{0.0f, 0, FishPiOver(5), 0.02f, FishPiOver(8)}, kFinWave},
+    {{0.0f, 0, FishPiOver(24), 0.02f, FishPiOver(8)}, kFinWave},
+    {{0.0f, 0, FishPiOver(20), 0.02f, FishPiOver(6)}, kFinWave},
+    {{0.0f, 0, FishPiOver(2), 0.01f, FishPiOver(6)}, kFinWave},
+    {{0.0f, 0, FishPiOver(4), 0.01f, FishPiOver(6)}, kFinWave},
+};
+
+const FishStep kSteps[] = {
+    {FishStep::Jaw, B::kSpreadArray, 6},
+    {FishStep::TimedJaw, B::kFlipArray, 6},
+    {FishStep::Heading, -1, B::kSegments},
+    {FishStep::Body, -1, B::kSegments},
+    {FishStep::Fin, B::kDorsalWave, 10, 0},
+    {FishStep::Fin, B::kPectoralWave, 20, 1},
+    {FishStep::Fin, B::kPelvicWave, 17, 2},
+    {FishStep::Fin, B::kAnalWave, 45, 3},
+    {FishStep::Fin, B::kCaudalWave, 31, 4},
+};
+
+// The body waves every 5th call, ramping from segment 10.
+const FishDescription kOikawa{kInfo, {3, 10, 0.02f, false}, {0.0f, 0, FishPiOver(4), 0.1f, FishPiOver(8)}, kFins,
+                              kSteps, &Meshes, B::kWaveOf, kSnoutJaws};
+
 } // namespace
 
 const PartMesh& CFishOikawa::Mesh(int i) { return TheModel().meshes[i]; }
 const MeshSpec& CFishOikawa::Spec(int i) { return TheModel().specs[i]; }
-int CFishOikawa::WaveLength(int i) { return ArrayLength(kLayout, i); }
+int CFishOikawa::WaveLength(int i) { return DescribedLengths(kOikawa, i).wave; }
 
-CFishOikawa::CFishOikawa() : CFishShellModel(kInfo, kLayout)
-{
-    m_tailWave = {0.0f, 0, FishPiOver(4), 0.1f, FishPiOver(8)};
-    m_wave1 = {0.0f, 0, FishPiOver(5), 0.02f, FishPiOver(8)};
-    m_wave2 = {0.0f, 0, FishPiOver(24), 0.02f, FishPiOver(8)};
-    m_wave3 = {0.0f, 0, FishPiOver(20), 0.02f, FishPiOver(6)};
-    m_wave4 = {0.0f, 0, FishPiOver(2), 0.01f, FishPiOver(6)};
-    m_wave5 = {0.0f, 0, FishPiOver(4), 0.01f, FishPiOver(6)};
-}
+CFishOikawa::CFishOikawa() : CFishSnouted(kOikawa) {}

@@ -1,11 +1,12 @@
 #pragma once
-#include "fish/FishShellModel.h"
+#include "fish/FishSnouted.h"
+#include "geometry/MeshSpec.h"
 
 // The pale chub of species slot 12, a prey fish: a slender, high-backed body
 // with a pointed snout of a top and a bottom piece that part and close, a tall
 // dorsal fin, paired pectoral and pelvic fins, a large anal fin of long rays
 // under the rear half, a forked caudal fin and two eyes.
-class CFishOikawa : public CFishShellModel, public SnoutedFishParts {
+class CFishOikawa : public CFishSnouted, public SnoutedFishParts {
 public:
     CFishOikawa();
 
