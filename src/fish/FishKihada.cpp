@@ -151,7 +151,8 @@ struct Model : PartModel<P::kPartCount> {
              float z1, const FishTextureRegion& tex, const PointAt& at, const TexAt& texAt = {})
     {
         specs[part] = BoxSpec(name, MeshShape::Fin, rows, cols, x0, x1, y0, y1, z0, z1, tex);
-        tables[part] = ShapeTable(specs[part], at, LeftOf, true, texAt);
+        tables[part] = BuildFittedPartTable(specs[part], at, LeftOf, kFitFloatSpans);
+        TextureBy(tables[part], specs[part], texAt);
     }
 
     // A row of finlets along the back (up) or the belly: row 0 the base line,
@@ -259,7 +260,7 @@ struct Model : PartModel<P::kPartCount> {
                 p[0] = trail[i - 24][0], p[1] = trail[i - 24][1];
             }
         };
-        tables[P::kTailFin] = ShapeTable(
+        tables[P::kTailFin] = BuildPartTable(
             tail,
             [&](int r, int k, float p[3]) {
                 if (r == 0) {
@@ -275,7 +276,7 @@ struct Model : PartModel<P::kPartCount> {
                 p[1] = -0.00025f - 0.00475f * std::fabs(std::sin(kPi * static_cast<float>(k) / 25.0f));
                 p[2] = e[1];
             },
-            LeftOf, false);
+            LeftOf);
     }
 
     void BuildEyes()

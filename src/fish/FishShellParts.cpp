@@ -29,9 +29,9 @@ float Frac(int i, int n) { return n > 1 ? static_cast<float>(i) / static_cast<fl
 // Maps v from [lo, hi] onto [b0, b1] keeping [p0, p1] where it is.
 float Remap(float v, float lo, float hi, float p0, float p1, float b0, float b1, bool pinned)
 {
-    if (!pinned) return hi - lo < 1e-9f ? (b0 + b1) * 0.5f : b0 + (v - lo) / (hi - lo) * (b1 - b0);
-    if (v < p0) return p0 - lo < 1e-9f ? p0 : b0 + (v - lo) / (p0 - lo) * (p0 - b0);
-    if (v > p1) return hi - p1 < 1e-9f ? p1 : p1 + (v - p1) / (hi - p1) * (b1 - p1);
+    if (!pinned) return FitValue(v, lo, hi, b0, b1, kFitInFloatTinyIsFlat);
+    if (v < p0) return p0 - lo < 1e-9f ? p0 : FitValue(v, lo, p0, b0, p0, kFitInFloatTinyIsFlat);
+    if (v > p1) return hi - p1 < 1e-9f ? p1 : FitValue(v, p1, hi, p1, b1, kFitInFloatTinyIsFlat);
     return v;
 }
 

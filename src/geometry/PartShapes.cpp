@@ -1,53 +1,6 @@
 #include "geometry/PartShapes.h"
 
-#include <algorithm>
 #include <cmath>
-
-#include "geometry/PartTableTools.h"
-
-void FitToBox(std::vector<PartVertex>& table, const MeshSpec& box)
-{
-    float lo[3] = {1e30f, 1e30f, 1e30f}, hi[3] = {-1e30f, -1e30f, -1e30f};
-    for (const PartVertex& v : table) {
-        const float p[3] = {v.x, v.y, v.z};
-        for (int i = 0; i < 3; ++i) {
-            lo[i] = std::min(lo[i], p[i]);
-            hi[i] = std::max(hi[i], p[i]);
-        }
-    }
-    const float want[3][2] = {{box.xMin, box.xMax}, {box.yMin, box.yMax}, {box.zMin, box.zMax}};
-    for (PartVertex& v : table) {
-        float* p[3] = {&v.x, &v.y, &v.z};
-        for (int i = 0; i < 3; ++i) {
-            if (hi[i] - lo[i] < 1e-9f) *p[i] = (want[i][0] + want[i][1]) * 0.5f;
-            else
-                *p[i] = static_cast<float>(want[i][0] + (static_cast<double>(*p[i]) - lo[i]) / (hi[i] - lo[i]) *
-                                                            (want[i][1] - want[i][0]));
-        }
-    }
-}
-
-std::vector<PartVertex> ShapeTable(const MeshSpec& spec, const PointAt& at,
-                                   const std::function<void(const PartVertex&, float[3])>& inside, bool fit,
-                                   const TexAt& tex)
-{
-    std::vector<PartVertex> table = BuildPartTable(spec, at, inside);
-    if (fit) {  // normals and texture again for the stretched points
-        FitToBox(table, spec);
-        GridNormals(table, spec.rows, spec.cols, inside);
-        ProjectFromSide(table, ProjectionOf(spec), spec);
-    }
-    if (tex)
-        for (int r = 0; r < spec.rows; ++r)
-            for (int k = 0; k < spec.cols; ++k) {
-                PartVertex& v = table[static_cast<size_t>(r) * spec.cols + k];
-                float st[2];
-                tex(v, r, k, st);
-                v.s = std::clamp(st[0], spec.sMin, spec.sMax);
-                v.t = std::clamp(st[1], spec.tMin, spec.tMax);
-            }
-    return table;
-}
 
 std::vector<PartVertex> SnoutTable(const MeshSpec& spec, const std::vector<PartVertex>& base,
                                    const std::vector<PartVertex>& tips, float round, const TexAt& tex)
@@ -61,7 +14,7 @@ std::vector<PartVertex> SnoutTable(const MeshSpec& spec, const std::vector<PartV
         baseX += b.x / static_cast<float>(base.size());
         if (std::fabs(b.y) > widest) widest = std::fabs(b.y), axisZ = b.z;
     }
-    std::vector<PartVertex> table = ShapeTable(
+    std::vector<PartVertex> table = BuildPartTable(
         spec,
         [&](int r, int k, float p[3]) {
             const PartVertex& b = base[static_cast<size_t>(r)];
@@ -75,8 +28,8 @@ std::vector<PartVertex> SnoutTable(const MeshSpec& spec, const std::vector<PartV
             in[0] = baseX;
             in[1] = 0.0f;
             in[2] = axisZ;
-        },
-        false, tex);
+        });
+    TextureBy(table, spec, tex);
     // Column 0 is the body's own points: they take the body's normals too, so
     // that the light does not break where the snout meets the body.
     for (int r = 0; r < R; ++r) {
@@ -85,12 +38,4 @@ std::vector<PartVertex> SnoutTable(const MeshSpec& spec, const std::vector<PartV
         v.nx = b.nx, v.ny = b.ny, v.nz = b.nz;
     }
     return table;
-}
-
-void ApplySideMap(std::vector<PartVertex>& table, const SideMap& map, const MeshSpec& region)
-{
-    for (PartVertex& v : table) {
-        v.s = std::clamp(map.s0 + (v.x - map.x0) * map.ks, region.sMin, region.sMax);
-        v.t = std::clamp(map.t0 + (v.z - map.z0) * map.kt, region.tMin, region.tMax);
-    }
 }

@@ -5,39 +5,6 @@
 
 #include "geometry/MeshGenerator.h"
 
-std::vector<PartVertex> FittedPartTable(const MeshSpec& spec, const std::function<void(int r, int k, float p[3])>& shape,
-                                        const InsidePoint& inside)
-{
-    const int R = spec.rows, K = spec.cols;
-    std::vector<float> raw(static_cast<size_t>(R) * K * 3);
-    for (int r = 0; r < R; ++r)
-        for (int k = 0; k < K; ++k) shape(r, k, &raw[(static_cast<size_t>(r) * K + k) * 3]);
-    const float lo[3] = {spec.xMin, spec.yMin, spec.zMin}, hi[3] = {spec.xMax, spec.yMax, spec.zMax};
-    float mn[3], mx[3];
-    for (int a = 0; a < 3; ++a) {
-        mn[a] = mx[a] = raw[static_cast<size_t>(a)];
-        for (size_t i = a; i < raw.size(); i += 3) {
-            mn[a] = std::min(mn[a], raw[i]);
-            mx[a] = std::max(mx[a], raw[i]);
-        }
-    }
-    return BuildPartTable(
-        spec,
-        [&](int r, int k, float p[3]) {
-            const float* q = &raw[(static_cast<size_t>(r) * K + k) * 3];
-            for (int a = 0; a < 3; ++a) {
-                if (a == 1 && q[a] == 0.0f && hi[a] == 0.0f) {
-                    p[a] = 0.0f;
-                    continue;
-                }
-                const double span = static_cast<double>(mx[a]) - mn[a];
-                p[a] = span <= 0.0 ? (lo[a] + hi[a]) * 0.5f
-                                   : static_cast<float>(lo[a] + (q[a] - static_cast<double>(mn[a])) / span * (hi[a] - lo[a]));
-            }
-        },
-        inside);
-}
-
 void SnoutTables(const MeshSpec& upper, const MeshSpec& lower, const SnoutJaws& shape,
                  std::vector<PartVertex>& upperTable, std::vector<PartVertex>& lowerTable)
 {

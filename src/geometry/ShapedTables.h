@@ -1,17 +1,8 @@
 #pragma once
-#include <functional>
 #include <vector>
 
 #include "geometry/MeshSpec.h"
 #include "geometry/PartTableTools.h"
-
-// A table of rows x cols from a rough shape per point, stretched on each axis
-// to fill the part's box exactly (a y of 0, the fish's mid-plane, stays 0);
-// normals from the grid (facing away from 'inside'), texture by side
-// projection into the part's region. The shape function only has to get the
-// form right: the box gives the size and place.
-std::vector<PartVertex> FittedPartTable(const MeshSpec& spec, const std::function<void(int r, int k, float p[3])>& shape,
-                                        const InsidePoint& inside);
 
 // The two jaws of a snout that closes the front ring of the body (its column 0,
 // rows 0 to 4 from the back line round to the belly line). The upper jaw's
