@@ -126,7 +126,8 @@ struct Model : PartModel<P::kPartCount> {
                 p[1] = k == 0 ? 0.0f : -0.036f * (1.0f - 0.2f * a) * std::sin(phi);
                 p[2] = -0.074f * std::sin(a * kHalfPi) + 0.015f * (1.0f - std::cos(phi)) * a;
             },
-            [&](const PartVertex&, float in[3]) { in[0] = headMid[0], in[1] = headMid[1], in[2] = headMid[2]; }, kFitFloatWidthKeepMidPlane);
+            [&](const PartVertex&, float in[3]) { in[0] = headMid[0], in[1] = headMid[1], in[2] = headMid[2]; },
+            kFitFloatWidthKeepMidPlane);
 
         // Upper jaw: a flat lid over the snout, rows from the midline out to
         // the side, columns from the front back to the top of the head.
@@ -141,7 +142,8 @@ struct Model : PartModel<P::kPartCount> {
                 p[1] = r == 0 ? 0.0f : -std::sin(b);
                 p[2] = 0.0077f * u - 0.0052f * (1.0f - std::cos(b));
             },
-            [](const PartVertex& v, float in[3]) { in[0] = v.x, in[1] = 0.0f, in[2] = 0.0f; }, kFitFloatWidthKeepMidPlane);
+            [](const PartVertex& v, float in[3]) { in[0] = v.x, in[1] = 0.0f, in[2] = 0.0f; },
+            kFitFloatWidthKeepMidPlane);
         // Its back corner on the midline is the body's point behind the snout.
         tables[P::kUpperJaw][3] = kBodySamples[5].v;
 

@@ -280,10 +280,10 @@ struct Model : PartModel<P::kPartCount> {
             },
             [](const PartVertex& v, float in[3]) { in[0] = v.x, in[1] = 0.0f, in[2] = 0.03f; });
         TextureBy(t, stalk, [&](const PartVertex& v, int r, int, float st[2]) {
-                st[0] = Lerp(stalk.sMin, stalk.sMax, (v.x - stalk.xMin) / (stalk.xMax - stalk.xMin));
-                (void)r;
-                st[1] = Lerp(stalk.tMin, stalk.tMax, (v.z - stalk.zMin) / (stalk.zMax - stalk.zMin));
-            });
+            st[0] = Lerp(stalk.sMin, stalk.sMax, (v.x - stalk.xMin) / (stalk.xMax - stalk.xMin));
+            (void)r;
+            st[1] = Lerp(stalk.tMin, stalk.tMax, (v.z - stalk.zMin) / (stalk.zMax - stalk.zMin));
+        });
         // The rings are the table's rows.
         std::vector<PartVertex> rings(27);
         for (int r = 0; r < 3; ++r)

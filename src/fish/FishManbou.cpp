@@ -156,9 +156,9 @@ struct Model : PartModel<P::kPartCount> {
             },
             [](const PartVertex& v, float in[3]) { in[0] = 0.125f, in[1] = 0.0f, in[2] = v.z; });
         TextureBy(tables[part], specs[part], [&](const PartVertex&, int r, int k, float st[2]) {
-                st[0] = Lerp(tex.sMin, tex.sMax, static_cast<float>(k) / 6.0f);
-                st[1] = Lerp(tex.tMin, tex.tMax, static_cast<float>(r) / 2.0f);
-            });
+            st[0] = Lerp(tex.sMin, tex.sMax, static_cast<float>(k) / 6.0f);
+            st[1] = Lerp(tex.tMin, tex.tMax, static_cast<float>(r) / 2.0f);
+        });
         auto& t = tables[part];
         for (int r = 0; r < 3; ++r) {
             PartVertex& last = t[static_cast<size_t>(r) * 7 + 6];
@@ -221,9 +221,9 @@ struct Model : PartModel<P::kPartCount> {
             },
             [](const PartVertex& v, float in[3]) { in[0] = v.x, in[1] = v.y, in[2] = v.z - 1.0f; });
         TextureBy(t, pec, [&](const PartVertex&, int r, int k, float st[2]) {
-                st[0] = Lerp(pec.sMin, pec.sMax, static_cast<float>(r == 1 ? (k / 3) * 3 : k) / 11.0f);
-                st[1] = r == 0 ? pec.tMax : pec.tMin;
-            });
+            st[0] = Lerp(pec.sMin, pec.sMax, static_cast<float>(r == 1 ? (k / 3) * 3 : k) / 11.0f);
+            st[1] = r == 0 ? pec.tMax : pec.tMin;
+        });
         for (int k = 0; k < P::kPectoralValues; ++k)
             t[static_cast<size_t>(P::kPectoralValues + k)] = t[static_cast<size_t>(P::kPectoralValues + (k / 3) * 3)];
     }

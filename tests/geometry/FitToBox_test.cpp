@@ -39,7 +39,7 @@ Extent ExtentOf(const std::vector<PartVertex>& t, size_t from, size_t to)
 // Every fit rule stretches x and y to fill the box exactly and centres the
 // flat z; they differ at the mid-plane, which only the rule that keeps it
 // leaves where it is when the box ends there.
-TEST(FitToBox, EachRoutineFillsTheBoxAndCentresAFlatAxis)
+TEST(FitToBox, EachRuleFillsTheBoxAndCentresAFlatAxis)
 {
     struct Case {
         const char* name;
@@ -52,7 +52,8 @@ TEST(FitToBox, EachRoutineFillsTheBoxAndCentresAFlatAxis)
              FitToBox(t, s, kFitFloatSpans);
              return t;
          }, false},
-        {"float spans", [](const MeshSpec& s) { return BuildFittedPartTable(s, Rough, LeftOf, kFitFloatSpans); }, false},
+        {"float spans",
+         [](const MeshSpec& s) { return BuildFittedPartTable(s, Rough, LeftOf, kFitFloatSpans); }, false},
         {"float width, mid-plane stays",
          [](const MeshSpec& s) { return BuildFittedPartTable(s, Rough, LeftOf, kFitFloatWidthKeepMidPlane); }, true},
         {"in float", [](const MeshSpec& s) { return BuildFittedPartTable(s, Rough, LeftOf, kFitInFloat); }, false},
