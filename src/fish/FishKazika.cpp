@@ -6,8 +6,8 @@
 
 #include "geometry/MeshGenerator.h"
 #include "geometry/PartModel.h"
-#include "geometry/PartShapes.h"
 #include "geometry/PartTableTools.h"
+#include "geometry/ShapedTables.h"
 #include "platform/RuntimeRand.h"
 
 namespace {
@@ -155,7 +155,7 @@ struct Model : PartModel<P::kPartCount> {
             tips.push_back({-0.499795f + 0.004f * (1.0f - r / 4.0f), -halfTip * std::sin(th),
                             mouthTip + (topTip - mouthTip) * std::cos(th), 0, 0, 0, 0, 0});
         }
-        tables[P::kUpperJaw] = SnoutTable(upper, BodyColumn(0, {0, 1, 2, 3, 4}), tips, 1.6f);
+        tables[P::kUpperJaw] = SnoutTable(upper, {.ring = BodyColumn(0, {0, 1, 2, 3, 4}), .tips = tips, .power = 1.6f});
 
         MeshSpec& lower = specs[P::kLowerJaw];
         lower = BoxSpec("lower jaw", MeshShape::HalfShell, 4, 4, -0.499637f, -0.449351f, -0.0558487f, 0.0558487f,
@@ -167,7 +167,7 @@ struct Model : PartModel<P::kPartCount> {
             tips.push_back({-0.499637f + 0.002f * static_cast<float>(r) / 3.0f, -halfTip * std::sin(th),
                             mouthTip + (mouthTip - bottomTip) * std::cos(th), 0, 0, 0, 0, 0});
         }
-        tables[P::kLowerJaw] = SnoutTable(lower, BodyColumn(0, {4, 6, 7, 8}), tips, 1.6f);
+        tables[P::kLowerJaw] = SnoutTable(lower, {.ring = BodyColumn(0, {4, 6, 7, 8}), .tips = tips, .power = 1.6f});
     }
 
     // A fin of two rows over 'n' columns: root points along the body, edge

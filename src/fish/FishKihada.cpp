@@ -6,8 +6,8 @@
 
 #include "geometry/MeshGenerator.h"
 #include "geometry/PartModel.h"
-#include "geometry/PartShapes.h"
 #include "geometry/PartTableTools.h"
+#include "geometry/ShapedTables.h"
 #include "platform/RuntimeRand.h"
 
 namespace {
@@ -134,7 +134,7 @@ struct Model : PartModel<P::kPartCount> {
                 st[1] = Lerp(spec.tMax, spec.tMin, static_cast<float>(r) / static_cast<float>(spec.rows - 1));
             };
         };
-        tables[P::kUpperJaw] = SnoutTable(upper, BodyColumn(0, 0, 5), tips, 1.4f, byRows(upper));
+        tables[P::kUpperJaw] = SnoutTable(upper, {.ring = BodyColumn(0, 0, 5), .tips = tips, .power = 1.4f}, byRows(upper));
 
         MeshSpec& lower = specs[P::kLowerJaw];
         lower = BoxSpec("lower jaw", MeshShape::HalfShell, 4, 4, -0.500f, -0.429f, -0.039f, 0.039f, -0.084f, -0.027f,
@@ -144,7 +144,7 @@ struct Model : PartModel<P::kPartCount> {
             const float w = static_cast<float>(r) / 3.0f;
             tips.push_back({Lerp(-0.500f, -0.492f, w), 0.0f, Lerp(-0.050f, -0.058f, w), 0, 0, 0, 0, 0});
         }
-        tables[P::kLowerJaw] = SnoutTable(lower, BodyColumn(0, 5, 8), tips, 1.4f, byRows(lower));
+        tables[P::kLowerJaw] = SnoutTable(lower, {.ring = BodyColumn(0, 5, 8), .tips = tips, .power = 1.4f}, byRows(lower));
     }
 
     void Fin(int part, const char* name, int rows, int cols, float x0, float x1, float y0, float y1, float z0,

@@ -6,7 +6,6 @@
 
 #include "geometry/MeshGenerator.h"
 #include "geometry/PartModel.h"
-#include "geometry/PartShapes.h"
 #include "geometry/PartTableTools.h"
 #include "platform/RuntimeRand.h"
 

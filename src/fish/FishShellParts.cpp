@@ -1,5 +1,7 @@
 #include "fish/FishShellParts.h"
 
+#include "geometry/ShapedTables.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -94,14 +96,10 @@ void ShellPoint(const ShellShape& s, int rows, int cols, int r, int k, float p[3
 void SnoutPoint(const SnoutShape& s, int rows, int cols, int r, int k, float p[3])
 {
     (void)rows;
-    const float u = s.colParam ? s.colParam[k] : Frac(k, cols);
-    const float phi = u * kPi * 0.5f;
-    const float back = std::pow(std::cos(phi), 1.0f / s.bluntness); // 1 at the tip, 0 on the ring
     const P3f& t = s.tips[r];
     const P3f& g = s.ring[r];
-    p[0] = g.x + (t.x - g.x) * back;
-    p[1] = g.y * std::sin(phi) + t.y * (1.0f - u);
-    p[2] = g.z + (t.z - g.z) * back;
+    SnoutBlend({t.x, t.y, t.z, 0, 0, 0, 0, 0}, {g.x, g.y, g.z, 0, 0, 0, 0, 0}, s.colParam ? s.colParam[k] : Frac(k, cols),
+               SnoutProfile::QuarterEllipse, s.bluntness, p);
 }
 
 void FinPoint(const FinLines& f, int cols, int r, int k, float p[3])
