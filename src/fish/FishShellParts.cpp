@@ -166,18 +166,11 @@ void AwayFromAxis(const PartVertex& p, float in[3])
     in[2] = p.z;
 }
 
-std::vector<PartVertex> ShapedTable(const MeshSpec& spec, const PointFn& at, const std::vector<Pin>& pins,
+std::vector<PartVertex> ShapedTable(const MeshSpec& spec, const PointAt& at, const std::vector<Pin>& pins,
                                     const InsidePoint& inside, const MeshSpec* viewOf)
 {
     const int R = spec.rows, K = spec.cols;
-    std::vector<PartVertex> table(static_cast<size_t>(R) * K);
-    for (int r = 0; r < R; ++r)
-        for (int k = 0; k < K; ++k) {
-            float p[3];
-            at(r, k, p);
-            PartVertex& v = table[static_cast<size_t>(r) * K + k];
-            v = PartVertex{p[0], p[1], p[2], 0, 0, 0, 0, 0};
-        }
+    std::vector<PartVertex> table = PointTable(R, K, at);
     for (const Pin& pin : pins) {
         PartVertex& v = table[static_cast<size_t>(pin.row) * K + pin.col];
         v.x = pin.v.x, v.y = pin.v.y, v.z = pin.v.z;
