@@ -21,7 +21,9 @@ void SnoutBlend(const PartVertex& a, const PartVertex& c, float u, SnoutProfile 
     case SnoutProfile::QuarterEllipse: break;
     }
     const float phi = u * 3.14159265f * 0.5f;
-    const float back = std::pow(std::cos(phi), 1.0f / power);  // 1 at the tip, 0 on the ring
+    // 1 at the tip, 0 on the ring; the cosine of the float quarter turn is a
+    // hair below 0, and a fractional power of it would not be a number.
+    const float back = std::pow(std::max(std::cos(phi), 0.0f), 1.0f / power);
     p[0] = c.x + (a.x - c.x) * back;
     p[1] = c.y * std::sin(phi) + a.y * (1.0f - u);
     p[2] = c.z + (a.z - c.z) * back;
