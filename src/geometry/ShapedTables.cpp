@@ -79,7 +79,11 @@ void SnoutTables(const MeshSpec& upper, const MeshSpec& lower, const SnoutJaws& 
     jaw.inside = [centreZ](const PartVertex& v, float in[3]) { in[0] = v.x, in[1] = 0.0f, in[2] = centreZ; };
     for (int r = 0; r < upper.rows; ++r) {
         jaw.ring.push_back(ring[shape.lipFirst ? 3 - r : r]);
-        const float* tip = r == lipRow ? shape.lip[0] : shape.upperTip[shape.lipFirst ? r - 1 : r];
+        if (r == lipRow) {  // given whole below
+            jaw.tips.push_back(PartVertex{});
+            continue;
+        }
+        const float* tip = shape.upperTip[shape.lipFirst ? r - 1 : r];
         jaw.tips.push_back({tip[0], 0.0f, tip[1], 0, 0, 0, 0, 0});
     }
     jaw.given = [&](int r, int k, float p[3]) {
