@@ -1,5 +1,4 @@
 #include "fish/FishAmago.h"
-#include "geometry/PartShapes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,6 +8,7 @@
 #include "geometry/MeshGenerator.h"
 #include "geometry/PartModel.h"
 #include "geometry/PartTableTools.h"
+#include "geometry/ShapedTables.h"
 
 namespace {
 
@@ -203,7 +203,7 @@ struct Model : PartModel<kMeshes> {
                 s.yMin = std::min(s.yMin, v.y), s.yMax = std::max(s.yMax, -v.y);
                 s.zMin = std::min(s.zMin, v.z), s.zMax = std::max(s.zMax, v.z);
             }
-            tables[i] = SnoutTable(s, base, tips, 1.4f);
+            tables[i] = SnoutTable(s, {.ring = base, .tips = tips, .power = 1.4f});
             if (s.zeroRow >= 0)
                 for (int k = 0; k < s.cols; ++k) tables[i][static_cast<size_t>(s.zeroRow) * s.cols + k] = PartVertex{};
         }

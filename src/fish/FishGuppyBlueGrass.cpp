@@ -118,7 +118,7 @@ struct Model : PartModel<P::kPartCount> {
         lower = BoxSpec("lower jaw", MeshShape::HalfShell, 6, 6, -0.5f, -0.438275f, -0.0355976f, 0.0f, -0.0175057f,
                         0.0563933f, tex[1]);
         const float headMid[3] = {lower.xMax, 0.0f, 0.5f * (lower.zMin + lower.zMax)};
-        tables[P::kLowerJaw] = FittedPartTable(
+        tables[P::kLowerJaw] = BuildFittedPartTable(
             lower,
             [](int r, int k, float p[3]) {
                 const float a = static_cast<float>(r) / 5.0f, phi = kHalfPi * static_cast<float>(k) / 5.0f;
@@ -126,14 +126,15 @@ struct Model : PartModel<P::kPartCount> {
                 p[1] = k == 0 ? 0.0f : -0.036f * (1.0f - 0.2f * a) * std::sin(phi);
                 p[2] = -0.074f * std::sin(a * kHalfPi) + 0.015f * (1.0f - std::cos(phi)) * a;
             },
-            [&](const PartVertex&, float in[3]) { in[0] = headMid[0], in[1] = headMid[1], in[2] = headMid[2]; });
+            [&](const PartVertex&, float in[3]) { in[0] = headMid[0], in[1] = headMid[1], in[2] = headMid[2]; },
+            kFitFloatWidthKeepMidPlane);
 
         // Upper jaw: a flat lid over the snout, rows from the midline out to
         // the side, columns from the front back to the top of the head.
         MeshSpec& upper = specs[P::kUpperJaw];
         upper = BoxSpec("upper jaw", MeshShape::HalfShell, 6, 4, -0.480498f, -0.437591f, -0.0338814f, 0.0f, 0.0608296f,
                         0.0737224f, tex[2]);
-        tables[P::kUpperJaw] = FittedPartTable(
+        tables[P::kUpperJaw] = BuildFittedPartTable(
             upper,
             [](int r, int k, float p[3]) {
                 const float b = kHalfPi * static_cast<float>(r) / 5.0f, u = static_cast<float>(k) / 3.0f;
@@ -141,7 +142,8 @@ struct Model : PartModel<P::kPartCount> {
                 p[1] = r == 0 ? 0.0f : -std::sin(b);
                 p[2] = 0.0077f * u - 0.0052f * (1.0f - std::cos(b));
             },
-            [](const PartVertex& v, float in[3]) { in[0] = v.x, in[1] = 0.0f, in[2] = 0.0f; });
+            [](const PartVertex& v, float in[3]) { in[0] = v.x, in[1] = 0.0f, in[2] = 0.0f; },
+            kFitFloatWidthKeepMidPlane);
         // Its back corner on the midline is the body's point behind the snout.
         tables[P::kUpperJaw][3] = kBodySamples[5].v;
 

@@ -6,8 +6,8 @@
 
 #include "geometry/MeshGenerator.h"
 #include "geometry/PartModel.h"
-#include "geometry/PartShapes.h"
 #include "geometry/PartTableTools.h"
+#include "geometry/ShapedTables.h"
 #include "platform/RuntimeRand.h"
 
 namespace {
@@ -155,7 +155,7 @@ struct Model : PartModel<P::kPartCount> {
             tips.push_back({-0.499795f + 0.004f * (1.0f - r / 4.0f), -halfTip * std::sin(th),
                             mouthTip + (topTip - mouthTip) * std::cos(th), 0, 0, 0, 0, 0});
         }
-        tables[P::kUpperJaw] = SnoutTable(upper, BodyColumn(0, {0, 1, 2, 3, 4}), tips, 1.6f);
+        tables[P::kUpperJaw] = SnoutTable(upper, {.ring = BodyColumn(0, {0, 1, 2, 3, 4}), .tips = tips, .power = 1.6f});
 
         MeshSpec& lower = specs[P::kLowerJaw];
         lower = BoxSpec("lower jaw", MeshShape::HalfShell, 4, 4, -0.499637f, -0.449351f, -0.0558487f, 0.0558487f,
@@ -167,7 +167,7 @@ struct Model : PartModel<P::kPartCount> {
             tips.push_back({-0.499637f + 0.002f * static_cast<float>(r) / 3.0f, -halfTip * std::sin(th),
                             mouthTip + (mouthTip - bottomTip) * std::cos(th), 0, 0, 0, 0, 0});
         }
-        tables[P::kLowerJaw] = SnoutTable(lower, BodyColumn(0, {4, 6, 7, 8}), tips, 1.6f);
+        tables[P::kLowerJaw] = SnoutTable(lower, {.ring = BodyColumn(0, {4, 6, 7, 8}), .tips = tips, .power = 1.6f});
     }
 
     // A fin of two rows over 'n' columns: root points along the body, edge
@@ -176,7 +176,7 @@ struct Model : PartModel<P::kPartCount> {
              const FishTextureRegion& tex, const PointAt& at)
     {
         specs[part] = BoxSpec(name, MeshShape::Fin, 2, n, x0, x1, y0, y1, z0, z1, tex);
-        tables[part] = ShapeTable(specs[part], at, LeftOf, true);
+        tables[part] = BuildFittedPartTable(specs[part], at, LeftOf, kFitFloatSpans);
     }
 
     void BuildFins()
@@ -237,7 +237,7 @@ struct Model : PartModel<P::kPartCount> {
         MeshSpec& anal = specs[P::kAnalFin];
         anal = BoxSpec("anal fin", MeshShape::Fin, 5, P::kAnalValues, -0.0471567f, 0.274601f, -0.0002496f, 0.005879f,
                        -0.132241f, -0.0154388f, tex[7]);
-        tables[P::kAnalFin] = ShapeTable(
+        tables[P::kAnalFin] = BuildFittedPartTable(
             anal,
             [&](int r, int k, float p[3]) {
                 const float u = static_cast<float>(k) / (P::kAnalValues - 1), w = static_cast<float>(r) / 4.0f;
@@ -247,7 +247,7 @@ struct Model : PartModel<P::kPartCount> {
                 p[1] = -0.0002496f + 0.0061286f * w * std::sin(kPi * (0.2f + 0.6f * u));
                 p[2] = root - depth * w;
             },
-            LeftOf, true);
+            LeftOf, kFitFloatSpans);
     }
 
     void BuildTail()
@@ -260,7 +260,7 @@ struct Model : PartModel<P::kPartCount> {
                         -0.0287028f, 0.0953326f, tex[8]);
         const std::vector<PartVertex> last = BodyColumn(P::kSegments - 1, {0, 1, 2, 3, 4, 5, 6, 7, 8});
         // Each ring's columns run from its top (point 0) round the left flank to its bottom.
-        std::vector<PartVertex> t = ShapeTable(
+        std::vector<PartVertex> t = BuildPartTable(
             stalk,
             [&](int r, int k, float p[3]) {
                 const float th = kPi * static_cast<float>(k) / 8.0f;
@@ -278,12 +278,12 @@ struct Model : PartModel<P::kPartCount> {
                     p[2] = Lerp(0.0953326f, -0.0287028f, static_cast<float>(k) / 8.0f);
                 }
             },
-            [](const PartVertex& v, float in[3]) { in[0] = v.x, in[1] = 0.0f, in[2] = 0.03f; }, false,
-            [&](const PartVertex& v, int r, int, float st[2]) {
-                st[0] = Lerp(stalk.sMin, stalk.sMax, (v.x - stalk.xMin) / (stalk.xMax - stalk.xMin));
-                (void)r;
-                st[1] = Lerp(stalk.tMin, stalk.tMax, (v.z - stalk.zMin) / (stalk.zMax - stalk.zMin));
-            });
+            [](const PartVertex& v, float in[3]) { in[0] = v.x, in[1] = 0.0f, in[2] = 0.03f; });
+        TextureBy(t, stalk, [&](const PartVertex& v, int r, int, float st[2]) {
+            st[0] = Lerp(stalk.sMin, stalk.sMax, (v.x - stalk.xMin) / (stalk.xMax - stalk.xMin));
+            (void)r;
+            st[1] = Lerp(stalk.tMin, stalk.tMax, (v.z - stalk.zMin) / (stalk.zMax - stalk.zMin));
+        });
         // The rings are the table's rows.
         std::vector<PartVertex> rings(27);
         for (int r = 0; r < 3; ++r)

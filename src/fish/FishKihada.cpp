@@ -6,8 +6,8 @@
 
 #include "geometry/MeshGenerator.h"
 #include "geometry/PartModel.h"
-#include "geometry/PartShapes.h"
 #include "geometry/PartTableTools.h"
+#include "geometry/ShapedTables.h"
 #include "platform/RuntimeRand.h"
 
 namespace {
@@ -134,7 +134,7 @@ struct Model : PartModel<P::kPartCount> {
                 st[1] = Lerp(spec.tMax, spec.tMin, static_cast<float>(r) / static_cast<float>(spec.rows - 1));
             };
         };
-        tables[P::kUpperJaw] = SnoutTable(upper, BodyColumn(0, 0, 5), tips, 1.4f, byRows(upper));
+        tables[P::kUpperJaw] = SnoutTable(upper, {.ring = BodyColumn(0, 0, 5), .tips = tips, .power = 1.4f}, byRows(upper));
 
         MeshSpec& lower = specs[P::kLowerJaw];
         lower = BoxSpec("lower jaw", MeshShape::HalfShell, 4, 4, -0.500f, -0.429f, -0.039f, 0.039f, -0.084f, -0.027f,
@@ -144,14 +144,15 @@ struct Model : PartModel<P::kPartCount> {
             const float w = static_cast<float>(r) / 3.0f;
             tips.push_back({Lerp(-0.500f, -0.492f, w), 0.0f, Lerp(-0.050f, -0.058f, w), 0, 0, 0, 0, 0});
         }
-        tables[P::kLowerJaw] = SnoutTable(lower, BodyColumn(0, 5, 8), tips, 1.4f, byRows(lower));
+        tables[P::kLowerJaw] = SnoutTable(lower, {.ring = BodyColumn(0, 5, 8), .tips = tips, .power = 1.4f}, byRows(lower));
     }
 
     void Fin(int part, const char* name, int rows, int cols, float x0, float x1, float y0, float y1, float z0,
              float z1, const FishTextureRegion& tex, const PointAt& at, const TexAt& texAt = {})
     {
         specs[part] = BoxSpec(name, MeshShape::Fin, rows, cols, x0, x1, y0, y1, z0, z1, tex);
-        tables[part] = ShapeTable(specs[part], at, LeftOf, true, texAt);
+        tables[part] = BuildFittedPartTable(specs[part], at, LeftOf, kFitFloatSpans);
+        TextureBy(tables[part], specs[part], texAt);
     }
 
     // A row of finlets along the back (up) or the belly: row 0 the base line,
@@ -259,7 +260,7 @@ struct Model : PartModel<P::kPartCount> {
                 p[0] = trail[i - 24][0], p[1] = trail[i - 24][1];
             }
         };
-        tables[P::kTailFin] = ShapeTable(
+        tables[P::kTailFin] = BuildPartTable(
             tail,
             [&](int r, int k, float p[3]) {
                 if (r == 0) {
@@ -275,7 +276,7 @@ struct Model : PartModel<P::kPartCount> {
                 p[1] = -0.00025f - 0.00475f * std::fabs(std::sin(kPi * static_cast<float>(k) / 25.0f));
                 p[2] = e[1];
             },
-            LeftOf, false);
+            LeftOf);
     }
 
     void BuildEyes()

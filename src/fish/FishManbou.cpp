@@ -6,7 +6,6 @@
 
 #include "geometry/MeshGenerator.h"
 #include "geometry/PartModel.h"
-#include "geometry/PartShapes.h"
 #include "geometry/PartTableTools.h"
 #include "platform/RuntimeRand.h"
 
@@ -65,9 +64,9 @@ struct BodyShape {
 };
 
 // One side view for the body and the snout: s from x, t from z.
-constexpr SideMap kSideView{-0.266f, 0.079f, 1.2571f, -0.2304f, 1.008f, 1.2564f};
+constexpr SideProjection kSideView = SideByScale(-0.266f, 0.079f, 1.2571f, -0.2304f, 1.008f, 1.2564f);
 // The tail's own side view, through its given points.
-constexpr SideMap kTailView{0.203346f, 0.801376f, 1.592f, 0.205873f, 1.66698f, 1.592f};
+constexpr SideProjection kTailView = SideByScale(0.203346f, 0.801376f, 1.592f, 0.205873f, 1.66698f, 1.592f);
 
 // The tail's first three columns as the model has them.
 const SamplePoint kTailColumns[] = {
@@ -106,13 +105,12 @@ struct Model : PartModel<P::kPartCount> {
         MeshSpec& body = specs[P::kBody];
         body = BoxSpec("body", MeshShape::HalfShell, 9, 16, -0.266f, 0.2629f, -0.0926f, 0.0926f, -0.2304f, 0.2416f,
                        tex[0]);
-        tables[P::kBody] = ShapeTable(
+        tables[P::kBody] = BuildPartTable(
             body, [](int r, int k, float p[3]) { BodyShape::At(k / 15.0f, kPi * r / 8.0f, p); },
             [](const PartVertex& v, float in[3]) {
                 in[0] = v.x, in[1] = 0.0f, in[2] = BodyShape::Middle(0.5f);
-            },
-            false);
-        ApplySideMap(tables[P::kBody], kSideView, body);
+            });
+        ProjectFromSide(tables[P::kBody], kSideView, body);
     }
 
     // A snout half: a dome from the tip (column 0) back onto the body's front
@@ -122,7 +120,7 @@ struct Model : PartModel<P::kPartCount> {
     {
         specs[part] = BoxSpec(name, MeshShape::HalfShell, rows, 6, tip, x1, y0, -y0, z0, z1, tex);
         const float mid = BodyShape::Middle(0.0f);
-        tables[part] = ShapeTable(
+        tables[part] = BuildPartTable(
             specs[part],
             [&](int r, int k, float p[3]) {
                 float b[3];
@@ -132,8 +130,8 @@ struct Model : PartModel<P::kPartCount> {
                 p[1] = b[1] * std::sin(a);
                 p[2] = mid + (b[2] - mid) * std::sin(a);
             },
-            [&](const PartVertex&, float in[3]) { in[0] = -0.24f, in[1] = 0.0f, in[2] = mid; }, false);
-        ApplySideMap(tables[part], kSideView, specs[part]);
+            [&](const PartVertex&, float in[3]) { in[0] = -0.24f, in[1] = 0.0f, in[2] = mid; });
+        ProjectFromSide(tables[part], kSideView, specs[part]);
     }
 
     // A tall fin of three rings round its thin blade (root, middle, tip), each
@@ -146,7 +144,7 @@ struct Model : PartModel<P::kPartCount> {
         specs[part].ringsAlongRows = true;
         const float along[7] = {0.0f, 0.3f, 0.7f, 1.0f, 0.7f, 0.3f, 0.0f};
         const float side[7] = {0.0f, -1.0f, -0.8f, 0.0f, 0.8f, 1.0f, 0.0f};
-        tables[part] = ShapeTable(
+        tables[part] = BuildPartTable(
             specs[part],
             [&](int r, int k, float p[3]) {
                 const float* row = rows[r];  // front x, rear x, height, half thickness
@@ -155,11 +153,11 @@ struct Model : PartModel<P::kPartCount> {
                 // The rear of the tip row sits a little lower: the blade leans back.
                 p[2] = row[2] - (r == 2 ? (up ? 0.03f : -0.03f) * along[k] : 0.0f);
             },
-            [](const PartVertex& v, float in[3]) { in[0] = 0.125f, in[1] = 0.0f, in[2] = v.z; }, false,
-            [&](const PartVertex&, int r, int k, float st[2]) {
-                st[0] = Lerp(tex.sMin, tex.sMax, static_cast<float>(k) / 6.0f);
-                st[1] = Lerp(tex.tMin, tex.tMax, static_cast<float>(r) / 2.0f);
-            });
+            [](const PartVertex& v, float in[3]) { in[0] = 0.125f, in[1] = 0.0f, in[2] = v.z; });
+        TextureBy(tables[part], specs[part], [&](const PartVertex&, int r, int k, float st[2]) {
+            st[0] = Lerp(tex.sMin, tex.sMax, static_cast<float>(k) / 6.0f);
+            st[1] = Lerp(tex.tMin, tex.tMax, static_cast<float>(r) / 2.0f);
+        });
         auto& t = tables[part];
         for (int r = 0; r < 3; ++r) {
             PartVertex& last = t[static_cast<size_t>(r) * 7 + 6];
@@ -186,14 +184,14 @@ struct Model : PartModel<P::kPartCount> {
                        0.2059f, tex[5]);
         tail.samples = kTailColumns;
         tail.sampleCount = static_cast<int>(sizeof kTailColumns / sizeof kTailColumns[0]);
-        tables[P::kTailFin] = ShapeTable(
+        tables[P::kTailFin] = BuildPartTable(
             tail,
             [](int r, int k, float p[3]) {
                 const float* q = r == 0 ? kTailRoot[k] : kTailEdge[k];
                 p[0] = q[0], p[1] = q[1], p[2] = q[2];
             },
-            LeftOf, false);
-        ApplySideMap(tables[P::kTailFin], kTailView, tail);
+            LeftOf);
+        ProjectFromSide(tables[P::kTailFin], kTailView, tail);
         ApplySamples(tables[P::kTailFin], tail);
 
         // Pectoral fins: small paddles behind the eyes, standing out from a
@@ -204,7 +202,7 @@ struct Model : PartModel<P::kPartCount> {
         pec.rootGroup = 3;
         pec.reverseRows = true;  // row 0 the free edge, row 1 the root
         auto& t = tables[P::kPectoralFins];
-        t = ShapeTable(
+        t = BuildPartTable(
             pec,
             [](int r, int k, float p[3]) {
                 const float u = static_cast<float>(k) / (P::kPectoralValues - 1);
@@ -220,11 +218,11 @@ struct Model : PartModel<P::kPartCount> {
                 p[1] = -0.0613f - 0.103f * std::pow(std::max(0.0f, std::cos(phi)), 0.7f);
                 p[2] = Lerp(0.0266f, -0.023f, u);
             },
-            [](const PartVertex& v, float in[3]) { in[0] = v.x, in[1] = v.y, in[2] = v.z - 1.0f; }, false,
-            [&](const PartVertex&, int r, int k, float st[2]) {
-                st[0] = Lerp(pec.sMin, pec.sMax, static_cast<float>(r == 1 ? (k / 3) * 3 : k) / 11.0f);
-                st[1] = r == 0 ? pec.tMax : pec.tMin;
-            });
+            [](const PartVertex& v, float in[3]) { in[0] = v.x, in[1] = v.y, in[2] = v.z - 1.0f; });
+        TextureBy(t, pec, [&](const PartVertex&, int r, int k, float st[2]) {
+            st[0] = Lerp(pec.sMin, pec.sMax, static_cast<float>(r == 1 ? (k / 3) * 3 : k) / 11.0f);
+            st[1] = r == 0 ? pec.tMax : pec.tMin;
+        });
         for (int k = 0; k < P::kPectoralValues; ++k)
             t[static_cast<size_t>(P::kPectoralValues + k)] = t[static_cast<size_t>(P::kPectoralValues + (k / 3) * 3)];
     }

@@ -69,7 +69,7 @@ struct FittedPartModel : PartModel<N> {
                 const std::vector<RowBox>& boxes = {})
     {
         this->specs[i] = spec;
-        this->tables[i] = BuildFittedPartTable(spec, at, inside, boxes);
+        this->tables[i] = BuildFittedPartTable(spec, at, inside, kFitInFloat, boxes);
         if (spec.shape == MeshShape::Fin) FaceStripFront(this->tables[i], spec.rows, spec.cols);
     }
     // The right-hand part of a pair draws the left-hand one's table mirrored.

@@ -102,7 +102,7 @@ MeshSpec EyeSpec()
 SamplePoint Joined(const MeshSpec& to, int row, int col, const PartVertex& from)
 {
     PartVertex v = from;
-    ProjectTexture(to, v);
+    ProjectPoint(v, ProjectionOf(to, SideArithmetic::FloatRatio));
     return {static_cast<int8_t>(row), static_cast<int8_t>(col), v};
 }
 

@@ -82,7 +82,7 @@ std::vector<PartVertex> ShellTable(const MeshSpec& spec, const ShellSection* sec
             in[0] = p.x;
             in[1] = 0.0f;
             in[2] = 0.5f * (spec.zMin + spec.zMax);
-        });
+        }, kFitInFloat);
 }
 
 // The dorsal fin: its base on the back up to column 7 (lowered into the body
@@ -227,7 +227,8 @@ struct Model : FittedPartModel<CFishRedDevil::kMeshCount> {
         specs[F::kBody] = ShellSpec("body", 9, 18, -0.4495f, 0.2997f, -0.0848f, 0.0f, -0.1292f, 0.2313f, 0.0682f, 0.9941f,
                                1.0059f, 1.5801f);
         tables[F::kBody] = BuildFittedPartTable(
-            specs[F::kBody], [](int r, int k, float p[3]) { ShellPoint(kBody[k], r, 9, 0.0f, 1.0f, p); }, BodyInside);
+            specs[F::kBody], [](int r, int k, float p[3]) { ShellPoint(kBody[k], r, 9, 0.0f, 1.0f, p); }, BodyInside,
+            kFitInFloat);
         for (int r = 0; r < 9; ++r)  // the seam: column 9 repeats column 8 whole
             tables[F::kBody][static_cast<size_t>(r) * 18 + 9] = tables[F::kBody][static_cast<size_t>(r) * 18 + 8];
         ClosedEndNormals(tables[F::kBody], 9, 18, 0, 1);

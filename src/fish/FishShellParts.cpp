@@ -1,5 +1,7 @@
 #include "fish/FishShellParts.h"
 
+#include "geometry/ShapedTables.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -29,9 +31,9 @@ float Frac(int i, int n) { return n > 1 ? static_cast<float>(i) / static_cast<fl
 // Maps v from [lo, hi] onto [b0, b1] keeping [p0, p1] where it is.
 float Remap(float v, float lo, float hi, float p0, float p1, float b0, float b1, bool pinned)
 {
-    if (!pinned) return hi - lo < 1e-9f ? (b0 + b1) * 0.5f : b0 + (v - lo) / (hi - lo) * (b1 - b0);
-    if (v < p0) return p0 - lo < 1e-9f ? p0 : b0 + (v - lo) / (p0 - lo) * (p0 - b0);
-    if (v > p1) return hi - p1 < 1e-9f ? p1 : p1 + (v - p1) / (hi - p1) * (b1 - p1);
+    if (!pinned) return FitValue(v, lo, hi, b0, b1, kFitInFloatTinyIsFlat);
+    if (v < p0) return p0 - lo < 1e-9f ? p0 : FitValue(v, lo, p0, b0, p0, kFitInFloatTinyIsFlat);
+    if (v > p1) return hi - p1 < 1e-9f ? p1 : FitValue(v, p1, hi, p1, b1, kFitInFloatTinyIsFlat);
     return v;
 }
 
@@ -94,14 +96,10 @@ void ShellPoint(const ShellShape& s, int rows, int cols, int r, int k, float p[3
 void SnoutPoint(const SnoutShape& s, int rows, int cols, int r, int k, float p[3])
 {
     (void)rows;
-    const float u = s.colParam ? s.colParam[k] : Frac(k, cols);
-    const float phi = u * kPi * 0.5f;
-    const float back = std::pow(std::cos(phi), 1.0f / s.bluntness); // 1 at the tip, 0 on the ring
     const P3f& t = s.tips[r];
     const P3f& g = s.ring[r];
-    p[0] = g.x + (t.x - g.x) * back;
-    p[1] = g.y * std::sin(phi) + t.y * (1.0f - u);
-    p[2] = g.z + (t.z - g.z) * back;
+    SnoutBlend({t.x, t.y, t.z, 0, 0, 0, 0, 0}, {g.x, g.y, g.z, 0, 0, 0, 0, 0}, s.colParam ? s.colParam[k] : Frac(k, cols),
+               SnoutProfile::QuarterEllipse, s.bluntness, p);
 }
 
 void FinPoint(const FinLines& f, int cols, int r, int k, float p[3])
@@ -168,18 +166,11 @@ void AwayFromAxis(const PartVertex& p, float in[3])
     in[2] = p.z;
 }
 
-std::vector<PartVertex> ShapedTable(const MeshSpec& spec, const PointFn& at, const std::vector<Pin>& pins,
+std::vector<PartVertex> ShapedTable(const MeshSpec& spec, const PointAt& at, const std::vector<Pin>& pins,
                                     const InsidePoint& inside, const MeshSpec* viewOf)
 {
     const int R = spec.rows, K = spec.cols;
-    std::vector<PartVertex> table(static_cast<size_t>(R) * K);
-    for (int r = 0; r < R; ++r)
-        for (int k = 0; k < K; ++k) {
-            float p[3];
-            at(r, k, p);
-            PartVertex& v = table[static_cast<size_t>(r) * K + k];
-            v = PartVertex{p[0], p[1], p[2], 0, 0, 0, 0, 0};
-        }
+    std::vector<PartVertex> table = PointTable(R, K, at);
     for (const Pin& pin : pins) {
         PartVertex& v = table[static_cast<size_t>(pin.row) * K + pin.col];
         v.x = pin.v.x, v.y = pin.v.y, v.z = pin.v.z;

@@ -105,8 +105,6 @@ struct Pin {
     bool withNormal = true;
 };
 
-using PointFn = std::function<void(int r, int k, float p[3])>;
-
 void ShellPoint(const ShellShape& s, int rows, int cols, int r, int k, float p[3]);
 void SnoutPoint(const SnoutShape& s, int rows, int cols, int r, int k, float p[3]);
 void FinPoint(const FinLines& f, int cols, int r, int k, float p[3]);
@@ -120,7 +118,7 @@ P3f AlongLine(const P3f* line, int count, float u);
 // coordinates by the part's side view over its region (or by another part's
 // side view, kept inside this part's region: head pieces that continue the
 // body's picture).
-std::vector<PartVertex> ShapedTable(const MeshSpec& spec, const PointFn& at, const std::vector<Pin>& pins,
+std::vector<PartVertex> ShapedTable(const MeshSpec& spec, const PointAt& at, const std::vector<Pin>& pins,
                                     const InsidePoint& inside, const MeshSpec* viewOf = nullptr);
 
 // A point that a part takes over from another, to pin.
@@ -139,7 +137,7 @@ template <int N> struct PinnedPartModel : PartModel<N> {
     std::vector<SamplePoint> samples[N];
 
     // Builds part i from its description, shape and pins, and keeps the pins as samples.
-    void Build(int i, const MeshSpec& spec, const PointFn& at, const std::vector<Pin>& pins, const InsidePoint& inside,
+    void Build(int i, const MeshSpec& spec, const PointAt& at, const std::vector<Pin>& pins, const InsidePoint& inside,
                const MeshSpec* viewOf = nullptr)
     {
         this->specs[i] = spec;

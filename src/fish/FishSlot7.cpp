@@ -201,7 +201,7 @@ struct Model : PartModel<P::kPartCount> {
             MeshSpec& s = specs[P::kBarbels1 + b];
             s = BoxSpec(kNames[b], MeshShape::Fin, 2, 4, x[0], x[1], x[2], x[3], x[4], x[5], tex[9 + b]);
             const Barbel& shape = kBarbels[b];
-            tables[P::kBarbels1 + b] = FittedPartTable(
+            tables[P::kBarbels1 + b] = BuildFittedPartTable(
                 s,
                 [&shape](int r, int k, float p[3]) {
                     const float along = static_cast<float>(shape.tipFirst ? 3 - k : k) / 3.0f;
@@ -210,7 +210,7 @@ struct Model : PartModel<P::kPartCount> {
                         p[a] = shape.root[a] + (shape.tip[a] - shape.root[a]) * along + shape.across[a] * half;
                     p[2] -= 0.25f * std::sin(3.1415927f * along);  // a barbel hangs down in a curve
                 },
-                LeftOf);
+                LeftOf, kFitFloatWidthKeepMidPlane);
         }
 
         const FrameRule head{FrameMode::Once, Fixed(SegAt(0)), nullptr};

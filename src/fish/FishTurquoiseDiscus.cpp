@@ -199,7 +199,8 @@ struct Model : FittedPartModel<CFishTurquoiseDiscus::kMeshCount> {
         specs[F::kBody] = BoxSpec("body", MeshShape::HalfShell, 9, 14, -0.4105f, 0.2683f, -0.0685f, 0.0f, -0.344f,
                                   0.3206f, 0.022f, 0.9941f, 1.0141f, 1.4899f);
         tables[F::kBody] = BuildFittedPartTable(
-            specs[F::kBody], [](int r, int k, float p[3]) { ShellPoint(kBody[k], r, 9, 0.0f, 1.0f, p); }, BodyInside);
+            specs[F::kBody], [](int r, int k, float p[3]) { ShellPoint(kBody[k], r, 9, 0.0f, 1.0f, p); }, BodyInside,
+            kFitInFloat);
         ClosedEndNormals(tables[F::kBody], 9, 14, 0, 1);
         Fitted(F::kLowerLip,
                BoxSpec("lower lip", MeshShape::HalfShell, 2, 4, -0.4218f, -0.3811f, -0.0319f, 0.0f, -0.0815f,

@@ -1,5 +1,7 @@
 #include "geometry/MeshGenerator.h"
 
+#include "geometry/PartTableTools.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -48,10 +50,7 @@ void Fit(std::vector<P3>& pts, double P3::*c, double lo, double hi)
         mn = std::min(mn, p.*c);
         mx = std::max(mx, p.*c);
     }
-    for (P3& p : pts) {
-        if (mx - mn < 1e-12) p.*c = (lo + hi) * 0.5;
-        else p.*c = lo + (p.*c - mn) / (mx - mn) * (hi - lo);
-    }
+    for (P3& p : pts) p.*c = FitValue(p.*c, mn, mx, lo, hi, kFitInDouble);
 }
 
 // Columns that the exact points give whole pull the generated columns near
@@ -344,10 +343,3 @@ std::vector<PartVertex> GeneratePartTable(const MeshSpec& spec)
     return table;
 }
 
-void ProjectTexture(const MeshSpec& spec, PartVertex& v)
-{
-    const double su = spec.xMax > spec.xMin ? (v.x - spec.xMin) / (spec.xMax - spec.xMin) : 0.5;
-    const double tv = spec.zMax > spec.zMin ? (v.z - spec.zMin) / (spec.zMax - spec.zMin) : 0.5;
-    v.s = static_cast<float>(spec.sMin + (spec.sMax - spec.sMin) * su);
-    v.t = static_cast<float>(spec.tMin + (spec.tMax - spec.tMin) * tv);
-}

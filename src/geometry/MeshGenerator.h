@@ -9,8 +9,3 @@
 // coordinates span the given region, and the exact sample points replace the
 // generated ones last.
 std::vector<PartVertex> GeneratePartTable(const MeshSpec& spec);
-
-// The texture coordinate that the side view of a description gives a point
-// (s from x, t from z over its box): for points that a part takes over from
-// another part and must colour as its own.
-void ProjectTexture(const MeshSpec& spec, PartVertex& v);

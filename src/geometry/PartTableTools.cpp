@@ -3,23 +3,91 @@
 #include <algorithm>
 #include <cmath>
 
-SideProjection ProjectionOf(const MeshSpec& spec)
+std::vector<PartVertex> PointTable(int rows, int cols, const PointAt& at)
 {
-    return {spec.xMin, spec.xMax, spec.sMin, spec.sMax, spec.zMin, spec.zMax, spec.tMin, spec.tMax};
+    std::vector<PartVertex> table(static_cast<size_t>(rows) * cols);
+    for (int r = 0; r < rows; ++r)
+        for (int k = 0; k < cols; ++k) {
+            float p[3];
+            at(r, k, p);
+            PartVertex& v = table[static_cast<size_t>(r) * cols + k];
+            v.x = p[0], v.y = p[1], v.z = p[2];
+        }
+    return table;
 }
 
-static float MapRange(float v, float a0, float a1, float b0, float b1)
+void FitRows(std::vector<PartVertex>& table, int cols, int row0, int row1, const float lo[3], const float hi[3],
+             const FitRule& rule)
 {
-    if (a1 - a0 == 0.0f) return (b0 + b1) * 0.5f;
-    return b0 + (v - a0) / (a1 - a0) * (b1 - b0);
+    float PartVertex::*const axes[3] = {&PartVertex::x, &PartVertex::y, &PartVertex::z};
+    const auto first = table.begin() + static_cast<long>(row0) * cols;
+    const auto last = table.begin() + static_cast<long>(row1) * cols;
+    for (int a = 0; a < 3; ++a) {
+        float mn = 1e30f, mx = -1e30f;
+        for (auto it = first; it != last; ++it) {
+            mn = std::min(mn, (*it).*axes[a]);
+            mx = std::max(mx, (*it).*axes[a]);
+        }
+        const bool keepMidPlane = rule.midPlaneStays && a == 1 && hi[a] == 0.0f;
+        for (auto it = first; it != last; ++it) {
+            float& c = (*it).*axes[a];
+            if (keepMidPlane && c == 0.0f) continue;
+            c = FitValue(c, mn, mx, lo[a], hi[a], rule);
+        }
+    }
+}
+
+void FitToBox(std::vector<PartVertex>& table, const MeshSpec& box, const FitRule& rule)
+{
+    const float lo[3] = {box.xMin, box.yMin, box.zMin}, hi[3] = {box.xMax, box.yMax, box.zMax};
+    // Every point, whatever the grid's shape (a plant's grid need not be the box's).
+    FitRows(table, 1, 0, static_cast<int>(table.size()), lo, hi, rule);
+}
+
+SideProjection ProjectionOf(const MeshSpec& spec, SideArithmetic arithmetic)
+{
+    return {spec.xMin, spec.xMax, spec.sMin, spec.sMax, spec.zMin, spec.zMax, spec.tMin, spec.tMax, arithmetic};
+}
+
+static float SideCoord(float v, float v0, float v1, float c0, float c1, float scale, SideArithmetic arithmetic)
+{
+    switch (arithmetic) {
+    case SideArithmetic::Float: return FitValue(v, v0, v1, c0, c1, kFitInFloat);
+    case SideArithmetic::FloatRatio: {
+        const double ratio = v1 > v0 ? (v - v0) / (v1 - v0) : 0.5;
+        return static_cast<float>(c0 + (c1 - c0) * ratio);
+    }
+    case SideArithmetic::GivenScale: break;
+    }
+    return c0 + (v - v0) * scale;
+}
+
+void ProjectPoint(PartVertex& v, const SideProjection& m)
+{
+    v.s = SideCoord(v.x, m.xMin, m.xMax, m.sMin, m.sMax, m.sScale, m.arithmetic);
+    v.t = SideCoord(v.z, m.zMin, m.zMax, m.tMin, m.tMax, m.tScale, m.arithmetic);
 }
 
 void ProjectFromSide(std::vector<PartVertex>& table, const SideProjection& map, const MeshSpec& region)
 {
     for (PartVertex& v : table) {
-        v.s = std::clamp(MapRange(v.x, map.xMin, map.xMax, map.sMin, map.sMax), region.sMin, region.sMax);
-        v.t = std::clamp(MapRange(v.z, map.zMin, map.zMax, map.tMin, map.tMax), region.tMin, region.tMax);
+        ProjectPoint(v, map);
+        v.s = std::clamp(v.s, region.sMin, region.sMax);
+        v.t = std::clamp(v.t, region.tMin, region.tMax);
     }
+}
+
+void TextureBy(std::vector<PartVertex>& table, const MeshSpec& region, const TexAt& tex)
+{
+    if (!tex) return;  // no rule of its own: the texture stays as it is
+    for (int r = 0; r < region.rows; ++r)
+        for (int k = 0; k < region.cols; ++k) {
+            PartVertex& v = table[static_cast<size_t>(r) * region.cols + k];
+            float st[2];
+            tex(v, r, k, st);
+            v.s = std::clamp(st[0], region.sMin, region.sMax);
+            v.t = std::clamp(st[1], region.tMin, region.tMax);
+        }
 }
 
 void GridNormals(std::vector<PartVertex>& table, int rows, int cols, const InsidePoint& inside)
@@ -57,43 +125,20 @@ void GridNormals(std::vector<PartVertex>& table, int rows, int cols, const Insid
     table = out;
 }
 
-std::vector<PartVertex> BuildPartTable(const MeshSpec& region, const std::function<void(int r, int k, float p[3])>& at,
-                                       const InsidePoint& inside)
+std::vector<PartVertex> BuildPartTable(const MeshSpec& region, const PointAt& at, const InsidePoint& inside)
 {
-    std::vector<PartVertex> table(static_cast<size_t>(region.rows) * region.cols);
-    for (int r = 0; r < region.rows; ++r)
-        for (int k = 0; k < region.cols; ++k) {
-            float p[3];
-            at(r, k, p);
-            PartVertex& v = table[static_cast<size_t>(r) * region.cols + k];
-            v.x = p[0], v.y = p[1], v.z = p[2];
-        }
+    std::vector<PartVertex> table = PointTable(region.rows, region.cols, at);
     GridNormals(table, region.rows, region.cols, inside);
     ProjectFromSide(table, ProjectionOf(region), region);
     return table;
 }
 
-std::vector<PartVertex> BuildFittedPartTable(const MeshSpec& region,
-                                             const std::function<void(int r, int k, float p[3])>& at,
-                                             const InsidePoint& inside, const std::vector<RowBox>& boxes)
+std::vector<PartVertex> BuildFittedPartTable(const MeshSpec& region, const PointAt& at, const InsidePoint& inside,
+                                             const FitRule& rule, const std::vector<RowBox>& boxes)
 {
-    std::vector<PartVertex> table = BuildPartTable(region, at, inside);
-    std::vector<RowBox> fits = boxes;
-    if (fits.empty())
-        fits.push_back({0, region.rows, {region.xMin, region.yMin, region.zMin}, {region.xMax, region.yMax, region.zMax}});
-    for (const RowBox& b : fits)
-        for (int axis = 0; axis < 3; ++axis) {
-            auto coord = [axis](PartVertex& v) -> float& { return axis == 0 ? v.x : (axis == 1 ? v.y : v.z); };
-            const auto first = table.begin() + static_cast<long>(b.row0) * region.cols;
-            const auto last = table.begin() + static_cast<long>(b.row1) * region.cols;
-            float mn = 1e30f, mx = -1e30f;
-            for (auto it = first; it != last; ++it) {
-                mn = std::min(mn, coord(*it));
-                mx = std::max(mx, coord(*it));
-            }
-            for (auto it = first; it != last; ++it)
-                coord(*it) = MapRange(coord(*it), mn, mx, b.lo[axis], b.hi[axis]);
-        }
+    std::vector<PartVertex> table = PointTable(region.rows, region.cols, at);
+    if (boxes.empty()) FitToBox(table, region, rule);
+    for (const RowBox& b : boxes) FitRows(table, region.cols, b.row0, b.row1, b.lo, b.hi, rule);
     GridNormals(table, region.rows, region.cols, inside);
     ProjectFromSide(table, ProjectionOf(region), region);
     return table;

@@ -5,13 +5,40 @@
 #include "geometry/MeshSpec.h"
 #include "geometry/PartTableTools.h"
 
-// A table of rows x cols from a rough shape per point, stretched on each axis
-// to fill the part's box exactly (a y of 0, the fish's mid-plane, stays 0);
-// normals from the grid (facing away from 'inside'), texture by side
-// projection into the part's region. The shape function only has to get the
-// form right: the box gives the size and place.
-std::vector<PartVertex> FittedPartTable(const MeshSpec& spec, const std::function<void(int r, int k, float p[3])>& shape,
-                                        const InsidePoint& inside);
+// A snout: each row runs between the body's ring point it meets and its tip
+// point, filling out by the profile; rows given outright (a lip, a chin) take
+// their points as given. Its normals face away from 'inside' (by default the
+// ring's axis: its mean x at the height of its widest point, outward on the
+// sides and forward at the tip); its texture is the side view of the
+// description (or the part's own rule 'tex'); last, the column on the body
+// takes the ring's normals (the light does not break at the joint) or its
+// whole points (no gap at all, and the body's picture).
+
+// How a row fills out from its column-0 point a to its last point c at u (0..1).
+enum class SnoutProfile : unsigned char {
+    PowerOfBlend,    // x and z straight from a to c, y from a.y to c.y by u^power
+    QuarterSine,     // x and z straight from a to c, y = c.y sin(u pi/2): the tip on the mid-plane, full soon behind it
+    QuarterEllipse,  // a the tip, c the ring: x and z from c toward a by cos(u pi/2)^(1/power),
+                     // y = c.y sin(u pi/2) + a.y (1 - u); power > 1 keeps the snout full further forward
+};
+void SnoutBlend(const PartVertex& a, const PartVertex& c, float u, SnoutProfile profile, float power, float p[3]);
+
+enum class SnoutJoin : unsigned char {
+    Normals,      // the ring column takes the body's normals
+    WholePoints,  // the ring column is the body's points, texture and all
+};
+struct SnoutRecipe {
+    std::vector<PartVertex> ring{};  // per row: the body's point the row meets
+    std::vector<PartVertex> tips{};  // per row: the tip (its x, y, z)
+    bool ringFirst = true;         // the ring is column 0, the tip the last column (else the other way round)
+    SnoutProfile profile = SnoutProfile::PowerOfBlend;
+    float power = 1.0f;
+    SnoutJoin join = SnoutJoin::Normals;
+    // Rows given outright: true where it placed the point of row r, column k.
+    std::function<bool(int r, int k, float p[3])> given{};
+    InsidePoint inside{};  // empty: away from the ring's axis
+};
+std::vector<PartVertex> SnoutTable(const MeshSpec& spec, const SnoutRecipe& recipe, const TexAt& tex = {});
 
 // The two jaws of a snout that closes the front ring of the body (its column 0,
 // rows 0 to 4 from the back line round to the belly line). The upper jaw's

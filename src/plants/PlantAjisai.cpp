@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "geometry/PartShapes.h"
 #include "geometry/PartTableTools.h"
 #include "platform/RuntimeRand.h"
 #include "plants/PlantConstants.h"
@@ -91,7 +90,7 @@ const PlantGrid& AjisaiLeafGrid()
                 const float z = 0.12f - 0.35f * f * f + 0.15f * w;
                 grid.v.push_back({x, y, z, 0, 0, 1, 0.006f + 0.386f * static_cast<float>(edge), 1.006f + 0.988f * f});
             }
-        FitToBox(grid.v, box);
+        FitToBox(grid.v, box, kFitFloatSpans);
         // The leaf's upper face looks up its z axis.
         GridNormals(grid.v, grid.rows, grid.cols, [](const PartVertex& p, float in[3]) {
             in[0] = p.x;

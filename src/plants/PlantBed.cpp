@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "geometry/PartShapes.h"
+#include "geometry/PartTableTools.h"
 #include "platform/RuntimeRand.h"
 #include "plants/PlantGridStrips.h"
 #include "plants/PlantLayerLists.h"
@@ -108,7 +108,7 @@ const PlantGrid& BedStemGrid()
         }
         PlantGrid grid = MakePlantRingTube(rings, 10, 0.447f, 0.588f, 1.0f);
         FitToBox(grid.v, InBox(GridSpec("bed stem", MeshShape::Tube, 30, 11), -0.298f, 0.298f, -0.5f, 0.5f, -0.4f,
-                               0.4f, 0.447f, 0.588f, 1.519f, 1.815f));
+                               0.4f, 0.447f, 0.588f, 1.519f, 1.815f), kFitFloatSpans);
         return grid;
     }();
     return g;

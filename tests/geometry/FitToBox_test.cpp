@@ -4,9 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "geometry/PartShapes.h"
 #include "geometry/PartTableTools.h"
-#include "geometry/ShapedTables.h"
 
 namespace {
 
@@ -38,10 +36,10 @@ Extent ExtentOf(const std::vector<PartVertex>& t, size_t from, size_t to)
 
 } // namespace
 
-// Every fitting routine stretches x and y to fill the box exactly and centres
-// the flat z; they differ at the mid-plane, which only the fitted part table
-// keeps where it is when the box ends there.
-TEST(FitToBox, EachRoutineFillsTheBoxAndCentresAFlatAxis)
+// Every fit rule stretches x and y to fill the box exactly and centres the
+// flat z; they differ at the mid-plane, which only the rule that keeps it
+// leaves where it is when the box ends there.
+TEST(FitToBox, EachRuleFillsTheBoxAndCentresAFlatAxis)
 {
     struct Case {
         const char* name;
@@ -51,12 +49,16 @@ TEST(FitToBox, EachRoutineFillsTheBoxAndCentresAFlatAxis)
     const Case cases[] = {
         {"FitToBox", [](const MeshSpec& s) {
              std::vector<PartVertex> t = BuildPartTable(s, Rough, LeftOf);
-             FitToBox(t, s);
+             FitToBox(t, s, kFitFloatSpans);
              return t;
          }, false},
-        {"ShapeTable", [](const MeshSpec& s) { return ShapeTable(s, Rough, LeftOf, true); }, false},
-        {"FittedPartTable", [](const MeshSpec& s) { return FittedPartTable(s, Rough, LeftOf); }, true},
-        {"BuildFittedPartTable", [](const MeshSpec& s) { return BuildFittedPartTable(s, Rough, LeftOf); }, false},
+        {"float spans",
+         [](const MeshSpec& s) { return BuildFittedPartTable(s, Rough, LeftOf, kFitFloatSpans); }, false},
+        {"float width, mid-plane stays",
+         [](const MeshSpec& s) { return BuildFittedPartTable(s, Rough, LeftOf, kFitFloatWidthKeepMidPlane); }, true},
+        {"in float", [](const MeshSpec& s) { return BuildFittedPartTable(s, Rough, LeftOf, kFitInFloat); }, false},
+        {"in float, tiny is flat",
+         [](const MeshSpec& s) { return BuildFittedPartTable(s, Rough, LeftOf, kFitInFloatTinyIsFlat); }, false},
     };
     for (float yMax : {0.1f, 0.0f}) {
         MeshSpec box = kBox;
@@ -83,7 +85,7 @@ TEST(FitToBox, RowBoxesFitTheirRowsAlone)
 {
     const std::vector<RowBox> boxes = {{0, 1, {-0.4f, -0.3f, 0.0f}, {0.2f, 0.1f, 0.2f}},
                                        {1, 2, {-0.1f, -0.05f, 0.3f}, {0.0f, 0.0f, 0.4f}}};
-    const std::vector<PartVertex> t = BuildFittedPartTable(kBox, Rough, LeftOf, boxes);
+    const std::vector<PartVertex> t = BuildFittedPartTable(kBox, Rough, LeftOf, kFitInFloat, boxes);
     for (size_t b = 0; b < boxes.size(); ++b) {
         const Extent e = ExtentOf(t, b * 3, b * 3 + 3);
         for (int a = 0; a < 2; ++a) {
