@@ -88,11 +88,6 @@ void CFishBase::DrawPart(const PartMesh& mesh, const float* seg, const float* ta
     DrawPartMesh(*this, mesh, in);
 }
 
-void CFishBase::DrawMeshes(const PartMesh* meshes, const int* waveOf, int count, const FishFrame& f)
-{
-    for (int i = 0; i < count; ++i) DrawPart(meshes[i], f.seg, f.tail, waveOf[i] >= 0 ? f.wave[waveOf[i]] : nullptr);
-}
-
 void CFishBase::SetSwimRange(float xMin, float xMax, float yTop, float yBottom, float zMin, float zMax)
 {
     m_fSwimMinX = xMin;

@@ -114,8 +114,6 @@ protected:
 
     // Draws one part with the fish's size, jitter and the given arrays.
     void DrawPart(const PartMesh& mesh, const float* seg, const float* tail, const float* wave = nullptr);
-    // Draws meshes 0..count-1 in order, mesh i with the frame's wave array waveOf[i] (-1: none).
-    void DrawMeshes(const PartMesh* meshes, const int* waveOf, int count, const FishFrame& f);
 
 private:
     const FishClassInfo* m_info;
