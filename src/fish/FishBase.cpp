@@ -20,6 +20,7 @@ CFishBase::CFishBase(const FishClassInfo& info) : m_info(&info)
     m_bFacingLeft = 1;
     for (int i = 0; i < info.leadingDraws; ++i) rt_rand();
     if (info.drawHeading) DrawHeading();
+    if (info.drawHeading && info.headingTwice) DrawHeading();
     if (info.hasJitter) {
         m_fJitterLimit = info.jitterLimit;
         m_fJitterStep = info.jitterStep;

@@ -40,6 +40,7 @@ void CFishModel::Animate(FishFrame& f)
         case FishStep::Fin: StepFin(s.record, f.wave[s.array], s.n); break;
         case FishStep::Jitter: StepJitter(); break;
         case FishStep::Own: OwnStep(s.record, f); break;
+        case FishStep::HeadingAtOnce: FillValues(f.seg, s.n, static_cast<float>(m_nHeading)); break;
         }
     }
 }

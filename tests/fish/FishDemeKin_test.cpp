@@ -26,11 +26,11 @@ TEST(FishDemeKin, ConstructionDrawsFiveAndTestsTheHeadingTwice)
         EXPECT_EQ(CRuntimeRand::ScriptRemaining(), 0u);
         EXPECT_EQ(fish.m_nHeading, c.heading) << c.first << "," << c.second;
         EXPECT_EQ(fish.m_bFacingLeft, c.facingLeft);
-        EXPECT_EQ(fish.m_fins.counter, 33 % 15);  // the third draw times the mouth
+        EXPECT_EQ(fish.m_mouth.counter, 33 % 15);  // the third draw times the mouth
         EXPECT_EQ(fish.m_nSize, 4);
         EXPECT_EQ(fish.m_fSpeed, 0.21f);
         EXPECT_EQ(fish.m_bMouthClosed, 1);
-        EXPECT_EQ(fish.m_fins.amp, 0.01f);
+        EXPECT_EQ(fish.m_mouth.amp, 0.01f);
         EXPECT_EQ(fish.m_fJitterLimit, 0.008f);
         EXPECT_EQ(fish.m_fJitterStep, 0.002f);
     }
@@ -101,7 +101,7 @@ TEST(FishDemeKin, MouthTogglesEvery52ndCallFromItsStart)
     const int cases[][2] = {{0, 52}, {7, 45}, {14, 38}};
     for (const auto& c : cases) {
         CFishDemeKin fish;
-        fish.m_fins.counter = c[0];
+        fish.m_mouth.counter = c[0];
         float v[3];
         int call = 0;
         while (fish.m_bMouthClosed) {
