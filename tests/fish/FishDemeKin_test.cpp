@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "fish/FishDemeKin.h"
+#include "fish/FishSpecies.h"
 #include "geometry/MeshValidator.h"
 #include "platform/RuntimeRand.h"
 
@@ -249,4 +251,20 @@ TEST(FishDemeKin, PartDisplacements)
     EXPECT_NEAR(p[0], 4 * (eye.table[8 + 2].x - 0.008f), 1e-6);
     EXPECT_NEAR(p[1], 4 * eye.table[8 + 2].y, 1e-6);
     EXPECT_NEAR(p[2], 4 * (eye.table[8 + 2].z - 0.008f), 1e-6);
+}
+
+// The game draws a fish with the cursor position when its model says it takes
+// one: DemeKin, and no other fish of the table.
+TEST(FishDemeKin, OnlyDemeKinIsDrawnAtTheMouse)
+{
+    int count = 0;
+    const FishSpeciesEntry* table = FishSpeciesTable(&count);
+    int found = 0;
+    for (int i = 0; i < count; ++i) {
+        std::unique_ptr<CFishBase> fish = table[i].create();
+        const bool demeKin = std::strcmp(table[i].name, "demekin") == 0;
+        EXPECT_EQ(fish->MouseDrawn(), demeKin ? static_cast<CFishDemeKin*>(fish.get()) : nullptr) << table[i].name;
+        found += demeKin;
+    }
+    EXPECT_EQ(found, 1);
 }
