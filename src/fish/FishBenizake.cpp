@@ -24,11 +24,8 @@ enum {
 };
 
 const FishClassInfo kInfo = [] {
-    FishClassInfo c;
-    c.size = 6;
-    c.speed = 0.1f;
-    c.segments = 12;
-    c.drawHeading = false;  // its heading is the facing it is drawn with
+    // Its heading is the facing it is drawn with: no draw picks it.
+    FishClassInfo c{.size = 6, .speed = 0.1f, .segments = 12, .drawHeading = false};
     UsePlayerFishBox(c);
     return c;
 }();

@@ -12,20 +12,14 @@ namespace {
 // Draw's wave arrays: f.wave[k] by these indexes.
 enum { kDorsalW, kPectoralW, kPelvicW, kAnalW, kTailFinW, kLowerJawW, kUpperJawW };
 
-const FishClassInfo kInfo = [] {
-    FishClassInfo c;
-    c.size = 4;
-    c.speed = 0.21f;
-    c.segments = CFishDemeKin::kSegments;
-    c.hasJitter = true;
-    c.jitterLimit = 0.008f;
-    c.jitterStep = 0.002f;
-    c.headPoint[0] = 0.5f;
-    c.headPoint[1] = -0.0769169f;
-    c.headPoint[2] = 0.200032f;
-    c.headingTwice = true;
-    return c;
-}();
+const FishClassInfo kInfo{.size = 4,
+                          .speed = 0.21f,
+                          .segments = CFishDemeKin::kSegments,
+                          .hasJitter = true,
+                          .jitterLimit = 0.008f,
+                          .jitterStep = 0.002f,
+                          .headPoint = {0.5f, -0.0769169f, 0.200032f},
+                          .headingTwice = true};
 
 // --- tables -----------------------------------------------------------------
 

@@ -12,16 +12,8 @@ namespace {
 // Draw's wave arrays: f.wave[k] by these indexes.
 enum { kLowerJawW, kUpperJawW, kDorsalW, kRearDorsalW, kPectoralW, kPelvicW, kAnalW, kTailFinW };
 
-const FishClassInfo kInfo = [] {
-    FishClassInfo c;
-    c.size = 9;
-    c.speed = 0.29f;
-    c.segments = CFishSlot8::kSegments;
-    c.headPoint[0] = 0.5f;
-    c.headPoint[1] = -0.0002503f;
-    c.headPoint[2] = -0.0913785f;
-    return c;
-}();
+const FishClassInfo kInfo{
+    .size = 9, .speed = 0.29f, .segments = CFishSlot8::kSegments, .headPoint = {0.5f, -0.0002503f, -0.0913785f}};
 
 // --- tables -----------------------------------------------------------------
 
