@@ -20,6 +20,7 @@ CFishBase::CFishBase(const FishClassInfo& info) : m_info(&info)
     m_bFacingLeft = 1;
     for (int i = 0; i < info.leadingDraws; ++i) rt_rand();
     if (info.drawHeading) DrawHeading();
+    if (info.drawHeading && info.headingTwice) DrawHeading();
     if (info.hasJitter) {
         m_fJitterLimit = info.jitterLimit;
         m_fJitterStep = info.jitterStep;
@@ -86,11 +87,6 @@ void CFishBase::DrawPart(const PartMesh& mesh, const float* seg, const float* ta
     in.size = Scale();
     in.scaleParts = m_bScaleParts != 0;
     DrawPartMesh(*this, mesh, in);
-}
-
-void CFishBase::DrawMeshes(const PartMesh* meshes, const int* waveOf, int count, const FishFrame& f)
-{
-    for (int i = 0; i < count; ++i) DrawPart(meshes[i], f.seg, f.tail, waveOf[i] >= 0 ? f.wave[waveOf[i]] : nullptr);
 }
 
 void CFishBase::SetSwimRange(float xMin, float xMax, float yTop, float yBottom, float zMin, float zMax)

@@ -5,6 +5,8 @@
 #include "geometry/PartFrame.h"
 #include "geometry/PartMesh.h"
 
+class CFishDemeKin;
+
 // The fish model that every species and the player's fish share: the common
 // head and tail members, the heading follower, the behaviour operations and
 // the common frame of Draw. A species adds its wave records, fills the arrays
@@ -35,6 +37,8 @@ public:
     void UpdateBoundingBox();
     void AdjustSize(float delta, bool grow);
     virtual void OnCatch(float, int, int) {}
+    // The fish whose Draw takes the view's cursor position, when this is one.
+    virtual CFishDemeKin* MouseDrawn() { return nullptr; }
     void StepJitter();
 
     // The segment angles (degrees) that follow m_nHeading with a lag.
@@ -114,8 +118,6 @@ protected:
 
     // Draws one part with the fish's size, jitter and the given arrays.
     void DrawPart(const PartMesh& mesh, const float* seg, const float* tail, const float* wave = nullptr);
-    // Draws meshes 0..count-1 in order, mesh i with the frame's wave array waveOf[i] (-1: none).
-    void DrawMeshes(const PartMesh* meshes, const int* waveOf, int count, const FishFrame& f);
 
 private:
     const FishClassInfo* m_info;

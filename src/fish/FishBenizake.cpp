@@ -24,31 +24,10 @@ enum {
 };
 
 const FishClassInfo kInfo = [] {
-    FishClassInfo c;
-    c.size = 6;
-    c.speed = 0.1f;
-    c.segments = 12;
-    c.drawHeading = false;  // its heading is the facing it is drawn with
+    // Its heading is the facing it is drawn with: no draw picks it.
+    FishClassInfo c{.size = 6, .speed = 0.1f, .segments = 12, .drawHeading = false};
     UsePlayerFishBox(c);
     return c;
-}();
-
-// Every wave of this fish scales with its size; the meshes add them as they are.
-SineShape Fin(int threshold)
-{
-    SineShape s;
-    s.threshold = threshold;
-    s.bySize = true;
-    return s;
-}
-const SineShape kFinWave = Fin(5);     // every 7th call
-const SineShape kPelvicWave = Fin(2);  // every 4th call
-const TailShape kTailShape{3, 7, 0.01f, true};  // every 5th call; segments 8 to 11 bend
-const JawShape kJaws = [] {
-    JawShape j;
-    j.ramp = JawRamp::Falling;  // widest at the tip of the snout
-    j.bySize = true;
-    return j;
 }();
 
 enum {
@@ -201,9 +180,6 @@ const DispRule kTailFinDisp[] = {
     {Row(0), 0, -1, ColumnOf(ValueSrc::Wave, 0), 0, 1, 0, false, false},
 };
 
-// The length of the wave array each part is drawn with.
-constexpr int kWaveLengths[kMeshes] = {0, 10, 7, 4, 5, 5, 3, 5, 11, 0};
-
 struct Model : PartModel<kMeshes> {
     Model()
     {
@@ -241,6 +217,7 @@ struct Model : PartModel<kMeshes> {
 };
 
 const Model& TheModel() { return BuiltOnce<Model>(); }
+const PartMesh* Meshes() { return TheModel().meshes; }
 
 bool InFacingLeftHalf(float a)
 {
@@ -250,31 +227,81 @@ bool InFacingLeftHalf(float a)
 
 bool InUpperHalf(float a) { return (a >= 0.0f && a <= 180.0f) || (a >= -360.0f && a <= -180.0f); }
 
+using P = CFishBenizake;
+
+// Every wave of this fish scales with its size; the meshes add them as they
+// are. The fins step on every 7th call, the pelvic fins on every 4th.
+constexpr SineShape kFinWave{.threshold = 5, .bySize = true};
+const FishFinWave kFins[] = {
+    {{0.0f, 0, FishPiOver(16), 0.005f, FishPiOver(6)}, kFinWave, NamedRecord(&P::m_dorsalWave)},
+    {{0.0f, 0, FishPiOver(16), 0.05f, FishPiOver(6)}, kFinWave, NamedRecord(&P::m_pectoralWave)},
+    {{0.0f, 0, FishPiOver(16), 0.03f, FishPiOver(6)}, {.threshold = 2, .bySize = true}, NamedRecord(&P::m_pelvicWave)},
+    {{0.0f, 0, FishPiOver(16), 0.01f, FishPiOver(6)}, kFinWave, NamedRecord(&P::m_analWave)},
+    {{0.0f, 0, FishPiOver(10), 0.02f, FishPiOver(4)}, kFinWave, NamedRecord(&P::m_tailFinWave)},
+    {{0.0f, 0, FishPiOver(10), 0.02f, FishPiOver(4)}, kFinWave, NamedRecord(&P::m_spareWave)},
+};
+
+// The jaws first; the upper one is FlipFins, which for this fish runs no
+// timer. The dorsal record serves the adipose fin too, and the last record
+// steps with no part reading it.
+const FishStep kSteps[] = {
+    {FishStep::Jaw, kLowerJawValues, 7},
+    {FishStep::TimedJaw, kUpperJawValues, 10},
+    {FishStep::HeadingAtOnce, -1, 12},
+    {FishStep::Body, -1, 12},
+    {FishStep::Fin, kDorsalValues, 4, 0},
+    {FishStep::Fin, kAdiposeValues, 5, 0},
+    {FishStep::Fin, kPectoralValues, 5, 1},
+    {FishStep::Fin, kPelvicValues, 3, 2},
+    {FishStep::Fin, kAnalValues, 5, 3},
+    {FishStep::Fin, kTailFinValues, 11, 4},
+    {FishStep::Fin, kSpareValues, 5, 5},
+};
+
+constexpr int kWaveOf[kMeshes] = {-1,           kUpperJawValues, kLowerJawValues, kDorsalValues, kAdiposeValues,
+                                  kPectoralValues, kPelvicValues, kAnalValues,     kTailFinValues, -1};
+
+// The body bends every 5th call, segments 8 to 11. Each jaw steps from its own
+// record, widest at the tip of the snout.
+constexpr JawShape kJaws{.ramp = JawRamp::Falling, .bySize = true};
+const FishDescription kBenizake{kInfo,
+                                {3, 7, 0.01f, true},
+                                {0.0f, 0, FishPiOver(12), 0.1f, FishPiOver(4)},
+                                kFins,
+                                kSteps,
+                                &Meshes,
+                                kWaveOf,
+                                {.timed = kJaws, .timedStep = 0.01f, .timer = {}, .spread = kJaws, .spreadStep = 0.01f}};
+
 } // namespace
 
 int CFishBenizake::MeshCount() { return kMeshes; }
 const PartMesh& CFishBenizake::Mesh(int i) { return TheModel().meshes[i]; }
 const MeshSpec& CFishBenizake::Spec(int i) { return TheModel().specs[i]; }
-PartArrayLengths CFishBenizake::Lengths(int i) { return {kInfo.segments, kInfo.segments, kWaveLengths[i]}; }
+PartArrayLengths CFishBenizake::Lengths(int i) { return DescribedLengths(kBenizake, i); }
 
-CFishBenizake::CFishBenizake() : CFishBase(kInfo)
+CFishBenizake::CFishBenizake() : CFishModel(kBenizake)
 {
     m_fSize = 6.0f;
     m_nGraceFrames = 200;
     m_nScore = 0;
     m_bFacingLeft = 0;
-    m_tailWave = {0.0f, 0, FishPiOver(12), 0.1f, FishPiOver(4)};
+    StartRecords();
     m_mouthLower.counter = RandomCounter();
-    m_mouthLower.amp = 0.01f;
+    m_mouthLower.amp = Description().jaws.spreadStep;
     m_mouthUpper.counter = RandomCounter();
-    m_mouthUpper.amp = 0.01f;
-    m_dorsalWave = {0.0f, 0, FishPiOver(16), 0.005f, FishPiOver(6)};
-    m_pectoralWave = {0.0f, 0, FishPiOver(16), 0.05f, FishPiOver(6)};
-    m_pelvicWave = {0.0f, 0, FishPiOver(16), 0.03f, FishPiOver(6)};
-    m_analWave = {0.0f, 0, FishPiOver(16), 0.01f, FishPiOver(6)};
-    m_tailFinWave = {0.0f, 0, FishPiOver(10), 0.02f, FishPiOver(4)};
-    m_spareWave = {0.0f, 0, FishPiOver(10), 0.02f, FishPiOver(4)};
+    m_mouthUpper.amp = Description().jaws.timedStep;
     FinishConstruction();
+}
+
+void CFishBenizake::SpreadFins(float* values, int n)
+{
+    SpreadJaws(m_mouthLower, m_bMouthClosed, values, n, Description().jaws.spread, Scale());
+}
+
+void CFishBenizake::FlipFins(float* values, int n)
+{
+    SpreadJaws(m_mouthUpper, m_bMouthClosed, values, n, Description().jaws.timed, Scale());
 }
 
 float CFishBenizake::SizeFor(int graceFrames, int score)
@@ -290,37 +317,6 @@ void CFishBenizake::Draw(int facingLeft)
     m_fSize = SizeFor(m_nGraceFrames, m_nScore);
     m_nHeading = facingLeft ? 0 : 180;
     RunFrame();
-}
-
-void CFishBenizake::Animate(FishFrame& f)
-{
-    const float size = m_fSize;
-    SpreadJaws(m_mouthLower, m_bMouthClosed, f.wave[kLowerJawValues], 7, kJaws, size);
-    SpreadJaws(m_mouthUpper, m_bMouthClosed, f.wave[kUpperJawValues], 10, kJaws, size);
-    FillValues(f.seg, 12, static_cast<float>(m_nHeading));
-    StepTailWave(m_tailWave, f.tail, 12, kTailShape, size);
-    StepWave(m_dorsalWave, f.wave[kDorsalValues], 4, kFinWave, size);
-    StepWave(m_dorsalWave, f.wave[kAdiposeValues], 5, kFinWave, size);
-    StepWave(m_pectoralWave, f.wave[kPectoralValues], 5, kFinWave, size);
-    StepWave(m_pelvicWave, f.wave[kPelvicValues], 3, kPelvicWave, size);
-    StepWave(m_analWave, f.wave[kAnalValues], 5, kFinWave, size);
-    StepWave(m_tailFinWave, f.wave[kTailFinValues], 11, kFinWave, size);
-    StepWave(m_spareWave, f.wave[kSpareValues], 5, kFinWave, size);
-}
-
-void CFishBenizake::DrawParts(const FishFrame& f)
-{
-    const Model& m = TheModel();
-    DrawPart(m.meshes[kBody], f.seg, f.tail);
-    DrawPart(m.meshes[kUpperJaw], f.seg, f.tail, f.wave[kUpperJawValues]);
-    DrawPart(m.meshes[kLowerJaw], f.seg, f.tail, f.wave[kLowerJawValues]);
-    DrawPart(m.meshes[kDorsalFin], f.seg, f.tail, f.wave[kDorsalValues]);
-    DrawPart(m.meshes[kAdiposeFin], f.seg, f.tail, f.wave[kAdiposeValues]);
-    DrawPart(m.meshes[kPectoralFins], f.seg, f.tail, f.wave[kPectoralValues]);
-    DrawPart(m.meshes[kPelvicFins], f.seg, f.tail, f.wave[kPelvicValues]);
-    DrawPart(m.meshes[kAnalFin], f.seg, f.tail, f.wave[kAnalValues]);
-    DrawPart(m.meshes[kTailFin], f.seg, f.tail, f.wave[kTailFinValues]);
-    DrawPart(m.meshes[kEyes], f.seg, f.tail);
 }
 
 void CFishBenizake::CheckWalls()

@@ -1,5 +1,5 @@
 #pragma once
-#include "fish/FishBase.h"
+#include "fish/FishModel.h"
 #include "geometry/MeshSpec.h"
 #include "geometry/MeshValidator.h"
 
@@ -7,7 +7,7 @@
 // Its size grows back from nothing after a hit as the grace count runs down,
 // and with the score; its heading is the facing it is drawn with, turning the
 // whole body at once. It belongs to no species slot.
-class CFishBenizake : public CFishBase {
+class CFishBenizake : public CFishModel {
 public:
     CFishBenizake();
 
@@ -21,6 +21,10 @@ public:
     void UpdateDirectionFlags();
     void Turn(float, int, int) override {}
     float Scale() const override { return m_fSize; }
+    // The lower jaw's ramp, and the upper jaw's: the player's fish has no
+    // mouth timer, its mouth stays as the catch rules leave it.
+    void SpreadFins(float* values, int n) override;
+    void FlipFins(float* values, int n) override;
 
     // The size from the grace count and the score: nothing at a hit on a whole
     // hundred, 6 once the grace has run out, plus 0.02 per point above the hundred.
@@ -40,7 +44,6 @@ public:
     int m_nGraceFrames = 0;
     int m_nScore = 0;      // the game's score, copied at each catch
 
-    FishWave m_tailWave;
     FishWave m_mouthLower;
     FishWave m_mouthUpper;
     FishWave m_dorsalWave;  // dorsal and adipose fins
@@ -58,8 +61,4 @@ public:
     unsigned char m_bTargetPitchDown = 0;
     unsigned char m_bHeadingZMinus = 0;
     unsigned char m_bHeadingZPlus = 0;
-
-protected:
-    void Animate(FishFrame& f) override;
-    void DrawParts(const FishFrame& f) override;
 };

@@ -12,8 +12,6 @@
 #include "geometry/PartTableTools.h"
 #include "platform/RuntimeRand.h"
 
-int g_nBlueTangMouthCalls = 0;
-
 namespace {
 
 // Draw's wave arrays: f.wave[k] by these indexes.
@@ -41,18 +39,6 @@ const FishClassInfo kInfo = [] {
     c.sidePoints[0][2] = c.sidePoints[1][2] = 0.0658855f;
     return c;
 }();
-
-const TailShape kTailShape{5, 8, 0.0125f, false};  // every 7th call; segments 9 to 13 swing
-const SineShape kDorsalShape{.threshold = 5};
-const SineShape kPectoralShape{.threshold = 2, .ramp = WaveRamp::RampDown, .k = 0.0015f, .storeAmp = false};
-const SineShape kPelvicShape{.threshold = 5, .ramp = WaveRamp::RampUp, .k = 0.01f, .zeroFirst = true,
-                             .storeAmp = false};
-// Lower jaw: (i - 1) x 0.002, the first value 0 and the last 1.2 times its ramp.
-const JawShape kLowerJawShape{.ramp = JawRamp::Rising, .shift = 1, .zeroFirst = true, .lastFactor = 1.2f,
-                         .fixedStep = 0.002f};
-// Upper jaw: (i - 1) x 0.005, so its first column sinks as the others rise.
-const JawShape kUpperJawShape{.ramp = JawRamp::Rising, .shift = 1, .fixedStep = 0.005f};
-const MouthTimer kMouthTimer{100, 0, &g_nBlueTangMouthCalls};
 
 constexpr int kCols = CFishBlueTang::kSegments;
 
@@ -120,8 +106,6 @@ const DispRule kPectoralDisp[] = {{kAllRows, 0, 6, ColumnOf(ValueSrc::Wave, 0), 
 const DispRule kPelvicDisp[] = {{Row(0), 0, -1, ColumnOf(ValueSrc::Wave, 0, 1, 3), 0, 1, 0, true, true}};
 const DispRule kAnalDisp[] = {{kAllRows, 0, -1, ColumnOf(ValueSrc::Tail, 6), 0, 1, 0, true, false}};
 const DispRule kTailFinDisp[] = {{kAllRows, 0, -1, MapOf(kTailFinTail), 0, 1, 0, true, false}};
-
-constexpr int kWaveLengths[CFishBlueTang::kPartCount] = {0, 4, 4, 11, 8, 8, 5, 5, 0, 0, 0, 0};
 
 // A flat fin from a point per row and column, seen from the fish's left.
 std::vector<PartVertex> FlatFin(const MeshSpec& spec, const std::function<void(int r, int k, float p[3])>& at)
@@ -276,36 +260,73 @@ struct Model : PartModel<CFishBlueTang::kPartCount> {
 };
 
 const Model& TheModel() { return BuiltOnce<Model>(); }
+const PartMesh* Meshes() { return TheModel().meshes; }
+
+using P = CFishBlueTang;
+
+// The pectoral fins step on every 4th call, the others on every 7th.
+const FishFinWave kFins[] = {
+    {{0.0f, 0, FishPiOver(4), 0.01f, FishPiOver(6)}, {.threshold = 5}, NamedRecord(&P::m_dorsalWave)},
+    {{0.0f, 0, FishPiOver(16), 0.01f, FishPiOver(6)},
+     {.threshold = 2, .ramp = WaveRamp::RampDown, .k = 0.0015f, .storeAmp = false},
+     NamedRecord(&P::m_pectoralWave)},
+    {{0.0f, 0, FishPiOver(16), 0.01f, FishPiOver(6)},
+     {.threshold = 5, .ramp = WaveRamp::RampUp, .k = 0.01f, .zeroFirst = true, .storeAmp = false},
+     NamedRecord(&P::m_pelvicWave)},
+};
+
+const FishStep kSteps[] = {
+    {FishStep::Heading, -1, P::kSegments},
+    {FishStep::Body, -1, P::kSegments},
+    {FishStep::Fin, kDorsalW, 11, 0},
+    {FishStep::Fin, kPectoralW, 8, 1},
+    {FishStep::Fin, kPelvicW, 5, 2},
+    {FishStep::Jaw, kLowerJawW, 4},
+    {FishStep::TimedJaw, kUpperJawW, 4},
+};
+
+constexpr int kWaveOf[P::kPartCount] = {-1,       kLowerJawW, kUpperJawW, kDorsalW, kPectoralW, kPectoralW,
+                                        kPelvicW, kPelvicW,   -1,         -1,       -1,         -1};
+
+// The body waves every 7th call, segments 9 to 13 swing. The jaws keep no
+// record: the lower jaw steps (i - 1) x 0.002, the first value 0 and the last
+// 1.2 times its ramp; the upper jaw (i - 1) x 0.005, so its first column sinks
+// as the others rise, and its timer counts the calls of every blue tang.
+const FishDescription kBlueTang{kInfo,
+                                {5, 8, 0.0125f, false},
+                                {0.0f, 0, FishPiOver(16), 0.05f, FishPiOver(6)},
+                                kFins,
+                                kSteps,
+                                &Meshes,
+                                kWaveOf,
+                                {.timed = {.ramp = JawRamp::Rising, .shift = 1, .fixedStep = 0.005f},
+                                 .timer = {100, 0, &P::s_nMouthCalls},
+                                 .spread = {.ramp = JawRamp::Rising, .shift = 1, .zeroFirst = true,
+                                            .lastFactor = 1.2f, .fixedStep = 0.002f}}};
 
 } // namespace
 
+int CFishBlueTang::s_nMouthCalls = 0;
+
 const PartMesh& CFishBlueTang::Mesh(int part) { return TheModel().meshes[part]; }
 const MeshSpec& CFishBlueTang::Spec(int part) { return TheModel().specs[part]; }
-PartArrayLengths CFishBlueTang::Lengths(int part) { return {kSegments, kSegments, kWaveLengths[part]}; }
+PartArrayLengths CFishBlueTang::Lengths(int part) { return DescribedLengths(kBlueTang, part); }
 
-CFishBlueTang::CFishBlueTang() : CFishBase(kInfo)
+CFishBlueTang::CFishBlueTang() : CFishModel(kBlueTang)
 {
-    m_tailWave = {0.0f, 0, FishPiOver(16), 0.05f, FishPiOver(6)};
-    m_dorsalWave = {0.0f, 0, FishPiOver(4), 0.01f, FishPiOver(6)};
-    m_pectoralWave = {0.0f, 0, FishPiOver(16), 0.01f, FishPiOver(6)};
-    m_pelvicWave = {0.0f, 0, FishPiOver(16), 0.01f, FishPiOver(6)};
+    StartRecords();
     FinishConstruction();
 }
 
-void CFishBlueTang::StepTailWave(float* values, int n) { ::StepTailWave(m_tailWave, values, n, kTailShape); }
-void CFishBlueTang::StepWave1(float* values, int n) { ::StepWave(m_dorsalWave, values, n, kDorsalShape); }
-void CFishBlueTang::StepWave2(float* values, int n) { ::StepWave(m_pectoralWave, values, n, kPectoralShape); }
-void CFishBlueTang::StepWave3(float* values, int n) { ::StepWave(m_pelvicWave, values, n, kPelvicShape); }
-
-void CFishBlueTang::SpreadJaws(float* values, int n)
+void CFishBlueTang::SpreadFins(float* values, int n)
 {
-    ::SpreadJaws(FishWave{}, m_bMouthClosed, values, n, kLowerJawShape);
+    ::SpreadJaws(FishWave{}, m_bMouthClosed, values, n, Description().jaws.spread);
 }
 
-void CFishBlueTang::FlipJaws(float* values, int n)
+void CFishBlueTang::FlipFins(float* values, int n)
 {
     FishWave unused;  // the count is the class's, the step its own
-    ::FlipJaws(unused, m_bMouthClosed, values, n, kUpperJawShape, kMouthTimer);
+    ::FlipJaws(unused, m_bMouthClosed, values, n, Description().jaws.timed, Description().jaws.timer);
 }
 
 void CFishBlueTang::TwitchEye()
@@ -317,33 +338,8 @@ void CFishBlueTang::TwitchEye()
     glTranslatef(static_cast<float>(dx * m_nSize * 0.001), static_cast<float>(dy * m_nSize * 0.001), 0.0f);
 }
 
-void CFishBlueTang::Animate(FishFrame& f)
+// The shift of a twitch is not undone: it carries over to the right eye.
+void CFishBlueTang::BeforePart(int part)
 {
-    FollowHeading(f.seg, kSegments, static_cast<float>(m_nHeading));
-    StepTailWave(f.tail, kSegments);
-    StepWave1(f.wave[kDorsalW], 11);
-    StepWave2(f.wave[kPectoralW], 8);
-    StepWave3(f.wave[kPelvicW], 5);
-    SpreadJaws(f.wave[kLowerJawW], 4);
-    FlipJaws(f.wave[kUpperJawW], 4);
-}
-
-void CFishBlueTang::DrawParts(const FishFrame& f)
-{
-    const Model& m = TheModel();
-    DrawPart(m.meshes[kBody], f.seg, f.tail);
-    DrawPart(m.meshes[kLowerJaw], f.seg, f.tail, f.wave[kLowerJawW]);
-    DrawPart(m.meshes[kUpperJaw], f.seg, f.tail, f.wave[kUpperJawW]);
-    DrawPart(m.meshes[kDorsalFin], f.seg, f.tail, f.wave[kDorsalW]);
-    DrawPart(m.meshes[kLeftPectoralFin], f.seg, f.tail, f.wave[kPectoralW]);
-    DrawPart(m.meshes[kRightPectoralFin], f.seg, f.tail, f.wave[kPectoralW]);
-    DrawPart(m.meshes[kLeftPelvicFin], f.seg, f.tail, f.wave[kPelvicW]);
-    DrawPart(m.meshes[kRightPelvicFin], f.seg, f.tail, f.wave[kPelvicW]);
-    DrawPart(m.meshes[kAnalFin], f.seg, f.tail);
-    DrawPart(m.meshes[kTailFin], f.seg, f.tail);
-    // The shift of a twitch is not undone: it carries over to the right eye.
-    TwitchEye();
-    DrawPart(m.meshes[kLeftEye], f.seg, f.tail);
-    TwitchEye();
-    DrawPart(m.meshes[kRightEye], f.seg, f.tail);
+    if (part == kLeftEye || part == kRightEye) TwitchEye();
 }

@@ -1,12 +1,8 @@
 #pragma once
-#include "fish/FishBase.h"
+#include "fish/FishModel.h"
 #include "fish/FishTextureLayout.h"
 #include "geometry/MeshSpec.h"
 #include "geometry/MeshValidator.h"
-
-// Calls of CFishBlueTang::FlipJaws over all blue tangs since the start; every
-// 102nd call turns the mouth of the fish that makes it.
-extern int g_nBlueTangMouthCalls;
 
 // Where the blue tang's parts sample its picture, in part order (each right
 // part shares its left twin's region). Body and jaws share one side view.
@@ -23,7 +19,7 @@ inline constexpr FishTextureRegion kBlueTangTextureLayout[] = {
 // drawn from twelve parts (body, the two halves of the snout's tip, a long
 // dorsal fin, paired pectoral and pelvic fins, anal fin, tail fin and two
 // eyes that twitch at random).
-class CFishBlueTang : public CFishBase {
+class CFishBlueTang : public CFishModel {
 public:
     enum Part {
         kBody, kLowerJaw, kUpperJaw, kDorsalFin, kLeftPectoralFin, kRightPectoralFin, kLeftPelvicFin,
@@ -40,23 +36,24 @@ public:
     static const MeshSpec& Spec(int part);
     static PartArrayLengths Lengths(int part);
 
-    // Wave operations, each filling n values and advancing its own record.
-    void StepTailWave(float* values, int n);
-    void StepWave1(float* values, int n);
-    void StepWave2(float* values, int n);
-    void StepWave3(float* values, int n);
-    void SpreadJaws(float* values, int n);
-    void FlipJaws(float* values, int n);
+    // The jaws keep no record: the lower jaw's ramp, and the upper jaw's with
+    // the mouth's timer.
+    void SpreadFins(float* values, int n) override;
+    void FlipFins(float* values, int n) override;
+    void SpreadJaws(float* values, int n) { SpreadFins(values, n); }
+    void FlipJaws(float* values, int n) { FlipFins(values, n); }
     // At the start of each eye: one draw, and on one in forty a shift of the
     // model by two more draws, which stays until the end of Draw.
     void TwitchEye();
 
-    FishWave m_tailWave;
+    // Calls of FlipJaws over all blue tangs since the start; every 102nd call
+    // turns the mouth of the fish that makes it.
+    static int s_nMouthCalls;
+
     FishWave m_dorsalWave;
     FishWave m_pectoralWave;
     FishWave m_pelvicWave;
 
 protected:
-    void Animate(FishFrame& f) override;
-    void DrawParts(const FishFrame& f) override;
+    void BeforePart(int part) override;
 };

@@ -28,6 +28,10 @@ struct FishClassInfo {
     // lags at most 1 degree per segment and steps its segments by a drawn amount.
     float followStep = 45.0f;
     bool slowFollower = false;
+
+    // The heading drawn a second time right after the first: it stays 0 only
+    // when both draws are odd.
+    bool headingTwice = false;
 };
 
 // A class's bounding box seeds: its extent, box, head and tail points, and the

@@ -6,38 +6,20 @@
 
 #include "geometry/MeshGenerator.h"
 #include "geometry/PartModel.h"
-#include "platform/RuntimeRand.h"
 
 namespace {
 
 // Draw's wave arrays: f.wave[k] by these indexes.
 enum { kDorsalW, kPectoralW, kPelvicW, kAnalW, kTailFinW, kLowerJawW, kUpperJawW };
 
-const FishClassInfo kInfo = [] {
-    FishClassInfo c;
-    c.size = 4;
-    c.speed = 0.21f;
-    c.segments = CFishDemeKin::kSegments;
-    c.hasJitter = true;
-    c.jitterLimit = 0.008f;
-    c.jitterStep = 0.002f;
-    c.headPoint[0] = 0.5f;
-    c.headPoint[1] = -0.0769169f;
-    c.headPoint[2] = 0.200032f;
-    return c;
-}();
-
-// Phase steps: every 4th call (threshold 2) or every 7th (threshold 5).
-const TailShape kTailShape{2, 10, 0.0125f, false};
-const SineShape kWave1{.threshold = 5, .ramp = WaveRamp::RampUp, .k = 0.01f};
-const SineShape kWave2{.threshold = 2};
-const SineShape kWave3{.threshold = 5, .ramp = WaveRamp::RampUp, .k = 0.01f};
-const SineShape kWave4{.threshold = 5};
-const SineShape kWave5{.threshold = 2};
-// Lower jaw i x step, upper jaw (i - 1) x step; the first value 0, the last x 1.3.
-const JawShape kLowerJawShape{.ramp = JawRamp::Rising, .shift = 0, .zeroFirst = true, .lastFactor = 1.3f};
-const JawShape kUpperJawShape{.ramp = JawRamp::Rising, .shift = 1, .zeroFirst = true, .lastFactor = 1.3f};
-const MouthTimer kMouthTimer{50, 0, nullptr};
+const FishClassInfo kInfo{.size = 4,
+                          .speed = 0.21f,
+                          .segments = CFishDemeKin::kSegments,
+                          .hasJitter = true,
+                          .jitterLimit = 0.008f,
+                          .jitterStep = 0.002f,
+                          .headPoint = {0.5f, -0.0769169f, 0.200032f},
+                          .headingTwice = true};
 
 // --- tables -----------------------------------------------------------------
 
@@ -249,25 +231,60 @@ struct Model : PartModel<CFishDemeKin::kPartCount> {
 };
 
 const Model& TheModel() { return BuiltOnce<Model>(); }
+const PartMesh* Meshes() { return TheModel().meshes; }
+
+using P = CFishDemeKin;
+
+// Phase steps: every 4th call (threshold 2) or every 7th (threshold 5).
+const FishFinWave kFins[] = {
+    {{0.0f, 0, FishPiOver(4), 0.0f, FishPiOver(6)}, {.threshold = 5, .ramp = WaveRamp::RampUp, .k = 0.01f}},
+    {{0.0f, 0, FishPiOver(24), 0.05f, FishPiOver(8)}, {.threshold = 2}},
+    {{0.0f, 0, FishPiOver(20), 0.0f, FishPiOver(8)}, {.threshold = 5, .ramp = WaveRamp::RampUp, .k = 0.01f}},
+    {{0.0f, 0, FishPiOver(20), 0.001f, FishPiOver(8)}, {.threshold = 5}},
+    {{0.0f, 0, FishPiOver(4), 0.05f, FishPiOver(6)}, {.threshold = 2}},
+};
+
+// No heading follower: the whole body takes the heading at once.
+const FishStep kSteps[] = {
+    {FishStep::HeadingAtOnce, -1, P::kSegments},
+    {FishStep::Body, -1, P::kSegments},
+    {FishStep::Fin, kDorsalW, P::kDorsalValues, 0},
+    {FishStep::Fin, kPectoralW, P::kPectoralValues, 1},
+    {FishStep::Fin, kPelvicW, P::kPelvicValues, 2},
+    {FishStep::Fin, kAnalW, P::kAnalValues, 3},
+    {FishStep::Fin, kTailFinW, P::kTailFinValues, 4},
+    {FishStep::Jaw, kLowerJawW, P::kJawValues},
+    {FishStep::TimedJaw, kUpperJawW, P::kJawValues},
+    {FishStep::Jitter},
+};
+
+constexpr int kWaveOf[P::kPartCount] = {-1,       kLowerJawW, kUpperJawW, -1,     -1,     kDorsalW,  kPectoralW,
+                                        kPectoralW, kPelvicW, kPelvicW,   kAnalW, kAnalW, kTailFinW, kTailFinW};
+
+// The body sways every 4th call from segment 10. Both jaws step from the
+// mouth's record, the lower i x step, the upper (i - 1) x step, each with its
+// first value 0 and its last x 1.3; the mouth opens or shuts every 52nd call.
+// A second counter is drawn after the mouth's; nothing reads it.
+const FishDescription kDemeKin{kInfo,
+                               {2, 10, 0.0125f, false},
+                               {0.0f, 0, FishPiOver(16), 0.0f, FishPiOver(6)},
+                               kFins,
+                               kSteps,
+                               &Meshes,
+                               kWaveOf,
+                               {.timed = {.ramp = JawRamp::Rising, .shift = 1, .zeroFirst = true, .lastFactor = 1.3f},
+                                .timedStep = 0.01f,
+                                .timer = {50, 0, nullptr},
+                                .spread = {.ramp = JawRamp::Rising, .shift = 0, .zeroFirst = true, .lastFactor = 1.3f},
+                                .secondRecord = true}};
 
 } // namespace
 
 const PartMesh& CFishDemeKin::Mesh(int part) { return TheModel().meshes[part]; }
 const MeshSpec& CFishDemeKin::Spec(int part) { return TheModel().specs[part]; }
 
-CFishDemeKin::CFishDemeKin() : CFishBase(kInfo)
+CFishDemeKin::CFishDemeKin() : CFishOneMouth(kDemeKin)
 {
-    // The heading is drawn a second time: it stays 0 only when both draws are odd.
-    DrawHeading();
-    m_fins.counter = RandomCounter();
-    m_fins.amp = 0.01f;
-    rt_rand();  // a second counter's draw; the counter is not kept
-    m_tailWave = {0.0f, 0, FishPiOver(16), 0.0f, FishPiOver(6)};
-    m_wave1 = {0.0f, 0, FishPiOver(4), 0.0f, FishPiOver(6)};
-    m_wave2 = {0.0f, 0, FishPiOver(24), 0.05f, FishPiOver(8)};
-    m_wave3 = {0.0f, 0, FishPiOver(20), 0.0f, FishPiOver(8)};
-    m_wave4 = {0.0f, 0, FishPiOver(20), 0.001f, FishPiOver(8)};
-    m_wave5 = {0.0f, 0, FishPiOver(4), 0.05f, FishPiOver(6)};
     FinishConstruction();
 }
 
@@ -285,49 +302,3 @@ void CFishDemeKin::Draw(int) { Draw(0, 0); }
 void CFishDemeKin::Move(int, int) { CFishBase::Move(); }
 
 void CFishDemeKin::Move() { Move(m_nCursorX, m_nCursorY); }
-
-void CFishDemeKin::StepTailWave(float* values, int n) { ::StepTailWave(m_tailWave, values, n, kTailShape); }
-void CFishDemeKin::StepWave1(float* values, int n) { ::StepWave(m_wave1, values, n, kWave1); }
-void CFishDemeKin::StepWave2(float* values, int n) { ::StepWave(m_wave2, values, n, kWave2); }
-void CFishDemeKin::StepWave3(float* values, int n) { ::StepWave(m_wave3, values, n, kWave3); }
-void CFishDemeKin::StepWave4(float* values, int n) { ::StepWave(m_wave4, values, n, kWave4); }
-void CFishDemeKin::StepWave5(float* values, int n) { ::StepWave(m_wave5, values, n, kWave5); }
-void CFishDemeKin::SpreadFins(float* values, int n) { SpreadJaws(m_fins, m_bMouthClosed, values, n, kLowerJawShape); }
-void CFishDemeKin::FlipFins(float* values, int n)
-{
-    FlipJaws(m_fins, m_bMouthClosed, values, n, kUpperJawShape, kMouthTimer);
-}
-
-void CFishDemeKin::Animate(FishFrame& f)
-{
-    // No heading follower: the whole body takes the heading at once.
-    FillValues(f.seg, kSegments, static_cast<float>(m_nHeading));
-    StepTailWave(f.tail, kSegments);
-    StepWave1(f.wave[kDorsalW], kDorsalValues);
-    StepWave2(f.wave[kPectoralW], kPectoralValues);
-    StepWave3(f.wave[kPelvicW], kPelvicValues);
-    StepWave4(f.wave[kAnalW], kAnalValues);
-    StepWave5(f.wave[kTailFinW], kTailFinValues);
-    SpreadFins(f.wave[kLowerJawW], kJawValues);
-    FlipFins(f.wave[kUpperJawW], kJawValues);
-    StepJitter();
-}
-
-void CFishDemeKin::DrawParts(const FishFrame& f)
-{
-    const Model& m = TheModel();
-    DrawPart(m.meshes[kBody], f.seg, f.tail);
-    DrawPart(m.meshes[kLowerJaw], f.seg, f.tail, f.wave[kLowerJawW]);
-    DrawPart(m.meshes[kUpperJaw], f.seg, f.tail, f.wave[kUpperJawW]);
-    DrawPart(m.meshes[kLeftEye], f.seg, f.tail);
-    DrawPart(m.meshes[kRightEye], f.seg, f.tail);
-    DrawPart(m.meshes[kDorsalFin], f.seg, f.tail, f.wave[kDorsalW]);
-    DrawPart(m.meshes[kLeftPectoralFin], f.seg, f.tail, f.wave[kPectoralW]);
-    DrawPart(m.meshes[kRightPectoralFin], f.seg, f.tail, f.wave[kPectoralW]);
-    DrawPart(m.meshes[kLeftPelvicFin], f.seg, f.tail, f.wave[kPelvicW]);
-    DrawPart(m.meshes[kRightPelvicFin], f.seg, f.tail, f.wave[kPelvicW]);
-    DrawPart(m.meshes[kLeftAnalFin], f.seg, f.tail, f.wave[kAnalW]);
-    DrawPart(m.meshes[kRightAnalFin], f.seg, f.tail, f.wave[kAnalW]);
-    DrawPart(m.meshes[kLeftTailFin], f.seg, f.tail, f.wave[kTailFinW]);
-    DrawPart(m.meshes[kRightTailFin], f.seg, f.tail, f.wave[kTailFinW]);
-}

@@ -1,5 +1,5 @@
 #pragma once
-#include "fish/FishBase.h"
+#include "fish/FishOneMouth.h"
 #include "fish/FishTextureLayout.h"
 #include "geometry/MeshSpec.h"
 
@@ -20,7 +20,7 @@ inline constexpr FishTextureRegion kDemeKinTextureLayout[] = {
 // The fish of species slot 0: a telescope-eye goldfish. It turns round at once
 // (every segment takes the heading in every frame), its mouth opens and shuts
 // on a timer, and its eyes wobble.
-class CFishDemeKin : public CFishBase {
+class CFishDemeKin : public CFishOneMouth {
 public:
     enum Part {
         kBody, kLowerJaw, kUpperJaw, kLeftEye, kRightEye, kDorsalFin, kLeftPectoralFin, kRightPectoralFin,
@@ -40,28 +40,10 @@ public:
     // The cursor position is taken and not used.
     void Move(int mouseX, int mouseY);
     void Move() override;
-
-    // Wave operations, each filling n values and advancing its own record.
-    void StepTailWave(float* values, int n);
-    void StepWave1(float* values, int n);
-    void StepWave2(float* values, int n);
-    void StepWave3(float* values, int n);
-    void StepWave4(float* values, int n);
-    void StepWave5(float* values, int n);
-    void SpreadFins(float* values, int n);
-    void FlipFins(float* values, int n);
+    CFishDemeKin* MouseDrawn() override { return this; }
 
     static const PartMesh& Mesh(int part);
     static const MeshSpec& Spec(int part);
-
-    FishWave m_tailWave;
-    // counter: the frames until the mouth next opens or shuts; amp: the jaw ramp step.
-    FishWave m_fins;
-    FishWave m_wave1, m_wave2, m_wave3, m_wave4, m_wave5;
-
-protected:
-    void Animate(FishFrame& frame) override;
-    void DrawParts(const FishFrame& frame) override;
 
 private:
     int m_nCursorX = 0, m_nCursorY = 0;

@@ -7,11 +7,11 @@ PartArrayLengths DescribedLengths(const FishDescription& d, int part)
     PartArrayLengths l;
     const int array = d.waveOf[static_cast<size_t>(part)];
     for (const FishStep& s : d.steps) {
-        if (s.op == FishStep::Heading) l.seg = s.n;
+        const bool heading = s.op == FishStep::Heading || s.op == FishStep::HeadingAtOnce;
+        if (heading) l.seg = s.n;
         if (s.op == FishStep::Body) l.tail = s.n;
         // A step that refills the first values of an array again leaves it as long.
-        if (array >= 0 && s.array == array && s.op != FishStep::Heading && s.op != FishStep::Body)
-            l.wave = std::max(l.wave, s.n);
+        if (array >= 0 && s.array == array && !heading && s.op != FishStep::Body) l.wave = std::max(l.wave, s.n);
     }
     return l;
 }

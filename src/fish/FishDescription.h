@@ -17,6 +17,7 @@ struct FishStep {
         Fin,       // fin wave record `record`, into wave[array]
         Jitter,
         Own,       // the species' own step (CFishModel::OwnStep), `record` telling which
+        HeadingAtOnce,  // every segment takes the heading at once, into seg
     };
     Op op;
     int array = -1;  // the frame's wave array the step fills (the jaws and Fin)

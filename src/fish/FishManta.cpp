@@ -4,7 +4,6 @@
 
 #include "fish/FishShellParts.h"
 #include "fish/PartTexture.h"
-#include "platform/RuntimeRand.h"
 
 namespace {
 
@@ -31,11 +30,6 @@ const FishClassInfo kInfo = [] {
     c.boxOuterSeeds = 0;
     return c;
 }();
-
-// Both waves step every 7th call; the rims grow toward the wing tip, the tail
-// wave is tripled with its root held and the next value halved.
-const SineShape kRimShape{.threshold = 5, .ramp = WaveRamp::Growing};
-const SineShape kTailShape{.threshold = 5, .factor = 3.0f, .halveSecond = true, .zeroFirst = true};
 
 // --- the disc -------------------------------------------------------------------
 
@@ -225,31 +219,40 @@ struct Model : PartModel<CFishManta::kMeshCount> {
 };
 
 const Model& TheModel() { return BuiltOnce<Model>(); }
+const PartMesh* Meshes() { return TheModel().meshes; }
+
+using P = CFishManta;
+
+// Both waves step every 7th call; the rims grow toward the wing tip, the tail
+// wave is tripled with its root held and the next value halved. Both start
+// with their counters at 0: mantas drawn equally often beat in step.
+const FishFinWave kFins[] = {
+    {{0.0f, 0, FishPiOver(4), 0.01f, FishPiOver(6)}, {.threshold = 5, .ramp = WaveRamp::Growing}},
+    {{0.0f, 0, FishPiOver(10), 0.01f, FishPiOver(6)},
+     {.threshold = 5, .factor = 3.0f, .halveSecond = true, .zeroFirst = true}},
+};
+
+// No body wave: the tail's wave is the sway every part reads.
+const FishStep kSteps[] = {
+    {FishStep::Fin, 0, P::kRimValues, 0},
+    {FishStep::Own},
+    {FishStep::Heading, -1, P::kDrawnSegments},
+    {FishStep::Jitter},
+};
+
+// Every part takes the rims' values.
+constexpr int kWaveOf[P::kMeshCount] = {0, 0, 0, 0, 0, 0, 0, 0};
+
+const FishDescription kManta{kInfo, {}, {}, kFins, kSteps, &Meshes, kWaveOf};
 
 } // namespace
 
 const PartMesh& CFishManta::Mesh(int i) { return TheModel().meshes[i]; }
 const MeshSpec& CFishManta::Spec(int i) { return TheModel().specs[i]; }
 
-CFishManta::CFishManta() : CFishBase(kInfo)  // the heading's draw
+CFishManta::CFishManta() : CFishJawless(kManta)  // the heading's draw
 {
-    // Both waves start with their counters at 0: mantas drawn equally often beat in step.
-    m_wave1 = {0.0f, 0, FishPiOver(4), 0.01f, FishPiOver(6)};
-    m_wave2 = {0.0f, 0, FishPiOver(10), 0.01f, FishPiOver(6)};
     FinishConstruction();  // and one more draw that nothing keeps
 }
 
-void CFishManta::Animate(FishFrame& f)
-{
-    enum { kRim };
-    StepWave(m_wave1, f.wave[kRim], kRimValues, kRimShape);
-    StepWave(m_wave2, f.tail, kTailValues, kTailShape);
-    FollowHeading(f.seg, kDrawnSegments, static_cast<float>(m_nHeading));
-    StepJitter();
-}
-
-void CFishManta::DrawParts(const FishFrame& f)
-{
-    const Model& m = TheModel();
-    for (int i = 0; i < kMeshCount; ++i) DrawPart(m.meshes[i], f.seg, f.tail, f.wave[0]);
-}
+void CFishManta::OwnStep(int, FishFrame& f) { StepWave2(f.tail, kTailValues); }

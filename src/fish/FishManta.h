@@ -1,5 +1,5 @@
 #pragma once
-#include "fish/FishBase.h"
+#include "fish/FishJawless.h"
 #include "fish/FishTextureLayout.h"
 #include "geometry/MeshSpec.h"
 
@@ -19,7 +19,7 @@ inline constexpr FishTextureRegion kMantaTextureLayout[] = {
 // beat together, a long thin tail that trails behind in turns and wags, a
 // small upright fin at the tail's root, two head lobes and two eyes that
 // shift with the jitter. Everything but the tail turns rigidly with the head.
-class CFishManta : public CFishBase {
+class CFishManta : public CFishJawless {
 public:
     CFishManta();
 
@@ -34,10 +34,9 @@ public:
     static const PartMesh& Mesh(int i);
     static const MeshSpec& Spec(int i);
 
-    FishWave m_wave1;  // the wing rims
-    FishWave m_wave2;  // the tail
+    // m_wave1: the wing rims; m_wave2: the tail.
 
 protected:
-    void Animate(FishFrame& f) override;
-    void DrawParts(const FishFrame& f) override;
+    // The tail's wave, into the sway.
+    void OwnStep(int which, FishFrame& frame) override;
 };

@@ -40,6 +40,7 @@ void CFishModel::Animate(FishFrame& f)
         case FishStep::Fin: StepFin(s.record, f.wave[s.array], s.n); break;
         case FishStep::Jitter: StepJitter(); break;
         case FishStep::Own: OwnStep(s.record, f); break;
+        case FishStep::HeadingAtOnce: FillValues(f.seg, s.n, static_cast<float>(m_nHeading)); break;
         }
     }
 }
@@ -48,15 +49,12 @@ void CFishModel::DrawParts(const FishFrame& f)
 {
     const FishDescription& d = *m_desc;
     const PartMesh* meshes = d.meshes();
-    if (d.order.empty() && d.inputs.empty()) {
-        DrawMeshes(meshes, d.waveOf.data(), static_cast<int>(d.waveOf.size()), f);
-        return;
-    }
     const size_t count = d.order.empty() ? d.waveOf.size() : d.order.size();
     for (size_t k = 0; k < count; ++k) {
         const int i = d.order.empty() ? static_cast<int>(k) : d.order[k];
         const int wave = d.waveOf[static_cast<size_t>(i)];
         const FishPartInputs in = d.inputs.empty() ? FishPartInputs{} : d.inputs[static_cast<size_t>(i)];
+        BeforePart(i);
         DrawPart(meshes[i], in.seg < 0 ? f.seg : f.wave[in.seg], in.tail < 0 ? f.tail : f.wave[in.tail],
                  wave < 0 ? nullptr : f.wave[wave]);
     }

@@ -45,6 +45,8 @@ protected:
     // A species' quirks: its own steps, and what it does to a fin record's values after the step.
     virtual void OwnStep(int /*which*/, FishFrame& /*frame*/) {}
     virtual void AfterFin(int /*record*/, float* /*values*/, int /*n*/) {}
+    // Right before mesh `part` is drawn.
+    virtual void BeforePart(int /*part*/) {}
 
 private:
     FishWave& Record(int record);

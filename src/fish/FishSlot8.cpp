@@ -6,36 +6,14 @@
 
 #include "geometry/MeshGenerator.h"
 #include "geometry/PartModel.h"
-#include "platform/RuntimeRand.h"
 
 namespace {
 
 // Draw's wave arrays: f.wave[k] by these indexes.
 enum { kLowerJawW, kUpperJawW, kDorsalW, kRearDorsalW, kPectoralW, kPelvicW, kAnalW, kTailFinW };
 
-const FishClassInfo kInfo = [] {
-    FishClassInfo c;
-    c.size = 9;
-    c.speed = 0.29f;
-    c.segments = CFishSlot8::kSegments;
-    c.headPoint[0] = 0.5f;
-    c.headPoint[1] = -0.0002503f;
-    c.headPoint[2] = -0.0913785f;
-    return c;
-}();
-
-// Every wave carries the fish's size. Phase steps: the tail every 5th call
-// (threshold 3), the fins every 7th (threshold 5).
-const TailShape kTailShape{3, 7, 0.01f, true};
-const SineShape kWave1{.threshold = 5, .bySize = true};
-const SineShape kWave2{.threshold = 5, .ramp = WaveRamp::RampUp, .k = 0.007f, .bySize = true};
-const SineShape kWave3{.threshold = 5, .ramp = WaveRamp::RampUp, .k = 0.005f, .bySize = true, .zeroFirst = true};
-const SineShape kWave4{.threshold = 5, .bySize = true};
-const SineShape kWave5{.threshold = 5, .bySize = true};
-// size x step x (n - j) from the tip back; the last value is left as it is.
-const JawShape kJaws{.ramp = JawRamp::Falling, .unwritten = 1, .bySize = true};
-// The mouth opens or shuts when the count passes 15 + rand() % 10, drawn on every call.
-const MouthTimer kMouthTimer{15, 10, nullptr};
+const FishClassInfo kInfo{
+    .size = 9, .speed = 0.29f, .segments = CFishSlot8::kSegments, .headPoint = {0.5f, -0.0002503f, -0.0913785f}};
 
 // --- tables -----------------------------------------------------------------
 
@@ -315,72 +293,47 @@ struct Model : PartModel<CFishSlot8::kPartCount> {
 };
 
 const Model& TheModel() { return BuiltOnce<Model>(); }
+const PartMesh* Meshes() { return TheModel().meshes; }
+
+using P = CFishSlot8;
+
+// Every wave carries the fish's size. Phase steps: the fins every 7th call (threshold 5).
+const FishFinWave kFins[] = {
+    {{0.0f, 0, FishPiOver(6), 0.01f, FishPiOver(8)}, {.threshold = 5, .bySize = true}},
+    {{0.0f, 0, FishPiOver(100), 0.0f, FishPiOver(8)}, {.threshold = 5, .ramp = WaveRamp::RampUp, .k = 0.007f, .bySize = true}},
+    {{0.0f, 0, FishPiOver(20), 0.0f, FishPiOver(8)},
+     {.threshold = 5, .ramp = WaveRamp::RampUp, .k = 0.005f, .bySize = true, .zeroFirst = true}},
+    {{0.0f, 0, FishPiOver(2), 0.009f, FishPiOver(6)}, {.threshold = 5, .bySize = true}},
+    {{0.0f, 0, FishPiOver(2), 0.009f, FishPiOver(24)}, {.threshold = 5, .bySize = true}},
+};
+
+// One record for both dorsal fins: it counts two calls a frame.
+const FishStep kSteps[] = {
+    {FishStep::TimedJaw, kLowerJawW, P::kJawValues},
+    {FishStep::Jaw, kUpperJawW, P::kJawValues},
+    {FishStep::Heading, -1, P::kSegments},
+    {FishStep::Body, -1, P::kSegments},
+    {FishStep::Fin, kDorsalW, P::kDorsalValues, 0},
+    {FishStep::Fin, kRearDorsalW, P::kRearDorsalValues, 0},
+    {FishStep::Fin, kPectoralW, P::kPectoralValues, 1},
+    {FishStep::Fin, kPelvicW, P::kPelvicValues, 2},
+    {FishStep::Fin, kAnalW, P::kAnalValues, 3},
+    {FishStep::Fin, kTailFinW, P::kTailFinValues, 4},
+};
+
+constexpr int kWaveOf[P::kPartCount] = {-1,         kUpperJawW, kLowerJawW, kDorsalW,  kRearDorsalW,
+                                        kPectoralW, kPelvicW,   kAnalW,     kTailFinW, -1};
+
+// The tail sways every 5th call (threshold 3) from segment 7.
+const FishDescription kSlot8{kInfo, {3, 7, 0.01f, true}, {0.0f, 0, FishPiOver(12), 0.0f, FishPiOver(4)},
+                             kFins, kSteps, &Meshes, kWaveOf, kLoachJaws};
 
 } // namespace
 
 const PartMesh& CFishSlot8::Mesh(int part) { return TheModel().meshes[part]; }
 const MeshSpec& CFishSlot8::Spec(int part) { return TheModel().specs[part]; }
 
-CFishSlot8::CFishSlot8() : CFishBase(kInfo)
+CFishSlot8::CFishSlot8() : CFishTimedJaws(kSlot8)
 {
-    m_jaws.counter = RandomCounter();
-    m_jaws.amp = 0.003f;
-    rt_rand();  // drawn and not used
-    m_fFinSpread2 = 0.003f;
-    m_tailWave = {0.0f, 0, FishPiOver(12), 0.0f, FishPiOver(4)};
-    m_wave1 = {0.0f, 0, FishPiOver(6), 0.01f, FishPiOver(8)};
-    m_wave2 = {0.0f, 0, FishPiOver(100), 0.0f, FishPiOver(8)};
-    m_wave3 = {0.0f, 0, FishPiOver(20), 0.0f, FishPiOver(8)};
-    m_wave4 = {0.0f, 0, FishPiOver(2), 0.009f, FishPiOver(6)};
-    m_wave5 = {0.0f, 0, FishPiOver(2), 0.009f, FishPiOver(24)};
     FinishConstruction();  // the fourth draw
-}
-
-void CFishSlot8::FlipFins(float* values, int n)
-{
-    FlipJaws(m_jaws, m_bMouthClosed, values, n, kJaws, kMouthTimer, Scale());
-}
-
-void CFishSlot8::SpreadFins(float* values, int n)
-{
-    FishWave upper;
-    upper.amp = m_fFinSpread2;
-    SpreadJaws(upper, m_bMouthClosed, values, n, kJaws, Scale());
-}
-
-void CFishSlot8::StepTailWave(float* values, int n) { ::StepTailWave(m_tailWave, values, n, kTailShape, Scale()); }
-void CFishSlot8::StepWave1(float* values, int n) { ::StepWave(m_wave1, values, n, kWave1, Scale()); }
-void CFishSlot8::StepWave2(float* values, int n) { ::StepWave(m_wave2, values, n, kWave2, Scale()); }
-void CFishSlot8::StepWave3(float* values, int n) { ::StepWave(m_wave3, values, n, kWave3, Scale()); }
-void CFishSlot8::StepWave4(float* values, int n) { ::StepWave(m_wave4, values, n, kWave4, Scale()); }
-void CFishSlot8::StepWave5(float* values, int n) { ::StepWave(m_wave5, values, n, kWave5, Scale()); }
-
-void CFishSlot8::Animate(FishFrame& f)
-{
-    FlipFins(f.wave[kLowerJawW], kJawValues);
-    SpreadFins(f.wave[kUpperJawW], kJawValues);
-    FollowHeading(f.seg, kSegments, static_cast<float>(m_nHeading));
-    StepTailWave(f.tail, kSegments);
-    // One record for both dorsal fins: it counts two calls a frame.
-    StepWave1(f.wave[kDorsalW], kDorsalValues);
-    StepWave1(f.wave[kRearDorsalW], kRearDorsalValues);
-    StepWave2(f.wave[kPectoralW], kPectoralValues);
-    StepWave3(f.wave[kPelvicW], kPelvicValues);
-    StepWave4(f.wave[kAnalW], kAnalValues);
-    StepWave5(f.wave[kTailFinW], kTailFinValues);
-}
-
-void CFishSlot8::DrawParts(const FishFrame& f)
-{
-    const Model& m = TheModel();
-    DrawPart(m.meshes[kBody], f.seg, f.tail);
-    DrawPart(m.meshes[kUpperJaw], f.seg, f.tail, f.wave[kUpperJawW]);
-    DrawPart(m.meshes[kLowerJaw], f.seg, f.tail, f.wave[kLowerJawW]);
-    DrawPart(m.meshes[kDorsalFin], f.seg, f.tail, f.wave[kDorsalW]);
-    DrawPart(m.meshes[kRearDorsalFin], f.seg, f.tail, f.wave[kRearDorsalW]);
-    DrawPart(m.meshes[kPectoralFins], f.seg, f.tail, f.wave[kPectoralW]);
-    DrawPart(m.meshes[kPelvicFins], f.seg, f.tail, f.wave[kPelvicW]);
-    DrawPart(m.meshes[kAnalFin], f.seg, f.tail, f.wave[kAnalW]);
-    DrawPart(m.meshes[kTailFin], f.seg, f.tail, f.wave[kTailFinW]);
-    DrawPart(m.meshes[kEyes], f.seg, f.tail);
 }

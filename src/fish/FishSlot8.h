@@ -1,5 +1,5 @@
 #pragma once
-#include "fish/FishBase.h"
+#include "fish/FishTimedJaws.h"
 #include "fish/FishTextureLayout.h"
 #include "geometry/MeshSpec.h"
 
@@ -21,7 +21,7 @@ inline constexpr FishTextureRegion kSlot8TextureLayout[] = {
 // The predator of species slot 8: a big-mouthed, spiny-finned hunter. It
 // turns through its body segments, and its jaws gape and shut on a timer of
 // random length (the predator rules also open them near a target).
-class CFishSlot8 : public CFishBase {
+class CFishSlot8 : public CFishTimedJaws {
 public:
     enum Part {
         kBody, kUpperJaw, kLowerJaw, kDorsalFin, kRearDorsalFin, kPectoralFins, kPelvicFins, kAnalFin, kTailFin,
@@ -37,27 +37,6 @@ public:
     using CFishBase::Draw;
     void Draw() { CFishBase::Draw(0); }
 
-    // Wave operations, each filling n values (the jaws leave the last one) and
-    // advancing its own record.
-    void FlipFins(float* values, int n);
-    void SpreadFins(float* values, int n);
-    void StepTailWave(float* values, int n);
-    void StepWave1(float* values, int n);
-    void StepWave2(float* values, int n);
-    void StepWave3(float* values, int n);
-    void StepWave4(float* values, int n);
-    void StepWave5(float* values, int n);
-
     static const PartMesh& Mesh(int part);
     static const MeshSpec& Spec(int part);
-
-    FishWave m_tailWave;
-    // counter: calls since the mouth last opened or shut; amp: the lower jaw's ramp step.
-    FishWave m_jaws;
-    float m_fFinSpread2 = 0.0f;  // the upper jaw's ramp step
-    FishWave m_wave1, m_wave2, m_wave3, m_wave4, m_wave5;
-
-protected:
-    void Animate(FishFrame& frame) override;
-    void DrawParts(const FishFrame& frame) override;
 };

@@ -2,9 +2,10 @@
 #include "fish/FishModel.h"
 
 // The family of the fish whose timed jaw keeps a record and whose other jaw
-// only a step or none (the slot 7 loach, slot 9, the kazika, the kihada): the
-// jaws' shapes and timer come from the description. It takes the heading's draw, the mouth
-// counter's and one more that nothing uses; the species takes its last.
+// only a step or none (the slot 7 loach, slots 8 and 9, the kazika, the
+// kihada): the jaws' shapes and timer come from the description. It takes
+// the heading's draw, the mouth counter's and one more that nothing uses; the
+// species takes its last.
 class CFishTimedJaws : public CFishModel {
 public:
     // The timed jaw's ramp from the record, then the mouth's timer.
@@ -20,7 +21,7 @@ protected:
     explicit CFishTimedJaws(const FishDescription& description);
 };
 
-// The jaws of slots 7 and 9: size x 0.003 x (n - j) from the tip back while
+// The jaws of slots 7, 8 and 9: size x 0.003 x (n - j) from the tip back while
 // the mouth is open, the last value left as it is; the mouth opens or shuts
 // when the count passes 15 + rand() % 10, drawn on every call.
 inline constexpr FishJaws kLoachJaws{.timed = {.ramp = JawRamp::Falling, .unwritten = 1, .bySize = true},

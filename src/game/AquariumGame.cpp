@@ -208,7 +208,7 @@ void CAquariumGame::DrawOneFish(int slot, CFishBase& fish, const GameInput& in, 
     out.Translate(fish.m_fPosX, fish.m_fPosY, fish.m_fPosZ);
     if (info.scaled) out.Scale(info.scale[0], info.scale[1], info.scale[2]);
     // The one species whose draw takes the mouse position.
-    auto* mouseDrawn = info.args == SlotDrawArgs::Mouse ? dynamic_cast<CFishDemeKin*>(&fish) : nullptr;
+    CFishDemeKin* mouseDrawn = info.args == SlotDrawArgs::Mouse ? fish.MouseDrawn() : nullptr;
     if (mouseDrawn) out.DrawFishAtMouse(*mouseDrawn, in.mouseX, in.mouseY);
     else out.DrawFish(fish, 0);
     out.PopMatrix();

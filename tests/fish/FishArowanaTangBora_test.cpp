@@ -338,7 +338,7 @@ TEST_F(FishArowanaTangBora, JawValuesOpenAndClosed)
          [](unsigned char closed, float* lower, float* upper) {
              CFishBlueTang f;
              f.m_bMouthClosed = closed;
-             g_nBlueTangMouthCalls = 0;
+             CFishBlueTang::s_nMouthCalls = 0;
              f.SpreadJaws(lower, 4);
              f.FlipJaws(upper, 4);
          },
@@ -379,7 +379,7 @@ TEST_F(FishArowanaTangBora, MouthTimers)
     // Blue tangs: one count for the class, every 102nd call turns the mouth of
     // the fish that makes it, whichever that is.
     CFishBlueTang a, b;
-    g_nBlueTangMouthCalls = 0;
+    CFishBlueTang::s_nMouthCalls = 0;
     float v[4];
     int turnedA = 0, turnedB = 0;
     for (int call = 1; call <= 204; ++call) {

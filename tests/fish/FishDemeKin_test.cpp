@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "fish/FishDemeKin.h"
+#include "fish/FishSpecies.h"
 #include "geometry/MeshValidator.h"
 #include "platform/RuntimeRand.h"
 
@@ -26,11 +28,11 @@ TEST(FishDemeKin, ConstructionDrawsFiveAndTestsTheHeadingTwice)
         EXPECT_EQ(CRuntimeRand::ScriptRemaining(), 0u);
         EXPECT_EQ(fish.m_nHeading, c.heading) << c.first << "," << c.second;
         EXPECT_EQ(fish.m_bFacingLeft, c.facingLeft);
-        EXPECT_EQ(fish.m_fins.counter, 33 % 15);  // the third draw times the mouth
+        EXPECT_EQ(fish.m_mouth.counter, 33 % 15);  // the third draw times the mouth
         EXPECT_EQ(fish.m_nSize, 4);
         EXPECT_EQ(fish.m_fSpeed, 0.21f);
         EXPECT_EQ(fish.m_bMouthClosed, 1);
-        EXPECT_EQ(fish.m_fins.amp, 0.01f);
+        EXPECT_EQ(fish.m_mouth.amp, 0.01f);
         EXPECT_EQ(fish.m_fJitterLimit, 0.008f);
         EXPECT_EQ(fish.m_fJitterStep, 0.002f);
     }
@@ -101,7 +103,7 @@ TEST(FishDemeKin, MouthTogglesEvery52ndCallFromItsStart)
     const int cases[][2] = {{0, 52}, {7, 45}, {14, 38}};
     for (const auto& c : cases) {
         CFishDemeKin fish;
-        fish.m_fins.counter = c[0];
+        fish.m_mouth.counter = c[0];
         float v[3];
         int call = 0;
         while (fish.m_bMouthClosed) {
@@ -249,4 +251,20 @@ TEST(FishDemeKin, PartDisplacements)
     EXPECT_NEAR(p[0], 4 * (eye.table[8 + 2].x - 0.008f), 1e-6);
     EXPECT_NEAR(p[1], 4 * eye.table[8 + 2].y, 1e-6);
     EXPECT_NEAR(p[2], 4 * (eye.table[8 + 2].z - 0.008f), 1e-6);
+}
+
+// The game draws a fish with the cursor position when its model says it takes
+// one: DemeKin, and no other fish of the table.
+TEST(FishDemeKin, OnlyDemeKinIsDrawnAtTheMouse)
+{
+    int count = 0;
+    const FishSpeciesEntry* table = FishSpeciesTable(&count);
+    int found = 0;
+    for (int i = 0; i < count; ++i) {
+        std::unique_ptr<CFishBase> fish = table[i].create();
+        const bool demeKin = std::strcmp(table[i].name, "demekin") == 0;
+        EXPECT_EQ(fish->MouseDrawn(), demeKin ? static_cast<CFishDemeKin*>(fish.get()) : nullptr) << table[i].name;
+        found += demeKin;
+    }
+    EXPECT_EQ(found, 1);
 }

@@ -274,3 +274,43 @@ TEST(FishDescription, SecondMouthRecordIsSeededAndReadAsDescribed)
         for (int i = 0; i < 4; ++i) EXPECT_EQ(timed[i], fromMouth[i]) << i;
     }
 }
+
+namespace {
+
+// A fish that takes the heading at once: no follower, so no draw in Animate.
+const FishStep kAtOnceSteps[] = {
+    {FishStep::HeadingAtOnce, -1, 5},
+    {FishStep::Body, -1, 6},
+};
+const FishDescription kAtOnce{kInfo, {2, 3, 0.01f, false}, {0.0f, 0, FishPiOver(6), 0.0f, FishPiOver(3)}, {},
+                              kAtOnceSteps, &NoMeshes, kWaveOf};
+
+struct AtOnce : CFishTimedJaws {
+    AtOnce() : CFishTimedJaws(kAtOnce) {}
+    using CFishTimedJaws::Animate;
+};
+
+} // namespace
+
+// Every segment the step names takes the heading in the first frame, with no
+// draw and no lag; the segments behind them are left as they are.
+TEST(FishDescription, HeadingAtOnceFillsItsSegmentsWithoutADraw)
+{
+    CRuntimeRand::Reset();
+    AtOnce fish;
+    for (int heading : {0, 180, 0}) {
+        fish.m_nHeading = heading;
+        FishFrame f;
+        std::fill(f.seg, f.seg + FishFrame::kMaxValues, -1.0f);
+        const uint64_t before = CRuntimeRand::DrawCount();
+        fish.Animate(f);
+        EXPECT_EQ(CRuntimeRand::DrawCount(), before);
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(f.seg[i], static_cast<float>(heading)) << heading << " segment " << i;
+        EXPECT_EQ(f.seg[5], -1.0f) << heading;
+    }
+    EXPECT_EQ(fish.m_fSwimAngle, 0.0f);  // the follower's state is not touched
+    const PartArrayLengths l = DescribedLengths(kAtOnce, 3);
+    EXPECT_EQ(l.seg, 5);
+    EXPECT_EQ(l.tail, 6);
+    EXPECT_EQ(l.wave, 0);  // the heading's array is not a wave
+}

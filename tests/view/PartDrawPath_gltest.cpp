@@ -57,7 +57,7 @@ struct FrameGlobals {
     float pickedX = g_fPickedX, pickedY = g_fPickedY;
     uint8_t pickedXValid = g_bPickedXValid, pickedYValid = g_bPickedYValid;
     uint8_t ownMusic = g_ownMusicOn, soundStopped = g_effectSoundStopped;
-    int mouthCalls = g_nBlueTangMouthCalls;
+    int mouthCalls = CFishBlueTang::s_nMouthCalls;
     // The plants' class-wide sway.
     bool ajisaiBendUp = CPlantAjisai::s_bBendUp, kikuMBendUp = CPlantKikuM::s_bBendUp;
     float callaSway = CPlantCalla::s_fSway, cattleyaSway = CPlantCattleya::s_fSway;
@@ -95,7 +95,7 @@ struct FrameGlobals {
         g_bPickedYValid = pickedYValid;
         g_ownMusicOn = ownMusic;
         g_effectSoundStopped = soundStopped;
-        g_nBlueTangMouthCalls = mouthCalls;
+        CFishBlueTang::s_nMouthCalls = mouthCalls;
         CPlantAjisai::s_bBendUp = ajisaiBendUp;
         CPlantKikuM::s_bBendUp = kikuMBendUp;
         CPlantCalla::s_fSway = callaSway;
