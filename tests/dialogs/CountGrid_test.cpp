@@ -317,3 +317,83 @@ TEST_F(CountGridTest, RandomStopsDrawingOnceTheFishTotalIsReached)
     EXPECT_EQ(grid.Count(3), 1);
     EXPECT_EQ(grid.Count(4), 0);
 }
+
+// A save of the fish dialog while the game runs: the arrays are sized at
+// once, with the very draws of placing each changed kind at its new count in
+// kind order, which is how the counts have always reached the tank.
+TEST_F(CountGridTest, AFishSaveWhileTheGameRunsDrawsAsTheChangedKindsPlaced)
+{
+    CAquariumGame placed;
+    placed.SetFishFactory([](int) { return std::make_unique<CFishSample>(); });
+    // Both tanks start alike.
+    CRuntimeRand::Reset();
+    m_game.SetupLevel(0);
+    CRuntimeRand::Reset();
+    placed.SetupLevel(0);
+
+    CCountGrid grid = Grid(CFishSettingsDlg::kRules);
+    grid.Load(m_path);
+    ASSERT_EQ(grid.Count(0), 15);
+    ClickCell(grid, 0);
+    grid.Delete();
+    ClickCell(grid, 6);
+    grid.Add();
+    grid.Add();
+    ClickCell(grid, 15);
+    grid.Delete();
+
+    CRuntimeRand::Reset();
+    grid.Save(m_path);
+    const uint64_t saveDraws = CRuntimeRand::DrawCount();
+    CRuntimeRand::Reset();
+    placed.SetSpeciesCount(0, 14);
+    placed.SetSpeciesCount(6, 2);
+    placed.SetSpeciesCount(15, 4);
+    EXPECT_EQ(saveDraws, CRuntimeRand::DrawCount());
+    EXPECT_GT(saveDraws, 0u);
+    for (int kind = 0; kind < kFishKindsUsed; ++kind) {
+        ASSERT_EQ(m_game.FishInKind(kind), placed.FishInKind(kind)) << kind;
+        for (int i = 0; i < m_game.FishInKind(kind); ++i) {
+            EXPECT_EQ(m_game.FishAt(kind, i)->m_fPosX, placed.FishAt(kind, i)->m_fPosX) << kind << " " << i;
+            EXPECT_EQ(m_game.FishAt(kind, i)->m_fPosY, placed.FishAt(kind, i)->m_fPosY) << kind << " " << i;
+        }
+    }
+    EXPECT_EQ(FileKey(CFishSettingsDlg::kRules, 6), "2");
+}
+
+namespace {
+
+// The counts' owner as the grid sees it, with no game behind it.
+class FakeFishCounts : public IKindCounts {
+public:
+    int Count(int kind) const override { return m_counts[static_cast<size_t>(kind)]; }
+    void SetCounts(const int* counts) override
+    {
+        m_counts.assign(counts, counts + kFishKinds);
+        ++m_sets;
+    }
+    std::vector<int> m_counts = std::vector<int>(kFishKinds, 0);
+    int m_sets = 0;
+};
+
+}  // namespace
+
+// A save hands every count to the owner once; the fish grid leaves "Fish
+// Number" to the owner, the plants grid writes "Plants Number" itself.
+TEST_F(CountGridTest, ASaveHandsTheCountsToTheirOwnerOnce)
+{
+    for (const CountGridRules* rules : {&CFishSettingsDlg::kRules, &CPlantsSettingsDlg::kRules}) {
+        std::remove(m_path.c_str());
+        ForgetPrivateProfiles();
+        FakeFishCounts owner;
+        CCountGrid grid(*rules, &owner);
+        ClickCell(grid, 3);
+        grid.Add();
+        grid.Save(m_path);
+        EXPECT_EQ(owner.m_sets, 1) << rules->section;
+        EXPECT_EQ(owner.Count(3), 1) << rules->section;
+        EXPECT_EQ(owner.Count(2), 0) << rules->section;
+        EXPECT_EQ(FileKey(*rules, 3), IsFish(*rules) ? "<none>" : "1") << rules->section;
+    }
+    EXPECT_EQ(m_game.FishInKind(3), 0);  // no game took part
+}
