@@ -295,7 +295,7 @@ TEST_F(AquariumWithSettings, ToolBarOpensItAndTheBubbleSliderChangesTheTankAtOnc
     EXPECT_LT(slider, 190);
     EXPECT_EQ(after, 200 - slider);
     EXPECT_LT(took, 100);   // a second's worth of 10 ms ticks
-    EXPECT_EQ(m_record.bubbleNum, slider);
+    EXPECT_EQ(View().m_settings.Record().bubbleNum, slider);
     EXPECT_EQ(Key("QIPAONUM"), std::to_string(slider));
     // The bar closed after the dialog, its tool unchanged.
     ASSERT_TRUE(CGuiDriver::RunUntil([&] { return !View().m_toolPopup.IsOpen(); }));
