@@ -49,12 +49,13 @@ void CLiveSettings::CPlantCounts::SetCounts(const int* counts)
     for (int k = 0; k < kPlantKinds; ++k) m_record.plantCounts[k] = std::clamp(counts[k], 0, kMaxCount);
 }
 
-std::string SettingsFilePath()
-{
-    std::string folder = GetTempFolder();
-    if (folder.empty()) return {};
-    return folder + "Pelagora.ini";
-}
+namespace {
+std::string SettingsFileIn(const std::string& folder) { return folder.empty() ? std::string() : folder + "Pelagora.ini"; }
+}  // namespace
+
+std::string SettingsFilePath() { return SettingsFileIn(GetTempFolder()); }
+
+std::string SettingsFilePathQuietly() { return SettingsFileIn(FindTempFolder()); }
 
 std::array<int, 24> CLiveSettings::WriteDefaults()
 {

@@ -52,6 +52,8 @@ void ClampAquariumSettings(AquariumSettings& settings);
 
 // The settings file: the temporary folder's "Pelagora.ini"; empty without a folder.
 std::string SettingsFilePath();
+// The same without the box that says the folder cannot be had.
+std::string SettingsFilePathQuietly();
 
 // The owner of the live settings record: readers get it by const reference,
 // and it changes only through here.

@@ -3,16 +3,14 @@
 #include <cstdio>
 
 #include "platform/PrivateProfile.h"
-#include "platform/TempFolder.h"
 #include "settings/AquariumSettings.h"
 
 void WriteFishNumberSection(const int* counts, int n)
 {
     // Without a folder the start has said so already; counts change while a
     // dialog is open, and a box for each change would only repeat it.
-    const std::string folder = FindTempFolder();
-    if (folder.empty()) return;
-    const std::string path = folder + "Pelagora.ini";
+    const std::string path = SettingsFilePathQuietly();
+    if (path.empty()) return;
     ProfileEntries entries;
     for (int i = 0; i < n; ++i) {
         char key[16], value[16];
