@@ -108,5 +108,5 @@ void CCountGrid::Save(const std::string& path) const
             entries.emplace_back(m_rules.keyPrefix + std::to_string(i), std::to_string(m_nCounts[static_cast<size_t>(i)]));
         WritePrivateProfileStrings(m_rules.section, entries, path);
     }
-    if (m_pCounts) m_pCounts->SetCounts(m_nCounts.data());
+    if (m_pCounts) m_pCounts->SetCounts(m_nCounts);
 }

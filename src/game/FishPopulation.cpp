@@ -91,17 +91,19 @@ void CFishPopulation::SetCount(int kind, int count)
     if (SizeAndPlace(kind, count)) Tell();
 }
 
-void CFishPopulation::SetCounts(const int* counts)
+void CFishPopulation::SetCounts(std::span<const int> counts)
 {
-    for (int k = 0; k < kFishKindsUsed; ++k)
+    const int given = static_cast<int>(std::min(counts.size(), static_cast<size_t>(kFishKindsUsed)));
+    for (int k = 0; k < given; ++k)
         if (std::clamp(counts[k], 0, kMaxCount) != Count(k)) SizeAndPlace(k, counts[k]);
     // Told even when nothing changed: a dialog's save puts a hand-edited
     // "Fish Number" right.
     Tell();
 }
 
-void CFishPopulation::SetAll(const int* counts)
+void CFishPopulation::SetAll(std::span<const int> counts)
 {
-    for (int k = 0; k < kFishKindsUsed; ++k) SizeAndPlace(k, counts[k]);
+    for (int k = 0; k < kFishKindsUsed; ++k)
+        SizeAndPlace(k, k < static_cast<int>(counts.size()) ? counts[static_cast<size_t>(k)] : Count(k));
     Tell();
 }

@@ -27,14 +27,15 @@ public:
     int Count(int kind) const override;
     // The kinds whose count differs, in kind order, sized as SetCount sizes
     // them; the observers are told even when no count changed.
-    void SetCounts(const int* counts) override;
+    void SetCounts(std::span<const int> counts) override;
     // Sizes a kind's array, making its new fish, and places every fish of
     // it, the old ones too: ten draws each, even at the same count. The
     // observers are told only when the count changed.
     void SetCount(int kind, int count);
-    // A level's population: every kind sized and placed as SetCount does;
-    // the observers are told even when no count changed.
-    void SetAll(const int* counts);
+    // A level's population: every kind sized and placed as SetCount does (a
+    // kind past the end of counts at the count it has); the observers are
+    // told even when no count changed.
+    void SetAll(std::span<const int> counts);
 
     // Fish index of a kind, null when the array holds no such fish.
     CFishBase* At(int kind, int index) const;

@@ -44,9 +44,10 @@ int CLiveSettings::CPlantCounts::Count(int kind) const
     return kind >= 0 && kind < kPlantKinds ? m_record.plantCounts[kind] : 0;
 }
 
-void CLiveSettings::CPlantCounts::SetCounts(const int* counts)
+void CLiveSettings::CPlantCounts::SetCounts(std::span<const int> counts)
 {
-    for (int k = 0; k < kPlantKinds; ++k) m_record.plantCounts[k] = std::clamp(counts[k], 0, kMaxCount);
+    const size_t given = std::min(counts.size(), static_cast<size_t>(kPlantKinds));
+    for (size_t k = 0; k < given; ++k) m_record.plantCounts[k] = std::clamp(counts[k], 0, kMaxCount);
 }
 
 namespace {

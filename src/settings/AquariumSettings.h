@@ -83,7 +83,7 @@ private:
     public:
         explicit CPlantCounts(AquariumSettings& record) : m_record(record) {}
         int Count(int kind) const override;
-        void SetCounts(const int* counts) override;
+        void SetCounts(std::span<const int> counts) override;
 
     private:
         AquariumSettings& m_record;

@@ -1,4 +1,5 @@
 #pragma once
+#include <span>
 
 // Counts per kind that a settings grid shows and changes: the fish of each
 // species slot (the game's population) or the plants of each kind (the live
@@ -7,9 +8,10 @@ class IKindCounts {
 public:
     virtual ~IKindCounts() = default;
     virtual int Count(int kind) const = 0;
-    // Every kind's count at once, in kind order, each held to 0..50; a kind
-    // whose count changed takes its new count at once.
-    virtual void SetCounts(const int* counts) = 0;
+    // The kinds' counts at once, from kind 0 in order, each held to 0..50; a
+    // kind whose count changed takes its new count at once. Kinds past the
+    // end of counts, and counts past the last kind, are left alone.
+    virtual void SetCounts(std::span<const int> counts) = 0;
 };
 
 // Told once each time the fish counts are set.

@@ -3,6 +3,7 @@
 // running game's fish arrays looked at after each step.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -367,9 +368,9 @@ namespace {
 class FakeFishCounts : public IKindCounts {
 public:
     int Count(int kind) const override { return m_counts[static_cast<size_t>(kind)]; }
-    void SetCounts(const int* counts) override
+    void SetCounts(std::span<const int> counts) override
     {
-        m_counts.assign(counts, counts + kFishKinds);
+        std::copy_n(counts.begin(), std::min(counts.size(), m_counts.size()), m_counts.begin());
         ++m_sets;
     }
     std::vector<int> m_counts = std::vector<int>(kFishKinds, 0);

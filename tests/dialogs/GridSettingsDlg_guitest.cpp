@@ -24,9 +24,9 @@ class FakeCounts : public IKindCounts {
 public:
     FakeCounts(int kinds, bool fishNumber) : m_counts(static_cast<size_t>(kinds)), m_bFishNumber(fishNumber) {}
     int Count(int kind) const override { return m_counts[static_cast<size_t>(kind)]; }
-    void SetCounts(const int* counts) override
+    void SetCounts(std::span<const int> counts) override
     {
-        m_counts.assign(counts, counts + m_counts.size());
+        std::copy_n(counts.begin(), std::min(counts.size(), m_counts.size()), m_counts.begin());
         if (m_bFishNumber) m_file.OnFishCountsChanged(*this);
     }
     void Reset() { std::fill(m_counts.begin(), m_counts.end(), 0); }

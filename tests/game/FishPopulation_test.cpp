@@ -78,10 +78,19 @@ TEST_F(FishPopulationTest, CountsAreHeldToFiftyAndAreTheArrays)
         EXPECT_EQ(m_population.At(c.kind, c.held), nullptr);
     }
     std::vector<int> asked = Counts({{1, 70}, {2, -1}, {4, 3}});
-    m_population.SetCounts(asked.data());
+    m_population.SetCounts(asked);
     EXPECT_EQ(m_population.Count(1), 50);
     EXPECT_EQ(m_population.Count(2), 0);
     EXPECT_EQ(m_population.Count(4), 3);
+    // A shorter list sets the kinds it reaches; a longer one stops at kind 24.
+    const std::vector<int> twoKinds = {7, 0};
+    m_population.SetCounts(twoKinds);
+    EXPECT_EQ(m_population.Count(0), 7);
+    EXPECT_EQ(m_population.Count(1), 0);
+    EXPECT_EQ(m_population.Count(4), 3);
+    const std::vector<int> longer(40, 1);
+    m_population.SetCounts(longer);
+    EXPECT_EQ(Held(), std::vector<int>(kFishKinds, 1));
     for (int kind : {-1, 25, 100}) {
         m_population.SetCount(kind, 4);
         EXPECT_EQ(m_population.Count(kind), 0) << kind;
@@ -95,11 +104,11 @@ TEST_F(FishPopulationTest, CountsAreHeldToFiftyAndAreTheArrays)
 TEST_F(FishPopulationTest, ObserversAreToldOncePerChangeWithTheNewCounts)
 {
     const std::vector<int> first = Counts({{2, 4}, {9, 1}, {24, 1}});
-    m_population.SetCounts(first.data());
+    m_population.SetCounts(first);
     ASSERT_EQ(m_log.m_told.size(), 1u);
     EXPECT_EQ(m_log.m_told[0], first);
 
-    m_population.SetCounts(first.data());
+    m_population.SetCounts(first);
     EXPECT_EQ(m_log.m_told.size(), 2u);
 
     m_population.SetCount(2, 4);  // placed anew, no count changed
@@ -109,8 +118,8 @@ TEST_F(FishPopulationTest, ObserversAreToldOncePerChangeWithTheNewCounts)
     EXPECT_EQ(m_log.m_told[2], Counts({{2, 6}, {9, 1}, {24, 1}}));
 
     const std::vector<int> level = Counts({{0, 15}, {8, 1}, {24, 1}});
-    m_population.SetAll(level.data());
-    m_population.SetAll(level.data());
+    m_population.SetAll(level);
+    m_population.SetAll(level);
     ASSERT_EQ(m_log.m_told.size(), 5u);
     EXPECT_EQ(m_log.m_told[4], level);
 
@@ -127,7 +136,7 @@ TEST_F(FishPopulationTest, SetCountsDrawsAsTheChangedKindsPlacedInOrder)
 {
     const uint64_t ctor = SampleConstructionDraws();
     const std::vector<int> start = Counts({{3, 2}, {5, 1}, {24, 1}});
-    m_population.SetCounts(start.data());
+    m_population.SetCounts(start);
 
     struct Step {
         std::vector<int> counts;
@@ -140,7 +149,7 @@ TEST_F(FishPopulationTest, SetCountsDrawsAsTheChangedKindsPlacedInOrder)
     };
     for (const Step& s : steps) {
         const uint64_t before = CRuntimeRand::DrawCount();
-        m_population.SetCounts(s.counts.data());
+        m_population.SetCounts(s.counts);
         EXPECT_EQ(CRuntimeRand::DrawCount() - before, s.draws) << &s - steps;
         EXPECT_EQ(Held(), s.counts) << &s - steps;
     }
@@ -175,7 +184,7 @@ TEST_F(FishPopulationTest, TheGameWritesFishNumberForEveryChange)
     std::vector<int> chosen = level0;
     chosen[6] = 2;
     chosen[15] = 0;
-    game.FishCounts().SetCounts(chosen.data());
+    game.FishCounts().SetCounts(chosen);
     EXPECT_EQ(section(), expected(chosen));
     EXPECT_EQ(log.m_told.size(), 2u);
 

@@ -25,7 +25,10 @@ namespace {
 class HeldCounts : public IKindCounts {
 public:
     int Count(int kind) const override { return m_counts[kind]; }
-    void SetCounts(const int* counts) override { std::copy(counts, counts + 25, m_counts); }
+    void SetCounts(std::span<const int> counts) override
+    {
+        std::copy_n(counts.begin(), std::min(counts.size(), std::size(m_counts)), m_counts);
+    }
 
 private:
     int m_counts[25] = {};
