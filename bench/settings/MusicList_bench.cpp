@@ -33,7 +33,8 @@ void BM_StartWithPlaylist(benchmark::State& state)
         WriteListFile(ini, rows);
         ForgetPrivateProfiles();  // a new process knows nothing of the file
         state.ResumeTiming();
-        WriteDefaultSettingsRecord();
+        AquariumSettings record{};
+        CLiveSettings(record).WriteDefaults();
         FakeMusicPlayer player;
         CMusicPlaylist list(player, ini);
         list.Init(1000);

@@ -163,7 +163,7 @@ void CMainFrame::StartAtBenchLevel()
     if (const char* plants = std::getenv("PELAGORA_BENCH_PLANTS"); plants && std::strcmp(plants, "all") == 0) {
         int counts[kPlantKinds];
         std::fill(std::begin(counts), std::end(counts), 1);
-        ApplyPlantCounts(counts);
+        m_view.m_settings.PlantCounts().SetCounts(counts);
     }
 }
 

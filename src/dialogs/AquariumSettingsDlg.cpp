@@ -62,9 +62,10 @@ std::optional<COLORREF> ChooseWithColourDialog()
 
 }  // namespace
 
-CAquariumSettingsDlg::CAquariumSettingsDlg(wxWindow* parent)
+CAquariumSettingsDlg::CAquariumSettingsDlg(wxWindow* parent, CLiveSettings& live)
     : wxDialog(parent, wxID_ANY, "Pelagora", wxDefaultPosition, wxDefaultSize, wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX),
       m_chooseColour(ChooseWithColourDialog),
+      m_form(live),
       m_timer(this, kSaveTimer)
 {
     SetFont(DialogFont());

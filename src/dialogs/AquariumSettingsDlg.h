@@ -24,7 +24,8 @@
 // Cancel, Escape, the close box). Run it with ShowModal.
 class CAquariumSettingsDlg : public wxDialog, public IBackgroundPainter {
 public:
-    explicit CAquariumSettingsDlg(wxWindow* parent);
+    // live: the settings the dialog applies its values to.
+    CAquariumSettingsDlg(wxWindow* parent, CLiveSettings& live);
     ~CAquariumSettingsDlg() override;
 
     // Reads the section into the values and the controls.

@@ -93,7 +93,7 @@ AquariumSettings CAquariumSettingsForm::SaveSettings()
 {
     WriteAquariumSection(Held(true), SettingsFilePath());
     const AquariumSettings record = Record();
-    ApplyAquariumSettings(record);
+    m_live.ApplyTankValues(record);
     return record;
 }
 

@@ -8,10 +8,12 @@
 // The aquarium settings dialog's values and what its commands do to them,
 // without a window: the dialog shows these members and hands every click to
 // the handlers below. LoadSettings reads section "Aquarium Settings",
-// SaveSettings writes its 24 keys and applies them to g_settings; the keys,
-// their texts and ranges are the settings table's.
+// SaveSettings writes its 24 keys and applies them to the live settings; the
+// keys, their texts and ranges are the settings table's.
 class CAquariumSettingsForm {
 public:
+    explicit CAquariumSettingsForm(CLiveSettings& live) : m_live(live) {}
+
     // Slider positions as the dialog's four sliders hold them.
     struct SliderPositions {
         int volume, bubbleNum, fogDensity, lightIntensity;
@@ -74,6 +76,8 @@ public:
     int m_nBackgroundStep = 0;
 
 private:
+    CLiveSettings& m_live;
+
     // The record as the dialog holds it; with the phases, as the file keeps it.
     AquariumSettings Held(bool withPhases) const;
     static void Flip(uint8_t& flag) { flag = flag ? 0 : 1; }

@@ -7,7 +7,8 @@
 #include "platform/PrivateProfile.h"
 #include "platform/RuntimeRand.h"
 
-CCountGrid::CCountGrid(const CountGridRules& rules) : m_rules(rules), m_nCounts(static_cast<size_t>(rules.cells), 0) {}
+CCountGrid::CCountGrid(const CountGridRules& rules, IKindCounts* counts)
+    : m_rules(rules), m_pCounts(counts), m_nCounts(static_cast<size_t>(rules.cells), 0) {}
 
 CCountGrid::CellRect CCountGrid::Cell(int i) const
 {
@@ -101,11 +102,11 @@ void CCountGrid::Load(const std::string& path)
 
 void CCountGrid::Save(const std::string& path) const
 {
-    if (!path.empty()) {
+    if (m_rules.gridWritesSection && !path.empty()) {
         ProfileEntries entries;
         for (int i = 0; i < m_rules.cells; ++i)
             entries.emplace_back(m_rules.keyPrefix + std::to_string(i), std::to_string(m_nCounts[static_cast<size_t>(i)]));
         WritePrivateProfileStrings(m_rules.section, entries, path);
     }
-    if (m_rules.apply) m_rules.apply(m_nCounts.data());
+    if (m_pCounts) m_pCounts->SetCounts(m_nCounts);
 }

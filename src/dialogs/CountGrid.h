@@ -2,15 +2,19 @@
 #include <string>
 #include <vector>
 
+#include "settings/KindCounts.h"
+
 // What tells the fish grid from the plants grid: the number of cells, the
-// limits, the settings-file section and where the counts go.
+// limits and the settings-file section.
 struct CountGridRules {
     int cells;              // cells in use, from cell 0
     int cellMax;            // the highest value of one cell, by Add or from the file
     int totalMax;           // Add and Random stop at this total; 0 for no limit
     const char* section;    // settings-file section
     const char* keyPrefix;  // key of cell k: prefix + k
-    void (*apply)(const int* counts);
+    // Whether Save writes the section; false where the counts' owner keeps
+    // the section in step with them (the fish population).
+    bool gridWritesSection;
 };
 
 // The counts behind a settings grid: 5 cells to a row, 100 x 90 pixels each,
@@ -32,7 +36,8 @@ public:
     };
     enum Arrow { Left, Right, Up, Down };
 
-    explicit CCountGrid(const CountGridRules& rules);
+    // counts: where Save sends the counts; null for nowhere.
+    CCountGrid(const CountGridRules& rules, IKindCounts* counts);
 
     int Cells() const { return m_rules.cells; }
     const CountGridRules& Rules() const { return m_rules; }
@@ -60,13 +65,15 @@ public:
     // as 0, every value is held to 0..cellMax, and where the grid has a total
     // limit, the cells in order are held so that their total stays within it.
     void Load(const std::string& path);
-    // Writes every cell's key (when there is a file), then applies the counts.
+    // Writes every cell's key (when the grid writes its section and there is
+    // a file), then hands the counts to their owner.
     void Save(const std::string& path) const;
 
 private:
     bool IsCell(int i) const { return i >= 0 && i < m_rules.cells; }
 
     CountGridRules m_rules;
+    IKindCounts* m_pCounts;
     std::vector<int> m_nCounts;
     int m_nSelected = -1;
 };

@@ -3,9 +3,9 @@
 #include "res/UiArt.h"
 #include "settings/AquariumSettings.h"
 
-const CountGridRules CFishSettingsDlg::kRules = {kFishKinds, 50, 50, "Fish Number", "Fish", &ApplyFishCounts};
+const CountGridRules CFishSettingsDlg::kRules = {kFishKinds, 50, 50, "Fish Number", "Fish", false};
 
-CFishSettingsDlg::CFishSettingsDlg(wxWindow* parent)
-    : CGridSettingsDlg(parent, "Pelagora - Fish Settings", kRules, IDB_FISH_GRID, wxPoint(9 * 2, 245 * 2))
+CFishSettingsDlg::CFishSettingsDlg(wxWindow* parent, IKindCounts& fishCounts)
+    : CGridSettingsDlg(parent, "Pelagora - Fish Settings", kRules, &fishCounts, IDB_FISH_GRID, wxPoint(9 * 2, 245 * 2))
 {
 }

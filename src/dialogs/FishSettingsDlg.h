@@ -2,10 +2,11 @@
 #include "dialogs/GridSettingsDlg.h"
 
 // How many fish swim per species slot: 25 cells, slots 0 to 23 and the
-// player's fish kind, at most 50 fish in all. The counts live in section
-// "Fish Number" and reach the tank through ApplyFishCounts.
+// player's fish kind, at most 50 fish in all. The grid reads section "Fish
+// Number" and hands the counts to the fish population, which sizes the
+// arrays and keeps the section in step.
 class CFishSettingsDlg : public CGridSettingsDlg {
 public:
-    explicit CFishSettingsDlg(wxWindow* parent);
+    CFishSettingsDlg(wxWindow* parent, IKindCounts& fishCounts);
     static const CountGridRules kRules;
 };

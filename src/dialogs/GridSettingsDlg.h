@@ -23,9 +23,9 @@ public:
     static constexpr int kClientWidth = 512;
     static constexpr int kClientHeight = 540;
 
-    // The link's top-left corner in client pixels.
-    CGridSettingsDlg(wxWindow* parent, const wxString& title, const CountGridRules& rules, int pictureId,
-                     const wxPoint& linkAt);
+    // The link's top-left corner in client pixels; counts: whose counts the grid changes.
+    CGridSettingsDlg(wxWindow* parent, const wxString& title, const CountGridRules& rules, IKindCounts* counts,
+                     int pictureId, const wxPoint& linkAt);
     ~CGridSettingsDlg() override;
 
     CCountGrid& Grid() { return m_grid; }

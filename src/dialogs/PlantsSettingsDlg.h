@@ -3,9 +3,9 @@
 
 // Which of the 17 plant kinds the tank shows: one cell per kind, 0 off and 1
 // on. The values live in section "Plants Number", which only this dialog
-// reads and writes, and reach the tank through ApplyPlantCounts.
+// reads and writes, and reach the tank through the live settings' plant counts.
 class CPlantsSettingsDlg : public CGridSettingsDlg {
 public:
-    explicit CPlantsSettingsDlg(wxWindow* parent);
+    CPlantsSettingsDlg(wxWindow* parent, IKindCounts& plantCounts);
     static const CountGridRules kRules;
 };

@@ -1,15 +1,11 @@
 #include "game/AquariumGame.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "fish/FishDemeKin.h"
-#include "fish/FishSpecies.h"
 #include "game/GameClock.h"
 #include "game/LevelTable.h"
-#include "geometry/FloorGrid.h"
 #include "geometry/TankBounds.h"
-#include "platform/PrivateProfile.h"
 #include "platform/RuntimeRand.h"
 #include "platform/TickCount.h"
 #include "settings/AquariumSettings.h"
@@ -21,107 +17,49 @@ bool InFront(bool facingLeft, float headX, float x) { return facingLeft ? headX 
 
 }  // namespace
 
-CAquariumGame::CAquariumGame(IGameEvents* events) : m_pEvents(events) {}
+CAquariumGame::CAquariumGame(IGameEvents* events) : m_pEvents(events) { m_population.AddObserver(&m_fishNumberFile); }
 
 // ---- population and levels ----
 
-std::unique_ptr<CFishBase> CAquariumGame::CreateFish(int kind)
-{
-    if (m_fishFactory) return m_fishFactory(kind);
-    const FishSpeciesEntry* entry = FindFishSpecies(kind);
-    return entry ? entry->create() : nullptr;
-}
-
-void CAquariumGame::SetSpeciesCount(int kind, int count)
-{
-    if (kind < 0 || kind >= kFishKindsUsed) return;
-    if (count < 0) count = 0;
-    const int w = static_cast<int>(kTank.right - kTank.left);
-    const int h = static_cast<int>(kTank.top - kTank.bottom);
-    auto& fish = m_fishArrays[kind];
-    if (count < static_cast<int>(fish.size())) fish.resize(count);
-    // New fish are built at the end in index order; their constructors draw
-    // before any of the placement draws below. A kind whose class is not
-    // built has no fish to make.
-    while (static_cast<int>(fish.size()) < count) {
-        std::unique_ptr<CFishBase> made = CreateFish(kind);
-        if (!made) break;
-        fish.push_back(std::move(made));
-    }
-    for (auto& f : fish) {
-        rt_rand();
-        rt_rand();
-        const int row = rt_rand() % w;
-        const int height = rt_rand() % h;
-        rt_rand();
-        rt_rand();
-        rt_rand();
-        rt_rand();
-        rt_rand();
-        rt_rand();
-        if (f->m_fPosX == 0.0f) {
-            f->m_fPosX = g_floorGrid[row][20].x;
-            f->m_fPosY = kind == kPlayerKind ? -30.5f : height + kTank.bottom;
-            f->m_fPosZ = -75.0f;
-        }
-        if (kind == kPlayerKind) f->SetSwimRange(-50.0f, 50.0f, 3.0f, -30.5f, -75.0f, -75.0f);
-        else f->SetSwimRange(-50.0f, 50.0f, 3.0f, -22.0f, -75.0f, -75.0f);
-    }
-}
+void CAquariumGame::SetSpeciesCount(int kind, int count) { m_population.SetCount(kind, count); }
 
 void CAquariumGame::SetFishCount(int kind, int count)
 {
     if (kind < 0 || kind >= kFishKindsUsed) return;
     int counts[kFishKindsUsed];
-    for (int k = 0; k < kFishKindsUsed; ++k) counts[k] = g_settings.fishCounts[k];
+    for (int k = 0; k < kFishKindsUsed; ++k) counts[k] = m_population.Count(k);
     counts[kind] = count;
-    ApplyFishCounts(counts);  // clamps and flags
-    ApplyChangedCounts();
-}
-
-void CAquariumGame::ApplyChangedCounts()
-{
-    for (int k = 0; k < kFishKindsUsed; ++k) {
-        if (!g_settings.fishChanged[k]) continue;
-        SetSpeciesCount(k, g_settings.fishCounts[k]);
-        g_settings.fishChanged[k] = 0;
-    }
+    m_population.SetCounts(counts);
 }
 
 void CAquariumGame::SetupLevel(int level)
 {
-    const std::string path = SettingsFilePath();
     if (level > 0) {
         m_nLevel = level;
         if (m_pEvents) m_pEvents->OnLevelChanged(level);
     }
-    for (int& c : g_settings.fishCounts) c = 0;
-    g_settings.fishCounts[kPlayerKind] = 1;
-    for (int k = 0; k <= 12; ++k) g_settings.plantCounts[k] = 0;
+    int fish[kFishKindsUsed] = {};
+    fish[kPlayerKind] = 1;
+    bool plantOn[13] = {};
     GameLevel row;
     if (GetGameLevel(level, row)) {
-        for (int k = 0; k < kFishKindsUsed; ++k) g_settings.fishCounts[k] = row.fishCounts[k];
-        for (int k = 0; k <= 12; ++k)
-            if (row.plantOn[k]) g_settings.plantCounts[k] = 1;
+        for (int k = 0; k < kFishKindsUsed; ++k) fish[k] = row.fishCounts[k];
+        for (int k = 0; k <= 12; ++k) plantOn[k] = row.plantOn[k];
     }
-    if (!path.empty()) {
-        ProfileEntries entries;
-        for (int i = 0; i < kFishKindsUsed; ++i) {
-            char key[16], value[16];
-            std::snprintf(key, sizeof key, "Fish%d", i);
-            std::snprintf(value, sizeof value, "%d", g_settings.fishCounts[i]);
-            entries.emplace_back(key, value);
-        }
-        WritePrivateProfileStrings("Fish Number", entries, path);
+    // Kinds 13..16 keep what the plants dialog chose.
+    if (m_pPlants) {
+        int plants[kPlantKinds];
+        for (int k = 0; k < kPlantKinds; ++k) plants[k] = k <= 12 ? (plantOn[k] ? 1 : 0) : m_pPlants->Count(k);
+        m_pPlants->SetCounts(plants);
     }
-    for (int k = 0; k < kFishKindsUsed; ++k) SetSpeciesCount(k, g_settings.fishCounts[k]);
+    m_population.SetAll(fish);
 }
 
 void CAquariumGame::RestartGame()
 {
     for (int slot = 0; slot < kSpeciesSlots; ++slot) {
         const int count = FishInKind(slot);
-        for (int i = 0; i < count; ++i) m_fishArrays[slot][i]->m_bHidden = 0;
+        for (int i = 0; i < count; ++i) m_population.At(slot, i)->m_bHidden = 0;
     }
     m_nLives = 3;
     m_nScore = 0;
@@ -144,28 +82,16 @@ void CAquariumGame::RestartGame()
 
 void CAquariumGame::ResetClock() { m_dwStartTick = GetTickCount(); }
 
-CFishBase* CAquariumGame::FishAt(int kind, int index)
-{
-    if (kind < 0 || kind >= kFishKindsUsed || index < 0) return nullptr;
-    auto& fish = m_fishArrays[kind];
-    return index < static_cast<int>(fish.size()) ? fish[index].get() : nullptr;
-}
+CFishBase* CAquariumGame::FishAt(int kind, int index) { return m_population.At(kind, index); }
 
-int CAquariumGame::FishInKind(int kind) const
-{
-    if (kind < 0 || kind >= kFishKindsUsed) return 0;
-    // Outside the fish pass a count can run ahead of its array.
-    const int count = g_settings.fishCounts[kind];
-    const int size = static_cast<int>(m_fishArrays[kind].size());
-    return count < size ? (count > 0 ? count : 0) : size;
-}
+int CAquariumGame::FishInKind(int kind) const { return m_population.Count(kind); }
 
 void CAquariumGame::ShowAllFish()
 {
     // Slots 20 to 23 keep their hidden fish.
     for (int slot = 0; slot < 20; ++slot) {
         const int n = FishInKind(slot);
-        for (int i = 0; i < n; ++i) m_fishArrays[slot][i]->m_bHidden = 0;
+        for (int i = 0; i < n; ++i) m_population.At(slot, i)->m_bHidden = 0;
     }
 }
 
@@ -183,7 +109,7 @@ GameSnapshot CAquariumGame::Snapshot() const
     s.playerHidden = m_playerFish.m_fish.m_bHidden != 0;
     for (int i = 0; i < 5; ++i) s.scorePopups[i] = m_scorePopups[i];
     s.nextScorePopup = m_nNextScorePopup;
-    for (int k = 0; k < kFishKindsUsed; ++k) s.fishMade[k] = static_cast<int>(m_fishArrays[k].size());
+    for (int k = 0; k < kFishKindsUsed; ++k) s.fishMade[k] = m_population.Count(k);
     return s;
 }
 
@@ -248,7 +174,7 @@ void CAquariumGame::DrawFishPass(const GameInput& in, IFishEmitter& out)
         out.BindFishTexture(slot);
         const int count = FishInKind(slot);
         for (int i = 0; i < count; ++i) {
-            CFishBase& fish = *m_fishArrays[slot][i];
+            CFishBase& fish = *m_population.At(slot, i);
             if (fish.m_bHidden) continue;
             m_bNoFishDrawn = 0;
             DrawOneFish(slot, fish, in, out);
@@ -335,7 +261,7 @@ void CAquariumGame::CheckPlayerCatch(int slot, int index)
     CFishBenizake& player = m_playerFish.m_fish;
     // A player's fish hidden by a hit eats nothing until the game goes on.
     if (player.m_bHidden) return;
-    for (int n = 0; n < g_settings.fishCounts[kPlayerKind]; ++n) {
+    for (int n = 0; n < m_population.Count(kPlayerKind); ++n) {
         const float px = player.m_headPoint[0], py = player.m_headPoint[1];
         const float dx = std::fabs(px - prey->m_fPosX), dy = std::fabs(py - prey->m_fPosY);
         const bool playerLeft = player.m_bFacingLeft != 0;
@@ -396,7 +322,7 @@ void CAquariumGame::PredatorCatch(int predatorSlot, int slot, int index)
     if (!prey) return;
     const int predators = FishInKind(predatorSlot);
     for (int j = 0; j < predators; ++j) {
-        CFishBase& predator = *m_fishArrays[predatorSlot][j];
+        CFishBase& predator = *m_population.At(predatorSlot, j);
         const float hx = predator.m_headPoint[0], hy = predator.m_headPoint[1];
         if (prey->m_bHidden) continue;
         const float dx = std::fabs(hx - prey->m_fPosX), dy = std::fabs(hy - prey->m_fPosY);

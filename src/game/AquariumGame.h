@@ -7,9 +7,11 @@
 
 #include "fish/FishBase.h"
 #include "game/FishEmitter.h"
+#include "game/FishPopulation.h"
 #include "game/PlayerFish.h"
 #include "game/SpeciesSlots.h"
 #include "game/Tool.h"
+#include "settings/KindCounts.h"
 
 // A floating score text over an eaten fish.
 struct ScorePopup {
@@ -64,7 +66,7 @@ struct GameSnapshot {
     bool playerHidden = false;
     ScorePopup scorePopups[5] = {};
     int nextScorePopup = 0;
-    // The fish made of each kind (a count can run ahead of its array).
+    // The fish of each kind.
     int fishMade[kFishKindsUsed] = {};
 };
 
@@ -84,19 +86,21 @@ public:
 
     void SetEvents(IGameEvents* events) { m_pEvents = events; }
     // Makes the fish of a kind; by default (null) the species table's class.
-    void SetFishFactory(std::function<std::unique_ptr<CFishBase>(int kind)> factory)
-    {
-        m_fishFactory = std::move(factory);
-    }
+    void SetFishFactory(CFishPopulation::Factory factory) { m_population.SetFactory(std::move(factory)); }
+    // Where a level's plant kinds 0..12 go (the live settings); null for nowhere.
+    void SetPlantCounts(IKindCounts* plants) { m_pPlants = plants; }
+    // The fish counts as the dialogs see and change them.
+    IKindCounts& FishCounts() { return m_population; }
+    // Told after the fish counts changed (the settings file is told already).
+    void AddFishCountsObserver(IFishCountsObserver* observer) { m_population.AddObserver(observer); }
+    void RemoveFishCountsObserver(IFishCountsObserver* observer) { m_population.RemoveObserver(observer); }
 
-    // Start of a game or a level: fills the fish and plant counts from the
-    // level table, writes "Fish Number" and sizes every array.
+    // Start of a game or a level: the level table's plant kinds 0..12 and
+    // fish, every array sized and placed, "Fish Number" written.
     void SetupLevel(int level);
-    // The one way a fish count changes: the settings record and the array.
+    // One kind's count, as a dialog changes it: nothing when it stays.
     void SetFishCount(int kind, int count);
-    // Sizes the arrays whose counts the settings flagged as changed.
-    void ApplyChangedCounts();
-    // Sizes a kind's array to count, making and placing its new fish.
+    // Sizes a kind's array to count, making its new fish, and places all of them.
     void SetSpeciesCount(int kind, int count);
     void RestartGame();
     void ResetClock();
@@ -116,7 +120,7 @@ public:
 
     // Fish j of a kind, null when the array holds no such fish.
     CFishBase* FishAt(int kind, int index);
-    // How many fish of a kind the passes go through: the count, never past the array.
+    // How many fish of a kind there are: its array's size.
     int FishInKind(int kind) const;
     GameSnapshot Snapshot() const;
     void SetScreenSize(int width, int height) { m_playerFish.SetScreenSize(width, height); }
@@ -128,7 +132,6 @@ private:
     // Tests and benchmarks set up a state the rules then act on.
     friend struct GameTestAccess;
 
-    std::unique_ptr<CFishBase> CreateFish(int kind);
     void DrawOneFish(int slot, CFishBase& fish, const GameInput& in, IFishEmitter& out);
     void DrawPlayerFish(uint8_t facingLeft, int mouseX, int mouseY, IFishEmitter& out);
     void RecordDrawnFish(float x, float y, float z, int slot, int n);
@@ -136,7 +139,7 @@ private:
     void PredatorCatch(int predatorSlot, int slot, int index);
     void SetShownLives(int lives);
 
-    std::vector<std::unique_ptr<CFishBase>> m_fishArrays[kFishKindsUsed];
+    CFishPopulation m_population;
     CPlayerFish m_playerFish;
     ScorePopup m_scorePopups[5] = {};
     int m_nNextScorePopup = 0;
@@ -149,8 +152,9 @@ private:
     uint8_t m_bGameOverAllowed = 1;
     std::string m_strGameTime;
     DrawnFish m_drawnFish[3668] = {};
-    std::function<std::unique_ptr<CFishBase>(int kind)> m_fishFactory;
     IGameEvents* m_pEvents;
+    IKindCounts* m_pPlants = nullptr;
+    CFishNumberFile m_fishNumberFile;
     int m_nShownLives = 3;
     bool m_bContactTested = false;
 };

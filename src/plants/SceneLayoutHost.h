@@ -22,7 +22,7 @@ public:
     // The bubble emitter: Init with 200 particles, shown, then 200 warm-up
     // draws with (200 - bubbleNum, false, lightIntensity).
     virtual void InitBubbles() = 0;
-    // SetSpeciesCount(k, g_settings.fishCounts[k]) for k = 0 to 24.
+    // SetSpeciesCount(k, the count of kind k) for k = 0 to 24.
     virtual void SizeFishArrays() = 0;
     // Emit the vertical and the horizontal picking strip into the list being compiled.
     virtual void BuildStripListX() = 0;

@@ -1,7 +1,6 @@
 #include "settings/AquariumSettings.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 #include <type_traits>
 #include <variant>
@@ -16,15 +15,6 @@ AquariumSettings g_settings{};
 namespace {
 
 constexpr int kMaxCount = 50;
-
-template <int N>
-void ApplyCounts(const int counts[N], int (&stored)[N], uint8_t (&changed)[N])
-{
-    for (int i = 0; i < N; ++i) {
-        if (stored[i] != counts[i]) changed[i] = 1;
-        stored[i] = std::clamp(counts[i], 0, kMaxCount);
-    }
-}
 
 }  // namespace
 
@@ -41,46 +31,36 @@ void ClampAquariumSettings(AquariumSettings& s)
     }
 }
 
-void ApplyAquariumSettings(AquariumSettings s)
+void CLiveSettings::ApplyTankValues(AquariumSettings s)
 {
     // The scene indexes textures by the background and divides by the light.
     ClampAquariumSettings(s);
     for (const AquariumSetting& setting : kAquariumSettings)
-        std::visit([&](auto field) { g_settings.*field = s.*field; }, setting.field);
+        std::visit([&](auto field) { m_record.*field = s.*field; }, setting.field);
+}
+
+int CLiveSettings::CPlantCounts::Count(int kind) const
+{
+    return kind >= 0 && kind < kPlantKinds ? m_record.plantCounts[kind] : 0;
+}
+
+void CLiveSettings::CPlantCounts::SetCounts(std::span<const int> counts)
+{
+    const size_t given = std::min(counts.size(), static_cast<size_t>(kPlantKinds));
+    for (size_t k = 0; k < given; ++k) m_record.plantCounts[k] = std::clamp(counts[k], 0, kMaxCount);
 }
 
 namespace {
-std::function<void()>& FishCountsListener()
-{
-    static std::function<void()> listener;
-    return listener;
-}
+std::string SettingsFileIn(const std::string& folder) { return folder.empty() ? std::string() : folder + "Pelagora.ini"; }
 }  // namespace
 
-void SetFishCountsListener(std::function<void()> listener) { FishCountsListener() = std::move(listener); }
+std::string SettingsFilePath() { return SettingsFileIn(GetTempFolder()); }
 
-void ApplyFishCounts(const int counts[kFishKinds])
-{
-    ApplyCounts<kFishKinds>(counts, g_settings.fishCounts, g_settings.fishChanged);
-    if (FishCountsListener()) FishCountsListener()();
-}
+std::string SettingsFilePathQuietly() { return SettingsFileIn(FindTempFolder()); }
 
-void ApplyPlantCounts(const int counts[kPlantKinds])
-{
-    ApplyCounts<kPlantKinds>(counts, g_settings.plantCounts, g_settings.plantChanged);
-}
-
-std::string SettingsFilePath()
-{
-    std::string folder = GetTempFolder();
-    if (folder.empty()) return {};
-    return folder + "Pelagora.ini";
-}
-
-void WriteDefaultSettingsRecord()
+std::array<int, 24> CLiveSettings::WriteDefaults()
 {
     const std::string path = SettingsFilePath();
-    AquariumSettings& g = g_settings;
 
     // Each section changes the file once.
     if (!path.empty()) {
@@ -88,24 +68,13 @@ void WriteDefaultSettingsRecord()
         for (const AquariumSetting& s : kAquariumSettings) texts.emplace_back(s.key, s.startText);
         WritePrivateProfileStrings(kAquariumSection, texts, path);
     }
-    for (const AquariumSetting& s : kAquariumSettings) SetSettingValue(s, s.startValue, g);
+    for (const AquariumSetting& s : kAquariumSettings) SetSettingValue(s, s.startValue, m_record);
 
     // One draw per slot, forced slots included: the draws shift the rest of the run.
-    ProfileEntries fish;
-    for (int i = 0; i < 24; ++i) {
-        g.fishCounts[i] = rt_rand() % 2;
-        g.fishCounts[8] = 1;
-        g.fishCounts[10] = 1;
-        g.fishCounts[14] = 0;
-        g.fishCounts[17] = 0;
-        g.fishCounts[20] = 0;
-        g.fishCounts[22] = 0;
-        if (!path.empty()) {
-            char key[16], value[16];
-            std::snprintf(key, sizeof key, "Fish%d", i);
-            std::snprintf(value, sizeof value, "%d", g.fishCounts[i]);
-            fish.emplace_back(key, value);
-        }
-    }
-    if (!path.empty()) WritePrivateProfileStrings("Fish Number", fish, path);
+    std::array<int, 24> fish{};
+    for (int& count : fish) count = rt_rand() % 2;
+    for (int slot : {8, 10}) fish[slot] = 1;
+    for (int slot : {14, 17, 20, 22}) fish[slot] = 0;
+    WriteFishNumberSection(fish.data(), static_cast<int>(fish.size()));
+    return fish;
 }

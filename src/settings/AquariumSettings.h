@@ -1,7 +1,9 @@
 #pragma once
+#include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
+
+#include "settings/KindCounts.h"
 
 // A Windows colour value: 0x00BBGGRR, red in the low byte.
 using COLORREF = uint32_t;
@@ -9,7 +11,8 @@ using COLORREF = uint32_t;
 constexpr int kFishKinds = 25;   // 24 species slots and the player's fish kind
 constexpr int kPlantKinds = 17;
 
-// The live settings record that the scene reads every frame.
+// The live settings record that the scene reads every frame. The fish counts
+// are not here: a kind's count is the size of its array in the game.
 struct AquariumSettings {
     int showWater;
     int showLight;
@@ -33,35 +36,59 @@ struct AquariumSettings {
     int volume;
     int bubbleNum;
     int background;
-    int fishCounts[kFishKinds];
     int plantCounts[kPlantKinds];
-    uint8_t fishChanged[kFishKinds];
-    uint8_t plantChanged[kPlantKinds];
     int fogDensity;
     int lightIntensity;
 };
 
+// Still read directly by the scene and the view's bubble, fog and volume
+// code; everything else reaches the record through CLiveSettings.
 extern AquariumSettings g_settings;
 
 // Pulls the tank values into the ranges of the aquarium dialog's sliders, as
 // the settings table gives them: volume 0..65535, bubbles 0..200, background
 // 0..3, fog 0..100, light 1..100.
 void ClampAquariumSettings(AquariumSettings& settings);
-// Copies the tank values (settings/AquariumSettingsTable.h), clamped; counts
-// and flags stay.
-void ApplyAquariumSettings(AquariumSettings settings);
-// Stores the 25 fish counts, flagging each slot whose count changed, capped to
-// 0..50, then tells the fish counts' listener, which sizes the fish arrays.
-void ApplyFishCounts(const int counts[kFishKinds]);
-// Who sizes the fish arrays when a count changes (the running game); null for none.
-void SetFishCountsListener(std::function<void()> listener);
-// The same for the 17 plant kinds.
-void ApplyPlantCounts(const int counts[kPlantKinds]);
 
 // The settings file: the temporary folder's "Pelagora.ini"; empty without a folder.
 std::string SettingsFilePath();
+// The same without the box that says the folder cannot be had.
+std::string SettingsFilePathQuietly();
 
-// Writes the defaults of "Aquarium Settings" and the drawn "Fish Number" keys
-// 0..23 and fills g_settings (24 draws). The view's own WriteDefaultSettings
-// calls this and then sets up level 0.
-void WriteDefaultSettingsRecord();
+// The owner of the live settings record: readers get it by const reference,
+// and it changes only through here.
+class CLiveSettings {
+public:
+    explicit CLiveSettings(AquariumSettings& record) : m_record(record) {}
+    CLiveSettings(const CLiveSettings&) = delete;
+    CLiveSettings& operator=(const CLiveSettings&) = delete;
+
+    const AquariumSettings& Record() const { return m_record; }
+
+    // Copies the tank values (settings/AquariumSettingsTable.h), clamped; the
+    // plant counts stay.
+    void ApplyTankValues(AquariumSettings values);
+    // The 17 plant kinds' counts, each held to 0..50.
+    IKindCounts& PlantCounts() { return m_plants; }
+    const IKindCounts& PlantCounts() const { return m_plants; }
+
+    // Writes the defaults of "Aquarium Settings" and fills the record with
+    // them, then draws a default count for each of the species slots 0..23
+    // (24 draws, forced slots included) and writes them as "Fish Number".
+    // The counts drawn are returned; the level set-up that follows replaces them.
+    std::array<int, 24> WriteDefaults();
+
+private:
+    class CPlantCounts : public IKindCounts {
+    public:
+        explicit CPlantCounts(AquariumSettings& record) : m_record(record) {}
+        int Count(int kind) const override;
+        void SetCounts(std::span<const int> counts) override;
+
+    private:
+        AquariumSettings& m_record;
+    };
+
+    AquariumSettings& m_record;
+    CPlantCounts m_plants{m_record};
+};

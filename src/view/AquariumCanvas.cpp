@@ -257,13 +257,13 @@ int CAquariumCanvas::RunGameOverDialog(bool won, const std::string& time)
 void CAquariumCanvas::RunSettingsDialog(int command)
 {
     if (command == 1034) {
-        CFishSettingsDlg dialog(nullptr);
+        CFishSettingsDlg dialog(nullptr, m_view.m_game.FishCounts());
         dialog.ShowModal();
     } else if (command == 1053) {
-        CPlantsSettingsDlg dialog(nullptr);
+        CPlantsSettingsDlg dialog(nullptr, m_view.m_settings.PlantCounts());
         dialog.ShowModal();
     } else if (command == 1040) {
-        CAquariumSettingsDlg dialog(nullptr);
+        CAquariumSettingsDlg dialog(nullptr, m_view.m_settings);
         dialog.ShowModal();
     }
 }

@@ -44,7 +44,11 @@ int FloorPowerOfTwo(int n)
 
 }  // namespace
 
-CAquariumView::CAquariumView() = default;
+CAquariumView::CAquariumView()
+{
+    // A level's plants go to the live settings, which the scene draws from.
+    m_game.SetPlantCounts(&m_settings.PlantCounts());
+}
 
 CAquariumView::~CAquariumView() { delete m_pRipple; }
 
@@ -146,10 +150,8 @@ void CAquariumView::InitScreenBounds()
 
 void CAquariumView::WriteDefaultSettings()
 {
-    WriteDefaultSettingsRecord();
+    m_settings.WriteDefaults();
     SetupLevel(0);
-    // From now on a changed fish count reaches the arrays as it is made.
-    SetFishCountsListener([this] { m_game.ApplyChangedCounts(); });
 }
 
 
@@ -202,7 +204,8 @@ void CAquariumView::InitBubbles()
 
 void CAquariumView::SizeFishArrays()
 {
-    for (int k = 0; k < kFishKindsUsed; ++k) m_game.SetSpeciesCount(k, g_settings.fishCounts[k]);
+    // Every fish placed once more where it is: the counts stay.
+    for (int k = 0; k < kFishKindsUsed; ++k) m_game.SetSpeciesCount(k, m_game.FishInKind(k));
 }
 
 void CAquariumView::InitPlayerFish(float x, float y, float z)
@@ -226,7 +229,6 @@ void CAquariumView::RenderShadowMap()
 void CAquariumView::OnDestroy()
 {
     if (!m_pHost) return;
-    SetFishCountsListener(nullptr);
     // Pictures still loading are dropped, not waited for.
     for (const auto& [ticket, done] : m_pictureDone) m_pictureLoader.Cancel(ticket);
     m_pictureDone.clear();

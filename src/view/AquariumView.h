@@ -20,6 +20,7 @@
 #include "scene/RippleEffect.h"
 #include "scene/SceneDrawing.h"
 #include "scene/TankFloor.h"
+#include "settings/AquariumSettings.h"
 #include "view/ToolPopupDlg.h"
 #include "view/ViewHost.h"
 
@@ -107,6 +108,9 @@ public:
     bool IsSetUp() const { return m_bSetUp; }
 
     // ---- members in declared order ----
+    // The live settings. Their record is still g_settings, where the scene
+    // and the bubble, fog and volume code read it.
+    CLiveSettings m_settings{g_settings};
     // The plants and decorations come first: their constructors draw.
     CSceneLayout m_layout;
     CBubbleEmitter m_bubbles;

@@ -272,7 +272,7 @@ TEST_F(AquariumWindow, ToolBarFishButtonAddsAFishThatSwims)
     WritePrivateProfileString("Fish Number", "Fish8", "0", file);
     WritePrivateProfileString("Fish Number", "Fish10", "0", file);
     constexpr int kSlot = 6;
-    const int before = g_settings.fishCounts[kSlot];
+    const int before = View().m_game.FishInKind(kSlot);
     ASSERT_EQ(View().m_game.Snapshot().fishMade[kSlot], before);
 
     CFishSettingsDlg* dlg = nullptr;
@@ -316,7 +316,7 @@ TEST_F(AquariumWindow, ToolBarFishButtonAddsAFishThatSwims)
               std::vector<unsigned char>(countAfter.GetData(), countAfter.GetData() + 14 * 14 * 3));
     ForgetPrivateProfiles();
     EXPECT_EQ(GetPrivateProfileInt("Fish Number", "Fish6", -1, file), before + 1);
-    EXPECT_EQ(g_settings.fishCounts[kSlot], before + 1);
+    EXPECT_EQ(View().m_game.FishInKind(kSlot), before + 1);
     EXPECT_FALSE(View().m_toolPopup.IsOpen());
 
     // The new fish is in the tank and swims.

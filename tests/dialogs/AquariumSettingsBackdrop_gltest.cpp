@@ -19,7 +19,7 @@ protected:
         ASSERT_TRUE(m_ctx.Ok());
         m_saved = g_settings;
         // As the program starts: the defaults, then the dialog opens over them.
-        WriteDefaultSettingsRecord();
+        m_live.WriteDefaults();
         m_form.LoadSettings();
         m_form.SaveSettings();
     }
@@ -38,7 +38,9 @@ protected:
 
     COffscreenContext m_ctx{64, 64};
     AquariumSettings m_saved{};
-    CAquariumSettingsForm m_form;
+    // The scene draws from g_settings.
+    CLiveSettings m_live{g_settings};
+    CAquariumSettingsForm m_form{m_live};
     CSceneDrawing m_scene;
 };
 

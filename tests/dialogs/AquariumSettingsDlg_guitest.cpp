@@ -62,22 +62,20 @@ protected:
     {
         TestEnvironment::SetUp();
         CGuiDriver::CloseAllTopLevels();
-        m_saved = g_settings;
         m_level = CWaveOutVolume::Get();
-        WriteDefaultSettingsRecord();
+        m_live.WriteDefaults();
     }
     void TearDown() override
     {
         CGuiDriver::CloseAllTopLevels();
         CEffectSoundPlayer::SetVolumeSeam(nullptr);
         CWaveOutVolume::Set(m_level);
-        g_settings = m_saved;
         TestEnvironment::TearDown();
     }
     // Opens the dialog modally with the script inside its loop; its result.
     int Run(const std::function<void(CAquariumSettingsDlg&)>& script, std::optional<COLORREF> chosen = std::nullopt)
     {
-        CAquariumSettingsDlg dialog(nullptr);
+        CAquariumSettingsDlg dialog(nullptr, m_live);
         dialog.m_chooseColour = [chosen] { return chosen; };
         WhenOpen<CAquariumSettingsDlg> when([&](CAquariumSettingsDlg& d) {
             script(d);
@@ -89,8 +87,9 @@ protected:
     }
     static std::string Key(const char* key) { return GetPrivateProfileString("Aquarium Settings", key, "?", SettingsFilePath()); }
 
-    AquariumSettings m_saved{};
     uint32_t m_level = 0;
+    AquariumSettings m_record{};
+    CLiveSettings m_live{m_record};
 };
 
 }  // namespace
@@ -99,7 +98,7 @@ protected:
 // defaults write in hexadecimal, the automatic backdrop, the sliders.
 TEST_F(AquariumSettingsDialog, OpensWithWhatTheFileHolds)
 {
-    Run([](CAquariumSettingsDlg& d) {
+    Run([this](CAquariumSettingsDlg& d) {
         EXPECT_EQ(d.GetTitle(), "Pelagora");
         EXPECT_EQ(d.GetClientSize(), wxSize(488, 486));
         EXPECT_EQ(d.m_clrBackColor.GetColor(), wxColour(0, 187, 0));
@@ -122,10 +121,10 @@ TEST_F(AquariumSettingsDialog, OpensWithWhatTheFileHolds)
         EXPECT_FALSE(d.m_btnOK.IsShown());
         EXPECT_FALSE(d.m_btnAbout.IsShown());
         // The first tick applies what the file asked for.
-        ASSERT_TRUE(CGuiDriver::RunUntil([] { return g_settings.backAutoGradient == 1; }));
-        EXPECT_EQ(g_settings.backFixed, 0);
-        EXPECT_EQ(g_settings.backColor, 0x00BB00u);
-        EXPECT_EQ(g_settings.showWater, 0);
+        ASSERT_TRUE(CGuiDriver::RunUntil([this] { return m_record.backAutoGradient == 1; }));
+        EXPECT_EQ(m_record.backFixed, 0);
+        EXPECT_EQ(m_record.backColor, 0x00BB00u);
+        EXPECT_EQ(m_record.showWater, 0);
     });
     EXPECT_EQ(Key("BACKCOLOR"), "47872");
 }
@@ -146,7 +145,7 @@ TEST_F(AquariumSettingsDialog, EveryWayOutSavesAndApplies)
         {"close box", [](CAquariumSettingsDlg& d) { d.Close(); }, IDCANCEL},
     };
     for (const auto& w : ways) {
-        g_settings.lockBack = 0;
+        m_record.lockBack = 0;
         const int result = Run([&](CAquariumSettingsDlg& d) {
             ASSERT_FALSE(d.IsPictureLit(1045));
             // No tick can come between the click and the end.
@@ -156,7 +155,7 @@ TEST_F(AquariumSettingsDialog, EveryWayOutSavesAndApplies)
             EXPECT_FALSE(d.IsModal()) << w.way;
         });
         EXPECT_EQ(result, w.result) << w.way;
-        EXPECT_EQ(g_settings.lockBack, 1) << w.way;
+        EXPECT_EQ(m_record.lockBack, 1) << w.way;
         EXPECT_EQ(Key("CHECK LOCKBACK"), "1") << w.way;
         ASSERT_TRUE(WritePrivateProfileString("Aquarium Settings", "CHECK LOCKBACK", "0", SettingsFilePath()));
     }
@@ -166,7 +165,7 @@ TEST_F(AquariumSettingsDialog, EveryWayOutSavesAndApplies)
 TEST_F(AquariumSettingsDialog, ClicksOnLampsBoxesAndSwatches)
 {
     Run(
-        [](CAquariumSettingsDlg& d) {
+        [this](CAquariumSettingsDlg& d) {
             CGuiDriver::Click(&d.m_picBackFixed);
             ASSERT_TRUE(CGuiDriver::RunUntil([&] { return d.IsPictureLit(1048); }));
             EXPECT_FALSE(d.IsPictureLit(1047));
@@ -176,8 +175,8 @@ TEST_F(AquariumSettingsDialog, ClicksOnLampsBoxesAndSwatches)
             CGuiDriver::Click(&d.m_clrBackColor);
             ASSERT_TRUE(CGuiDriver::RunUntil([&] { return d.m_clrBackColor.GetColor() == wxColour(0x11, 0x22, 0x33); }));
             // Within a tick the tank has it.
-            ASSERT_TRUE(CGuiDriver::RunUntil([] { return g_settings.backColor == 0x332211u && g_settings.backFixed == 1; }));
-            EXPECT_EQ(g_settings.lockFore, 1);
+            ASSERT_TRUE(CGuiDriver::RunUntil([this] { return m_record.backColor == 0x332211u && m_record.backFixed == 1; }));
+            EXPECT_EQ(m_record.lockFore, 1);
         },
         0x332211);
     EXPECT_EQ(Key("BACKCOLOR"), std::to_string(0x332211));
@@ -209,7 +208,7 @@ TEST_F(AquariumSettingsDialog, VolumeSliderSetsTheEffectChannelsLevel)
     ASSERT_GE(levels.size(), 2u);
     EXPECT_NE(std::find(levels.begin(), levels.end(), 0u), levels.end());
     EXPECT_EQ(levels.back(), 0xFFFFu);
-    EXPECT_EQ(g_settings.volume, 0);
+    EXPECT_EQ(m_record.volume, 0);
 }
 
 // Both About controls are hidden in the template; their commands open the About box.
@@ -296,7 +295,7 @@ TEST_F(AquariumWithSettings, ToolBarOpensItAndTheBubbleSliderChangesTheTankAtOnc
     EXPECT_LT(slider, 190);
     EXPECT_EQ(after, 200 - slider);
     EXPECT_LT(took, 100);   // a second's worth of 10 ms ticks
-    EXPECT_EQ(g_settings.bubbleNum, slider);
+    EXPECT_EQ(View().m_settings.Record().bubbleNum, slider);
     EXPECT_EQ(Key("QIPAONUM"), std::to_string(slider));
     // The bar closed after the dialog, its tool unchanged.
     ASSERT_TRUE(CGuiDriver::RunUntil([&] { return !View().m_toolPopup.IsOpen(); }));

@@ -22,14 +22,11 @@ protected:
     void SetUp() override
     {
         TestEnvironment::SetUp();
-        m_saved = g_settings;
-        g_settings = AquariumSettings{};
         g_frontCyclePhase = g_backCyclePhase = 0.0f;
         m_level = CWaveOutVolume::Get();
     }
     void TearDown() override
     {
-        g_settings = m_saved;
         g_frontCyclePhase = g_backCyclePhase = 0.0f;
         CWaveOutVolume::Set(m_level);
         TestEnvironment::TearDown();
@@ -41,9 +38,10 @@ protected:
     static std::string Read(const std::string& key) { return GetPrivateProfileString(kSection, key, "?", SettingsFilePath()); }
     std::vector<std::string> Lines() { return SectionLines(ReadFile(SettingsFilePath()), kSection); }
 
-    AquariumSettings m_saved{};
     uint32_t m_level = 0;
-    CAquariumSettingsForm m_form;
+    AquariumSettings m_record{};
+    CLiveSettings m_live{m_record};
+    CAquariumSettingsForm m_form{m_live};
 };
 
 struct Flags {
@@ -90,7 +88,7 @@ TEST_F(AquariumSettingsFormTest, RadioCommandsLeaveExactlyOneLampOfTheirGroupLit
         {"back auto from none", &CAquariumSettingsForm::OnBackAuto, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 1}},
     };
     for (const auto& r : rows) {
-        CAquariumSettingsForm f;
+        CAquariumSettingsForm f{m_live};
         f.m_bFrontFixed = r.from.frontFixed;
         f.m_bFrontAutoGradient = r.from.frontAuto;
         f.m_bBackFixed = r.from.backFixed;
@@ -112,7 +110,7 @@ TEST_F(AquariumSettingsFormTest, CheckCommandsFlipTheirOwnFlagOnly)
                                 &CAquariumSettingsForm::OnShowTerra, &CAquariumSettingsForm::OnLockFore,
                                 &CAquariumSettingsForm::OnLockBack};
     for (int i = 0; i < 5; ++i) {
-        CAquariumSettingsForm f;
+        CAquariumSettingsForm f{m_live};
         uint8_t before[5];
         for (int k = 0; k < 5; ++k) before[k] = f.*all[k];
         (f.*handlers[i])();
@@ -172,7 +170,7 @@ TEST_F(AquariumSettingsFormTest, LoadReadsEachTextForm)
         ForgetPrivateProfiles();
         std::remove(SettingsFilePath().c_str());
         if (r.text) Write(r.key, r.text);
-        CAquariumSettingsForm f;
+        CAquariumSettingsForm f{m_live};
         f.LoadSettings();
         EXPECT_EQ(r.get(f), r.expected) << r.key << " = " << (r.text ? r.text : "(missing)");
     }
@@ -204,14 +202,14 @@ TEST_F(AquariumSettingsFormTest, LoadTakesTheCyclePhasesFromTheFile)
 // green, saves it in decimal, and the next opening still reads green.
 TEST_F(AquariumSettingsFormTest, TheDefaultsGreenBackdropSurvivesOpeningAndSaving)
 {
-    WriteDefaultSettingsRecord();
+    m_live.WriteDefaults();
     ASSERT_EQ(Read("BACKCOLOR"), "0x00BB00");
     m_form.LoadSettings();
     EXPECT_EQ(m_form.m_crBackColor, 0x00BB00u);
     m_form.SaveSettings();
     EXPECT_EQ(Read("BACKCOLOR"), "47872");
-    EXPECT_EQ(g_settings.backColor, 0x00BB00u);
-    CAquariumSettingsForm again;
+    EXPECT_EQ(m_record.backColor, 0x00BB00u);
+    CAquariumSettingsForm again{m_live};
     again.LoadSettings();
     EXPECT_EQ(again.m_crBackColor, 0x00BB00u);
     // And the rest of what the file asks for, as the dialog shows it.
@@ -263,7 +261,7 @@ TEST_F(AquariumSettingsFormTest, SaveWritesTheTwentyFourKeysInOrderWithTheirText
     };
     EXPECT_EQ(Lines(), expected);
     // Written texts read back as the values they came from.
-    CAquariumSettingsForm back;
+    CAquariumSettingsForm back{m_live};
     back.LoadSettings();
     EXPECT_EQ(back.Record().frontColor2, 0xFFFFFFFFu);
     EXPECT_EQ(back.m_crFrontColor, 0x123456u);
@@ -272,9 +270,8 @@ TEST_F(AquariumSettingsFormTest, SaveWritesTheTwentyFourKeysInOrderWithTheirText
 
 TEST_F(AquariumSettingsFormTest, SaveAppliesTheRecordWithZeroPhasesAndKeepsCounts)
 {
-    g_settings.fishCounts[3] = 2;
-    g_settings.plantCounts[5] = 1;
-    g_settings.lockBackRot = 9.0f;
+    m_record.plantCounts[5] = 1;
+    m_record.lockBackRot = 9.0f;
     g_backCyclePhase = 55.0f;
     CAquariumSettingsForm& f = m_form;
     f.m_bShowTerra = 1;
@@ -290,7 +287,7 @@ TEST_F(AquariumSettingsFormTest, SaveAppliesTheRecordWithZeroPhasesAndKeepsCount
     f.m_nFogDensity = 40;
     f.m_nLightIntensity = 7;
     const AquariumSettings applied = f.SaveSettings();
-    const AquariumSettings& g = g_settings;
+    const AquariumSettings& g = m_record;
     EXPECT_EQ(g.showWater, 1);  // the dialog's start value
     EXPECT_EQ(g.showTerra, 1);
     EXPECT_EQ(g.frontFixed, 1);
@@ -307,7 +304,6 @@ TEST_F(AquariumSettingsFormTest, SaveAppliesTheRecordWithZeroPhasesAndKeepsCount
     EXPECT_EQ(g.background, 2);
     EXPECT_EQ(g.fogDensity, 40);
     EXPECT_EQ(g.lightIntensity, 7);
-    EXPECT_EQ(g.fishCounts[3], 2);
     EXPECT_EQ(g.plantCounts[5], 1);
     EXPECT_EQ(applied.lockForeRot, 0.0f);
     // The file keeps the phase the scene had reached.
@@ -325,8 +321,8 @@ TEST_F(AquariumSettingsFormTest, AMissingSectionOpensDarkAndIsWrittenWhole)
     EXPECT_EQ(m_form.m_nLightIntensity, 1);  // never a zero divisor
     m_form.SaveSettings();
     EXPECT_EQ(Lines().size(), 24u);
-    EXPECT_EQ(g_settings.lightIntensity, 1);
-    EXPECT_EQ(g_settings.bubbleNum, 0);
+    EXPECT_EQ(m_record.lightIntensity, 1);
+    EXPECT_EQ(m_record.bubbleNum, 0);
 }
 
 TEST_F(AquariumSettingsFormTest, BackgroundButtonsAndSteps)
@@ -347,7 +343,7 @@ TEST_F(AquariumSettingsFormTest, BackgroundButtonsAndSteps)
         {{Up, Up, Up, Up, Up, Up}, 0, 6, 2},
     };
     for (const auto& r : rows) {
-        CAquariumSettingsForm f;
+        CAquariumSettingsForm f{m_live};
         f.m_nBackground = r.loaded;
         for (Cmd c : r.cmds) {
             if (c == Prev) f.OnPrevBackground();
@@ -371,7 +367,7 @@ TEST_F(AquariumSettingsFormTest, ColourCommandsTakeAChosenColourAndIgnoreACancel
         {1019, &CAquariumSettingsForm::m_crBackColor1},  {1020, &CAquariumSettingsForm::m_crBackColor2},
     };
     for (const auto& r : rows) {
-        CAquariumSettingsForm f;
+        CAquariumSettingsForm f{m_live};
         EXPECT_TRUE(f.OnColour(r.id, std::nullopt));
         EXPECT_EQ(f.*r.member, 0u) << r.id;
         EXPECT_TRUE(f.OnColour(r.id, 0x336699));
@@ -430,7 +426,7 @@ std::string SectionBytes(const std::string& fileText, const std::string& section
 // The start-up defaults, byte for byte: six texts differ from the values held.
 TEST_F(AquariumSettingsFormTest, TheDefaultsSectionIsWrittenByteForByte)
 {
-    WriteDefaultSettingsRecord();
+    m_live.WriteDefaults();
     EXPECT_EQ(SectionBytes(ReadFile(SettingsFilePath()), kSection), "[Aquarium Settings]\n"
               "Show Water=0\n"
               "Show Light=0\n"
@@ -623,11 +619,11 @@ TEST_F(AquariumSettingsFormTest, EditedSectionsAreWrittenByteForByte)
         ForgetPrivateProfiles();
         std::remove(SettingsFilePath().c_str());
         g_frontCyclePhase = g_backCyclePhase = 0.0f;
-        CAquariumSettingsForm f;
+        CAquariumSettingsForm f{m_live};
         r.edit(f);
         f.SaveSettings();
         EXPECT_EQ(SectionBytes(ReadFile(SettingsFilePath()), kSection), r.bytes) << r.name;
-        const AquariumSettings& g = g_settings;
+        const AquariumSettings& g = m_record;
         EXPECT_EQ(g.volume, r.volume) << r.name;
         EXPECT_EQ(g.bubbleNum, r.bubbles) << r.name;
         EXPECT_EQ(g.background, r.background) << r.name;

@@ -3,6 +3,7 @@
 // running game's fish arrays looked at after each step.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -35,16 +36,16 @@ protected:
     void SetUp() override
     {
         TestEnvironment::SetUp();
-        g_settings = AquariumSettings{};
-        m_path = Root() + "/Pelagora.ini";
+        // The settings file itself: the fish counts reach it through their owner.
+        m_path = SettingsFilePath();
         m_game.SetFishFactory([](int) { return std::make_unique<CFishSample>(); });
-        SetFishCountsListener([this] { m_game.ApplyChangedCounts(); });
     }
-    void TearDown() override
+
+    static bool IsFish(const CountGridRules& rules) { return std::string(rules.section) == "Fish Number"; }
+    // A grid whose saves reach the running game's fish or the live settings' plants.
+    CCountGrid Grid(const CountGridRules& rules)
     {
-        SetFishCountsListener(nullptr);
-        g_settings = AquariumSettings{};
-        TestEnvironment::TearDown();
+        return CCountGrid(rules, IsFish(rules) ? &m_game.FishCounts() : &m_live.PlantCounts());
     }
 
     void WriteKey(const CountGridRules& rules, int cell, const std::string& value)
@@ -61,7 +62,7 @@ protected:
     CCountGrid FishGrid(const std::vector<int>& counts)
     {
         for (size_t i = 0; i < counts.size(); ++i) WriteKey(CFishSettingsDlg::kRules, static_cast<int>(i), std::to_string(counts[i]));
-        CCountGrid grid(CFishSettingsDlg::kRules);
+        CCountGrid grid = Grid(CFishSettingsDlg::kRules);
         grid.Load(m_path);
         return grid;
     }
@@ -72,13 +73,13 @@ protected:
         const CountGridRules& rules = grid.Rules();
         for (int i = 0; i < grid.Cells(); ++i) {
             EXPECT_EQ(FileKey(rules, i), std::to_string(grid.Count(i))) << step << ", cell " << i;
-            if (rules.apply == CFishSettingsDlg::kRules.apply) {
-                EXPECT_EQ(g_settings.fishCounts[i], grid.Count(i)) << step << ", slot " << i;
+            if (IsFish(rules)) {
+                EXPECT_EQ(m_game.FishInKind(i), grid.Count(i)) << step << ", slot " << i;
                 if (i < kFishKindsUsed) {
                     EXPECT_EQ(m_game.Snapshot().fishMade[i], grid.Count(i)) << step << ", slot " << i;
                 }
             } else {
-                EXPECT_EQ(g_settings.plantCounts[i], grid.Count(i)) << step << ", kind " << i;
+                EXPECT_EQ(m_live.Record().plantCounts[i], grid.Count(i)) << step << ", kind " << i;
             }
         }
     }
@@ -86,6 +87,8 @@ protected:
     std::string m_path;
     NoEvents m_events;
     CAquariumGame m_game{&m_events};
+    AquariumSettings m_record{};
+    CLiveSettings m_live{m_record};
 };
 
 // The middle of cell i.
@@ -155,7 +158,7 @@ TEST_F(CountGridTest, AddStopsAtATotalOfFiftyUntilAFishGoes)
 
 TEST_F(CountGridTest, PlantsAreOnlyOnOrOff)
 {
-    CCountGrid grid(CPlantsSettingsDlg::kRules);
+    CCountGrid grid = Grid(CPlantsSettingsDlg::kRules);
     grid.Load(m_path);
     ClickCell(grid, 16);
     const struct {
@@ -191,7 +194,7 @@ TEST_F(CountGridTest, ValuesFromTheFileAreHeldToWhatTheDialogCanSet)
             std::remove(m_path.c_str());
             ForgetPrivateProfiles();
             if (c.text) WriteKey(*rules, 5, c.text);
-            CCountGrid grid(*rules);
+            CCountGrid grid = Grid(*rules);
             grid.Load(m_path);
             const int expected = rules == &CFishSettingsDlg::kRules ? c.fish : c.plant;
             EXPECT_EQ(grid.Count(5), expected) << (c.text ? c.text : "no key");
@@ -235,7 +238,7 @@ TEST_F(CountGridTest, HitTestFollowsTheDrawnCells)
         {102, 391, 16, 16},   {202, 391, 17, -1},   {50, 392, 20, -1},    {505, 30, -1, -1},
         {600, 100, -1, -1},   {-5, 50, -1, -1},
     };
-    CCountGrid fish(CFishSettingsDlg::kRules), plants(CPlantsSettingsDlg::kRules);
+    CCountGrid fish(CFishSettingsDlg::kRules, nullptr), plants(CPlantsSettingsDlg::kRules, nullptr);
     for (const Case& c : cases) {
         EXPECT_EQ(fish.HitTest(c.x, c.y), c.fish) << c.x << "," << c.y;
         EXPECT_EQ(plants.HitTest(c.x, c.y), c.plant) << c.x << "," << c.y;
@@ -271,7 +274,7 @@ TEST_F(CountGridTest, ArrowsStopAtTheGridsEdges)
         {true, 16, A::Up, 11},     {true, 4, A::Up, 4},      {true, -1, A::Left, -1},
     };
     for (const Case& c : cases) {
-        CCountGrid grid(c.plants ? CPlantsSettingsDlg::kRules : CFishSettingsDlg::kRules);
+        CCountGrid grid(c.plants ? CPlantsSettingsDlg::kRules : CFishSettingsDlg::kRules, nullptr);
         if (c.from >= 0) ClickCell(grid, c.from);
         grid.Move(c.arrow);
         EXPECT_EQ(grid.Selected(), c.to) << (c.plants ? "plants " : "fish ") << c.from << " arrow " << c.arrow;
@@ -289,7 +292,7 @@ TEST_F(CountGridTest, RandomDrawsOnePerCellAndClearsTheSelection)
         std::vector<int> script;
         for (int i = 0; i < c.rules->cells; ++i) script.push_back(i % 3 == 0 ? 32767 : 2 * i);
         CRuntimeRand::Script(script);
-        CCountGrid grid(*c.rules);
+        CCountGrid grid = Grid(*c.rules);
         grid.Load(m_path);
         ClickCell(grid, 4);
         grid.Random();
@@ -308,10 +311,90 @@ TEST_F(CountGridTest, RandomStopsDrawingOnceTheFishTotalIsReached)
     CountGridRules rules = CFishSettingsDlg::kRules;
     rules.totalMax = 3;
     CRuntimeRand::Script({1, 0, 1, 1, 1, 1});
-    CCountGrid grid(rules);
+    CCountGrid grid(rules, nullptr);
     grid.Random();
     EXPECT_EQ(CRuntimeRand::DrawCount(), 4u);
     EXPECT_EQ(grid.Total(), 3);
     EXPECT_EQ(grid.Count(3), 1);
     EXPECT_EQ(grid.Count(4), 0);
+}
+
+// A save of the fish dialog while the game runs: the arrays are sized at
+// once, with the very draws of placing each changed kind at its new count in
+// kind order, which is how the counts have always reached the tank.
+TEST_F(CountGridTest, AFishSaveWhileTheGameRunsDrawsAsTheChangedKindsPlaced)
+{
+    CAquariumGame placed;
+    placed.SetFishFactory([](int) { return std::make_unique<CFishSample>(); });
+    // Both tanks start alike.
+    CRuntimeRand::Reset();
+    m_game.SetupLevel(0);
+    CRuntimeRand::Reset();
+    placed.SetupLevel(0);
+
+    CCountGrid grid = Grid(CFishSettingsDlg::kRules);
+    grid.Load(m_path);
+    ASSERT_EQ(grid.Count(0), 15);
+    ClickCell(grid, 0);
+    grid.Delete();
+    ClickCell(grid, 6);
+    grid.Add();
+    grid.Add();
+    ClickCell(grid, 15);
+    grid.Delete();
+
+    CRuntimeRand::Reset();
+    grid.Save(m_path);
+    const uint64_t saveDraws = CRuntimeRand::DrawCount();
+    CRuntimeRand::Reset();
+    placed.SetSpeciesCount(0, 14);
+    placed.SetSpeciesCount(6, 2);
+    placed.SetSpeciesCount(15, 4);
+    EXPECT_EQ(saveDraws, CRuntimeRand::DrawCount());
+    EXPECT_GT(saveDraws, 0u);
+    for (int kind = 0; kind < kFishKindsUsed; ++kind) {
+        ASSERT_EQ(m_game.FishInKind(kind), placed.FishInKind(kind)) << kind;
+        for (int i = 0; i < m_game.FishInKind(kind); ++i) {
+            EXPECT_EQ(m_game.FishAt(kind, i)->m_fPosX, placed.FishAt(kind, i)->m_fPosX) << kind << " " << i;
+            EXPECT_EQ(m_game.FishAt(kind, i)->m_fPosY, placed.FishAt(kind, i)->m_fPosY) << kind << " " << i;
+        }
+    }
+    EXPECT_EQ(FileKey(CFishSettingsDlg::kRules, 6), "2");
+}
+
+namespace {
+
+// The counts' owner as the grid sees it, with no game behind it.
+class FakeFishCounts : public IKindCounts {
+public:
+    int Count(int kind) const override { return m_counts[static_cast<size_t>(kind)]; }
+    void SetCounts(std::span<const int> counts) override
+    {
+        std::copy_n(counts.begin(), std::min(counts.size(), m_counts.size()), m_counts.begin());
+        ++m_sets;
+    }
+    std::vector<int> m_counts = std::vector<int>(kFishKinds, 0);
+    int m_sets = 0;
+};
+
+}  // namespace
+
+// A save hands every count to the owner once; the fish grid leaves "Fish
+// Number" to the owner, the plants grid writes "Plants Number" itself.
+TEST_F(CountGridTest, ASaveHandsTheCountsToTheirOwnerOnce)
+{
+    for (const CountGridRules* rules : {&CFishSettingsDlg::kRules, &CPlantsSettingsDlg::kRules}) {
+        std::remove(m_path.c_str());
+        ForgetPrivateProfiles();
+        FakeFishCounts owner;
+        CCountGrid grid(*rules, &owner);
+        ClickCell(grid, 3);
+        grid.Add();
+        grid.Save(m_path);
+        EXPECT_EQ(owner.m_sets, 1) << rules->section;
+        EXPECT_EQ(owner.Count(3), 1) << rules->section;
+        EXPECT_EQ(owner.Count(2), 0) << rules->section;
+        EXPECT_EQ(FileKey(*rules, 3), IsFish(*rules) ? "<none>" : "1") << rules->section;
+    }
+    EXPECT_EQ(m_game.FishInKind(3), 0);  // no game took part
 }

@@ -2,9 +2,11 @@
 // with the events the window system hands them, and what they paint.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "common/TestEnvironment.h"
 #include "dialogs/FishSettingsDlg.h"
@@ -15,25 +17,43 @@
 
 namespace {
 
+// Counts as their owner keeps them, with no fish and no scene behind them;
+// the fish counts' owner has "Fish Number" written for every set, as the
+// population's file observer does.
+class FakeCounts : public IKindCounts {
+public:
+    FakeCounts(int kinds, bool fishNumber) : m_counts(static_cast<size_t>(kinds)), m_bFishNumber(fishNumber) {}
+    int Count(int kind) const override { return m_counts[static_cast<size_t>(kind)]; }
+    void SetCounts(std::span<const int> counts) override
+    {
+        std::copy_n(counts.begin(), std::min(counts.size(), m_counts.size()), m_counts.begin());
+        if (m_bFishNumber) m_file.OnFishCountsChanged(*this);
+    }
+    void Reset() { std::fill(m_counts.begin(), m_counts.end(), 0); }
+
+private:
+    std::vector<int> m_counts;
+    bool m_bFishNumber;
+    CFishNumberFile m_file;
+};
+
 class GridDialogTest : public TestEnvironment {
 protected:
     void SetUp() override
     {
         TestEnvironment::SetUp();
         CGuiDriver::CloseAllTopLevels();
-        g_settings = AquariumSettings{};
     }
     void TearDown() override
     {
         CGuiDriver::CloseAllTopLevels();
-        g_settings = AquariumSettings{};
         TestEnvironment::TearDown();
     }
 
-    static std::unique_ptr<CGridSettingsDlg> Make(bool plants)
+    std::unique_ptr<CGridSettingsDlg> Make(bool plants)
     {
-        if (plants) return std::make_unique<CPlantsSettingsDlg>(nullptr);
-        return std::make_unique<CFishSettingsDlg>(nullptr);
+        if (plants) return std::make_unique<CPlantsSettingsDlg>(nullptr, m_plants);
+        return std::make_unique<CFishSettingsDlg>(nullptr, m_fish);
     }
     static wxPoint CellCentre(CGridSettingsDlg& dlg, int i)
     {
@@ -45,7 +65,10 @@ protected:
         ForgetPrivateProfiles();
         return GetPrivateProfileString(rules.section, rules.keyPrefix + std::to_string(i), "<none>", SettingsFilePath());
     }
-    static int Applied(bool plants, int i) { return plants ? g_settings.plantCounts[i] : g_settings.fishCounts[i]; }
+    int Applied(bool plants, int i) const { return plants ? m_plants.Count(i) : m_fish.Count(i); }
+
+    FakeCounts m_fish{kFishKinds, true};
+    FakeCounts m_plants{kPlantKinds, false};
 };
 
 }  // namespace
@@ -67,7 +90,8 @@ TEST_F(GridDialogTest, EveryWayOutSavesTheLastChange)
     };
     for (bool plants : {false, true}) {
         for (const Way& way : ways) {
-            g_settings = AquariumSettings{};
+            m_fish.Reset();
+            m_plants.Reset();
             auto dlg = Make(plants);
             dlg->Show();
             EXPECT_EQ(FileValue(dlg->Grid().Rules(), 2), "<none>") << way.name;

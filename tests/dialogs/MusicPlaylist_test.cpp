@@ -423,7 +423,8 @@ TEST_F(MusicPlaylistTest, AFileAtTheReadLimitSurvivesAStartAndASave)
     std::ofstream(ini, std::ios::binary) << text;
     ForgetPrivateProfiles();
 
-    WriteDefaultSettingsRecord();
+    AquariumSettings record{};
+    CLiveSettings(record).WriteDefaults();
     {
         CMusicPlaylist list(m_player, ini);
         list.Init(1000);

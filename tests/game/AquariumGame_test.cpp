@@ -19,14 +19,7 @@ protected:
     void SetUp() override
     {
         TestEnvironment::SetUp();
-        g_settings = AquariumSettings{};
         m_game.SetFishFactory([](int) { return std::make_unique<CFishSample>(); });
-    }
-    void TearDown() override
-    {
-        SetFishCountsListener(nullptr);
-        g_settings = AquariumSettings{};
-        TestEnvironment::TearDown();
     }
 
     CGameEventLog m_events;
@@ -36,7 +29,6 @@ protected:
 TEST_F(AquariumGameTest, ShowAllFishReachesSlotsBelowTwentyWithinTheirArrays)
 {
     for (int k = 0; k < kFishKindsUsed; ++k) {
-        g_settings.fishCounts[k] = 3;
         m_game.SetSpeciesCount(k, k == 5 ? 2 : 3);
         for (int i = 0; CFishBase* f = m_game.FishAt(k, i); ++i) f->m_bHidden = 1;
     }
@@ -70,28 +62,25 @@ TEST_F(AquariumGameTest, OneCallChangesTheCountAndTheArray)
     } cases[] = {{3, 5, 5}, {3, 2, 2}, {3, 99, 50}, {7, -4, 0}, {24, 1, 1}};
     for (const Case& c : cases) {
         m_game.SetFishCount(c.kind, c.count);
-        EXPECT_EQ(g_settings.fishCounts[c.kind], c.stored) << c.kind << " " << c.count;
+        EXPECT_EQ(m_game.FishInKind(c.kind), c.stored) << c.kind << " " << c.count;
         EXPECT_EQ(m_game.Snapshot().fishMade[c.kind], c.stored) << c.kind << " " << c.count;
-        EXPECT_EQ(g_settings.fishChanged[c.kind], 0) << c.kind;
     }
 }
 
-TEST_F(AquariumGameTest, CountsAppliedFromTheSettingsReachTheArraysAtOnce)
+TEST_F(AquariumGameTest, CountsSetThroughTheDialogsInterfaceReachTheArraysAtOnce)
 {
-    SetFishCountsListener([this] { m_game.ApplyChangedCounts(); });
     int counts[kFishKinds] = {};
     counts[2] = 4;
     counts[9] = 1;
-    ApplyFishCounts(counts);
+    m_game.FishCounts().SetCounts(counts);
     EXPECT_EQ(m_game.Snapshot().fishMade[2], 4);
     EXPECT_EQ(m_game.Snapshot().fishMade[9], 1);
-    EXPECT_EQ(g_settings.fishChanged[2], 0);
+    EXPECT_EQ(m_game.FishCounts().Count(2), 4);
 }
 
 TEST_F(AquariumGameTest, CatchReportsTheSoundThenTheScore)
 {
-    g_settings.fishCounts[kPlayerKind] = 1;
-    g_settings.fishCounts[0] = 1;
+    m_game.SetSpeciesCount(kPlayerKind, 1);
     m_game.SetSpeciesCount(0, 1);
     CFishBase& prey = *m_game.FishAt(0, 0);
     CFishBenizake& player = GameTestAccess::Player(m_game);

@@ -34,8 +34,8 @@ protected:
             m_floorKept[i] = g_floorGrid[i][kPlaceColumn];
             g_floorGrid[i][kPlaceColumn].x = static_cast<float>(i - kFloorRows / 2);
         }
-        g_settings = AquariumSettings{};
         m_game.SetFishFactory([](int) { return std::make_unique<CFishSample>(); });
+        m_game.SetPlantCounts(&m_live.PlantCounts());
         m_game.SetupLevel(0);
         m_game.InitPlayerFish(0.0f, 0.0f, -77.5f, m_drawing);
         m_game.ResetClock();
@@ -43,7 +43,6 @@ protected:
     void TearDown() override
     {
         SetTickCountSource({});
-        g_settings = AquariumSettings{};
         for (int i = 0; i < kFloorRows; ++i) g_floorGrid[i][kPlaceColumn] = m_floorKept[i];
         TestEnvironment::TearDown();
     }
@@ -71,6 +70,8 @@ protected:
     ScenePoint m_floorKept[kFloorRows];
     CGameEventLog m_events;
     CRecordingFishEmitter m_drawing;
+    AquariumSettings m_record{};
+    CLiveSettings m_live{m_record};
     CAquariumGame m_game{&m_events};
 };
 
@@ -78,12 +79,12 @@ TEST_F(GameRules, LevelZeroPopulationAndFishNumberKeys)
 {
     const int expected[25] = {15, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1, 0, 0, 0, 0, 5, 0, 0, 0, 0, 0, 0, 0, 0, 1};
     for (int k = 0; k < 25; ++k) {
-        EXPECT_EQ(g_settings.fishCounts[k], expected[k]) << k;
+        EXPECT_EQ(m_game.FishInKind(k), expected[k]) << k;
         EXPECT_EQ(State().fishMade[k], expected[k]) << k;
         EXPECT_EQ(GetPrivateProfileInt("Fish Number", "Fish" + std::to_string(k), -1, SettingsFilePath()),
                   expected[k]);
     }
-    for (int k = 0; k <= 12; ++k) EXPECT_EQ(g_settings.plantCounts[k], k == 12 ? 1 : 0) << k;
+    for (int k = 0; k <= 12; ++k) EXPECT_EQ(m_record.plantCounts[k], k == 12 ? 1 : 0) << k;
     EXPECT_EQ(State().level, 0);
 }
 
@@ -141,7 +142,7 @@ TEST_F(GameRules, LevelsPopulateTheArowanaTangAndMulletSlots)
         m_game.SetupLevel(level);
         for (int slot : {5, 6, 17}) {
             const int made = State().fishMade[slot];
-            EXPECT_EQ(made, g_settings.fishCounts[slot]) << level << " " << slot;
+            EXPECT_EQ(made, m_game.FishInKind(slot)) << level << " " << slot;
             const bool listed = slot == 17 ? level >= 1 : (level == 2 || level >= 6);
             EXPECT_EQ(made > 0, listed) << level << " " << slot;
             const std::unique_ptr<CFishBase> model = FindFishSpecies(slot)->create();
@@ -166,15 +167,15 @@ TEST_F(GameRules, LevelTableRows)
         m_game.SetupLevel(r.level);
         int prey = 0, all = 0;
         for (int k = 0; k < 24; ++k) {
-            all += g_settings.fishCounts[k];
-            if (!IsPredatorSlot(k)) prey += g_settings.fishCounts[k];
+            all += m_game.FishInKind(k);
+            if (!IsPredatorSlot(k)) prey += m_game.FishInKind(k);
         }
         EXPECT_EQ(prey, r.prey) << r.level;
         EXPECT_EQ(all, r.allFish) << r.level;
-        EXPECT_EQ(g_settings.fishCounts[24], 1);
+        EXPECT_EQ(m_game.FishInKind(24), 1);
         for (int k = 0; k <= 12; ++k) {
             const bool on = std::find(r.plants.begin(), r.plants.end(), k) != r.plants.end();
-            EXPECT_EQ(g_settings.plantCounts[k], on ? 1 : 0) << "level " << r.level << " kind " << k;
+            EXPECT_EQ(m_record.plantCounts[k], on ? 1 : 0) << "level " << r.level << " kind " << k;
         }
         if (r.level > 0) {
             EXPECT_EQ(State().level, r.level);
@@ -188,7 +189,7 @@ TEST_F(GameRules, OnePassClimbsSeveralLevels)
     SetLevel(0);
     Pass();
     EXPECT_EQ(State().level, 2);
-    EXPECT_EQ(g_settings.fishCounts[4], 7);
+    EXPECT_EQ(m_game.FishInKind(4), 7);
 }
 
 TEST_F(GameRules, PlayerCatchZones)
@@ -249,7 +250,7 @@ TEST_F(GameRules, PlayerCatchZones)
     m_game.CheckPlayerCatch(12, 0);
     EXPECT_EQ(State().score, 0);
     Player().m_bHidden = 0;
-    g_settings.fishCounts[24] = 0;
+    m_game.SetSpeciesCount(24, 0);
     m_game.CheckPlayerCatch(12, 0);
     EXPECT_EQ(State().score, 0);
 }
@@ -303,7 +304,6 @@ TEST_F(GameRules, PredatorsHitThePlayerAndEatPrey)
 
     // Slot 14 hunts like the others.
     m_game.SetSpeciesCount(14, 1);
-    g_settings.fishCounts[14] = 1;
     CFishBase& zatou = Fish(14, 0);
     zatou.m_bFacingLeft = 1;
     zatou.m_headPoint[0] = 30;
@@ -318,7 +318,6 @@ TEST_F(GameRules, PredatorsHitThePlayerAndEatPrey)
 TEST_F(GameRules, GraceRunsDownWithoutPredators)
 {
     for (int k : {8, 10}) m_game.SetSpeciesCount(k, 0);
-    g_settings.fishCounts[8] = g_settings.fishCounts[10] = 0;
     Player().m_nGraceFrames = 3;
     for (int i = 0; i < 5; ++i) Pass();
     EXPECT_EQ(Player().m_nGraceFrames, 0);
@@ -357,7 +356,7 @@ TEST_F(GameRules, LivesAndGameOver)
     EXPECT_EQ(restarted.level, 0);
     EXPECT_TRUE(restarted.gameOverAllowed);
     EXPECT_EQ(Player().m_bHidden, 0);
-    EXPECT_EQ(g_settings.fishCounts[0], 15);
+    EXPECT_EQ(m_game.FishInKind(0), 15);
 
     // A won game: score 1000 with lives left (the pass climbs every level first).
     m_events.m_log.clear();

@@ -17,7 +17,7 @@ TEST_F(ScoreText, ShowsInTheFrame)
     auto view = std::make_unique<CAquariumView>();
     ASSERT_TRUE(view->OnCreate(&host));
     view->OnSize(960, 540);  // as the window does: the first size runs the shadow pass
-    for (int k = 0; k < 25; ++k) g_settings.fishCounts[k] = 0;  // nothing in front of it
+    for (int k = 0; k < 25; ++k) view->m_game.SetSpeciesCount(k, 0);  // nothing in front of it
     view->OnTimer(1);
     view->OnTimer(1);
     const std::vector<uint8_t> before = host.m_context.ReadRgba();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <set>
 #include <sstream>
@@ -14,11 +15,6 @@
 
 class AquariumSettingsTest : public TestEnvironment {
 protected:
-    void SetUp() override
-    {
-        TestEnvironment::SetUp();
-        g_settings = AquariumSettings{};
-    }
     // Key names of a section, in file order.
     std::vector<std::string> Keys(const std::string& section)
     {
@@ -27,11 +23,14 @@ protected:
             keys.push_back(line.substr(0, line.find('=')));
         return keys;
     }
+
+    AquariumSettings m_record{};
+    CLiveSettings m_live{m_record};
 };
 
 TEST_F(AquariumSettingsTest, DefaultsWriteTheTextsAndHoldTheStartValues)
 {
-    WriteDefaultSettingsRecord();
+    m_live.WriteDefaults();
     const std::string path = SettingsFilePath();
     ASSERT_EQ(path, Root() + "/cache/pelagora/Pelagora.ini");
     const std::vector<std::pair<std::string, std::string>> texts = {
@@ -52,7 +51,7 @@ TEST_F(AquariumSettingsTest, DefaultsWriteTheTextsAndHoldTheStartValues)
     EXPECT_EQ(Keys("Aquarium Settings"), order);
 
     // The six keys whose held value differs from the text.
-    const AquariumSettings& g = g_settings;
+    const AquariumSettings& g = m_live.Record();
     EXPECT_EQ(g.showWater, 1);
     EXPECT_EQ(g.showLight, 1);
     EXPECT_EQ(g.backFixed, 1);
@@ -72,7 +71,7 @@ TEST_F(AquariumSettingsTest, DefaultsWriteTheTextsAndHoldTheStartValues)
 
 TEST_F(AquariumSettingsTest, FishNumberComesFromTwentyFourDrawsWithForcedPredators)
 {
-    WriteDefaultSettingsRecord();
+    const std::array<int, 24> drawn = m_live.WriteDefaults();
     EXPECT_EQ(CRuntimeRand::DrawCount(), 24u);
 
     CRuntimeRand::Reset();
@@ -84,49 +83,27 @@ TEST_F(AquariumSettingsTest, FishNumberComesFromTwentyFourDrawsWithForcedPredato
         std::string key = "Fish" + std::to_string(i);
         expectedKeys.push_back(key);
         EXPECT_EQ(GetPrivateProfileString("Fish Number", key, "?", SettingsFilePath()), std::to_string(v)) << key;
-        EXPECT_EQ(g_settings.fishCounts[i], v) << key;
+        EXPECT_EQ(drawn[static_cast<size_t>(i)], v) << key;
     }
     EXPECT_EQ(Keys("Fish Number"), expectedKeys);  // slot 24 is not written here
 }
 
-TEST_F(AquariumSettingsTest, ApplyFishCountsFlagsChangesAndClamps)
-{
-    g_settings.fishCounts[0] = 50;
-    g_settings.fishCounts[1] = 3;
-    g_settings.fishCounts[2] = 0;
-    g_settings.fishChanged[3] = 1;  // set earlier, not yet consumed
-    int counts[kFishKinds] = {};
-    counts[0] = 60;   // above the cap: stored as 50, still a change
-    counts[1] = 3;    // unchanged
-    counts[2] = -4;   // below zero: stored as 0, still a change
-    counts[24] = 1;
-    ApplyFishCounts(counts);
-    struct Row {
-        int slot, count, flag;
-    } rows[] = {{0, 50, 1}, {1, 3, 0}, {2, 0, 1}, {3, 0, 1}, {4, 0, 0}, {24, 1, 1}};
-    for (const Row& r : rows) {
-        EXPECT_EQ(g_settings.fishCounts[r.slot], r.count) << r.slot;
-        EXPECT_EQ(g_settings.fishChanged[r.slot], r.flag) << r.slot;
-    }
-}
-
-TEST_F(AquariumSettingsTest, ApplyPlantCountsBehavesTheSame)
+TEST_F(AquariumSettingsTest, PlantCountsAreHeldToFifty)
 {
     int counts[kPlantKinds] = {};
     counts[5] = 99;
     counts[6] = -1;
-    ApplyPlantCounts(counts);
-    EXPECT_EQ(g_settings.plantCounts[5], 50);
-    EXPECT_EQ(g_settings.plantChanged[5], 1);
-    EXPECT_EQ(g_settings.plantCounts[6], 0);
-    EXPECT_EQ(g_settings.plantChanged[6], 1);
-    EXPECT_EQ(g_settings.plantChanged[7], 0);
+    counts[7] = 1;
+    m_live.PlantCounts().SetCounts(counts);
+    EXPECT_EQ(m_record.plantCounts[5], 50);
+    EXPECT_EQ(m_record.plantCounts[6], 0);
+    EXPECT_EQ(m_record.plantCounts[7], 1);
+    for (int k : {5, 6, 7}) EXPECT_EQ(m_live.PlantCounts().Count(k), m_record.plantCounts[k]) << k;
 }
 
-TEST_F(AquariumSettingsTest, ApplyAquariumSettingsLeavesCountsAndFlags)
+TEST_F(AquariumSettingsTest, ApplyTankValuesLeavesThePlantCounts)
 {
-    g_settings.fishCounts[4] = 2;
-    g_settings.plantCounts[12] = 1;
+    m_record.plantCounts[12] = 1;
     AquariumSettings s{};
     s.showWater = 1;
     s.backColor = 0x123456;
@@ -134,25 +111,22 @@ TEST_F(AquariumSettingsTest, ApplyAquariumSettingsLeavesCountsAndFlags)
     s.fogDensity = 7;
     s.lightIntensity = 4;
     s.lockBackRot = 1.5f;
-    for (int& c : s.fishCounts) c = 9;
     for (int& c : s.plantCounts) c = 9;
-    for (auto& f : s.fishChanged) f = 1;
-    ApplyAquariumSettings(s);
-    EXPECT_EQ(g_settings.showWater, 1);
-    EXPECT_EQ(g_settings.backColor, 0x123456u);
-    EXPECT_EQ(g_settings.background, 3);
-    EXPECT_EQ(g_settings.fogDensity, 7);
-    EXPECT_EQ(g_settings.lightIntensity, 4);
-    EXPECT_FLOAT_EQ(g_settings.lockBackRot, 1.5f);
-    EXPECT_EQ(g_settings.fishCounts[4], 2);
-    EXPECT_EQ(g_settings.fishCounts[0], 0);
-    EXPECT_EQ(g_settings.plantCounts[12], 1);
-    EXPECT_EQ(g_settings.fishChanged[0], 0);
+    m_live.ApplyTankValues(s);
+    const AquariumSettings& g = m_live.Record();
+    EXPECT_EQ(g.showWater, 1);
+    EXPECT_EQ(g.backColor, 0x123456u);
+    EXPECT_EQ(g.background, 3);
+    EXPECT_EQ(g.fogDensity, 7);
+    EXPECT_EQ(g.lightIntensity, 4);
+    EXPECT_FLOAT_EQ(g.lockBackRot, 1.5f);
+    EXPECT_EQ(g.plantCounts[12], 1);
+    EXPECT_EQ(g.plantCounts[0], 0);
 }
 
 // Whoever builds the record, the scene never gets a value outside the
 // dialog's ranges: no background past the four pictures, no zero divisor.
-TEST_F(AquariumSettingsTest, ApplyAquariumSettingsClampsToTheSliderRanges)
+TEST_F(AquariumSettingsTest, ApplyTankValuesClampsToTheSliderRanges)
 {
     const struct {
         int volume, bubbles, background, fog, light;
@@ -171,21 +145,20 @@ TEST_F(AquariumSettingsTest, ApplyAquariumSettingsClampsToTheSliderRanges)
         s.background = r.background;
         s.fogDensity = r.fog;
         s.lightIntensity = r.light;
-        ApplyAquariumSettings(s);
-        EXPECT_EQ(g_settings.volume, r.eVolume) << &r - rows;
-        EXPECT_EQ(g_settings.bubbleNum, r.eBubbles) << &r - rows;
-        EXPECT_EQ(g_settings.background, r.eBackground) << &r - rows;
-        EXPECT_EQ(g_settings.fogDensity, r.eFog) << &r - rows;
-        EXPECT_EQ(g_settings.lightIntensity, r.eLight) << &r - rows;
+        m_live.ApplyTankValues(s);
+        EXPECT_EQ(m_record.volume, r.eVolume) << &r - rows;
+        EXPECT_EQ(m_record.bubbleNum, r.eBubbles) << &r - rows;
+        EXPECT_EQ(m_record.background, r.eBackground) << &r - rows;
+        EXPECT_EQ(m_record.fogDensity, r.eFog) << &r - rows;
+        EXPECT_EQ(m_record.lightIntensity, r.eLight) << &r - rows;
     }
 }
 
 // Every tank value reaches the live record, each to its own field, and the
-// counts and their flags stay.
-TEST_F(AquariumSettingsTest, ApplyAquariumSettingsCopiesEveryTankValue)
+// plant counts stay.
+TEST_F(AquariumSettingsTest, ApplyTankValuesCopiesEveryTankValue)
 {
-    g_settings.fishCounts[2] = 4;
-    g_settings.plantChanged[1] = 1;
+    m_record.plantCounts[2] = 4;
     AquariumSettings s{};
     s.showWater = 1;
     s.showLight = 2;
@@ -211,9 +184,9 @@ TEST_F(AquariumSettingsTest, ApplyAquariumSettingsCopiesEveryTankValue)
     s.background = 2;
     s.fogDensity = 23;
     s.lightIntensity = 24;
-    s.fishCounts[2] = 9;
-    ApplyAquariumSettings(s);
-    const AquariumSettings& g = g_settings;
+    s.plantCounts[2] = 9;
+    m_live.ApplyTankValues(s);
+    const AquariumSettings& g = m_live.Record();
     const std::vector<std::pair<double, double>> pairs = {
         {g.showWater, 1},        {g.showLight, 2},          {g.showTerra, 3},          {g.frontFixed, 4},
         {g.frontColor, 0x050505}, {g.frontGradient, 6},      {g.frontColor1, 0x070707}, {g.frontColor2, 0x080808},
@@ -221,7 +194,7 @@ TEST_F(AquariumSettingsTest, ApplyAquariumSettingsCopiesEveryTankValue)
         {g.backColor, 0x0D0D0D}, {g.backGradient, 14},       {g.backColor1, 0x0F0F0F},  {g.backColor2, 0x101010},
         {g.backAutoGradient, 17}, {g.lockBack, 18},          {g.lockBackRot, 19.5},     {g.volume, 20},
         {g.bubbleNum, 21},       {g.background, 2},          {g.fogDensity, 23},        {g.lightIntensity, 24},
-        {g.fishCounts[2], 4},    {g.plantChanged[1], 1},
+        {g.plantCounts[2], 4},
     };
     for (size_t i = 0; i < pairs.size(); ++i) EXPECT_EQ(pairs[i].first, pairs[i].second) << i;
 }

@@ -221,7 +221,7 @@ TEST_F(AquariumViewGl, EffectSoundPlaysOnceShortlyAfterStart)
     // No prey to catch, whatever ran before in this process: a catch plays
     // the sound too.
     const AquariumSettings saved = g_settings;
-    for (int k = 0; k < 24; ++k) g_settings.fishCounts[k] = 0;
+    for (int k = 0; k < 24; ++k) view.m_game.SetSpeciesCount(k, 0);
     view.OnTimer(1);
     view.OnTimer(1);
     g_ownMusicOn = 0;  // what the music timer's first tick writes with its switch off

@@ -65,7 +65,7 @@ TEST_F(GameOverDialog, OpensOnceAfterTheTickThenRestartsOrEnds)
     EXPECT_EQ(restarted.level, 0);
     EXPECT_TRUE(restarted.gameOverAllowed);
     EXPECT_EQ(Player().m_bHidden, 0);
-    EXPECT_EQ(g_settings.fishCounts[0], 15);
+    EXPECT_EQ(m_view->m_game.FishInKind(0), 15);
 
     // A won game: score 1000 with lives left; cancel ends the program.
     GameTestAccess::SetScore(m_view->m_game, 1000);

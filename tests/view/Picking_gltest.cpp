@@ -20,10 +20,7 @@ protected:
         m_view->m_game.SetFishFactory([](int) { return std::make_unique<CFishSample>(); });
         ASSERT_TRUE(m_view->OnCreate(&m_host));
         // Only the fish a test places take part.
-        for (int k = 0; k < 25; ++k) {
-            m_view->m_game.SetSpeciesCount(k, 0);
-            g_settings.fishCounts[k] = 0;
-        }
+        for (int k = 0; k < 25; ++k) m_view->m_game.SetSpeciesCount(k, 0);
         glViewport(0, 0, 320, 200);
         glMatrixMode(GL_MODELVIEW);
         glLoadIdentity();
@@ -39,10 +36,7 @@ protected:
     }
     CFishBase& Put(int kind, int index, float x, float y)
     {
-        if (m_view->m_game.Snapshot().fishMade[kind] <= index) {
-            m_view->m_game.SetSpeciesCount(kind, index + 1);
-            g_settings.fishCounts[kind] = index + 1;
-        }
+        if (m_view->m_game.Snapshot().fishMade[kind] <= index) m_view->m_game.SetSpeciesCount(kind, index + 1);
         CFishBase& f = *m_view->m_game.FishAt(kind, index);
         f.m_fPosX = x;
         f.m_fPosY = y;

@@ -60,7 +60,7 @@ protected:
         EXPECT_TRUE(view->OnCreate(&host));
         view->OnSize(kW, kH);
         int fish[kFishKinds] = {};
-        ApplyFishCounts(fish);
+        view->m_game.FishCounts().SetCounts(fish);
         for (int k = 0; k < kPlantKinds; ++k) g_settings.plantCounts[k] = kinds[static_cast<size_t>(k)];
         std::vector<Colours> out;
         for (int i = 0; i < frames; ++i) {

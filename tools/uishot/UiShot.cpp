@@ -2,6 +2,7 @@
 // full-screen frame with a GL canvas standing in for the aquarium view, the
 // status strip across the top and, per mode, a dialog; after a second it
 // saves a screenshot of the whole screen with ImageMagick's import and quits.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -19,6 +20,19 @@
 #include "dialogs/StatusStripDlg.h"
 
 namespace {
+
+// The counts a settings grid hands on: kept here, with no tank behind them.
+class HeldCounts : public IKindCounts {
+public:
+    int Count(int kind) const override { return m_counts[kind]; }
+    void SetCounts(std::span<const int> counts) override
+    {
+        std::copy_n(counts.begin(), std::min(counts.size(), std::size(m_counts)), m_counts);
+    }
+
+private:
+    int m_counts[25] = {};
+};
 
 class TankCanvas : public wxGLCanvas {
 public:
@@ -118,8 +132,8 @@ private:
         } else if (m_mode == "fish" || m_mode == "plants") {
             // A few counts and a selected cell, as after some clicks.
             std::unique_ptr<CGridSettingsDlg> dlg;
-            if (m_mode == "fish") dlg = std::make_unique<CFishSettingsDlg>(nullptr);
-            else dlg = std::make_unique<CPlantsSettingsDlg>(nullptr);
+            if (m_mode == "fish") dlg = std::make_unique<CFishSettingsDlg>(nullptr, m_counts);
+            else dlg = std::make_unique<CPlantsSettingsDlg>(nullptr, m_counts);
             for (int i : {0, 3, 6, 6, 12, 16}) {
                 dlg->Grid().Click(dlg->Grid().Cell(i).left + 50, dlg->Grid().Cell(i).top + 45);
                 dlg->Grid().Add();
@@ -147,6 +161,7 @@ private:
     std::string m_mode, m_out;
     TankCanvas* m_canvas = nullptr;
     CStatusStripDlg* m_strip = nullptr;
+    HeldCounts m_counts;
 };
 
 }  // namespace

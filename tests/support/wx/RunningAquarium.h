@@ -14,9 +14,10 @@ inline CMainFrame* StartAquariumWithoutHunters()
 {
     auto* frame = new CMainFrame();
     if (!frame->CreateView()) return nullptr;
+    IKindCounts& fish = frame->View().m_game.FishCounts();
     int counts[kFishKinds];
-    std::copy(std::begin(g_settings.fishCounts), std::end(g_settings.fishCounts), counts);
+    for (int k = 0; k < kFishKinds; ++k) counts[k] = fish.Count(k);
     counts[8] = counts[10] = 0;
-    ApplyFishCounts(counts);
+    fish.SetCounts(counts);
     return CGuiDriver::WaitShown(frame, 30000) ? frame : nullptr;
 }
