@@ -1,47 +1,4 @@
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <cmath>
-#include <functional>
-#include <memory>
-#include <string>
-#include <vector>
-
-#include "fish/FishGuppyBlueGrass.h"
-#include "fish/FishSlot7.h"
-#include "fish/FishSlot9.h"
-#include "fish/FishSpecies.h"
-#include "geometry/MeshValidator.h"
-#include "platform/RuntimeRand.h"
-
-namespace {
-
-struct ModelOf {
-    const char* name;
-    int parts;
-    const PartMesh& (*mesh)(int);
-    const MeshSpec& (*spec)(int);
-    PartArrayLengths (*lengths)(int);
-};
-
-const ModelOf kGuppy{"guppy", CFishGuppyBlueGrass::kPartCount, &CFishGuppyBlueGrass::Mesh, &CFishGuppyBlueGrass::Spec,
-                     &CFishGuppyBlueGrass::Lengths};
-const ModelOf kSlot7{"slot7", CFishSlot7::kPartCount, &CFishSlot7::Mesh, &CFishSlot7::Spec, &CFishSlot7::Lengths};
-const ModelOf kSlot9{"slot9", CFishSlot9::kPartCount, &CFishSlot9::Mesh, &CFishSlot9::Spec, &CFishSlot9::Lengths};
-const ModelOf* const kModels[] = {&kGuppy, &kSlot7, &kSlot9};
-
-// A fish built with the given construction draws, in the swim range of the fish arrays.
-template <class Fish>
-std::unique_ptr<Fish> Built(std::vector<int> draws)
-{
-    CRuntimeRand::Reset();
-    CRuntimeRand::Script(std::move(draws));
-    auto fish = std::make_unique<Fish>();
-    fish->SetSwimRange(-50, 50, 3, -22, -75, -75);
-    return fish;
-}
-
-} // namespace
+#include "FishGuppyBlueGrassSlot7Slot9Kit.h"
 
 TEST(FishModelsII, EveryTableFitsItsDescriptionAndArrays)
 {
@@ -487,23 +444,5 @@ TEST(FishModelsII, BodySwayAndTheLoweredDorsal)
         float p[3];
         PartPoint(dorsal, in, 1, k, false, p);
         EXPECT_NEAR(p[2], 4 * (dorsal.table[dorsal.cols + k].z - 0.01f), 1e-5) << k;
-    }
-}
-
-// A guppy built facing +x bends its 26 segments evenly behind a swim angle
-// that climbs 45 every third frame, the tail back toward 0 by at most 90
-// degrees in all; from the 12th frame all face 180.
-TEST(FishModelsII, GuppyTurnsThroughItsSegments)
-{
-    auto fish = Built<CFishGuppyBlueGrass>({2, 0, 0, 0});
-    float seg[26];
-    const float heads[12] = {0, 0, 45, 45, 45, 90, 90, 90, 135, 135, 135, 180};
-    const float bends[12] = {0, 0, 45, 45, 45, 90, 90, 90, 90, 90, 90, 0};
-    for (int frame = 0; frame < 12; ++frame) {
-        fish->FollowHeading(seg, 26, 180.0f);
-        for (int i = 0; i < 26; ++i) {
-            const float want = heads[frame] - bends[frame] / 25.0f * static_cast<float>(i);
-            ASSERT_FLOAT_EQ(seg[i], want) << "frame " << frame + 1 << " segment " << i;
-        }
     }
 }

@@ -1,103 +1,7 @@
 // The sculpin (slot 22), the yellowfin tuna (slot 21) and the ocean sunfish
 // (slot 19) through the GL recorder.
-#include <GL/gl.h>
-#include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
-#include <functional>
-#include <memory>
-#include <string>
-#include <vector>
-
-#include "fish/FishKazika.h"
-#include "fish/FishKihada.h"
-#include "fish/FishManbou.h"
-#include "fish/FishSpecies.h"
-#include "geometry/MeshValidator.h"
-#include "game/LevelTable.h"
-#include "glrec/GlRecorder.h"
-#include "glrec/RecorderTest.h"
-#include "platform/RuntimeRand.h"
-
-namespace {
-
-using FishModelsIII = RecorderTest;
-
-// The three species side by side: how to build one with a chosen first draw
-// and how to reach its meshes.
-struct Species {
-    const char* name;
-    int slot;
-    std::function<std::unique_ptr<CFishBase>()> make;
-    int parts;
-    std::function<const PartMesh&(int)> mesh;
-    std::function<const MeshSpec&(int)> spec;
-    std::function<int(int)> waveLength;
-    int segments;
-};
-
-const std::vector<Species>& AllSpecies()
-{
-    static const std::vector<Species> all = {
-        {"kazika", 22, [] { return std::make_unique<CFishKazika>(); }, CFishKazika::kPartCount, &CFishKazika::Mesh,
-         &CFishKazika::Spec, &CFishKazika::WaveLength, CFishKazika::kSegments},
-        {"kihada", 21, [] { return std::make_unique<CFishKihada>(); }, CFishKihada::kPartCount, &CFishKihada::Mesh,
-         &CFishKihada::Spec, &CFishKihada::WaveLength, CFishKihada::kSegments},
-        {"manbou", 19, [] { return std::make_unique<CFishManbou>(); }, CFishManbou::kPartCount, &CFishManbou::Mesh,
-         &CFishManbou::Spec, &CFishManbou::WaveLength, CFishManbou::kSegmentValues},
-    };
-    return all;
-}
-
-// A fish of the species whose construction draws give the heading asked for.
-std::unique_ptr<CFishBase> Build(const Species& s, int heading, int counter = 0)
-{
-    CRuntimeRand::Reset();
-    CRuntimeRand::Script({heading == 180 ? 0 : 1, counter, 0, 0});
-    std::unique_ptr<CFishBase> fish = s.make();
-    fish->SetSwimRange(-50, 50, 3, -22, -75, -75);
-    CRuntimeRand::Reset();
-    return fish;
-}
-
-void Frame(CFishBase& fish)
-{
-    fish.m_fPosX = 0.0f;  // away from the walls
-    fish.Draw(0);
-}
-
-// The rest shape of a part (arrays 0, size 1) as emitted.
-std::vector<GlVertex> Rest(const PartMesh& mesh, const float* seg = nullptr, const float* wave = nullptr)
-{
-    static const float zeros[64] = {};
-    CGlRecorder::ClearRecording();
-    PartInputs in;
-    in.seg = seg ? seg : zeros;
-    in.tail = zeros;
-    in.wave = wave ? wave : zeros;
-    in.size = 1.0f;
-    CPartFrame frame;
-    DrawPartMesh(frame, mesh, in);
-    return CGlRecorder::Vertices();
-}
-
-struct Extent {
-    float lo, hi;
-};
-// Extents of x, y, z, s, t over the emitted vertices.
-std::array<Extent, 5> Extents(const std::vector<GlVertex>& vs)
-{
-    std::array<Extent, 5> e;
-    e.fill({1e9f, -1e9f});
-    for (const GlVertex& v : vs) {
-        const float f[5] = {v.position[0], v.position[1], v.position[2], v.texCoord[0], v.texCoord[1]};
-        for (int i = 0; i < 5; ++i) e[i] = {std::min(e[i].lo, f[i]), std::max(e[i].hi, f[i])};
-    }
-    return e;
-}
-
-} // namespace
+#include "FishKazikaKihadaManbouRecKit.h"
 
 // Construction: four draws, the first choosing the heading; the records as built.
 TEST_F(FishModelsIII, ConstructionTakesFourDraws)
@@ -503,26 +407,6 @@ TEST_F(FishModelsIII, RestExtents)
     }
 }
 
-// The sculpin's anal fin goes out a second time, last, exactly as the first.
-TEST_F(FishModelsIII, SculpinDrawsItsAnalFinTwice)
-{
-    auto fish = Build(AllSpecies()[0], 180);
-    for (int i = 0; i < 5; ++i) Frame(*fish);  // mid-turn: the fin's columns at different angles
-    CGlRecorder::ClearRecording();
-    Frame(*fish);
-    const auto& prims = CGlRecorder::Primitives();
-    ASSERT_EQ(prims.size(), 53u);
-    const size_t first = 16 + 8 + 6 + 6, second = prims.size() - 4;
-    for (size_t s = 0; s < 4; ++s) {
-        const auto a = CGlRecorder::VerticesOf(prims[first + s]);
-        const auto b = CGlRecorder::VerticesOf(prims[second + s]);
-        ASSERT_EQ(a.size(), 22u);
-        ASSERT_EQ(b.size(), 22u);
-        for (size_t i = 0; i < a.size(); ++i)
-            for (int c = 0; c < 3; ++c) EXPECT_EQ(a[i].position[c], b[i].position[c]) << "strip " << s << " vertex " << i;
-    }
-}
-
 // The eyes wobble with the jitter: x and z move by size x jitter.
 TEST_F(FishModelsIII, EyesFollowTheJitter)
 {
@@ -550,61 +434,6 @@ TEST_F(FishModelsIII, EyesFollowTheJitter)
                     EXPECT_NEAR(b[2] - a[2], -0.032f, 1e-6) << mesh.name;
                 }
         }
-}
-
-// The tuna's eyes: each strip has an even count, and its last pair closes the
-// ring on its first, so OpenGL draws every quad of it.
-TEST_F(FishModelsIII, TunaEyeStripsCloseTheirRings)
-{
-    for (int e : {CFishKihada::kLeftEye, CFishKihada::kRightEye}) {
-        const std::vector<GlVertex> v = Rest(CFishKihada::Mesh(e));
-        const auto& prims = CGlRecorder::Primitives();
-        ASSERT_EQ(prims.size(), 2u);
-        for (const GlPrimitive& p : prims) {
-            const auto s = CGlRecorder::VerticesOf(p);
-            ASSERT_EQ(s.size() % 2, 0u);
-            for (int c = 0; c < 3; ++c) {
-                EXPECT_EQ(s[s.size() - 2].position[c], s[0].position[c]);
-                EXPECT_EQ(s[s.size() - 1].position[c], s[1].position[c]);
-            }
-        }
-        // The apex row is one point.
-        const auto cap = CGlRecorder::VerticesOf(prims[1]);
-        for (size_t i = 1; i < cap.size(); i += 2) EXPECT_EQ(cap[i].position[0], cap[1].position[0]);
-    }
-}
-
-// The sunfish's pectoral fins turn with segment 0 like the rest of the fish:
-// during a turn, when segment 4 points elsewhere, they stay on the body.
-TEST_F(FishModelsIII, SunfishPectoralsTurnWithTheHead)
-{
-    float seg[64] = {};
-    for (int i = 0; i < 16; ++i) seg[i] = 90.0f - 45.0f * static_cast<float>(i);  // segment 4 at -90
-    float head[64];
-    std::fill(head, head + 64, 90.0f);
-    const std::vector<GlVertex> turning = Rest(CFishManbou::Mesh(CFishManbou::kPectoralFins), seg);
-    const std::vector<GlVertex> straight = Rest(CFishManbou::Mesh(CFishManbou::kPectoralFins), head);
-    ASSERT_EQ(turning.size(), straight.size());
-    for (size_t i = 0; i < turning.size(); ++i)
-        for (int c = 0; c < 3; ++c) EXPECT_EQ(turning[i].position[c], straight[i].position[c]);
-}
-
-// The sunfish's pectoral fins paddle: their wave is a sine like the tail's,
-// advancing every 7th frame, and moves the fins' free edge.
-TEST_F(FishModelsIII, SunfishPectoralsPaddle)
-{
-    CRuntimeRand::Reset();
-    CFishManbou fish;
-    float values[12] = {};
-    const float freq = 0.39269906f, amp = 0.03f, step = 0.52359873f;
-    for (int call = 1; call <= 20; ++call) {
-        fish.StepWave1(values, CFishManbou::kWaveCount);
-        const float phase = call < 7 ? 0.0f : (call < 14 ? step : 2 * step);
-        for (int i = 0; i < CFishManbou::kWaveCount; ++i)
-            EXPECT_NEAR(values[i], std::sin(i * freq + phase) * amp, 1e-6) << "call " << call << " value " << i;
-    }
-    EXPECT_NE(values[1], 0.0f);
-    EXPECT_EQ(values[9], 0.0f);  // the array's last three entries stay 0
 }
 
 // Wave edge cases that the three classes share or have alone.
@@ -653,30 +482,4 @@ TEST_F(FishModelsIII, WaveEdgeCases)
     EXPECT_EQ(v[0], 0.0f);
     for (int i = 1; i < CFishKazika::kPelvicValues; ++i)
         EXPECT_NEAR(v[i], i * 0.004 * std::sin(i * 0.15707962 + fresh.m_wave4.phase), 1e-7);
-}
-
-// The tuna's interpolated frames: the first dorsal fin from segment 4 toward 7
-// in tenths, the finlets' pairs in steps of two from the mean of 8 and 9
-// toward that of 12 and 13, neither reaching its far end.
-TEST_F(FishModelsIII, TunaInterpolatedFrames)
-{
-    float seg[16] = {}, tail[16] = {};
-    seg[4] = 10.0f, seg[7] = 100.0f;
-    seg[8] = 0.0f, seg[9] = 20.0f, seg[12] = 100.0f, seg[13] = 120.0f;
-    tail[8] = 0.0f, tail[9] = 0.0f, tail[12] = 0.01f, tail[13] = 0.03f;
-    float dorsal[10];
-    CFishKihada::DorsalAngles(seg, dorsal);
-    for (int k = 0; k < 10; ++k) EXPECT_NEAR(dorsal[k], 10.0f + 9.0f * k, 1e-4) << k;
-    float angle[20], sway[20];
-    CFishKihada::FinletFrames(seg, tail, angle, sway);
-    for (int i = 0; i < 20; ++i) {
-        EXPECT_NEAR(angle[i], 10.0f + 10.0f * (i / 2), 1e-4) << i;
-        EXPECT_NEAR(sway[i], 0.002f * (i / 2), 1e-7) << i;
-    }
-    // All segments alike: every frame angle is that one.
-    std::fill(seg, seg + 16, 33.0f);
-    CFishKihada::DorsalAngles(seg, dorsal);
-    CFishKihada::FinletFrames(seg, tail, angle, sway);
-    for (float a : dorsal) EXPECT_EQ(a, 33.0f);
-    for (float a : angle) EXPECT_EQ(a, 33.0f);
 }
