@@ -1,5 +1,5 @@
 #pragma once
-#include <vector>
+// What the tests of  share with the tests of each of its species.
 
 #include "fish/FishBase.h"
 #include "glrec/GlRecorder.h"

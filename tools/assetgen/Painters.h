@@ -24,45 +24,34 @@ paint::Canvas PaintMagnoliaBlossom();
 // First texture of species slot k (24: the player's fish), 256 x 256. Picture
 // columns run from head (left) to tail, rows from the back (top) to the belly.
 paint::Canvas PaintFishTexture(int slot);
-// The pictures of the amago (23), the angelfish (3) and the player's red salmon
-// (24), painted part by part into the regions their models sample.
-paint::Canvas PaintAmagoPicture(uint32_t seed);
-paint::Canvas PaintAngelPicture(uint32_t seed);
-paint::Canvas PaintRedSalmonPicture(uint32_t seed);
-// The pictures of slots 0 and 8, painted to their parts' regions.
-paint::Canvas PaintDemeKinTexture(uint32_t seed);
-paint::Canvas PaintSlot8Texture(uint32_t seed);
-// The pictures of the sunfish (19), the yellowfin tuna (21) and the sculpin (22),
-// painted to their parts' regions (FishKazikaKihadaManbou.cpp).
-paint::Canvas PaintManbouTexture(uint32_t seed);
-paint::Canvas PaintKihadaTexture(uint32_t seed);
-paint::Canvas PaintKazikaTexture(uint32_t seed);
-// The pictures of slots 2, 7 and 9, painted to their parts' regions.
-paint::Canvas PaintGuppyTexture(uint32_t seed);
-paint::Canvas PaintSlot7Texture(uint32_t seed);
-paint::Canvas PaintSlot9Texture(uint32_t seed);
-// The koi's and the red betta's pictures, painted part by part to their models'
-// texture ranges (FishKoiRedBetta.cpp).
-paint::Canvas PaintKoiTexture(uint32_t seed);
-paint::Canvas PaintRedBettaTexture(uint32_t seed);
-// The Asian arowana's (6), the blue tang's (5) and the grey mullet's (17)
-// pictures, painted to their parts' regions (FishArowanaBlueTangBora.cpp).
-paint::Canvas PaintAsiaArowanaTexture(uint32_t seed);
-paint::Canvas PaintBlueTangTexture(uint32_t seed);
-paint::Canvas PaintBoraTexture(uint32_t seed);
-// The humpback's (14), the ranchu's (16) and the manta's (20) pictures, painted
-// to their models' texture ranges (FishMantaRantyuZatou.cpp).
-paint::Canvas PaintHumpbackTexture(uint32_t seed);
-paint::Canvas PaintRanchuTexture(uint32_t seed);
-paint::Canvas PaintMantaTexture(uint32_t seed);
-// The pictures of slots 18, 12, 13 and 11, painted to their parts' regions.
-paint::Canvas PaintMedakaTexture(uint32_t seed);
-paint::Canvas PaintPaleChubTexture(uint32_t seed);
-paint::Canvas PaintNeonTetraTexture(uint32_t seed);
-paint::Canvas PaintCatfishTexture(uint32_t seed);
-// The turquoise discus's and the red devil's, the same way (FishRedDevilDiscus.cpp).
-paint::Canvas PaintDiscusTexture(uint32_t seed);
-paint::Canvas PaintRedDevilTexture(uint32_t seed);
+// Each species' picture, painted part by part into the regions its model
+// samples (one Fish<species>Picture.cpp each); by slot.
+paint::Canvas PaintDemeKinTexture(uint32_t seed);  // 0
+paint::Canvas PaintDiscusTexture(uint32_t seed);  // 1
+paint::Canvas PaintGuppyTexture(uint32_t seed);  // 2
+paint::Canvas PaintAngelPicture(uint32_t seed);  // 3
+paint::Canvas PaintRedDevilTexture(uint32_t seed);  // 4
+paint::Canvas PaintBlueTangTexture(uint32_t seed);  // 5
+paint::Canvas PaintAsiaArowanaTexture(uint32_t seed);  // 6
+paint::Canvas PaintSlot7Texture(uint32_t seed);  // 7
+paint::Canvas PaintSlot8Texture(uint32_t seed);  // 8
+paint::Canvas PaintSlot9Texture(uint32_t seed);  // 9
+paint::Canvas PaintKoiTexture(uint32_t seed);  // 10
+paint::Canvas PaintCatfishTexture(uint32_t seed);  // 11
+paint::Canvas PaintPaleChubTexture(uint32_t seed);  // 12
+paint::Canvas PaintNeonTetraTexture(uint32_t seed);  // 13
+paint::Canvas PaintHumpbackTexture(uint32_t seed);  // 14
+paint::Canvas PaintRedBettaTexture(uint32_t seed);  // 15
+paint::Canvas PaintRanchuTexture(uint32_t seed);  // 16
+paint::Canvas PaintBoraTexture(uint32_t seed);  // 17
+paint::Canvas PaintMedakaTexture(uint32_t seed);  // 18
+paint::Canvas PaintManbouTexture(uint32_t seed);  // 19
+paint::Canvas PaintMantaTexture(uint32_t seed);  // 20
+paint::Canvas PaintKihadaTexture(uint32_t seed);  // 21
+paint::Canvas PaintKazikaTexture(uint32_t seed);  // 22
+paint::Canvas PaintAmagoPicture(uint32_t seed);  // 23
+paint::Canvas PaintRedSalmonPicture(uint32_t seed);  // 24, the player's fish
+
 // The effect sound: a short water gulp, mono 16-bit samples at the rate.
 std::vector<int16_t> SynthesizeGulp(int sampleRate);
 
