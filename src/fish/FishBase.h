@@ -5,7 +5,7 @@
 #include "geometry/PartFrame.h"
 #include "geometry/PartMesh.h"
 
-class CFishDemeKin;
+class CFishTelescopeGoldfish;
 
 // The fish model that every species and the player's fish share: the common
 // head and tail members, the heading follower, the behaviour operations and
@@ -38,7 +38,7 @@ public:
     void AdjustSize(float delta, bool grow);
     virtual void OnCatch(float, int, int) {}
     // The fish whose Draw takes the view's cursor position, when this is one.
-    virtual CFishDemeKin* MouseDrawn() { return nullptr; }
+    virtual CFishTelescopeGoldfish* MouseDrawn() { return nullptr; }
     void StepJitter();
 
     // The segment angles (degrees) that follow m_nHeading with a lag.

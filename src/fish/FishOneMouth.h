@@ -2,7 +2,7 @@
 #include "fish/FishModel.h"
 
 // The family of the fish with one mouth record for both jaws (the amago, the
-// sample fish, the mullet, the koi, the arowana, the angel, DemeKin): the
+// sample fish, the mullet, the koi, the arowana, the angel, TelescopeGoldfish): the
 // ramp of each jaw and the timer that opens and shuts the mouth read the same
 // record, unless the other jaw reads a second record; the fin records go by
 // the fin.

@@ -3,31 +3,31 @@
 #include <cstring>
 
 #include "fish/FishAmago.h"
-#include "fish/FishAngel.h"
-#include "fish/FishAsiaArowana.h"
+#include "fish/FishAngelfish.h"
+#include "fish/FishAsianArowana.h"
 #include "fish/FishBlueTang.h"
-#include "fish/FishBora.h"
-#include "fish/FishBenizake.h"
-#include "fish/FishDemeKin.h"
-#include "fish/FishKazika.h"
-#include "fish/FishKihada.h"
-#include "fish/FishGuppyBlueGrass.h"
+#include "fish/FishGreyMullet.h"
+#include "fish/FishSockeyeSalmon.h"
+#include "fish/FishTelescopeGoldfish.h"
+#include "fish/FishSculpin.h"
+#include "fish/FishYellowfinTuna.h"
+#include "fish/FishGuppy.h"
 #include "fish/FishKoi.h"
-#include "fish/FishManbou.h"
+#include "fish/FishOceanSunfish.h"
 #include "fish/FishManta.h"
-#include "fish/FishRantyu.h"
-#include "fish/FishMedakaF.h"
-#include "fish/FishNamazu.h"
-#include "fish/FishOikawa.h"
+#include "fish/FishRanchu.h"
+#include "fish/FishMedaka.h"
+#include "fish/FishCatfish.h"
+#include "fish/FishPaleChub.h"
 #include "fish/FishNeonTetra.h"
 #include "fish/FishRedBetta.h"
 #include "fish/FishRedDevil.h"
 #include "fish/FishSample.h"
-#include "fish/FishSlot7.h"
-#include "fish/FishSlot8.h"
-#include "fish/FishSlot9.h"
-#include "fish/FishZatou.h"
-#include "fish/FishTurquoiseDiscus.h"
+#include "fish/FishLoach.h"
+#include "fish/FishPerch.h"
+#include "fish/FishBluegill.h"
+#include "fish/FishHumpbackWhale.h"
+#include "fish/FishDiscus.h"
 
 namespace {
 
@@ -41,39 +41,39 @@ std::unique_ptr<CFishBase> Make()
 // a new one is drawn at size 0 until predators have used up its grace).
 std::unique_ptr<CFishBase> MakeGrownPlayerFish()
 {
-    auto fish = std::make_unique<CFishBenizake>();
+    auto fish = std::make_unique<CFishSockeyeSalmon>();
     fish->m_nGraceFrames = 0;
     return fish;
 }
 
 const FishSpeciesEntry kSpecies[] = {
     {-1, "sample", &Make<CFishSample>},
-    {3, "angel", &Make<CFishAngel>},
+    {3, "angelfish", &Make<CFishAngelfish>},
     {23, "amago", &Make<CFishAmago>},
-    {24, "benizake", &Make<CFishBenizake>},
-    {-1, "benizake-grown", &MakeGrownPlayerFish},
-    {0, "demekin", &Make<CFishDemeKin>},
-    {2, "guppy", &Make<CFishGuppyBlueGrass>},
-    {7, "slot7", &Make<CFishSlot7>},
-    {8, "slot8", &Make<CFishSlot8>},
-    {9, "slot9", &Make<CFishSlot9>},
+    {24, "sockeyesalmon", &Make<CFishSockeyeSalmon>},
+    {-1, "sockeyesalmon-grown", &MakeGrownPlayerFish},
+    {0, "telescopegoldfish", &Make<CFishTelescopeGoldfish>},
+    {2, "guppy", &Make<CFishGuppy>},
+    {7, "loach", &Make<CFishLoach>},
+    {8, "perch", &Make<CFishPerch>},
+    {9, "bluegill", &Make<CFishBluegill>},
     {10, "koi", &Make<CFishKoi>},
     {15, "redbetta", &Make<CFishRedBetta>},
-    {6, "asiaarowana", &Make<CFishAsiaArowana>},
+    {6, "asianarowana", &Make<CFishAsianArowana>},
     {5, "bluetang", &Make<CFishBlueTang>},
-    {17, "bora", &Make<CFishBora>},
-    {19, "manbou", &Make<CFishManbou>},
-    {21, "kihada", &Make<CFishKihada>},
-    {22, "kazika", &Make<CFishKazika>},
-    {14, "zatou", &Make<CFishZatou>},
-    {16, "rantyu", &Make<CFishRantyu>},
+    {17, "greymullet", &Make<CFishGreyMullet>},
+    {19, "oceansunfish", &Make<CFishOceanSunfish>},
+    {21, "yellowfintuna", &Make<CFishYellowfinTuna>},
+    {22, "sculpin", &Make<CFishSculpin>},
+    {14, "humpbackwhale", &Make<CFishHumpbackWhale>},
+    {16, "ranchu", &Make<CFishRanchu>},
     {20, "manta", &Make<CFishManta>},
     {13, "neontetra", &Make<CFishNeonTetra>},
-    {18, "medakaf", &Make<CFishMedakaF>},
-    {12, "oikawa", &Make<CFishOikawa>},
-    {11, "namazu", &Make<CFishNamazu>},
+    {18, "medaka", &Make<CFishMedaka>},
+    {12, "palechub", &Make<CFishPaleChub>},
+    {11, "catfish", &Make<CFishCatfish>},
     {4, "reddevil", &Make<CFishRedDevil>},
-    {1, "discus", &Make<CFishTurquoiseDiscus>},
+    {1, "discus", &Make<CFishDiscus>},
 };
 
 } // namespace

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "fish/FishDemeKin.h"
+#include "fish/FishTelescopeGoldfish.h"
 #include "game/GameClock.h"
 #include "game/LevelTable.h"
 #include "geometry/TankBounds.h"
@@ -69,7 +69,7 @@ void CAquariumGame::RestartGame()
         m_pEvents->OnScoreChanged(0);
         m_pEvents->OnLevelChanged(0);
     }
-    CFishBenizake& player = m_playerFish.m_fish;
+    CFishSockeyeSalmon& player = m_playerFish.m_fish;
     player.m_nGraceFrames = 200;
     SetupLevel(0);
     m_bNoFishDrawn = 0;
@@ -134,7 +134,7 @@ void CAquariumGame::DrawOneFish(int slot, CFishBase& fish, const GameInput& in, 
     out.Translate(fish.m_fPosX, fish.m_fPosY, fish.m_fPosZ);
     if (info.scaled) out.Scale(info.scale[0], info.scale[1], info.scale[2]);
     // The one species whose draw takes the mouse position.
-    CFishDemeKin* mouseDrawn = info.args == SlotDrawArgs::Mouse ? fish.MouseDrawn() : nullptr;
+    CFishTelescopeGoldfish* mouseDrawn = info.args == SlotDrawArgs::Mouse ? fish.MouseDrawn() : nullptr;
     if (mouseDrawn) out.DrawFishAtMouse(*mouseDrawn, in.mouseX, in.mouseY);
     else out.DrawFish(fish, 0);
     out.PopMatrix();
@@ -142,7 +142,7 @@ void CAquariumGame::DrawOneFish(int slot, CFishBase& fish, const GameInput& in, 
 
 void CAquariumGame::DrawPlayerFish(uint8_t facingLeft, int mouseX, int mouseY, IFishEmitter& out)
 {
-    CFishBenizake& fish = m_playerFish.m_fish;
+    CFishSockeyeSalmon& fish = m_playerFish.m_fish;
     if (fish.m_bHidden) return;
     float x, y;
     m_playerFish.MapMouse(mouseX, mouseY, x, y);
@@ -187,7 +187,7 @@ void CAquariumGame::DrawFishPass(const GameInput& in, IFishEmitter& out)
     }
     out.BindFishTexture(kPlayerKind);
 
-    CFishBenizake& player = m_playerFish.m_fish;
+    CFishSockeyeSalmon& player = m_playerFish.m_fish;
     // With no predator tested this pass the grace still runs out, once per pass.
     if (!m_bContactTested && player.m_nGraceFrames > 0 && m_nScore < 1000) --player.m_nGraceFrames;
 
@@ -258,7 +258,7 @@ void CAquariumGame::CheckPlayerCatch(int slot, int index)
     if (IsPredatorSlot(slot) || m_nScore >= 1000) return;
     CFishBase* prey = FishAt(slot, index);
     if (!prey) return;
-    CFishBenizake& player = m_playerFish.m_fish;
+    CFishSockeyeSalmon& player = m_playerFish.m_fish;
     // A player's fish hidden by a hit eats nothing until the game goes on.
     if (player.m_bHidden) return;
     for (int n = 0; n < m_population.Count(kPlayerKind); ++n) {
@@ -292,7 +292,7 @@ void CAquariumGame::CheckPredatorContact(int slot, int index)
     CFishBase* predator = FishAt(slot, index);
     if (!predator) return;
     m_bContactTested = true;
-    CFishBenizake& player = m_playerFish.m_fish;
+    CFishSockeyeSalmon& player = m_playerFish.m_fish;
     if (player.m_nGraceFrames > 0) {
         --player.m_nGraceFrames;
         return;

@@ -1,7 +1,7 @@
 #pragma once
 
 class CFishBase;
-class CFishDemeKin;
+class CFishTelescopeGoldfish;
 
 // Where the game's drawing goes. The game decides what is drawn, where and in
 // which order; the emitter turns that into pictures (GL in the view, a record
@@ -20,7 +20,7 @@ public:
     // A fish model where the matrix stands: Draw(mode).
     virtual void DrawFish(CFishBase& fish, int mode) = 0;
     // The one species whose model takes the mouse position.
-    virtual void DrawFishAtMouse(CFishDemeKin& fish, int mouseX, int mouseY) = 0;
+    virtual void DrawFishAtMouse(CFishTelescopeGoldfish& fish, int mouseX, int mouseY) = 0;
     // A score text where the matrix stands.
     virtual void PrintScore(const char* format, int points) = 0;
 };

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "fish/FishBenizake.h"
+#include "fish/FishSockeyeSalmon.h"
 
 // The fish the user steers: the player's fish model, which the game draws
 // where the mouse points, mapped from screen pixels to the tank.
@@ -24,5 +24,5 @@ public:
     float m_fDepth = 0.0f;
     int m_nCenterX;
     int m_nCenterY;
-    CFishBenizake m_fish;
+    CFishSockeyeSalmon m_fish;
 };

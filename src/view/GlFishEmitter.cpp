@@ -1,7 +1,7 @@
 #include "view/GlFishEmitter.h"
 
 #include "fish/FishBase.h"
-#include "fish/FishDemeKin.h"
+#include "fish/FishTelescopeGoldfish.h"
 
 void CGlFishEmitter::PushMatrix() { glPushMatrix(); }
 
@@ -24,7 +24,7 @@ void CGlFishEmitter::SetTexturing(bool on)
 
 void CGlFishEmitter::DrawFish(CFishBase& fish, int mode) { fish.Draw(mode); }
 
-void CGlFishEmitter::DrawFishAtMouse(CFishDemeKin& fish, int mouseX, int mouseY) { fish.Draw(mouseX, mouseY); }
+void CGlFishEmitter::DrawFishAtMouse(CFishTelescopeGoldfish& fish, int mouseX, int mouseY) { fish.Draw(mouseX, mouseY); }
 
 void CGlFishEmitter::PrintScore(const char* format, int points)
 {

@@ -22,7 +22,7 @@ public:
     void BindFishTexture(int kind) override;
     void SetTexturing(bool on) override;
     void DrawFish(CFishBase& fish, int mode) override;
-    void DrawFishAtMouse(CFishDemeKin& fish, int mouseX, int mouseY) override;
+    void DrawFishAtMouse(CFishTelescopeGoldfish& fish, int mouseX, int mouseY) override;
     void PrintScore(const char* format, int points) override;
 
 private:

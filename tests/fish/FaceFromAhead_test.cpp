@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "fish/FishRedDevil.h"
-#include "fish/FishTurquoiseDiscus.h"
+#include "fish/FishDiscus.h"
 
 namespace {
 
@@ -89,7 +89,7 @@ struct FaceCase {
 
 TEST(FaceFromAhead, ClosedMouthShowsNoWayIn)
 {
-    using D = CFishTurquoiseDiscus;
+    using D = CFishDiscus;
     using R = CFishRedDevil;
     const FaceCase cases[] = {
         {"discus", D::Mesh, D::kBody, 3, {D::kLowerLip, D::kUpperLip}, 1},

@@ -7,8 +7,8 @@
 
 #include "PartDistance.h"
 #include "fish/FishKoi.h"
-#include "fish/FishRantyu.h"
-#include "fish/FishSlot8.h"
+#include "fish/FishRanchu.h"
+#include "fish/FishPerch.h"
 
 namespace {
 
@@ -28,10 +28,10 @@ struct RootCase {
 };
 
 const RootCase kRoots[] = {
-    {"ranchu pelvic fins", {CFishRantyu::Mesh, CFishRantyu::kPelvicFins}, 1, 0,
-     {{CFishRantyu::Mesh, CFishRantyu::kBody}}, 0.003},
-    {"slot 8 pelvic fins", {CFishSlot8::Mesh, CFishSlot8::kPelvicFins}, 1, 0,
-     {{CFishSlot8::Mesh, CFishSlot8::kBody}}, 0.003},
+    {"ranchu pelvic fins", {CFishRanchu::Mesh, CFishRanchu::kPelvicFins}, 1, 0,
+     {{CFishRanchu::Mesh, CFishRanchu::kBody}}, 0.003},
+    {"slot 8 pelvic fins", {CFishPerch::Mesh, CFishPerch::kPelvicFins}, 1, 0,
+     {{CFishPerch::Mesh, CFishPerch::kBody}}, 0.003},
     {"koi barbels", {CFishKoi::Mesh, CFishKoi::kBarbels}, -1, 0,
      {{CFishKoi::Mesh, CFishKoi::kBody}, {CFishKoi::Mesh, CFishKoi::kUpperJaw}, {CFishKoi::Mesh, CFishKoi::kLowerJaw}},
      0.003},

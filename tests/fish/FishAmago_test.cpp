@@ -1,6 +1,6 @@
-#include "FishAmagoAngelBenizakeKit.h"
+#include "FishAmagoAngelfishSockeyeSalmonKit.h"
 
-TEST(FishModelsI, AmagoPectoralFinRowsAreTheKnownOnes)
+TEST(FishAmago, AmagoPectoralFinRowsAreTheKnownOnes)
 {
     const PartMesh& fin = *Named(kModels[0], "left pectoral fin");
     const PartVertex rootFront = {-0.327f, -0.020f, -0.067f, -0.721f, -0.560f, -0.408f, 0.322f, 1.241f};

@@ -1,6 +1,8 @@
-#include "FishAsiaArowanaBlueTangBoraRecKit.h"
+#include "FishAsianArowanaBlueTangGreyMulletRecKit.h"
 
-TEST_F(FishArowanaTangBoraRec, BlueTangEyeTwitchCarriesOver)
+using FishBlueTangRec = FishAsianArowanaBlueTangGreyMulletRec;
+
+TEST_F(FishBlueTangRec, BlueTangEyeTwitchCarriesOver)
 {
     struct Case {
         std::vector<int> eyeDraws;  // after the follower's draw

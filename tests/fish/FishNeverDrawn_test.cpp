@@ -1,6 +1,8 @@
-#include "FishAsiaArowanaBlueTangBoraKit.h"
+#include "FishAsianArowanaBlueTangGreyMulletKit.h"
 
-TEST_F(FishArowanaTangBora, NeverDrawnClassesConstructAsGiven)
+using FishNeverDrawn = FishAsianArowanaBlueTangGreyMullet;
+
+TEST_F(FishNeverDrawn, NeverDrawnClassesConstructAsGiven)
 {
     struct Record {
         int index;

@@ -107,15 +107,15 @@ struct Case {
 // Species whose parts all turn with the head turn whole; the catfish bends by
 // at most a degree per segment; the others bend up to 90 degrees and no more.
 const Case kCases[] = {
-    {"sample", 90.0f, 45.0f},        {"angel", 90.0f, 45.0f},      {"amago", 90.0f, 45.0f},
-    {"benizake", 0.0f, 0.0f},        {"benizake-grown", 0.0f, 0.0f}, {"demekin", 0.0f, 0.0f},
-    {"guppy", 90.0f, 45.0f},         {"slot7", 90.0f, 45.0f},      {"slot8", 90.0f, 45.0f},
-    {"slot9", 90.0f, 45.0f},         {"koi", 90.0f, 45.0f},        {"redbetta", 90.0f, 45.0f},
-    {"asiaarowana", 90.0f, 45.0f},   {"bluetang", 90.0f, 45.0f},   {"bora", 90.0f, 45.0f},
-    {"manbou", 0.0f, 0.0f},          {"kihada", 90.0f, 45.0f},     {"kazika", 90.0f, 45.0f},
-    {"zatou", 90.0f, 45.0f},         {"rantyu", 0.0f, 0.0f},       {"manta", 90.0f, 45.0f},
-    {"neontetra", 90.0f, 45.0f},     {"medakaf", 90.0f, 45.0f},    {"oikawa", 90.0f, 45.0f},
-    {"namazu", 16.0f, 1.0f},         {"reddevil", 90.0f, 45.0f},   {"discus", 90.0f, 45.0f},
+    {"sample", 90.0f, 45.0f},        {"angelfish", 90.0f, 45.0f},      {"amago", 90.0f, 45.0f},
+    {"sockeyesalmon", 0.0f, 0.0f},        {"sockeyesalmon-grown", 0.0f, 0.0f}, {"telescopegoldfish", 0.0f, 0.0f},
+    {"guppy", 90.0f, 45.0f},         {"loach", 90.0f, 45.0f},      {"perch", 90.0f, 45.0f},
+    {"bluegill", 90.0f, 45.0f},         {"koi", 90.0f, 45.0f},        {"redbetta", 90.0f, 45.0f},
+    {"asianarowana", 90.0f, 45.0f},   {"bluetang", 90.0f, 45.0f},   {"greymullet", 90.0f, 45.0f},
+    {"oceansunfish", 0.0f, 0.0f},          {"yellowfintuna", 90.0f, 45.0f},     {"sculpin", 90.0f, 45.0f},
+    {"humpbackwhale", 90.0f, 45.0f},         {"ranchu", 0.0f, 0.0f},       {"manta", 90.0f, 45.0f},
+    {"neontetra", 90.0f, 45.0f},     {"medaka", 90.0f, 45.0f},    {"palechub", 90.0f, 45.0f},
+    {"catfish", 16.0f, 1.0f},         {"reddevil", 90.0f, 45.0f},   {"discus", 90.0f, 45.0f},
 };
 
 } // namespace

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "fish/FishBenizake.h"
+#include "fish/FishSockeyeSalmon.h"
 #include "fish/FishBlueTang.h"
 #include "fish/FishSpecies.h"
 #include "FishRecording.h"
@@ -37,7 +37,7 @@ std::unique_ptr<CFishBase> Settled(const FishSpeciesEntry& species)
     CRuntimeRand::Reset();
     std::unique_ptr<CFishBase> fish = species.create();
     fish->SetSwimRange(-50, 50, 3, -22, -75, -75);
-    if (auto* player = dynamic_cast<CFishBenizake*>(fish.get())) player->m_nGraceFrames = 150;
+    if (auto* player = dynamic_cast<CFishSockeyeSalmon*>(fish.get())) player->m_nGraceFrames = 150;
     for (int i = 0; i < 3; ++i) Frame(*fish);
     return fish;
 }

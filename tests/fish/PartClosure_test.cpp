@@ -7,12 +7,12 @@
 #include <string>
 
 #include "fish/FishAmago.h"
-#include "fish/FishBenizake.h"
-#include "fish/FishDemeKin.h"
-#include "fish/FishGuppyBlueGrass.h"
+#include "fish/FishSockeyeSalmon.h"
+#include "fish/FishTelescopeGoldfish.h"
+#include "fish/FishGuppy.h"
 #include "fish/FishKoi.h"
 #include "fish/FishRedBetta.h"
-#include "fish/FishSlot8.h"
+#include "fish/FishPerch.h"
 
 namespace {
 
@@ -60,8 +60,8 @@ double ToBodyColumn(const PartMesh& body, int k, const PartVertex& p)
 TEST(PartClosure, JawsMeetTheBodysHeadEnd)
 {
     const FishMeshes fish[] = {Of<CFishAmago>("Amago", CFishAmago::MeshCount()), Of<CFishKoi>("Koi", CFishKoi::kMeshCount),
-                               Of<CFishSlot8>("slot 8", CFishSlot8::kPartCount),
-                               Of<CFishBenizake>("Benizake", CFishBenizake::MeshCount())};
+                               Of<CFishPerch>("slot 8", CFishPerch::kPartCount),
+                               Of<CFishSockeyeSalmon>("SockeyeSalmon", CFishSockeyeSalmon::MeshCount())};
     for (const FishMeshes& f : fish) {
         const int body = Find(f, "body");
         ASSERT_GE(body, 0) << f.fish;
@@ -92,9 +92,9 @@ TEST(PartClosure, JawsMeetTheBodysHeadEnd)
 TEST(PartClosure, BodyEndsNarrowToTheMidPlane)
 {
     const FishMeshes fish[] = {Of<CFishAmago>("Amago", CFishAmago::MeshCount()), Of<CFishKoi>("Koi", CFishKoi::kMeshCount),
-                               Of<CFishSlot8>("slot 8", CFishSlot8::kPartCount),
-                               Of<CFishBenizake>("Benizake", CFishBenizake::MeshCount()),
-                               Of<CFishDemeKin>("DemeKin", CFishDemeKin::kPartCount)};
+                               Of<CFishPerch>("slot 8", CFishPerch::kPartCount),
+                               Of<CFishSockeyeSalmon>("SockeyeSalmon", CFishSockeyeSalmon::MeshCount()),
+                               Of<CFishTelescopeGoldfish>("TelescopeGoldfish", CFishTelescopeGoldfish::kPartCount)};
     for (const FishMeshes& f : fish) {
         const int body = Find(f, "body");
         ASSERT_GE(body, 0) << f.fish;
@@ -114,8 +114,8 @@ TEST(PartClosure, BodyEndsNarrowToTheMidPlane)
 // inside shows round the pupil.
 TEST(PartClosure, EyeCapsCloseTheirRing)
 {
-    const FishMeshes fish[] = {Of<CFishDemeKin>("DemeKin", CFishDemeKin::kPartCount),
-                               Of<CFishGuppyBlueGrass>("GuppyBlueGrass", CFishGuppyBlueGrass::kPartCount)};
+    const FishMeshes fish[] = {Of<CFishTelescopeGoldfish>("TelescopeGoldfish", CFishTelescopeGoldfish::kPartCount),
+                               Of<CFishGuppy>("Guppy", CFishGuppy::kPartCount)};
     for (const FishMeshes& f : fish) {
         int caps = 0;
         for (int i = 0; i < f.count(); ++i) {
@@ -155,12 +155,12 @@ TEST(PartClosure, SnoutTipNormalsFaceOutward)
     const Case cases[] = {
         {Of<CFishAmago>("Amago", CFishAmago::MeshCount()), "upper jaw", 3},
         {Of<CFishAmago>("Amago", CFishAmago::MeshCount()), "lower jaw", 3},
-        {Of<CFishBenizake>("Benizake", CFishBenizake::MeshCount()), "upper jaw", 0},
-        {Of<CFishBenizake>("Benizake", CFishBenizake::MeshCount()), "lower jaw", 0},
+        {Of<CFishSockeyeSalmon>("SockeyeSalmon", CFishSockeyeSalmon::MeshCount()), "upper jaw", 0},
+        {Of<CFishSockeyeSalmon>("SockeyeSalmon", CFishSockeyeSalmon::MeshCount()), "lower jaw", 0},
         {Of<CFishKoi>("Koi", CFishKoi::kMeshCount), "lower jaw", 0},
         {Of<CFishRedBetta>("RedBetta", CFishRedBetta::kMeshCount), "head top", 0},
         {Of<CFishRedBetta>("RedBetta", CFishRedBetta::kMeshCount), "head bottom", 0},
-        {Of<CFishDemeKin>("DemeKin", CFishDemeKin::kPartCount), "lower jaw", 2},
+        {Of<CFishTelescopeGoldfish>("TelescopeGoldfish", CFishTelescopeGoldfish::kPartCount), "lower jaw", 2},
     };
     for (const Case& c : cases) {
         const int i = Find(c.fish, c.part);

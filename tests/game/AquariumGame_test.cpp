@@ -83,7 +83,7 @@ TEST_F(AquariumGameTest, CatchReportsTheSoundThenTheScore)
     m_game.SetSpeciesCount(kPlayerKind, 1);
     m_game.SetSpeciesCount(0, 1);
     CFishBase& prey = *m_game.FishAt(0, 0);
-    CFishBenizake& player = GameTestAccess::Player(m_game);
+    CFishSockeyeSalmon& player = GameTestAccess::Player(m_game);
     player.m_bFacingLeft = 1;
     player.m_headPoint[0] = 10.0f;
     player.m_headPoint[1] = 0.0f;

@@ -9,7 +9,7 @@
 #include "common/GameTestAccess.h"
 #include "common/RecordingFishEmitter.h"
 #include "common/TestEnvironment.h"
-#include "fish/FishDemeKin.h"
+#include "fish/FishTelescopeGoldfish.h"
 #include "fish/FishSample.h"
 #include "fish/FishSpecies.h"
 #include "game/AquariumGame.h"
@@ -52,7 +52,7 @@ protected:
         CFishSample sample;
         return CRuntimeRand::DrawCount() - before;
     }
-    CFishBenizake& Player() { return GameTestAccess::Player(m_game); }
+    CFishSockeyeSalmon& Player() { return GameTestAccess::Player(m_game); }
     // Puts the player's head at (x, y) facing the way given.
     void PlacePlayer(float x, float y, bool facingLeft)
     {
@@ -410,7 +410,7 @@ TEST_F(GameRules, ThePlayersFishIsPlacedAndDrawnOnceAtTheMouseOrigin)
     game.InitPlayerFish(0.0f, 0.0f, -77.5f, drawing);
     // The mouse at (0, 0) of the default screen is the tank's upper left corner.
     EXPECT_EQ(drawing.m_log, (std::vector<std::string>{"push", "translate -50 28 -77.5", "fish 1", "pop"}));
-    const CFishBenizake& player = GameTestAccess::Player(game);
+    const CFishSockeyeSalmon& player = GameTestAccess::Player(game);
     EXPECT_EQ(player.m_fPosX, -50.0f);
     EXPECT_EQ(player.m_fPosY, 28.0f);
     EXPECT_EQ(player.m_fPosZ, -77.5f);
@@ -423,7 +423,7 @@ TEST_F(GameRules, APassDrawsTheShownFishSlotBySlotThenThePlayersFish)
 {
     for (int k = 0; k < kSpeciesSlots; ++k) m_game.SetFishCount(k, 0);
     m_game.SetFishFactory([](int kind) -> std::unique_ptr<CFishBase> {
-        if (kind == 0) return std::make_unique<CFishDemeKin>();
+        if (kind == 0) return std::make_unique<CFishTelescopeGoldfish>();
         return std::make_unique<CFishSample>();
     });
     m_game.SetFishCount(0, 1);

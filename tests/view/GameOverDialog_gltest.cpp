@@ -33,7 +33,7 @@ protected:
         CEffectSoundPlayer::ClearSeam();
         TestEnvironment::TearDown();
     }
-    CFishBenizake& Player() { return GameTestAccess::Player(m_view->m_game); }
+    CFishSockeyeSalmon& Player() { return GameTestAccess::Player(m_view->m_game); }
 
     std::unique_ptr<COffscreenViewHost> m_host;
     std::unique_ptr<CAquariumView> m_view;

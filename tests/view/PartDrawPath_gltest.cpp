@@ -12,7 +12,7 @@
 #include "common/GameTestAccess.h"
 #include "common/TestEnvironment.h"
 #include "egl/OffscreenContext.h"
-#include "fish/FishBenizake.h"
+#include "fish/FishSockeyeSalmon.h"
 #include "fish/FishBlueTang.h"
 #include "fish/FishSpecies.h"
 #include "geometry/PartMesh.h"
@@ -183,7 +183,7 @@ std::vector<uint8_t> SpeciesPicture(const FishSpeciesEntry& species, PartDrawPat
     fish->SetSwimRange(-50, 50, 3, -22, -75, -75);
     // The player's fish takes its size from the grace count: 6 at rest, too
     // large for this camera.
-    if (auto* player = dynamic_cast<CFishBenizake*>(fish.get())) player->m_nGraceFrames = 150;
+    if (auto* player = dynamic_cast<CFishSockeyeSalmon*>(fish.get())) player->m_nGraceFrames = 150;
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glMatrixMode(GL_PROJECTION);

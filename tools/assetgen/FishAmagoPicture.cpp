@@ -1,4 +1,4 @@
-#include "FishAmagoAngelBenizakePaint.h"
+#include "FishAmagoAngelfishSockeyeSalmonPaint.h"
 
 namespace assetgen {
 
@@ -8,7 +8,7 @@ namespace {
 // Amago: olive back with fine dark spots, silver flanks with a row of bluish
 // parr marks and scattered red spots, white belly; amber paired fins.
 
-Canvas AmagoPicture(uint32_t seed)
+Canvas Amago(uint32_t seed)
 {
     Canvas c(kSize, kSize, Hex(0x8A8A70));
     const SideView body{{0.0f, 0.994f, 1.393f, 1.717f}, -0.458f - 0.053f / 1.139f, 0.368f, -0.088f, 0.098f};
@@ -91,6 +91,6 @@ Canvas AmagoPicture(uint32_t seed)
 
 } // namespace
 
-Canvas PaintAmagoPicture(uint32_t seed) { return AmagoPicture(seed); }
+Canvas PaintAmagoTexture(uint32_t seed) { return Amago(seed); }
 
 } // namespace assetgen

@@ -1,4 +1,4 @@
-#include "FishAsiaArowanaBlueTangBoraPaint.h"
+#include "FishAsianArowanaBlueTangGreyMulletPaint.h"
 
 namespace assetgen {
 

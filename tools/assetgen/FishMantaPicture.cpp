@@ -1,4 +1,4 @@
-#include "FishMantaRantyuZatouPaint.h"
+#include "FishMantaRanchuHumpbackWhalePaint.h"
 
 namespace assetgen {
 

@@ -1,4 +1,4 @@
-#include "FishMedakaFOikawaNeonTetraNamazuPaint.h"
+#include "FishMedakaPaleChubNeonTetraCatfishPaint.h"
 
 namespace assetgen {
 

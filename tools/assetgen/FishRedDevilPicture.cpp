@@ -1,4 +1,4 @@
-#include "FishRedDevilTurquoiseDiscusPaint.h"
+#include "FishRedDevilDiscusPaint.h"
 
 namespace assetgen {
 

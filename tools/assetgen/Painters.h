@@ -26,31 +26,31 @@ paint::Canvas PaintMagnoliaBlossom();
 paint::Canvas PaintFishTexture(int slot);
 // Each species' picture, painted part by part into the regions its model
 // samples (one Fish<species>Picture.cpp each); by slot.
-paint::Canvas PaintDemeKinTexture(uint32_t seed);  // 0
+paint::Canvas PaintTelescopeGoldfishTexture(uint32_t seed);  // 0
 paint::Canvas PaintDiscusTexture(uint32_t seed);  // 1
 paint::Canvas PaintGuppyTexture(uint32_t seed);  // 2
-paint::Canvas PaintAngelPicture(uint32_t seed);  // 3
+paint::Canvas PaintAngelfishTexture(uint32_t seed);  // 3
 paint::Canvas PaintRedDevilTexture(uint32_t seed);  // 4
 paint::Canvas PaintBlueTangTexture(uint32_t seed);  // 5
-paint::Canvas PaintAsiaArowanaTexture(uint32_t seed);  // 6
-paint::Canvas PaintSlot7Texture(uint32_t seed);  // 7
-paint::Canvas PaintSlot8Texture(uint32_t seed);  // 8
-paint::Canvas PaintSlot9Texture(uint32_t seed);  // 9
+paint::Canvas PaintAsianArowanaTexture(uint32_t seed);  // 6
+paint::Canvas PaintLoachTexture(uint32_t seed);  // 7
+paint::Canvas PaintPerchTexture(uint32_t seed);  // 8
+paint::Canvas PaintBluegillTexture(uint32_t seed);  // 9
 paint::Canvas PaintKoiTexture(uint32_t seed);  // 10
 paint::Canvas PaintCatfishTexture(uint32_t seed);  // 11
 paint::Canvas PaintPaleChubTexture(uint32_t seed);  // 12
 paint::Canvas PaintNeonTetraTexture(uint32_t seed);  // 13
-paint::Canvas PaintHumpbackTexture(uint32_t seed);  // 14
+paint::Canvas PaintHumpbackWhaleTexture(uint32_t seed);  // 14
 paint::Canvas PaintRedBettaTexture(uint32_t seed);  // 15
 paint::Canvas PaintRanchuTexture(uint32_t seed);  // 16
-paint::Canvas PaintBoraTexture(uint32_t seed);  // 17
+paint::Canvas PaintGreyMulletTexture(uint32_t seed);  // 17
 paint::Canvas PaintMedakaTexture(uint32_t seed);  // 18
-paint::Canvas PaintManbouTexture(uint32_t seed);  // 19
+paint::Canvas PaintOceanSunfishTexture(uint32_t seed);  // 19
 paint::Canvas PaintMantaTexture(uint32_t seed);  // 20
-paint::Canvas PaintKihadaTexture(uint32_t seed);  // 21
-paint::Canvas PaintKazikaTexture(uint32_t seed);  // 22
-paint::Canvas PaintAmagoPicture(uint32_t seed);  // 23
-paint::Canvas PaintRedSalmonPicture(uint32_t seed);  // 24, the player's fish
+paint::Canvas PaintYellowfinTunaTexture(uint32_t seed);  // 21
+paint::Canvas PaintSculpinTexture(uint32_t seed);  // 22
+paint::Canvas PaintAmagoTexture(uint32_t seed);  // 23
+paint::Canvas PaintSockeyeSalmonTexture(uint32_t seed);  // 24, the player's fish
 
 // The effect sound: a short water gulp, mono 16-bit samples at the rate.
 std::vector<int16_t> SynthesizeGulp(int sampleRate);

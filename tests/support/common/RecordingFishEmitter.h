@@ -16,7 +16,7 @@ public:
     void BindFishTexture(int kind) override { Add("texture %d", kind); }
     void SetTexturing(bool on) override { m_log.push_back(on ? "texturing on" : "texturing off"); }
     void DrawFish(CFishBase&, int mode) override { Add("fish %d", mode); }
-    void DrawFishAtMouse(CFishDemeKin&, int mouseX, int mouseY) override { Add("fish at mouse %d %d", mouseX, mouseY); }
+    void DrawFishAtMouse(CFishTelescopeGoldfish&, int mouseX, int mouseY) override { Add("fish at mouse %d %d", mouseX, mouseY); }
     void PrintScore(const char* format, int points) override { Add(format, points); }
 
     std::vector<std::string> m_log;
