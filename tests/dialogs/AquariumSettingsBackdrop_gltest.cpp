@@ -39,7 +39,7 @@ protected:
     COffscreenContext m_ctx{64, 64};
     AquariumSettings m_saved{};
     CAquariumSettingsForm m_form;
-    CSceneDrawing m_scene;
+    CSceneDrawing m_scene{g_settings};
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 #include <string>
 
+#include "common/ViewTestAccess.h"
 #include "assets/BmpFixtures.h"
 #include "common/TestEnvironment.h"
 #include "plants/PlantKikuM.h"
@@ -162,9 +163,10 @@ TEST_F(AquariumViewGl, ShadowSizeFollowsTheWindow)
     } cases[] = {{1680, 1050, 1024, 1024}, {1920, 0, 1024, 1}, {0, 768, 0, 512}, {1, 1, 1, 1}};
     for (const Case& c : cases) {
         view.OnSize(c.cx, c.cy);
-        EXPECT_EQ(g_shadowTexSize[0], std::min(c.w, g_maxTextureSize)) << c.cx;
-        EXPECT_EQ(g_shadowTexSize[1], std::min(c.h, g_maxTextureSize)) << c.cy;
-        EXPECT_EQ(g_windowSize[1], c.cy == 0 ? 1 : c.cy);
+        const int maxTexture = ViewTestAccess::MaxTextureSize(view);
+        EXPECT_EQ(ViewTestAccess::ShadowTexSize(view)[0], std::min(c.w, maxTexture)) << c.cx;
+        EXPECT_EQ(ViewTestAccess::ShadowTexSize(view)[1], std::min(c.h, maxTexture)) << c.cy;
+        EXPECT_EQ(ViewTestAccess::WindowSize(view)[1], c.cy == 0 ? 1 : c.cy);
     }
     view.OnDestroy();
 }
@@ -214,7 +216,6 @@ TEST_F(AquariumViewGl, EffectSoundPlaysOnceShortlyAfterStart)
     CEffectSoundPlayer::SetSeam({[&](const std::string&, uint32_t) { events.push_back("play"); },
                                  [&] { events.push_back("stop"); }});
     g_ownMusicOn = 1;
-    g_effectSoundStopped = 0;
     COffscreenViewHost host(64, 64);
     CAquariumView view;
     ASSERT_TRUE(view.OnCreate(&host));

@@ -43,7 +43,7 @@ TEST_F(GameOverDialog, OpensOnceAfterTheTickThenRestartsOrEnds)
 {
     auto hit = [&] {
         Player().m_bHidden = 1;
-        m_view->DrawFishPass(true);
+        m_view->DrawFishPass();
     };
     hit();
     hit();
@@ -51,7 +51,7 @@ TEST_F(GameOverDialog, OpensOnceAfterTheTickThenRestartsOrEnds)
     hit();  // the third hit ends the game
     ASSERT_EQ(m_host->m_after.size(), 1u);
     // Further passes while the dialog is up open no second one.
-    m_view->DrawFishPass(true);
+    m_view->DrawFishPass();
     EXPECT_EQ(m_host->m_after.size(), 1u);
     GameTestAccess::SetScore(m_view->m_game, 40);
     m_host->m_gameOverAnswer = IDOK;
@@ -69,7 +69,7 @@ TEST_F(GameOverDialog, OpensOnceAfterTheTickThenRestartsOrEnds)
 
     // A won game: score 1000 with lives left; cancel ends the program.
     GameTestAccess::SetScore(m_view->m_game, 1000);
-    m_view->DrawFishPass(true);
+    m_view->DrawFishPass();
     m_host->m_gameOverAnswer = IDCANCEL;
     EXPECT_THROW(m_host->RunAfterTick(), ProcessExit);
     ASSERT_EQ(m_host->m_gameOvers.size(), 2u);

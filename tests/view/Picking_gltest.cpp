@@ -125,8 +125,8 @@ TEST_F(Picking, StripsGiveTheFirstHitOrTheLastValue)
     GLint md = 0, pd = 0;
     glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &md);
     glGetIntegerv(GL_PROJECTION_STACK_DEPTH, &pd);
-    auto& sx = m_view->m_layout.m_stripX;
-    auto& sy = m_view->m_layout.m_stripY;
+    auto& sx = m_view->m_layout->m_stripX;
+    auto& sy = m_view->m_layout->m_stripY;
     // The strips as laid out: x steps of 0.990099, y steps of 1.34.
     EXPECT_NEAR(sx[1].x - sx[0].x, 0.990099f, 1e-5);
     EXPECT_NEAR(sy[1].y - sy[0].y, 1.34f, 1e-5);

@@ -53,8 +53,6 @@ protected:
         CRuntimeRand::Reset();
         // As at the program's start: the first size message runs the shadow
         // pass, which switches the lighting on.
-        g_shadowTexSize[0] = 1024;
-        g_shadowTexSize[1] = 768;
         COffscreenViewHost host(kW, kH);
         auto view = std::make_unique<CAquariumView>();
         EXPECT_TRUE(view->OnCreate(&host));
