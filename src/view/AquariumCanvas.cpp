@@ -179,7 +179,7 @@ void CAquariumCanvas::OnRightDown(wxMouseEvent& event)
 {
     // Not skipped: the click is ours, and no second menu follows it.
     if (event.ControlDown()) ShowCommandMenu(event.GetPosition());
-    else m_view.m_toolPopup.Popup(this);
+    else m_view.ToolPopup().Popup(this);
 }
 
 void CAquariumCanvas::OnContextMenu(wxContextMenuEvent& event)

@@ -132,6 +132,17 @@ public:
 
     bool IsSetUp() const { return m_bSetUp; }
 
+    // The window's own dialogs, for the frame that stacks and raises them.
+    CStatusStripDlg* StatusStrip() const { return m_pStatusStrip; }
+    CMusicDlg* MusicDlg() const { return m_pMusicDlg; }
+    CBackgroundDlg* BackgroundDlg() const { return m_pBackgroundDlg; }
+    // The tool bar the canvas pops up.
+    CToolPopupDlg& ToolPopup() { return m_toolPopup; }
+
+private:
+    // Tests and benchmarks read and set its state.
+    friend struct ViewTestAccess;
+
     // The plants and decorations: made by the start-up's first step, as their
     // constructors draw.
     std::unique_ptr<CSceneLayout> m_layout;
@@ -170,9 +181,6 @@ public:
     std::unique_ptr<CLayoutPlants> m_layoutPlants;
     CSceneDrawing m_scene{Settings()};
 
-private:
-    // Tests read and set the state a frame leaves behind.
-    friend struct ViewTestAccess;
 
     // The start-up's steps, in StartUpSteps() order.
     bool MakeLayout();

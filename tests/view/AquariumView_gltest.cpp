@@ -36,8 +36,8 @@ TEST_F(AquariumViewGl, SetupInstallsTheFixedStateAndFog)
     EXPECT_EQ(host.m_timerMs, 10);
     EXPECT_EQ(host.m_pointerX, 160);
     EXPECT_EQ(host.m_pointerY, 100);
-    EXPECT_EQ(view->m_nScreenWidth, 320);
-    EXPECT_EQ(view->m_nScreenHeight, 200);
+    EXPECT_EQ(ViewTestAccess::ScreenWidth(*view), 320);
+    EXPECT_EQ(ViewTestAccess::ScreenHeight(*view), 200);
     EXPECT_TRUE(m_boxes.empty());
 
     EXPECT_TRUE(glIsEnabled(GL_TEXTURE_2D));
@@ -87,7 +87,7 @@ TEST_F(AquariumViewGl, SetupInstallsTheFixedStateAndFog)
     EXPECT_FLOAT_EQ(start, -10.0f);
     EXPECT_FLOAT_EQ(end, 100.0f);
     EXPECT_FLOAT_EQ(fogColor[3], 1.0f);
-    EXPECT_EQ(view->m_strGLVersion.rfind("Opengl Version: ", 0), 0u);
+    EXPECT_EQ(ViewTestAccess::GLVersion(*view).rfind("Opengl Version: ", 0), 0u);
 
     view->OnDestroy();
     EXPECT_EQ(host.m_releases, 1);
@@ -136,20 +136,20 @@ TEST_F(AquariumViewGl, ZoomToolsMoveTheCameraWithinTheirLimits)
     CAquariumView view;
     ASSERT_TRUE(view.OnCreate(&host));
     view.OnCommand(1048);
-    view.m_bLButtonDown = 1;
+    ViewTestAccess::LButtonDown(view) = 1;
     for (int i = 0; i < 150; ++i) view.OnTimer(1);
-    EXPECT_NEAR(view.m_fZoom, -20.0f, 0.11f);
-    const float bottom = view.m_fZoom;
+    EXPECT_NEAR(ViewTestAccess::Zoom(view), -20.0f, 0.11f);
+    const float bottom = ViewTestAccess::Zoom(view);
     for (int i = 0; i < 10; ++i) view.OnTimer(1);
-    EXPECT_FLOAT_EQ(view.m_fZoom, bottom);
-    view.m_bLButtonDown = 0;  // released: the zoom stays
+    EXPECT_FLOAT_EQ(ViewTestAccess::Zoom(view), bottom);
+    ViewTestAccess::LButtonDown(view) = 0;  // released: the zoom stays
     view.OnCommand(1049);
     view.OnTimer(1);
-    EXPECT_FLOAT_EQ(view.m_fZoom, bottom);
-    view.m_bLButtonDown = 1;
+    EXPECT_FLOAT_EQ(ViewTestAccess::Zoom(view), bottom);
+    ViewTestAccess::LButtonDown(view) = 1;
     for (int i = 0; i < 250; ++i) view.OnTimer(1);
-    EXPECT_NEAR(view.m_fZoom, 0.0f, 0.11f);
-    EXPECT_GE(view.m_fZoom, 0.0f);
+    EXPECT_NEAR(ViewTestAccess::Zoom(view), 0.0f, 0.11f);
+    EXPECT_GE(ViewTestAccess::Zoom(view), 0.0f);
     view.OnDestroy();
 }
 
@@ -190,8 +190,8 @@ TEST_F(AquariumViewGl, PlantPicturesComeFromTheProgramNotTheWorkingFolder)
     const struct {
         const char* what;
         GLuint texture;
-    } textures[] = {{"magnolia 3", view->m_texHakuMokuren3},
-                    {"magnolia", view->m_texHakuMokuren},
+    } textures[] = {{"magnolia 3", ViewTestAccess::TexHakuMokuren3(*view)},
+                    {"magnolia", ViewTestAccess::TexHakuMokuren(*view)},
                     {"KikuM", CPlantKikuM::s_textures[0].id}};
     for (const auto& t : textures) {
         SCOPED_TRACE(t.what);
@@ -203,7 +203,7 @@ TEST_F(AquariumViewGl, PlantPicturesComeFromTheProgramNotTheWorkingFolder)
         EXPECT_EQ(w, 256);
         EXPECT_EQ(h, 256);
     }
-    EXPECT_NE(view->m_texHakuMokuren3, view->m_texHakuMokuren);
+    EXPECT_NE(ViewTestAccess::TexHakuMokuren3(*view), ViewTestAccess::TexHakuMokuren(*view));
     EXPECT_TRUE(m_boxes.empty());
     view->OnDestroy();
 }

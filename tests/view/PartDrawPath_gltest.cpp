@@ -30,6 +30,7 @@
 #include "view/AquariumView.h"
 #include "view/EffectSoundPlayer.h"
 #include "view/OffscreenViewHost.h"
+#include "common/ViewTestAccess.h"
 
 // The part meshes drawn from client arrays must give the picture that their
 // glBegin/glEnd strips give, to the last bit: same primitives, same vertices,
@@ -45,8 +46,6 @@ struct FrameGlobals {
     AquariumSettings settings = g_settings;
     std::vector<ScenePoint> floorGrid = std::vector<ScenePoint>(kFloorGridSide * kFloorGridSide);  // 12 MB: not on the stack
     float frontPhase = g_frontCyclePhase, backPhase = g_backCyclePhase;
-    float sway = g_fHoteiATSway;
-    unsigned char swayUp = g_bHoteiATSwayUp;
     uint8_t ownMusic = g_ownMusicOn;
     int mouthCalls = g_nBlueTangMouthCalls;
     // The plants' class-wide sway.
@@ -67,8 +66,6 @@ struct FrameGlobals {
         std::memcpy(g_floorGrid, floorGrid.data(), sizeof g_floorGrid);
         g_frontCyclePhase = frontPhase;
         g_backCyclePhase = backPhase;
-        g_fHoteiATSway = sway;
-        g_bHoteiATSwayUp = swayUp;
         g_ownMusicOn = ownMusic;
         g_nBlueTangMouthCalls = mouthCalls;
         CPlantAjisai::s_bBendUp = ajisaiBendUp;
@@ -137,8 +134,8 @@ protected:
         for (int& count : g_settings.plantCounts)
             if (plants != Plants::Level) count = plants == Plants::Every ? 1 : 0;
         for (int i = 0; i < frames; ++i) {
-            GameTestAccess::SetScore(view->m_game, 0);
-            GameTestAccess::SetLives(view->m_game, 3);
+            GameTestAccess::SetScore(ViewTestAccess::Game(*view), 0);
+            GameTestAccess::SetLives(ViewTestAccess::Game(*view), 3);
             view->OnTimer(1);
         }
         std::vector<uint8_t> pixels = host.m_context.ReadRgba();
