@@ -78,10 +78,10 @@ std::span<const StartUpStep> CAquariumView::StartUpSteps()
         {"plants and decorations", &V::MakeLayout, true},
         {"player's fish", &V::MakePlayerFish, true},
         {"rendering context", &V::CreateContext, false},
-        {"outline font", &V::CreateOutlineFontStep, false},
+        {"outline font", &V::CreateOutlineFont, false},
         {"fixed GL state", &V::SetFixedState, false},
         {"temporary folder", &V::FindTempFolderStep, false},
-        {"screen bounds", &V::ScreenBoundsStep, false},
+        {"screen bounds", &V::InitScreenBounds, false},
         {"temporary folder found", &V::TempFolderFound, false},
         {"program textures", &V::LoadProgramTexturesStep, false},
         {"magnolia textures", &V::LoadMagnoliaTextures, false},
@@ -178,20 +178,18 @@ bool CAquariumView::MakePlayerFish()
     return true;
 }
 
-bool CAquariumView::SetupPixelFormat() { return m_pHost && m_pHost->CreateContext(); }
-
 bool CAquariumView::CreateContext()
 {
-    if (!SetupPixelFormat()) return false;
+    if (!m_pHost || !m_pHost->CreateContext()) return false;
     m_bContext = true;
     return true;
 }
 
 // The glyphs' names are taken in their place among the set-up's lists; the
 // glyphs themselves are made after the first frame is shown.
-bool CAquariumView::CreateOutlineFontStep()
+bool CAquariumView::CreateOutlineFont()
 {
-    CreateOutlineFont();
+    COutlineFont::Reserve();
     return true;
 }
 
@@ -218,12 +216,6 @@ bool CAquariumView::SetFixedState()
 bool CAquariumView::FindTempFolderStep()
 {
     m_strTempFolder = GetTempFolder();
-    return true;
-}
-
-bool CAquariumView::ScreenBoundsStep()
-{
-    InitScreenBounds();
     return true;
 }
 
@@ -418,7 +410,7 @@ bool CAquariumView::StartGameClock()
     return true;
 }
 
-void CAquariumView::InitScreenBounds()
+bool CAquariumView::InitScreenBounds()
 {
     int width = m_nScreenWidth, height = m_nScreenHeight;
     if (m_pHost) m_pHost->ScreenSize(width, height);
@@ -426,6 +418,7 @@ void CAquariumView::InitScreenBounds()
     m_nScreenWidth = width;
     m_nScreenHeight = height;
     m_game.SetScreenSize(width, height);
+    return true;
 }
 
 GLuint CAquariumView::LoadAssetTexture(int id, const char* name)
@@ -591,10 +584,6 @@ void CAquariumView::EffectSoundSwitch()
         m_effectSoundStopped = 0;
     }
 }
-
-// The glyphs' names are taken in their place among the set-up's lists; the
-// glyphs themselves are made after the first frame is shown.
-void CAquariumView::CreateOutlineFont() { COutlineFont::Reserve(); }
 
 void CAquariumView::PrintText3D(const char* format, int value) { COutlineFont::Print(format, value); }
 

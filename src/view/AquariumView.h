@@ -91,8 +91,6 @@ public:
     // One tick of the frame timer.
     void OnTimer(int timerId = 1);
 
-    bool SetupPixelFormat();
-    void InitScreenBounds();
     // The painted frame's steps.
     void RenderFrame();
     void StepZoom();
@@ -106,11 +104,9 @@ public:
     void RunGameOver(bool won, const std::string& time);
     void RestartGame();
 
-    void RenderShadowMap();
     void PlayEffectSound();
     // Keeps the effect sound silent while the user's own music plays.
     void EffectSoundSwitch();
-    void CreateOutlineFont();
     void PrintText3D(const char* format, int value);
 
     // Input. Every key event of the view's windows passes through
@@ -186,10 +182,10 @@ private:
     bool MakeLayout();
     bool MakePlayerFish();
     bool CreateContext();
-    bool CreateOutlineFontStep();
+    bool CreateOutlineFont();
     bool SetFixedState();
     bool FindTempFolderStep();
-    bool ScreenBoundsStep();
+    bool InitScreenBounds();
     bool TempFolderFound();
     bool LoadProgramTexturesStep();
     bool LoadMagnoliaTextures();
@@ -227,6 +223,8 @@ private:
     void Present();
     void BuildFontGlyphs();
     void TakeToolFromBar();
+    // The depth pass from the light, when the window's size changes the shadow texture's.
+    void RenderShadowMap();
     // Runs the frame steps that run in `where`, in order.
     void RunFrameSteps(FrameStepIn where);
     // What the scene's passes are drawn with this frame.
