@@ -189,7 +189,7 @@ bool CAquariumView::CreateContext()
 // glyphs themselves are made after the first frame is shown.
 bool CAquariumView::CreateOutlineFont()
 {
-    COutlineFont::Reserve();
+    m_font.Reserve();
     return true;
 }
 
@@ -550,7 +550,7 @@ void CAquariumView::Present()
     MarkFramePass(FramePass::Swap);
 }
 
-void CAquariumView::BuildFontGlyphs() { COutlineFont::BuildReserved(); }
+void CAquariumView::BuildFontGlyphs() { m_font.BuildReserved(); }
 
 void CAquariumView::TakeToolFromBar() { m_nToolMode = m_toolPopup.m_nTool; }
 
@@ -585,7 +585,7 @@ void CAquariumView::EffectSoundSwitch()
     }
 }
 
-void CAquariumView::PrintText3D(const char* format, int value) { COutlineFont::Print(format, value); }
+void CAquariumView::PrintText3D(const char* format, int value) { m_font.Print(format, value); }
 
 void CAquariumView::PreTranslateKey(int keyCode)
 {

@@ -18,6 +18,7 @@
 #include "scene/BubbleEmitter.h"
 #include "scene/FoodDrop.h"
 #include "scene/LayoutPlants.h"
+#include "scene/OutlineFont.h"
 #include "scene/RippleEffect.h"
 #include "scene/SceneDrawing.h"
 #include "scene/TankFloor.h"
@@ -176,6 +177,8 @@ private:
 
     std::unique_ptr<CLayoutPlants> m_layoutPlants;
     CSceneDrawing m_scene{Settings()};
+    // The score texts' glyphs.
+    COutlineFont m_font;
 
 
     // The start-up's steps, in StartUpSteps() order.

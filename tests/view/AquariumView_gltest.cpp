@@ -243,9 +243,9 @@ TEST_F(AquariumViewGl, GlyphsAreMadeOnceTheFirstFrameIsShown)
     COffscreenViewHost host(320, 200);
     auto view = std::make_unique<CAquariumView>();
     ASSERT_TRUE(view->OnCreate(&host));
-    const GLuint base = g_fontListBase;
+    const GLuint base = ViewTestAccess::FontListBase(*view);
     // Pixels a glyph covers, drawn plain and large over a cleared picture.
-    auto glyphPolygons = [] {
+    auto glyphPolygons = [&] {
         glPushAttrib(GL_ALL_ATTRIB_BITS);
         for (GLenum cap : {GL_TEXTURE_2D, GL_LIGHTING, GL_FOG, GL_BLEND, GL_ALPHA_TEST, GL_DEPTH_TEST})
             glDisable(cap);
@@ -263,7 +263,7 @@ TEST_F(AquariumViewGl, GlyphsAreMadeOnceTheFirstFrameIsShown)
         glPushMatrix();
         glLoadIdentity();
         glColor3f(1, 1, 1);
-        glCallList(g_fontListBase + '5');
+        glCallList(base + '5');
         glPopMatrix();
         glMatrixMode(GL_PROJECTION);
         glPopMatrix();
@@ -278,7 +278,7 @@ TEST_F(AquariumViewGl, GlyphsAreMadeOnceTheFirstFrameIsShown)
     EXPECT_EQ(glyphPolygons(), 0u);
     view->OnTimer(1);
     EXPECT_EQ(host.m_frames, 1);
-    EXPECT_EQ(g_fontListBase, base);
+    EXPECT_EQ(ViewTestAccess::FontListBase(*view), base);
     EXPECT_GT(glyphPolygons(), 0u);
     view->OnDestroy();
 }
