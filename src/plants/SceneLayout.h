@@ -91,5 +91,4 @@ public:
     CPlantHoteiATMesh m_hoteiATMesh;
     CPlantGrass m_grass;
     CPlantBed m_plantBed;
-
 };
