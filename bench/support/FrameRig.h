@@ -8,6 +8,7 @@
 #include "support/BenchEnvironment.h"
 #include "support/BenchViewHost.h"
 #include "view/AquariumView.h"
+#include "common/ViewTestAccess.h"
 
 // The running aquarium as its window drives it: created, sized, at a level,
 // warmed up, then one OnTimer per frame. The score and the lives are held, so
@@ -20,7 +21,7 @@ public:
         : m_host(width, height, std::move(createContext)), m_view(std::make_unique<CAquariumView>())
     {
         if (everySlot) {
-            m_view->m_game.SetFishFactory([](int kind) -> std::unique_ptr<CFishBase> {
+            ViewTestAccess::Game(*m_view).SetFishFactory([](int kind) -> std::unique_ptr<CFishBase> {
                 if (const FishSpeciesEntry* e = FindFishSpecies(kind)) return e->create();
                 return std::make_unique<CFishSample>();
             });
@@ -40,17 +41,17 @@ public:
     bool Ok() const { return m_ok; }
     void Frame()
     {
-        GameTestAccess::SetScore(m_view->m_game, 0);
-        GameTestAccess::SetLives(m_view->m_game, 3);
+        GameTestAccess::SetScore(ViewTestAccess::Game(*m_view), 0);
+        GameTestAccess::SetLives(ViewTestAccess::Game(*m_view), 3);
         m_view->OnTimer(1);
     }
     // Fish the pass draws (the player's fish included).
     int FishDrawn() const
     {
-        int n = m_view->m_game.Snapshot().playerHidden ? 0 : 1;
+        int n = ViewTestAccess::Game(*m_view).Snapshot().playerHidden ? 0 : 1;
         for (int slot = 0; slot < kSpeciesSlots; ++slot)
-            for (int i = 0; i < m_view->m_game.FishInKind(slot); ++i)
-                if (!m_view->m_game.FishAt(slot, i)->m_bHidden) ++n;
+            for (int i = 0; i < ViewTestAccess::Game(*m_view).FishInKind(slot); ++i)
+                if (!ViewTestAccess::Game(*m_view).FishAt(slot, i)->m_bHidden) ++n;
         return n;
     }
     CAquariumView& View() { return *m_view; }

@@ -79,7 +79,7 @@ void FrameByPath(benchmark::State& state, bool byPass)
     if (state.range(4)) {
         int counts[kPlantKinds];
         std::fill(std::begin(counts), std::end(counts), 1);
-        rig.View().m_settings.PlantCounts().SetCounts(counts);
+        rig.View().LiveSettings().PlantCounts().SetCounts(counts);
         for (int i = 0; i < kWarmUpFrames; ++i) rig.Frame();
     }
     CPassTimer timer;

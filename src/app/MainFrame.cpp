@@ -97,7 +97,7 @@ int CMainFrame::FilterEvent(wxEvent& event)
         wxWindow* window = wxDynamicCast(event.GetEventObject(), wxWindow);
         const bool shown = static_cast<wxShowEvent&>(event).IsShown();
         if (window && window->IsTopLevel()) {
-            const bool modeless = window == m_view.m_pMusicDlg || window == m_view.m_pBackgroundDlg;
+            const bool modeless = window == m_view.MusicDlg() || window == m_view.BackgroundDlg();
             if (modeless) {
                 m_shownOrder.erase(std::remove(m_shownOrder.begin(), m_shownOrder.end(), window), m_shownOrder.end());
                 if (shown) m_shownOrder.push_back(window);
@@ -163,7 +163,7 @@ void CMainFrame::StartAtBenchLevel()
     if (const char* plants = std::getenv("PELAGORA_BENCH_PLANTS"); plants && std::strcmp(plants, "all") == 0) {
         int counts[kPlantKinds];
         std::fill(std::begin(counts), std::end(counts), 1);
-        m_view.m_settings.PlantCounts().SetCounts(counts);
+        m_view.LiveSettings().PlantCounts().SetCounts(counts);
     }
 }
 
@@ -180,13 +180,13 @@ void CMainFrame::OnCharHook(wxKeyEvent& event)
 bool CMainFrame::IsToolWindow(const wxWindow* window)
 {
     return window &&
-           (window == m_view.m_pStatusStrip || window == m_view.m_pMusicDlg || window == m_view.m_pBackgroundDlg);
+           (window == m_view.StatusStrip() || window == m_view.MusicDlg() || window == m_view.BackgroundDlg());
 }
 
 bool CMainFrame::HideModelessDialogs()
 {
     bool hidden = false;
-    for (wxWindow* dialog : {static_cast<wxWindow*>(m_view.m_pMusicDlg), static_cast<wxWindow*>(m_view.m_pBackgroundDlg)})
+    for (wxWindow* dialog : {static_cast<wxWindow*>(m_view.MusicDlg()), static_cast<wxWindow*>(m_view.BackgroundDlg())})
         if (dialog && dialog->IsShown()) {
             dialog->Close();
             hidden = true;
@@ -208,7 +208,7 @@ void CMainFrame::KeepToolWindowsAbove()
         return w && !w->IsBeingDeleted() &&
                std::find(wxTopLevelWindows.begin(), wxTopLevelWindows.end(), w) != wxTopLevelWindows.end();
     };
-    if (alive(m_view.m_pStatusStrip)) RaiseWithoutFocus(m_view.m_pStatusStrip);
+    if (alive(m_view.StatusStrip())) RaiseWithoutFocus(m_view.StatusStrip());
     for (wxWindow* dialog : m_shownOrder)
         if (IsToolWindow(dialog) && alive(dialog)) RaiseWithoutFocus(dialog);
     // A modal dialog still open stays above them all.

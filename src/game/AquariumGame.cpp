@@ -69,7 +69,7 @@ void CAquariumGame::RestartGame()
         m_pEvents->OnScoreChanged(0);
         m_pEvents->OnLevelChanged(0);
     }
-    CFishSockeyeSalmon& player = m_playerFish.m_fish;
+    CFishSockeyeSalmon& player = *m_playerFish.m_fish;
     player.m_nGraceFrames = 200;
     SetupLevel(0);
     m_bNoFishDrawn = 0;
@@ -106,7 +106,7 @@ GameSnapshot CAquariumGame::Snapshot() const
     s.gameTime = m_strGameTime;
     s.gameOverAllowed = m_bGameOverAllowed != 0;
     s.noFishDrawn = m_bNoFishDrawn != 0;
-    s.playerHidden = m_playerFish.m_fish.m_bHidden != 0;
+    s.playerHidden = m_playerFish.m_fish && m_playerFish.m_fish->m_bHidden != 0;
     for (int i = 0; i < 5; ++i) s.scorePopups[i] = m_scorePopups[i];
     s.nextScorePopup = m_nNextScorePopup;
     for (int k = 0; k < kFishKindsUsed; ++k) s.fishMade[k] = m_population.Count(k);
@@ -142,7 +142,7 @@ void CAquariumGame::DrawOneFish(int slot, CFishBase& fish, const GameInput& in, 
 
 void CAquariumGame::DrawPlayerFish(uint8_t facingLeft, int mouseX, int mouseY, IFishEmitter& out)
 {
-    CFishSockeyeSalmon& fish = m_playerFish.m_fish;
+    CFishSockeyeSalmon& fish = *m_playerFish.m_fish;
     if (fish.m_bHidden) return;
     float x, y;
     m_playerFish.MapMouse(mouseX, mouseY, x, y);
@@ -187,7 +187,7 @@ void CAquariumGame::DrawFishPass(const GameInput& in, IFishEmitter& out)
     }
     out.BindFishTexture(kPlayerKind);
 
-    CFishSockeyeSalmon& player = m_playerFish.m_fish;
+    CFishSockeyeSalmon& player = *m_playerFish.m_fish;
     // With no predator tested this pass the grace still runs out, once per pass.
     if (!m_bContactTested && player.m_nGraceFrames > 0 && m_nScore < 1000) --player.m_nGraceFrames;
 
@@ -227,7 +227,7 @@ void CAquariumGame::AddScorePopup(float x, float y, float z, int points)
     m_nNextScorePopup = (m_nNextScorePopup + 1) % 5;
     m_nScore += points;
     if (m_pEvents) m_pEvents->OnScoreChanged(m_nScore);
-    m_playerFish.m_fish.m_nScore = m_nScore;
+    m_playerFish.m_fish->m_nScore = m_nScore;
 }
 
 void CAquariumGame::DrawScorePopups(IFishEmitter& out)
@@ -258,7 +258,7 @@ void CAquariumGame::CheckPlayerCatch(int slot, int index)
     if (IsPredatorSlot(slot) || m_nScore >= 1000) return;
     CFishBase* prey = FishAt(slot, index);
     if (!prey) return;
-    CFishSockeyeSalmon& player = m_playerFish.m_fish;
+    CFishSockeyeSalmon& player = *m_playerFish.m_fish;
     // A player's fish hidden by a hit eats nothing until the game goes on.
     if (player.m_bHidden) return;
     for (int n = 0; n < m_population.Count(kPlayerKind); ++n) {
@@ -292,7 +292,7 @@ void CAquariumGame::CheckPredatorContact(int slot, int index)
     CFishBase* predator = FishAt(slot, index);
     if (!predator) return;
     m_bContactTested = true;
-    CFishSockeyeSalmon& player = m_playerFish.m_fish;
+    CFishSockeyeSalmon& player = *m_playerFish.m_fish;
     if (player.m_nGraceFrames > 0) {
         --player.m_nGraceFrames;
         return;

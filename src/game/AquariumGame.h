@@ -75,9 +75,9 @@ struct GameSnapshot {
 // together. It draws through the IFishEmitter it is handed and tells what
 // happened through IGameEvents.
 //
-// Member order is construction order, and the player's fish draws random
-// numbers as it is built: an owner must place the game where that draw
-// belongs in its own sequence.
+// Constructing it draws nothing. The player's fish draws random numbers as it
+// is built: its owner calls MakePlayerFish where those draws belong in its
+// own sequence, before anything else of the game is used.
 class CAquariumGame {
 public:
     explicit CAquariumGame(IGameEvents* events = nullptr);
@@ -85,6 +85,8 @@ public:
     CAquariumGame& operator=(const CAquariumGame&) = delete;
 
     void SetEvents(IGameEvents* events) { m_pEvents = events; }
+    // Builds the player's fish (draws).
+    void MakePlayerFish() { m_playerFish.Make(); }
     // Makes the fish of a kind; by default (null) the species table's class.
     void SetFishFactory(CFishPopulation::Factory factory) { m_population.SetFactory(std::move(factory)); }
     // Where a level's plant kinds 0..12 go (the live settings); null for nowhere.

@@ -23,9 +23,11 @@ void CPlayerFish::MapMouse(int mouseX, int mouseY, float& x, float& y) const
     y = static_cast<float>(-(mouseY - cy) * (28.0 / cy));
 }
 
+void CPlayerFish::Make() { m_fish = std::make_unique<CFishSockeyeSalmon>(); }
+
 void CPlayerFish::Init(float x, float y, float z)
 {
-    m_fish.SetSwimRange(-50.0f, 50.0f, 3.0f, -30.5f, -75.0f, -75.0f);
+    m_fish->SetSwimRange(-50.0f, 50.0f, 3.0f, -30.5f, -75.0f, -75.0f);
     m_targetPos = {x, y, z};
     m_fDepth = z;
 }

@@ -1,16 +1,21 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 
 #include "fish/FishSockeyeSalmon.h"
 
 // The fish the user steers: the player's fish model, which the game draws
-// where the mouse points, mapped from screen pixels to the tank.
+// where the mouse points, mapped from screen pixels to the tank. The model
+// draws random numbers as it is built, so it is made by Make, in the step of
+// the owner's start-up where those draws belong, not with this object.
 class CPlayerFish {
 public:
     // screenWidth and screenHeight: the screen the view fills, in pixels.
     CPlayerFish(int screenWidth = 1680, int screenHeight = 1050);
     virtual ~CPlayerFish() = default;
 
+    // Builds the player's fish model.
+    void Make();
     // Sets the swim range, the target and the drawing depth.
     void Init(float x, float y, float z);
     void SetTarget(float x, float y, float z);
@@ -24,5 +29,5 @@ public:
     float m_fDepth = 0.0f;
     int m_nCenterX;
     int m_nCenterY;
-    CFishSockeyeSalmon m_fish;
+    std::unique_ptr<CFishSockeyeSalmon> m_fish;
 };

@@ -12,8 +12,6 @@
 #include "plants/PlantMotion.h"
 #include "plants/PlantPartGrids.h"
 
-float g_fHoteiATSway = 0.0f;
-unsigned char g_bHoteiATSwayUp = 1;
 
 CPlantHoteiAT::CPlantHoteiAT()
 {
@@ -38,12 +36,12 @@ void CPlantHoteiAT::Draw(int mode)
 {
     glRotatef(-90, 1, 0, 0);
     float sway[7] = {}, wave[7] = {}, sway2[17] = {}, wave2[7] = {};
-    g_fHoteiATSway += g_bHoteiATSwayUp ? 0.08f : -0.08f;
-    if (g_fHoteiATSway > 5.0f) g_bHoteiATSwayUp = 0;
-    if (g_fHoteiATSway < -5.0f) g_bHoteiATSwayUp = 1;
-    FillSway(sway, 7, g_fHoteiATSway);
+    m_fLeafSway += m_bLeafSwayUp ? 0.08f : -0.08f;
+    if (m_fLeafSway > 5.0f) m_bLeafSwayUp = 0;
+    if (m_fLeafSway < -5.0f) m_bLeafSwayUp = 1;
+    FillSway(sway, 7, m_fLeafSway);
     StepWave(wave, 7);
-    FillSway(sway2, 17, g_fHoteiATSway);
+    FillSway(sway2, 17, m_fLeafSway);
     StepWave(wave2, 7);
     if (mode == 1) {
         glPushMatrix();

@@ -28,8 +28,7 @@ public:
     int m_nSpare5 = 5;
     float m_fDrift;
     unsigned char m_bDriftUp = 1;
+    // The leaves' sway, stepped by every draw, and its direction.
+    float m_fLeafSway = 0.0f;
+    unsigned char m_bLeafSwayUp = 1;
 };
-
-// The sway that every HoteiAT plant shares, and its direction.
-extern float g_fHoteiATSway;
-extern unsigned char g_bHoteiATSwayUp;

@@ -99,21 +99,28 @@ void InitAtLayout(Decoration& o)
 
 }  // namespace
 
-void CSceneLayout::PlaceOnCell(ISceneLayoutHost& host, PlantPos& pos, float scaleY, int row, int col)
+namespace {
+
+void PlaceOnCell(const FloorGrid& floor, PlantPos& pos, float scaleY, int row, int col)
 {
-    const FloorGridPoint g = host.FloorPoint(row, col);
+    const ScenePoint& g = floor[row][col];
     pos.x = g.x;
     pos.y = static_cast<float>(g.y - (0.95 - scaleY) * 1.1);
     pos.z = g.z;
 }
 
-void CSceneLayout::LayOutRingPlants(ISceneLayoutHost& host, int w)
+int TankWidth(const SceneTank& tank) { return static_cast<int>(tank.right - tank.left); }
+
+}  // namespace
+
+void CSceneLayout::LayOutRingPlants(const FloorGrid& floor, const SceneTank& tank)
 {
+    const int w = TankWidth(tank);
     const int third = w / 3;
 
     // Syaga: object 0 fixed, the others drawn.
     SetScale(m_syagaPlants[0].m_plantScale, 1.5f, 2.0f, 0.05f);
-    PlaceOnCell(host, m_syagaPos[0], 2.0f, w / 2 - 40, 15);
+    PlaceOnCell(floor, m_syagaPos[0], 2.0f, w / 2 - 40, 15);
     for (int i = 1; i < 10; ++i) {
         float* s = m_syagaPlants[i].m_plantScale;
         s[0] = static_cast<float>((rt_rand() % 10) * 0.05 + 0.4);
@@ -121,7 +128,7 @@ void CSceneLayout::LayOutRingPlants(ISceneLayoutHost& host, int w)
         s[2] = 0.05f;
         const int row = rt_rand() % third;
         const int col = rt_rand() % 30 + 15;
-        PlaceOnCell(host, m_syagaPos[i], s[1], row, col);
+        PlaceOnCell(floor, m_syagaPos[i], s[1], row, col);
     }
     ApplyTable(m_syagaPlants, m_syagaPos, kSyagaTable);
 
@@ -129,7 +136,7 @@ void CSceneLayout::LayOutRingPlants(ISceneLayoutHost& host, int w)
         SetScale(m_katakuriPlants[0].m_plantScale, 1.0f, 1.0f, 0.05f);
         const int row = rt_rand() % w;
         const int col = rt_rand() % 30 + 15;
-        PlaceOnCell(host, m_katakuriPos[0], 1.0f, row, col);
+        PlaceOnCell(floor, m_katakuriPos[0], 1.0f, row, col);
     }
     const int rightThird = static_cast<int>(third * 1.8);
     for (int i = 1; i < 10; ++i) {
@@ -137,7 +144,7 @@ void CSceneLayout::LayOutRingPlants(ISceneLayoutHost& host, int w)
         SetScale(s, 0.6f, static_cast<float>((rt_rand() % 10) * 0.02 + 0.2), 0.0f);
         const int row = rt_rand() % third + rightThird;
         const int col = rt_rand() % 30 + 15;
-        PlaceOnCell(host, m_katakuriPos[i], s[1], row, col);
+        PlaceOnCell(floor, m_katakuriPos[i], s[1], row, col);
     }
     ApplyTable(m_katakuriPlants, m_katakuriPos, kKatakuriTable);
 
@@ -148,7 +155,7 @@ void CSceneLayout::LayOutRingPlants(ISceneLayoutHost& host, int w)
         SetScale(m_tuwabukiPlants[0].m_plantScale, 3.0f, 7.0f, 0.05f);
         const int row = rt_rand() % w;
         const int col = rt_rand() % 30 + 15;
-        PlaceOnCell(host, m_tuwabukiPos[0], 7.0f, row, col);
+        PlaceOnCell(floor, m_tuwabukiPos[0], 7.0f, row, col);
     }
     for (int i = 1; i < 10; ++i) {
         float* s = m_tuwabukiPlants[i].m_plantScale;
@@ -157,44 +164,47 @@ void CSceneLayout::LayOutRingPlants(ISceneLayoutHost& host, int w)
         s[2] = 0.05f;
         const int row = third + rt_rand() % third;
         const int col = rt_rand() % 30 + 15;
-        PlaceOnCell(host, m_tuwabukiPos[i], s[1], row, col);
+        PlaceOnCell(floor, m_tuwabukiPos[i], s[1], row, col);
     }
     ApplyTable(m_tuwabukiPlants, m_tuwabukiPos, kTuwabukiTable);
 }
 
-void CSceneLayout::LayOutSinglePlants(ISceneLayoutHost& host, int w)
+void CSceneLayout::LayOutSinglePlants(const FloorGrid& floor, const SceneTank& tank,
+                                      const PlantTextureLoader& loadPicture)
 {
+    const int w = TankWidth(tank);
     SetScale(m_kikuM.m_plantScale, 0.8f, 1.5f, 0.05f);
     {
         const int row = rt_rand() % w;
         const int col = rt_rand() % 30 + 15;
-        PlaceOnCell(host, m_kikuMPos, 1.5f, row, col);
+        PlaceOnCell(floor, m_kikuMPos, 1.5f, row, col);
     }
-    m_kikuM.LoadTexture([&host](const char* name, GLuint* texture) { host.LoadPicture(name, texture); });
+    m_kikuM.LoadTexture(loadPicture);
 
     SetScale(m_ajisai.m_plantScale, 1.6f, 1.6f, 0.04f);
-    PlaceOnCell(host, m_ajisaiPos, 1.6f, w / 2 - 17, 20);
+    PlaceOnCell(floor, m_ajisaiPos, 1.6f, w / 2 - 17, 20);
     m_ajisai.Init();
 
     SetScale(m_hasu.m_plantScale, 1.2f, 1.8f, 0.03f);
-    PlaceOnCell(host, m_hasuPos, 1.8f, w / 2 + 10, 15);
+    PlaceOnCell(floor, m_hasuPos, 1.8f, w / 2 + 10, 15);
     m_hasu.Init();
 
     SetScale(m_cattleya.m_plantScale, 4, 4, 4);
-    PlaceOnCell(host, m_cattleyaPos, 4, w / 2 - 17, 20);
+    PlaceOnCell(floor, m_cattleyaPos, 4, w / 2 - 17, 20);
     m_cattleya.Init();
 
     SetScale(m_calla.m_plantScale, 4, 4, 4);
-    PlaceOnCell(host, m_callaPos, 4, w / 2 - 17, 20);
+    PlaceOnCell(floor, m_callaPos, 4, w / 2 - 17, 20);
     m_calla.Init();
 
     SetScale(m_hoteiAT.m_plantScale, 4, 4, 4);
-    PlaceOnCell(host, m_hoteiATPos, 4, w / 2 - 17, 20);
+    PlaceOnCell(floor, m_hoteiATPos, 4, w / 2 - 17, 20);
     m_hoteiAT.Init();
 }
 
-void CSceneLayout::LayOutDecorations(int w)
+void CSceneLayout::LayOutDecorations(const SceneTank& tank)
 {
+    const int w = TankWidth(tank);
     // Each in the order scale, rotation, cell; argument lists would leave
     // the order of the draws to the compiler, so every draw is its own statement.
     {
@@ -265,37 +275,32 @@ void CSceneLayout::LayOutDecorations(int w)
     }
 }
 
-void CSceneLayout::BuildScene(ISceneLayoutHost& host, const SceneTank& tank)
+void CSceneLayout::PlacePickingStrips(const SceneTank& tank)
 {
-    const int w = static_cast<int>(tank.right - tank.left);
+    const int w = TankWidth(tank);
     const int h = static_cast<int>(tank.top - tank.bottom);
     const int hs = static_cast<int>(h * 1.5);
-
-    LayOutRingPlants(host, w);
-    LayOutSinglePlants(host, w);
-    LayOutDecorations(w);
-
     for (int k = 0; k <= 100; ++k)
         m_stripX[k] = {static_cast<float>(k * w) / 101.0f + tank.left, 0.0f, -77.5f};
     for (int k = 0; k <= 50; ++k)
         m_stripY[k] = {0.0f, static_cast<float>(k * hs) / 50.0f + tank.bottom, -77.5f};
+}
 
-    const FloorGridPoint g = host.FloorPoint(w / 2 - 5, 10);
+void CSceneLayout::PlaceBubbleEmitter(const FloorGrid& floor, const SceneTank& tank)
+{
+    const ScenePoint& g = floor[TankWidth(tank) / 2 - 5][10];
     m_bubbleEmitterPos = {g.x, tank.bottom - g.y - 5.0f, tank.back + g.z};
-    host.InitBubbles();
+}
 
-    host.SizeFishArrays();
-
-    BuildSceneLists(host, tank);
-
+void CSceneLayout::BuildStillLists(const SceneTank& tank)
+{
     m_hakuMokuren.BuildLists(tank.left, tank.right, tank.top, tank.bottom, tank.back, tank.front);
     m_decorScenery.BuildLists();
     m_plantGroup.Setup();
-
-    host.InitPlayerFish(0.0f, 0.0f, -77.5f);
 }
 
-void CSceneLayout::BuildSceneLists(ISceneLayoutHost& host, const SceneTank& tank)
+void CSceneLayout::BuildSceneLists(const SceneTank& tank, GLuint smallFanTexture, StripShape stripX,
+                                   StripShape stripY)
 {
     auto compile = [this](int entry, auto&& body) {
         m_sceneLists[entry] = glGenLists(1);
@@ -322,7 +327,7 @@ void CSceneLayout::BuildSceneLists(ISceneLayoutHost& host, const SceneTank& tank
         placeEach(m_teteTetePos, 10, tank.bottom - 1, tank.back, [&](int i) { m_teteTetePlants[i].Draw(); });
     });
     compile(9, [&] {
-        glBindTexture(GL_TEXTURE_2D, host.PlantTexture(2));
+        glBindTexture(GL_TEXTURE_2D, smallFanTexture);
         // Each small fan stands at its own place, not offset from the one before.
         for (const float* p : kSmallFanPlaces) {
             glPushMatrix();
@@ -338,6 +343,10 @@ void CSceneLayout::BuildSceneLists(ISceneLayoutHost& host, const SceneTank& tank
     compile(4, [] {});
     compile(5, [] {});
     compile(6, [] {});
-    compile(7, [&] { host.BuildStripListX(); });
-    compile(8, [&] { host.BuildStripListY(); });
+    compile(7, [&] {
+        if (stripX) stripX();
+    });
+    compile(8, [&] {
+        if (stripY) stripY();
+    });
 }

@@ -20,22 +20,46 @@
 #include "plants/PlantSyaga.h"
 #include "plants/PlantTeteTete.h"
 #include "plants/PlantTuwabuki.h"
-#include "plants/SceneLayoutHost.h"
+#include "plants/PlantTextureLoader.h"
+#include "geometry/FloorGrid.h"
+#include "geometry/TankBounds.h"
 
 struct PlantPos {
     float x, y, z;
 };
 
+using SceneTank = TankBounds;
+// The floor's height grid the plants stand on, row by column.
+using FloorGrid = ScenePoint[kFloorGridSide][kFloorGridSide];
+// Emits one picking strip's shape into the list being compiled.
+using StripShape = void (*)();
+
 // The tank's plants and decorations, their places and the static scenery
 // lists. Several plant constructors draw random numbers, so the members are
-// declared in the one order the view has always constructed them in; the
-// view embeds this object where its first plant member stood.
+// declared in the one order they have always been constructed in, and the
+// owner makes the layout in the start-up step where those draws belong.
+// The pieces below are the layout's part of the start-up; the owner runs them
+// in this order, with its own steps (bubbles, fish arrays, the player's fish)
+// between them.
 class CSceneLayout {
 public:
-    // Lays out the tank once, at start, with the rendering context current.
-    void BuildScene(ISceneLayoutHost& host, const SceneTank& tank);
-    // Compiles the ten scenery and picking-strip lists into m_sceneLists.
-    void BuildSceneLists(ISceneLayoutHost& host, const SceneTank& tank);
+    // Scales and places the four ten-plant kinds (draws).
+    void LayOutRingPlants(const FloorGrid& floor, const SceneTank& tank);
+    // Places the single plants and loads the KikuM's picture (draws).
+    void LayOutSinglePlants(const FloorGrid& floor, const SceneTank& tank, const PlantTextureLoader& loadPicture);
+    // Scales, turns and sets up the six decorations (draws).
+    void LayOutDecorations(const SceneTank& tank);
+    void PlacePickingStrips(const SceneTank& tank);
+    void PlaceBubbleEmitter(const FloorGrid& floor, const SceneTank& tank);
+    // Compiles the ten scenery and picking-strip lists into m_sceneLists; the
+    // small fans are drawn with smallFanTexture, the strips by the shapes given
+    // (an empty list for none).
+    void BuildSceneLists(const SceneTank& tank, GLuint smallFanTexture, StripShape stripX, StripShape stripY);
+    // The magnolia's and the scenery's lists and the plant group.
+    void BuildStillLists(const SceneTank& tank);
+
+    // Where the player's fish starts.
+    static constexpr PlantPos kPlayerStart = {0.0f, 0.0f, -77.5f};
 
     CPlantSyaga m_syagaPlants[10];
     CPlantKatakuri m_katakuriPlants[10];
@@ -67,10 +91,4 @@ public:
     CPlantHoteiATMesh m_hoteiATMesh;
     CPlantGrass m_grass;
     CPlantBed m_plantBed;
-
-private:
-    void PlaceOnCell(ISceneLayoutHost& host, PlantPos& pos, float scaleY, int row, int col);
-    void LayOutRingPlants(ISceneLayoutHost& host, int w);
-    void LayOutSinglePlants(ISceneLayoutHost& host, int w);
-    void LayOutDecorations(int w);
 };

@@ -7,8 +7,6 @@
 #include <cstdio>
 #include <cstring>
 
-GLuint g_fontListBase = 0;
-
 namespace {
 constexpr int kGlyphs = 256;
 // FreeType works in whole pixels; glyphs are made at this size and scaled to one unit per em.
@@ -36,11 +34,6 @@ std::string COutlineFont::FacePath()
     return path;
 }
 
-namespace {
-bool g_bListsReserved = false;
-bool g_bFaceLoaded = false;
-}  // namespace
-
 bool COutlineFont::Create()
 {
     Reserve();
@@ -49,14 +42,14 @@ bool COutlineFont::Create()
 
 void COutlineFont::Reserve()
 {
-    g_fontListBase = glGenLists(kGlyphs);
-    g_bListsReserved = true;
+    m_listBase = glGenLists(kGlyphs);
+    m_bListsReserved = true;
 }
 
 bool COutlineFont::BuildReserved()
 {
-    if (!g_bListsReserved) return g_bFaceLoaded;
-    g_bListsReserved = false;
+    if (!m_bListsReserved) return m_bFaceLoaded;
+    m_bListsReserved = false;
     const std::string face = FacePath();
     FTExtrudeFont font(face.c_str());
     bool ok = !face.empty() && !font.Error() && font.FaceSize(kFaceSize);
@@ -69,7 +62,7 @@ bool COutlineFont::BuildReserved()
     }
     const float scale = 1.0f / kFaceSize;
     for (int code = 0; code < kGlyphs; ++code) {
-        glNewList(g_fontListBase + code, GL_COMPILE);
+        glNewList(m_listBase + code, GL_COMPILE);
         if (ok && code != 255) {
             // Latin-1: code k is the character U+00k.
             wchar_t text[2] = {static_cast<wchar_t>(code), 0};
@@ -82,7 +75,7 @@ bool COutlineFont::BuildReserved()
         }
         glEndList();
     }
-    g_bFaceLoaded = ok;
+    m_bFaceLoaded = ok;
     return ok;
 }
 
@@ -98,7 +91,7 @@ void COutlineFont::Print(const char* format, ...)
     if (length == 0) return;
     BuildReserved();
     glPushAttrib(GL_LIST_BIT);
-    glListBase(g_fontListBase);
+    glListBase(m_listBase);
     glCallLists(static_cast<GLsizei>(length), GL_UNSIGNED_BYTE, text);
     glPopAttrib();
 }

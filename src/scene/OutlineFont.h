@@ -2,27 +2,33 @@
 #include <GL/gl.h>
 #include <string>
 
-// The first of 256 display lists: list g_fontListBase + k draws character code k
-// as a solid glyph 0.2 deep along -z, one unit per em, and moves the current
-// position along +x by the glyph's advance. Code 255 is empty.
-extern GLuint g_fontListBase;
-
+// A bold outline font in 256 display lists: list ListBase() + k draws
+// character code k as a solid glyph 0.2 deep along -z, one unit per em, and
+// moves the current position along +x by the glyph's advance. Code 255 is
+// empty.
 class COutlineFont {
 public:
     // Builds the 256 lists from a bold TrueType face of the installed fonts.
     // Needs a current rendering context. False when no face could be loaded
     // (the lists then exist and are empty).
-    static bool Create();
+    bool Create();
     // Create in two steps, for a start-up that shows its first frame first:
     // Reserve takes the 256 list names at once, BuildReserved fills them
     // (finding and reading the face, and extruding every glyph, takes a
     // large share of the start-up) and does nothing once they are filled.
     // Print fills them first if they are still empty.
-    static void Reserve();
-    static bool BuildReserved();
+    void Reserve();
+    bool BuildReserved();
     // Draws the formatted text at the current position; longer texts are cut
     // at 255 characters.
-    static void Print(const char* format, ...) __attribute__((format(printf, 1, 2)));
+    void Print(const char* format, ...) __attribute__((format(printf, 2, 3)));
     // The face file that Create uses.
     static std::string FacePath();
+
+    GLuint ListBase() const { return m_listBase; }
+
+private:
+    GLuint m_listBase = 0;
+    bool m_bListsReserved = false;
+    bool m_bFaceLoaded = false;
 };

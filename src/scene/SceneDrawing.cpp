@@ -9,11 +9,6 @@
 #include "geometry/MatrixHelpers.h"
 #include "scene/FramePassProbe.h"
 #include "scene/TankFloor.h"
-#include "settings/AquariumSettings.h"
-
-ScenePoint g_lightPosition = {0.0f, 63.0f, 117.0f};
-float g_polygonOffsetFactor = 0.0f;
-float g_shadowTextureMatrix[16] = {};
 
 namespace {
 
@@ -33,9 +28,9 @@ void ColorUnit(COLORREF c, float out[3])
 
 // Draws one kind once per unit of its count, each in its own matrix.
 template <typename Body>
-void EachUnit(int kind, Body body)
+void EachUnit(int count, Body body)
 {
-    for (int n = 0; n < g_settings.plantCounts[kind]; ++n) {
+    for (int n = 0; n < count; ++n) {
         glPushMatrix();
         body();
         glPopMatrix();
@@ -51,94 +46,104 @@ void RestoreBackdropNormal() { glNormal3f(0.0f, -1.0f, 0.0f); }
 
 }  // namespace
 
-void CSceneDrawing::DrawScene(bool full)
+void CSceneDrawing::DrawFloorPass(const SceneFrame& frame)
 {
-    if (full) {
-        glPushMatrix();
-        glColor3f(1.0f, 1.0f, 1.0f);
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        glEnable(GL_BLEND);
-        glAlphaFunc(GL_GREATER, 0.0f);
-        glEnable(GL_ALPHA_TEST);
-        // The background picture and the floor use the second texture unit.
-        glActiveTexture(GL_TEXTURE1);
-        glEnable(GL_TEXTURE_2D);
-        glPushMatrix();
-        const int bg = g_settings.background;
-        if (g_settings.showTerra && bg >= 0 && bg <= 3) glBindTexture(GL_TEXTURE_2D, m_src.texBackground[bg]);
-        const bool own = m_src.ownBackgroundsOn && m_src.ownBackgroundsOn();
-        if (g_settings.showTerra && !own) {
-            if (m_src.floor) {
-                glPushMatrix();
-                glTranslatef(0.0f, kTank.bottom, -50.0f);
-                m_src.floor->ShapeForScene(bg);
-                m_src.floor->Draw();
-                glPopMatrix();
-            }
-            DrawSceneryKinds();
+    glPushMatrix();
+    glColor3f(1.0f, 1.0f, 1.0f);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_BLEND);
+    glAlphaFunc(GL_GREATER, 0.0f);
+    glEnable(GL_ALPHA_TEST);
+    // The background picture and the floor use the second texture unit.
+    glActiveTexture(GL_TEXTURE1);
+    glEnable(GL_TEXTURE_2D);
+    glPushMatrix();
+    const int bg = m_settings.background;
+    if (m_settings.showTerra && bg >= 0 && bg <= 3) glBindTexture(GL_TEXTURE_2D, m_src.texBackground[bg]);
+    if (m_settings.showTerra && !frame.ownBackgrounds) {
+        if (m_src.floor) {
+            glPushMatrix();
+            glTranslatef(0.0f, kTank.bottom, -50.0f);
+            m_src.floor->ShapeForScene(bg);
+            m_src.floor->Draw();
+            glPopMatrix();
         }
-        glPopMatrix();
-        glDisable(GL_TEXTURE_2D);
-        glDisable(GL_ALPHA_TEST);
-        glDisable(GL_BLEND);
-        glPopMatrix();
-        MarkFramePass(FramePass::Floor);
+        DrawSceneryKinds();
     }
+    glPopMatrix();
+    glDisable(GL_TEXTURE_2D);
+    glDisable(GL_ALPHA_TEST);
+    glDisable(GL_BLEND);
+    glPopMatrix();
+    MarkFramePass(FramePass::Floor);
+}
+
+void CSceneDrawing::DrawBackdropPass()
+{
     DrawBackdrop();
     // The clear, floor and backdrop cost the rasteriser much and the caller
     // little: a software renderer starts filling them now, while the fish
     // are animated and sent, instead of at the end of the frame.
     glFlush();
     MarkFramePass(FramePass::Backdrop);
-    if (m_src.drawFishPass) m_src.drawFishPass(full);
-    if (m_src.drawScorePopups) m_src.drawScorePopups();
-    MarkFramePass(FramePass::Text);
-    DrawPlants();
+}
+
+void CSceneDrawing::DrawPlantPass(const SceneFrame& frame)
+{
+    DrawPlants(frame);
     MarkFramePass(FramePass::Plants);
+}
+
+void CSceneDrawing::DrawScene(bool full, const SceneFrame& frame)
+{
+    if (full) DrawFloorPass(frame);
+    DrawBackdropPass();
+    MarkFramePass(FramePass::Text);
+    DrawPlantPass(frame);
 }
 
 void CSceneDrawing::DrawSceneryKinds()
 {
     if (!m_src.layout) return;
     const GLuint* lists = m_src.layout->m_sceneLists;
-    EachUnit(14, [&] {
+    EachUnit(m_settings.plantCounts[14], [&] {
         glBindTexture(GL_TEXTURE_2D, m_src.texPlant[0]);
         glTranslatef(49.5f, 0.0f, 0.0f);
         glCallList(lists[0]);
         glTranslatef(24.0f, 1.0f, -8.0f);
         glCallList(lists[0]);
     });
-    EachUnit(15, [&] {
+    EachUnit(m_settings.plantCounts[15], [&] {
         glBindTexture(GL_TEXTURE_2D, m_src.texPlant[3]);
         glCallList(lists[3]);
     });
-    EachUnit(16, [&] {
+    EachUnit(m_settings.plantCounts[16], [&] {
         glBindTexture(GL_TEXTURE_2D, 0);
         glTranslatef(-2.3f, -20.0f, -81.0f);
         glRotatef(-97.0f, 0.0f, 1.0f, 0.0f);
         glRotatef(-165.0f, 0.0f, 0.0f, 1.0f);
-        if (m_src.plants) m_src.plants->DrawDecorScenery(g_settings.background);
+        if (m_src.plants) m_src.plants->DrawDecorScenery(m_settings.background);
     });
-    if (g_settings.plantCounts[14] > 0 || g_settings.plantCounts[15] > 0 || g_settings.plantCounts[16] > 0)
+    if (m_settings.plantCounts[14] > 0 || m_settings.plantCounts[15] > 0 || m_settings.plantCounts[16] > 0)
         RestoreBackdropNormal();
 }
 
 void CSceneDrawing::DrawTint()
 {
-    if (g_settings.frontFixed) {
+    if (m_settings.frontFixed) {
         GLubyte c[3];
-        ColorBytes(g_settings.frontColor, c);
+        ColorBytes(m_settings.frontColor, c);
         glColor3ub(c[0], c[1], c[2]);
     }
-    if (g_settings.frontAutoGradient == 1) {
+    if (m_settings.frontAutoGradient == 1) {
         if (!m_bFrontStarted) {
-            m_fFrontPhase = g_settings.lockForeRot;
+            m_fFrontPhase = m_settings.lockForeRot;
             m_bFrontStarted = true;
         }
         const float p = m_fFrontPhase;
         glColor3f(static_cast<float>(1 - std::cos(p / 2)), static_cast<float>(1 - std::sin(p / 5)),
                   static_cast<float>(1 - 0.5 * std::cos(p / 8)));
-        if (!g_settings.lockFore) {
+        if (!m_settings.lockFore) {
             m_fFrontPhase = static_cast<float>(m_fFrontPhase + 0.1);
             if (m_fFrontPhase > 10000) m_fFrontPhase = 0.0f;
             g_frontCyclePhase = m_fFrontPhase;
@@ -172,30 +177,30 @@ void CSceneDrawing::DrawBackdrop()
         glDisable(GL_TEXTURE_2D);
         glShadeModel(GL_SMOOTH);
     };
-    if (g_settings.backFixed) {
+    if (m_settings.backFixed) {
         untextured();
         glPushMatrix();
         GLubyte c[3];
-        ColorBytes(g_settings.backColor, c);
+        ColorBytes(m_settings.backColor, c);
         glColor3ub(c[0], c[1], c[2]);
         BackdropQuad(nullptr, nullptr);
         glPopMatrix();
         glColor3ub(255, 255, 255);
     }
-    if (g_settings.backGradient) {
+    if (m_settings.backGradient) {
         untextured();
         float bottom[3], top[3];
-        ColorUnit(g_settings.backColor2, bottom);
-        ColorUnit(g_settings.backColor1, top);
+        ColorUnit(m_settings.backColor2, bottom);
+        ColorUnit(m_settings.backColor1, top);
         BackdropQuad(bottom, top);
         glColor3ub(255, 255, 255);
     }
-    if (g_settings.backAutoGradient) {
+    if (m_settings.backAutoGradient) {
         if (!m_bBackStarted) {
-            m_fBackPhase = g_settings.lockBackRot;
+            m_fBackPhase = m_settings.lockBackRot;
             m_bBackStarted = true;
         }
-        if (!g_settings.lockBack) {
+        if (!m_settings.lockBack) {
             m_fBackPhase = static_cast<float>(m_fBackPhase + 0.1);
             if (m_fBackPhase >= 10000) m_fBackPhase = 0.0f;
             g_backCyclePhase = m_fBackPhase;
@@ -211,7 +216,7 @@ void CSceneDrawing::DrawBackdrop()
     }
 }
 
-void CSceneDrawing::DrawPlants()
+void CSceneDrawing::DrawPlants(const SceneFrame& frame)
 {
     glPushMatrix();
     glActiveTexture(GL_TEXTURE0);
@@ -224,13 +229,13 @@ void CSceneDrawing::DrawPlants()
     glDisable(GL_TEXTURE_GEN_R);
     glDisable(GL_TEXTURE_GEN_Q);
     glDisable(GL_FOG);
-    glFogf(GL_FOG_DENSITY, g_settings.fogDensity * 0.0005f);
+    glFogf(GL_FOG_DENSITY, m_settings.fogDensity * 0.0005f);
     glEnable(GL_FOG);
-    if (m_src.ownBackgroundsOn && m_src.ownBackgroundsOn()) {
+    if (frame.ownBackgrounds) {
         DrawTint();
         // The picture stands in for the backdrop and is lit the same way.
         RestoreBackdropNormal();
-        DrawOwnBackground();
+        DrawOwnBackground(frame.ownBackgroundTexture);
         glColor3f(1.0f, 1.0f, 1.0f);
         DrawTint();
     } else {
@@ -241,11 +246,10 @@ void CSceneDrawing::DrawPlants()
     RestoreBackdropNormal();
 }
 
-void CSceneDrawing::DrawOwnBackground()
+void CSceneDrawing::DrawOwnBackground(const GLuint* tex)
 {
     glPushMatrix();
     // Without the picture dialog there is no picture to show.
-    const GLuint* tex = m_src.ownBackgroundTexture ? m_src.ownBackgroundTexture() : nullptr;
     if (tex) {
         const float left = kTank.left;
         const float right = kTank.right;
@@ -274,19 +278,19 @@ void CSceneDrawing::DrawPlantKinds()
     IScenePlants* plants = m_src.plants;
     auto bind = [](GLuint t) { glBindTexture(GL_TEXTURE_2D, t); };
 
-    EachUnit(0, [&] {
+    EachUnit(m_settings.plantCounts[0], [&] {
         const PlantPos& P = L.m_syagaPos[0];
         bind(tex[0]);
         glTranslatef(P.x + 10.0f, B + 1.0f + P.y - 1.0f, K + P.z - 3.0f + 20.0f);
         if (plants) plants->DrawSyaga(0);
     });
-    EachUnit(1, [&] {
+    EachUnit(m_settings.plantCounts[1], [&] {
         const PlantPos& P = L.m_ajisaiPos;
         bind(tex[4]);
         glTranslatef(P.x + 17.0f, B + 6.0f + P.y - 1.0f, K + P.z - 5.5f + 20.0f);
         if (plants) plants->DrawAjisai();
     });
-    EachUnit(2, [&] {
+    EachUnit(m_settings.plantCounts[2], [&] {
         const PlantPos& P = L.m_hasuPos;
         bind(tex[5]);
         glTranslatef(P.x + 20.0f, B - 2.0f + P.y - 1.0f, K + P.z - 3.0f + 20.0f);
@@ -298,60 +302,60 @@ void CSceneDrawing::DrawPlantKinds()
         bind(tex[16]);
         glTranslatef(P.x + 27.0f, B + 6.0f + P.y - 2.0f, K + P.z - 11.0f);
     };
-    EachUnit(3, [&] {
+    EachUnit(m_settings.plantCounts[3], [&] {
         callaPlace();
         if (plants) plants->DrawCalla(1);
     });
-    EachUnit(4, [&] {
+    EachUnit(m_settings.plantCounts[4], [&] {
         const PlantPos& P = L.m_hoteiATPos;
         bind(tex[4]);
         glTranslatef(P.x + 40.42f + 1.0f, B + 6.0f + P.y - 8.0f, K + P.z - 4.3f - 7.0f);
         if (plants) plants->DrawHoteiAT(1);
     });
-    EachUnit(5, [&] {
+    EachUnit(m_settings.plantCounts[5], [&] {
         const PlantPos& P = L.m_cattleyaPos;
         bind(tex[8]);
         glTranslatef(P.x + 47.0f, B + 6.0f + P.y, K + P.z);
         if (plants) plants->DrawCattleya(1);
     });
-    EachUnit(6, [&] {
+    EachUnit(m_settings.plantCounts[6], [&] {
         callaPlace();
         if (plants) plants->DrawCalla(0);
     });
     // The plant group binds the textures it is given.
-    EachUnit(7, [&] {
+    EachUnit(m_settings.plantCounts[7], [&] {
         glScalef(1.2f, 1.5f, 1.0f);
         glTranslatef(-5.8f, -5.1f, -75.0f);
         if (plants) plants->DrawPlantGroup(0, tex[12], tex[15], tex[17]);
     });
-    EachUnit(8, [&] {
+    EachUnit(m_settings.plantCounts[8], [&] {
         glScalef(1.2f, 1.5f, 1.0f);
         glTranslatef(-5.8f, -5.1f, -85.0f);
         if (plants) plants->DrawPlantGroup(1, tex[12], tex[15], tex[17]);
     });
-    EachUnit(9, [&] {
+    EachUnit(m_settings.plantCounts[9], [&] {
         const PlantPos& P = L.m_decorQuadPos;
         bind(tex[9]);
         glTranslatef(P.x + 5.0f, B - 2.0f + P.y, K + P.z);
         if (plants) plants->DrawDecorQuadList();
     });
-    EachUnit(10, [&] {
+    EachUnit(m_settings.plantCounts[10], [&] {
         glTranslatef(-5.8f, -10.1f, -75.0f);
         if (plants) plants->DrawPlantGroup(2, tex[12], tex[15], tex[17]);
     });
-    EachUnit(11, [&] {
+    EachUnit(m_settings.plantCounts[11], [&] {
         const PlantPos& P = L.m_plantBedPos;
         bind(tex[0]);
         glTranslatef(P.x + 20.0f, B - 2.0f + P.y, K + P.z - 5.0f);
         if (plants) plants->DrawPlantBed(0);
     });
-    EachUnit(12, [&] {
+    EachUnit(m_settings.plantCounts[12], [&] {
         const PlantPos& P = L.m_leafClusterPos;
         bind(m_src.texFish[9]);
         glTranslatef(P.x - 23.0f + 12.2f, B - 2.0f + P.y, K + P.z + 18.0f - 21.0f);
         if (plants) plants->DrawLeafClusterList();
     });
-    EachUnit(13, [&] {
+    EachUnit(m_settings.plantCounts[13], [&] {
         const PlantPos& P = L.m_grassPos;
         bind(tex[13]);
         glTranslatef(P.x + 60.2f, B - 2.0f + P.y + 5.0f, K + P.z + 18.0f + 10.0f);
@@ -359,24 +363,23 @@ void CSceneDrawing::DrawPlantKinds()
     });
 }
 
-void CSceneDrawing::RenderShadowMap(int windowWidth, int windowHeight, int shadowWidth, int shadowHeight)
+bool CSceneDrawing::BeginShadowPass(int windowWidth, int windowHeight, int shadowWidth, int shadowHeight)
 {
     const double w = windowWidth;
     const double h = windowHeight;
-    float lightProjection[16], lightView[16];
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     if (windowWidth > windowHeight)
         glFrustum(-0.4 * w / h, 0.4 * w / h, -0.4, 0.4, 1, 1000);
     else
         glFrustum(-0.4, 0.4, -0.4 * h / w, 0.4 * h / w, 1, 1000);
-    glGetFloatv(GL_PROJECTION_MATRIX, lightProjection);
+    glGetFloatv(GL_PROJECTION_MATRIX, m_lightProjection);
 
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
-    if (g_settings.showWater)
-        gluLookAt(g_lightPosition.x, g_lightPosition.y, g_lightPosition.z, 0, 0, 0, 0, 1, 0);
-    glGetFloatv(GL_MODELVIEW_MATRIX, lightView);
+    if (m_settings.showWater)
+        gluLookAt(m_lightPosition.x, m_lightPosition.y, m_lightPosition.z, 0, 0, 0, 0, 1, 0);
+    glGetFloatv(GL_MODELVIEW_MATRIX, m_lightView);
 
     glViewport(0, 0, shadowWidth, shadowHeight);
     glClear(GL_DEPTH_BUFFER_BIT);
@@ -387,12 +390,13 @@ void CSceneDrawing::RenderShadowMap(int windowWidth, int windowHeight, int shado
     glDisable(GL_NORMALIZE);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(g_polygonOffsetFactor, 0.0f);
+    glPolygonOffset(m_polygonOffsetFactor, 0.0f);
+    return m_settings.showWater != 0;
+}
 
-    if (g_settings.showWater) {
-        DrawScene(false);
-        glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT, 0, 0, shadowWidth, shadowHeight, 0);
-    }
+void CSceneDrawing::EndShadowPass(int shadowWidth, int shadowHeight, bool drawn)
+{
+    if (drawn) glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT, 0, 0, shadowWidth, shadowHeight, 0);
 
     glShadeModel(GL_SMOOTH);
     glEnable(GL_LIGHTING);
@@ -406,10 +410,17 @@ void CSceneDrawing::RenderShadowMap(int windowWidth, int windowHeight, int shado
     LoadIdentityMatrix(bias);
     bias[0] = bias[5] = bias[10] = 0.5f;
     bias[12] = bias[13] = bias[14] = 0.5f;
-    MultiplyMatrix(product, bias, lightProjection);
-    MultiplyMatrix(product, product, lightView);
+    MultiplyMatrix(product, bias, m_lightProjection);
+    MultiplyMatrix(product, product, m_lightView);
     for (int i = 0; i < 4; ++i)
-        for (int j = 0; j < 4; ++j) g_shadowTextureMatrix[i * 4 + j] = product[j * 4 + i];
+        for (int j = 0; j < 4; ++j) m_shadowTextureMatrix[i * 4 + j] = product[j * 4 + i];
+}
+
+void CSceneDrawing::RenderShadowMap(int windowWidth, int windowHeight, int shadowWidth, int shadowHeight)
+{
+    const bool draw = BeginShadowPass(windowWidth, windowHeight, shadowWidth, shadowHeight);
+    if (draw) DrawScene(false);
+    EndShadowPass(shadowWidth, shadowHeight, draw);
 }
 
 void SetSceneLightAndMaterial()

@@ -1,9 +1,8 @@
 #pragma once
 #include <GL/gl.h>
 
-#include <functional>
-
 #include "geometry/ScenePoint.h"
+#include "settings/AquariumSettings.h"
 #include "settings/ColourCyclePhases.h"
 
 class CSceneLayout;
@@ -16,12 +15,6 @@ void SetSceneLightAndMaterial();
 // Ends a textured pass of the scene: texturing, blending and the alpha test
 // off, texture generation and lighting on, no texture bound, the matrix popped.
 void EndTexturedPass();
-
-// Eye of the shadow pass.
-extern ScenePoint g_lightPosition;
-extern float g_polygonOffsetFactor;
-// Light texture matrix made by the shadow pass, row-major.
-extern float g_shadowTextureMatrix[16];
 
 // The live draws of the plant and decoration objects, each at the current
 // matrix with the texture already bound. Object 0 of each member is meant.
@@ -42,8 +35,8 @@ public:
     virtual void DrawDecorScenery(int scene) = 0;
 };
 
-// Everything the scene drawing reads besides g_settings. The pointers name the
-// owner's members and must stay valid while drawing; the callbacks may be empty.
+// Everything the scene drawing reads besides the settings. The pointers name
+// the owner's members and must stay valid while drawing.
 struct SceneSources {
     const GLuint* texBackground = nullptr;  // 4
     const GLuint* texPlant = nullptr;       // 18
@@ -53,29 +46,48 @@ struct SceneSources {
     const CSceneLayout* layout = nullptr;
     // The plants' live draws (CLayoutPlants over the same layout).
     IScenePlants* plants = nullptr;
-    std::function<void(bool full)> drawFishPass;
-    std::function<void()> drawScorePopups;
-    // Whether the user's own background pictures are on.
-    std::function<bool()> ownBackgroundsOn;
-    // The texture of the own picture shown now, or null while there is no picture dialog.
-    std::function<const GLuint*()> ownBackgroundTexture;
 };
 
-// The frame's scene: floor and scenery, backdrop, the fish pass, score texts
-// and plants, with the tint and backdrop colour cycles and the shadow pass.
+// What a frame of the scene is drawn with besides the settings: whether the
+// user's own background pictures are on, and the texture of the one shown
+// now (null while there is no picture dialog).
+struct SceneFrame {
+    bool ownBackgrounds = false;
+    const GLuint* ownBackgroundTexture = nullptr;
+};
+
+// The frame's scene, as passes its owner runs in order with its own between
+// them (the fish pass and the score texts come after the backdrop): floor and
+// scenery, backdrop, plants, with the tint and backdrop colour cycles, and
+// the shadow pass around them. It reads the settings it is handed, live.
 class CSceneDrawing {
 public:
-    CSceneDrawing() = default;
-    explicit CSceneDrawing(SceneSources sources) : m_src(std::move(sources)) {}
+    explicit CSceneDrawing(const AquariumSettings& settings, SceneSources sources = {})
+        : m_settings(settings), m_src(sources)
+    {
+    }
 
     SceneSources& Sources() { return m_src; }
 
-    void DrawScene(bool full);
+    // The passes of a frame, in their order.
+    void DrawFloorPass(const SceneFrame& frame);
+    void DrawBackdropPass();
+    void DrawPlantPass(const SceneFrame& frame);
+    // The scene's own passes alone, in their order (full: with the floor).
+    void DrawScene(bool full, const SceneFrame& frame = {});
+
     void DrawTint();
     void DrawBackdrop();
-    void DrawPlants();
-    // The depth pass from the light; the window and shadow texture sizes are the frame's.
+    void DrawPlants(const SceneFrame& frame = {});
+    // The depth pass from the light; the window and shadow texture sizes are
+    // the frame's. Begin returns whether the owner draws the scene (its passes
+    // without the floor) into it before End.
+    bool BeginShadowPass(int windowWidth, int windowHeight, int shadowWidth, int shadowHeight);
+    void EndShadowPass(int shadowWidth, int shadowHeight, bool drawn);
+    // The shadow pass of the scene's own passes.
     void RenderShadowMap(int windowWidth, int windowHeight, int shadowWidth, int shadowHeight);
+    // Light texture matrix made by the shadow pass, row-major.
+    const float* ShadowTextureMatrix() const { return m_shadowTextureMatrix; }
 
 
     float FrontPhase() const { return m_fFrontPhase; }
@@ -84,10 +96,16 @@ public:
 private:
     void DrawSceneryKinds();
     void DrawPlantKinds();
-    void DrawOwnBackground();
+    void DrawOwnBackground(const GLuint* texture);
     void BackdropQuad(const float bottom[3], const float top[3]);
 
+    const AquariumSettings& m_settings;
     SceneSources m_src;
+    // Eye of the shadow pass.
+    ScenePoint m_lightPosition = {0.0f, 63.0f, 117.0f};
+    float m_polygonOffsetFactor = 0.0f;
+    float m_lightView[16] = {}, m_lightProjection[16] = {};
+    float m_shadowTextureMatrix[16] = {};
     float m_fFrontPhase = 0.0f;
     bool m_bFrontStarted = false;
     float m_fBackPhase = 0.0f;

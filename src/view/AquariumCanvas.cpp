@@ -179,7 +179,7 @@ void CAquariumCanvas::OnRightDown(wxMouseEvent& event)
 {
     // Not skipped: the click is ours, and no second menu follows it.
     if (event.ControlDown()) ShowCommandMenu(event.GetPosition());
-    else m_view.m_toolPopup.Popup(this);
+    else m_view.ToolPopup().Popup(this);
 }
 
 void CAquariumCanvas::OnContextMenu(wxContextMenuEvent& event)
@@ -257,13 +257,13 @@ int CAquariumCanvas::RunGameOverDialog(bool won, const std::string& time)
 void CAquariumCanvas::RunSettingsDialog(int command)
 {
     if (command == 1034) {
-        CFishSettingsDlg dialog(nullptr, m_view.m_game.FishCounts());
+        CFishSettingsDlg dialog(nullptr, m_view.FishCounts());
         dialog.ShowModal();
     } else if (command == 1053) {
-        CPlantsSettingsDlg dialog(nullptr, m_view.m_settings.PlantCounts());
+        CPlantsSettingsDlg dialog(nullptr, m_view.LiveSettings().PlantCounts());
         dialog.ShowModal();
     } else if (command == 1040) {
-        CAquariumSettingsDlg dialog(nullptr, m_view.m_settings);
+        CAquariumSettingsDlg dialog(nullptr, m_view.LiveSettings());
         dialog.ShowModal();
     }
 }

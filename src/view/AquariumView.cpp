@@ -24,10 +24,6 @@
 #include "view/EffectSoundPlayer.h"
 #include "view/GlFishEmitter.h"
 
-int g_windowSize[2] = {1024, 768};
-int g_shadowTexSize[2] = {1024, 768};
-int g_maxTextureSize = 0;
-
 namespace {
 
 constexpr int kFrameTimer = 1;
@@ -44,6 +40,31 @@ int FloorPowerOfTwo(int n)
 
 }  // namespace
 
+namespace {
+
+// Strip shapes of the picking lists: a vertical and a horizontal quad.
+void EmitPickStripX()
+{
+    glBegin(GL_QUADS);
+    glVertex3f(-0.5f, -45.0f, 1.0f);
+    glVertex3f(0.5f, -45.0f, 1.0f);
+    glVertex3f(0.5f, 45.0f, 1.0f);
+    glVertex3f(-0.5f, 45.0f, 1.0f);
+    glEnd();
+}
+
+void EmitPickStripY()
+{
+    glBegin(GL_QUADS);
+    glVertex3f(-90.0f, -0.5f, 1.0f);
+    glVertex3f(90.0f, -0.5f, 1.0f);
+    glVertex3f(90.0f, 0.5f, 1.0f);
+    glVertex3f(-90.0f, 0.5f, 1.0f);
+    glEnd();
+}
+
+}  // namespace
+
 CAquariumView::CAquariumView()
 {
     // A level's plants go to the live settings, which the scene draws from.
@@ -51,6 +72,75 @@ CAquariumView::CAquariumView()
 }
 
 CAquariumView::~CAquariumView() { delete m_pRipple; }
+
+// The start-up, in its order. The first two steps make what the members'
+// constructors once made, at the place in the sequence their draws had.
+std::span<const StartUpStep> CAquariumView::StartUpSteps()
+{
+    using V = CAquariumView;
+    static const StartUpStep steps[] = {
+        {"plants and decorations", &V::MakeLayout, true},
+        {"player's fish", &V::MakePlayerFish, true},
+        {"rendering context", &V::CreateContext, false},
+        {"outline font", &V::CreateOutlineFont, false},
+        {"fixed GL state", &V::SetFixedState, false},
+        {"temporary folder", &V::FindTempFolderStep, false},
+        {"screen bounds", &V::InitScreenBounds, false},
+        {"temporary folder found", &V::TempFolderFound, false},
+        {"program textures", &V::LoadProgramTexturesStep, false},
+        {"magnolia textures", &V::LoadMagnoliaTextures, false},
+        {"texture limits", &V::ReadTextureLimits, false},
+        {"scene sources", &V::ConnectScene, false},
+        {"default settings", &V::WriteDefaultSettings, true},
+        {"level 0", &V::SetupFirstLevel, true},
+        {"floor", &V::SetupFloor, false},
+        {"ring plants", &V::LayOutRingPlants, true},
+        {"single plants", &V::LayOutSinglePlants, true},
+        {"decorations", &V::LayOutDecorations, true},
+        {"picking strips", &V::PlacePickingStrips, false},
+        {"bubble emitter", &V::PlaceBubbleEmitter, false},
+        {"bubbles", &V::InitBubbles, true},
+        {"fish arrays", &V::SizeFishArrays, true},
+        {"scene lists", &V::BuildSceneLists, false},
+        {"still lists", &V::BuildStillLists, false},
+        {"player's fish placed", &V::InitPlayerFish, false},
+        {"screen copy", &V::CopyScreen, false},
+        {"ripple", &V::MakeRipple, false},
+        {"food drops", &V::InitFoodDrops, true},
+        {"GL version", &V::ReadGLVersion, false},
+        {"fog", &V::SetFog, false},
+        {"dialogs", &V::MakeDialogs, false},
+        {"game clock", &V::StartGameClock, false},
+    };
+    return steps;
+}
+
+// A tick, in its order. The painted frame is the steps marked kInPaint; the
+// shadow pass from the light draws those marked kInShadow between its set-up
+// and its copy.
+std::span<const FrameStep> CAquariumView::FrameSteps()
+{
+    using V = CAquariumView;
+    static const FrameStep steps[] = {
+        {"picture upload", &V::TakeLoadedPicture, kInTick, false},
+        {"arrow keys", &V::SampleArrowKeys, kInTick, false},
+        {"zoom", &V::StepZoomWhileHeld, kInTick, false},
+        {"camera and clear", &V::SetCameraAndClear, kInTick | kInPaint, false},
+        {"floor and scenery", &V::DrawFloorPass, kInTick | kInPaint, false},
+        {"backdrop", &V::DrawBackdropPass, kInTick | kInPaint | kInShadow, false},
+        {"fish pass", &V::DrawFishPass, kInTick | kInPaint | kInShadow, true},
+        {"score texts", &V::DrawScoreTextPass, kInTick | kInPaint | kInShadow, false},
+        {"plants", &V::DrawPlantPass, kInTick | kInPaint | kInShadow, true},
+        {"present", &V::Present, kInTick | kInPaint, false},
+        {"font glyphs", &V::BuildFontGlyphs, kInTick | kInPaint, false},
+        {"effect sound", &V::EffectSoundSwitch, kInTick, false},
+        {"tool", &V::TakeToolFromBar, kInTick, false},
+    };
+    return steps;
+}
+
+// The one place the aquarium takes its settings from.
+const AquariumSettings& CAquariumView::Settings() const { return m_settings.Record(); }
 
 bool CAquariumView::OnCreate(IViewHost* host)
 {
@@ -62,20 +152,53 @@ bool CAquariumView::OnCreate(IViewHost* host)
     m_toolPopup.m_runAquariumSettings = [this] {
         if (m_pHost) m_pHost->RunSettingsDialog(1040);
     };
-    if (!SetupGL()) return false;
+    if (!StartUp(host)) return false;
     m_pHost->StartFrameTimer(kFramePeriodMs);
     return true;
 }
 
-bool CAquariumView::SetupPixelFormat() { return m_pHost && m_pHost->CreateContext(); }
-
-bool CAquariumView::SetupGL()
+bool CAquariumView::StartUp(IViewHost* host, const StepObserver& observer)
 {
-    if (!SetupPixelFormat()) return false;
-    m_bContext = true;
-    CreateOutlineFont();
+    m_pHost = host;
+    for (const StartUpStep& step : StartUpSteps()) {
+        const bool go_on = (this->*step.run)();
+        if (observer) observer(step);
+        if (!go_on) return false;
+    }
+    return true;
+}
 
-    // Fixed state: every pass relies on it.
+bool CAquariumView::MakeLayout()
+{
+    m_layout = std::make_unique<CSceneLayout>();
+    m_layoutPlants = std::make_unique<CLayoutPlants>(*m_layout);
+    return true;
+}
+
+bool CAquariumView::MakePlayerFish()
+{
+    m_game.MakePlayerFish();
+    return true;
+}
+
+bool CAquariumView::CreateContext()
+{
+    if (!m_pHost || !m_pHost->CreateContext()) return false;
+    m_bContext = true;
+    return true;
+}
+
+// The glyphs' names are taken in their place among the set-up's lists; the
+// glyphs themselves are made after the first frame is shown.
+bool CAquariumView::CreateOutlineFont()
+{
+    m_font.Reserve();
+    return true;
+}
+
+bool CAquariumView::SetFixedState()
+{
+    // Every pass relies on it.
     glEnable(GL_TEXTURE_2D);
     glShadeModel(GL_SMOOTH);
     glClearColor(0.0f, 0.0f, 0.0f, 0.5f);
@@ -88,74 +211,41 @@ bool CAquariumView::SetupGL()
     glEnable(GL_BLEND);
     glEnable(GL_POLYGON_SMOOTH);
     glHint(GL_POLYGON_SMOOTH_HINT, GL_NICEST);
-
-    const std::string folder = GetTempFolder();
-    InitScreenBounds();
-    if (folder.empty()) return false;  // the box has been shown
-    m_strTempFolder = folder;
-    LoadProgramTextures(folder, m_texBackground, m_texFish, m_texPlant);
-    LoadHakuMokurenTextures([this](const char* name, GLuint* texture) { LoadPicture(name, texture); },
-                            &m_texHakuMokuren3, &m_texHakuMokuren);
-
-    GLint maxTexture = 0;
-    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTexture);
-    g_maxTextureSize = maxTexture;
-    m_bCompressPictures = PictureCompressionOffered();
-
-    ConnectScene();
-    WriteDefaultSettings();
-    m_floor.Setup(static_cast<int>(kTank.right - kTank.left), -static_cast<int>(kTank.back), 1);
-    BuildScene();
-    m_texScreenCopy = CreateBlankTexture();
-    glBindTexture(GL_TEXTURE_2D, m_texScreenCopy);
-    glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 0, 0, m_nScreenWidth, m_nScreenHeight, 0);
-    m_pRipple = new CRippleEffect;
-    m_pRipple->Resize(m_nScreenWidth, m_nScreenHeight);
-    for (CFoodDrop& food : m_foodDrops) food.Init();
-
-    const GLubyte* version = glGetString(GL_VERSION);
-    m_strGLVersion = std::string("Opengl Version: ") + (version ? reinterpret_cast<const char*>(version) : "");
-
-    glFogi(GL_FOG_MODE, GL_EXP);
-    const GLfloat fogColor[] = {0.0f, 0.0f, 0.0f, 1.0f};
-    glFogfv(GL_FOG_COLOR, fogColor);
-    glFogf(GL_FOG_DENSITY, 0.5f);
-    glHint(GL_FOG_HINT, GL_DONT_CARE);
-    glFogf(GL_FOG_START, -10.0f);
-    glFogf(GL_FOG_END, 100.0f);
-
-    if (wxWindow* window = m_pHost->Window()) {
-        m_pStatusStrip = new CStatusStripDlg(window);
-        m_pStatusStrip->Show();
-        m_pStatusStrip->Move(0, 0);
-        // Hidden until asked for; its timer plays the user's music meanwhile.
-        m_pMusicDlg = new CMusicDlg(window);
-        m_pBackgroundDlg = new CBackgroundDlg(window, this);
-    }
-
-    m_game.ResetClock();
-    m_bSetUp = true;
     return true;
 }
 
-void CAquariumView::InitScreenBounds()
+// A missing folder shows its box here, and stops the start-up after the
+// screen bounds.
+bool CAquariumView::FindTempFolderStep()
 {
-    int width = m_nScreenWidth, height = m_nScreenHeight;
-    if (m_pHost) m_pHost->ScreenSize(width, height);
-    if (m_pHost) m_pHost->WarpPointer(width / 2, height / 2);
-    m_nScreenWidth = width;
-    m_nScreenHeight = height;
-    m_game.SetScreenSize(width, height);
+    m_strTempFolder = GetTempFolder();
+    return true;
 }
 
-void CAquariumView::WriteDefaultSettings()
+bool CAquariumView::TempFolderFound() { return !m_strTempFolder.empty(); }
+
+bool CAquariumView::LoadProgramTexturesStep()
 {
-    m_settings.WriteDefaults();
-    SetupLevel(0);
+    LoadProgramTextures(m_strTempFolder, m_texBackground, m_texFish, m_texPlant);
+    return true;
 }
 
+bool CAquariumView::LoadMagnoliaTextures()
+{
+    LoadHakuMokurenTextures(&LoadPictureTexture, &m_texHakuMokuren3, &m_texHakuMokuren);
+    return true;
+}
 
-void CAquariumView::ConnectScene()
+bool CAquariumView::ReadTextureLimits()
+{
+    GLint maxTexture = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTexture);
+    m_maxTextureSize = maxTexture;
+    m_bCompressPictures = PictureCompressionOffered();
+    return true;
+}
+
+bool CAquariumView::ConnectScene()
 {
     auto loader = [this](int id, const char* name) { return LoadAssetTexture(id, name); };
     m_floor.SetTextureLoader(loader);
@@ -165,14 +255,166 @@ void CAquariumView::ConnectScene()
     src.texPlant = m_texPlant;
     src.texFish = m_texFish;
     src.floor = &m_floor;
-    src.layout = &m_layout;
-    src.plants = &m_layoutPlants;
-    src.drawFishPass = [this](bool full) { DrawFishPass(full); };
-    src.drawScorePopups = [this] { DrawScorePopups(); };
-    src.ownBackgroundsOn = [] { return g_ownBackgroundsOn != 0; };
-    src.ownBackgroundTexture = [this]() -> const GLuint* {
-        return m_pBackgroundDlg ? m_pBackgroundDlg->CurrentTexture() : nullptr;
-    };
+    src.layout = m_layout.get();
+    src.plants = m_layoutPlants.get();
+    return true;
+}
+
+bool CAquariumView::WriteDefaultSettings()
+{
+    m_settings.WriteDefaults();
+    return true;
+}
+
+bool CAquariumView::SetupFirstLevel()
+{
+    SetupLevel(0);
+    return true;
+}
+
+bool CAquariumView::SetupFloor()
+{
+    m_floor.Setup(static_cast<int>(kTank.right - kTank.left), -static_cast<int>(kTank.back), 1);
+    return true;
+}
+
+bool CAquariumView::LayOutRingPlants()
+{
+    m_layout->LayOutRingPlants(g_floorGrid, kTank);
+    return true;
+}
+
+bool CAquariumView::LayOutSinglePlants()
+{
+    m_layout->LayOutSinglePlants(g_floorGrid, kTank, &LoadPictureTexture);
+    return true;
+}
+
+bool CAquariumView::LayOutDecorations()
+{
+    m_layout->LayOutDecorations(kTank);
+    return true;
+}
+
+bool CAquariumView::PlacePickingStrips()
+{
+    m_layout->PlacePickingStrips(kTank);
+    return true;
+}
+
+bool CAquariumView::PlaceBubbleEmitter()
+{
+    m_layout->PlaceBubbleEmitter(g_floorGrid, kTank);
+    return true;
+}
+
+bool CAquariumView::InitBubbles()
+{
+    m_bubbles.Init(200);
+    m_bubbles.SetHidden(false);
+    // Spread over their paths before the first frame; drawn, they would only
+    // fill the back buffer that the first frame clears.
+    const AquariumSettings& settings = Settings();
+    for (int i = 0; i < 200; ++i) m_bubbles.Advance(200 - settings.bubbleNum, settings.lightIntensity);
+    return true;
+}
+
+bool CAquariumView::SizeFishArrays()
+{
+    // Every fish placed once more where it is: the counts stay.
+    for (int k = 0; k < kFishKindsUsed; ++k) m_game.SetSpeciesCount(k, m_game.FishInKind(k));
+    return true;
+}
+
+bool CAquariumView::BuildSceneLists()
+{
+    m_layout->BuildSceneLists(kTank, m_texPlant[2], &EmitPickStripX, &EmitPickStripY);
+    return true;
+}
+
+bool CAquariumView::BuildStillLists()
+{
+    m_layout->BuildStillLists(kTank);
+    return true;
+}
+
+bool CAquariumView::InitPlayerFish()
+{
+    const PlantPos& p = CSceneLayout::kPlayerStart;
+    CGlFishEmitter gl;
+    m_game.InitPlayerFish(p.x, p.y, p.z, gl);
+    return true;
+}
+
+bool CAquariumView::CopyScreen()
+{
+    m_texScreenCopy = CreateBlankTexture();
+    glBindTexture(GL_TEXTURE_2D, m_texScreenCopy);
+    glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 0, 0, m_nScreenWidth, m_nScreenHeight, 0);
+    return true;
+}
+
+bool CAquariumView::MakeRipple()
+{
+    m_pRipple = new CRippleEffect;
+    m_pRipple->Resize(m_nScreenWidth, m_nScreenHeight);
+    return true;
+}
+
+bool CAquariumView::InitFoodDrops()
+{
+    for (CFoodDrop& food : m_foodDrops) food.Init();
+    return true;
+}
+
+bool CAquariumView::ReadGLVersion()
+{
+    const GLubyte* version = glGetString(GL_VERSION);
+    m_strGLVersion = std::string("Opengl Version: ") + (version ? reinterpret_cast<const char*>(version) : "");
+    return true;
+}
+
+bool CAquariumView::SetFog()
+{
+    glFogi(GL_FOG_MODE, GL_EXP);
+    const GLfloat fogColor[] = {0.0f, 0.0f, 0.0f, 1.0f};
+    glFogfv(GL_FOG_COLOR, fogColor);
+    glFogf(GL_FOG_DENSITY, 0.5f);
+    glHint(GL_FOG_HINT, GL_DONT_CARE);
+    glFogf(GL_FOG_START, -10.0f);
+    glFogf(GL_FOG_END, 100.0f);
+    return true;
+}
+
+bool CAquariumView::MakeDialogs()
+{
+    if (wxWindow* window = m_pHost ? m_pHost->Window() : nullptr) {
+        m_pStatusStrip = new CStatusStripDlg(window);
+        m_pStatusStrip->Show();
+        m_pStatusStrip->Move(0, 0);
+        // Hidden until asked for; its timer plays the user's music meanwhile.
+        m_pMusicDlg = new CMusicDlg(window);
+        m_pBackgroundDlg = new CBackgroundDlg(window, this);
+    }
+    return true;
+}
+
+bool CAquariumView::StartGameClock()
+{
+    m_game.ResetClock();
+    m_bSetUp = true;
+    return true;
+}
+
+bool CAquariumView::InitScreenBounds()
+{
+    int width = m_nScreenWidth, height = m_nScreenHeight;
+    if (m_pHost) m_pHost->ScreenSize(width, height);
+    if (m_pHost) m_pHost->WarpPointer(width / 2, height / 2);
+    m_nScreenWidth = width;
+    m_nScreenHeight = height;
+    m_game.SetScreenSize(width, height);
+    return true;
 }
 
 GLuint CAquariumView::LoadAssetTexture(int id, const char* name)
@@ -182,48 +424,11 @@ GLuint CAquariumView::LoadAssetTexture(int id, const char* name)
     return texture;
 }
 
-void CAquariumView::BuildScene()
-{
-    m_layout.BuildScene(*this, kTank);
-}
-
-FloorGridPoint CAquariumView::FloorPoint(int row, int col) const
-{
-    const ScenePoint& p = g_floorGrid[row][col];
-    return {p.x, p.y, p.z};
-}
-
-void CAquariumView::InitBubbles()
-{
-    m_bubbles.Init(200);
-    m_bubbles.SetHidden(false);
-    // Spread over their paths before the first frame; drawn, they would only
-    // fill the back buffer that the first frame clears.
-    for (int i = 0; i < 200; ++i) m_bubbles.Advance(200 - g_settings.bubbleNum, g_settings.lightIntensity);
-}
-
-void CAquariumView::SizeFishArrays()
-{
-    // Every fish placed once more where it is: the counts stay.
-    for (int k = 0; k < kFishKindsUsed; ++k) m_game.SetSpeciesCount(k, m_game.FishInKind(k));
-}
-
-void CAquariumView::InitPlayerFish(float x, float y, float z)
-{
-    CGlFishEmitter gl;
-    m_game.InitPlayerFish(x, y, z, gl);
-}
-
-GLuint CAquariumView::PlantTexture(int index) const { return index >= 0 && index < 18 ? m_texPlant[index] : 0; }
-
-void CAquariumView::LoadPicture(const char* name, GLuint* texture) { LoadPictureTexture(name, texture); }
-
-void CAquariumView::DrawScene(bool drawFish) { m_scene.DrawScene(drawFish); }
-
-
 void CAquariumView::RenderShadowMap()
 {
-    m_scene.RenderShadowMap(g_windowSize[0], g_windowSize[1], g_shadowTexSize[0], g_shadowTexSize[1]);
+    const bool draw = m_scene.BeginShadowPass(m_windowSize[0], m_windowSize[1], m_shadowTexSize[0], m_shadowTexSize[1]);
+    if (draw) RunFrameSteps(kInShadow);
+    m_scene.EndShadowPass(m_shadowTexSize[0], m_shadowTexSize[1], draw);
 }
 
 void CAquariumView::OnDestroy()
@@ -258,14 +463,14 @@ void CAquariumView::OnSize(int cx, int cy)
     glLoadIdentity();
     if (m_pRipple) m_pRipple->Resize(cx, cy);
 
-    const int oldShadow[2] = {g_shadowTexSize[0], g_shadowTexSize[1]};
-    g_windowSize[0] = g_shadowTexSize[0] = std::max(cx, 0);
-    g_windowSize[1] = g_shadowTexSize[1] = std::max(cy, 0);
+    const int oldShadow[2] = {m_shadowTexSize[0], m_shadowTexSize[1]};
+    m_windowSize[0] = m_shadowTexSize[0] = std::max(cx, 0);
+    m_windowSize[1] = m_shadowTexSize[1] = std::max(cy, 0);
     for (int side = 0; side < 2; ++side) {
-        if (!m_bNoPow2Shadow) g_shadowTexSize[side] = FloorPowerOfTwo(g_shadowTexSize[side]);
-        if (g_shadowTexSize[side] > g_maxTextureSize) g_shadowTexSize[side] = g_maxTextureSize;
+        if (!m_bNoPow2Shadow) m_shadowTexSize[side] = FloorPowerOfTwo(m_shadowTexSize[side]);
+        if (m_shadowTexSize[side] > m_maxTextureSize) m_shadowTexSize[side] = m_maxTextureSize;
     }
-    if (g_shadowTexSize[0] != oldShadow[0] || g_shadowTexSize[1] != oldShadow[1]) RenderShadowMap();
+    if (m_shadowTexSize[0] != oldShadow[0] || m_shadowTexSize[1] != oldShadow[1]) RenderShadowMap();
 }
 
 void CAquariumView::OnPaint()
@@ -273,7 +478,28 @@ void CAquariumView::OnPaint()
     if (m_bSetUp) RenderFrame();
 }
 
-void CAquariumView::RenderFrame()
+void CAquariumView::RunFrameSteps(FrameStepIn where)
+{
+    for (const FrameStep& step : FrameSteps())
+        if (step.in & where) (this->*step.run)();
+}
+
+void CAquariumView::RenderFrame() { RunFrameSteps(kInPaint); }
+
+void CAquariumView::OnTimer(int /*timerId*/)
+{
+    if (!m_bSetUp) return;
+    Frame();
+}
+
+void CAquariumView::Frame() { RunFrameSteps(kInTick); }
+
+void CAquariumView::StepZoomWhileHeld()
+{
+    if ((m_nToolMode == kToolZoomIn || m_nToolMode == kToolZoomOut) && m_bLButtonDown) StepZoom();
+}
+
+void CAquariumView::SetCameraAndClear()
 {
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
@@ -290,23 +516,38 @@ void CAquariumView::RenderFrame()
     glViewport(0, 0, m_nScreenWidth, m_nScreenHeight);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     MarkFramePass(FramePass::Clear);
-    DrawScene(true);
+}
+
+SceneFrame CAquariumView::CurrentSceneFrame() const
+{
+    SceneFrame frame;
+    frame.ownBackgrounds = g_ownBackgroundsOn != 0;
+    frame.ownBackgroundTexture = m_pBackgroundDlg ? m_pBackgroundDlg->CurrentTexture() : nullptr;
+    return frame;
+}
+
+void CAquariumView::DrawFloorPass() { m_scene.DrawFloorPass(CurrentSceneFrame()); }
+
+void CAquariumView::DrawBackdropPass() { m_scene.DrawBackdropPass(); }
+
+void CAquariumView::DrawScoreTextPass()
+{
+    DrawScorePopups();
+    MarkFramePass(FramePass::Text);
+}
+
+void CAquariumView::DrawPlantPass() { m_scene.DrawPlantPass(CurrentSceneFrame()); }
+
+void CAquariumView::Present()
+{
     glFinish();
     if (m_pHost) m_pHost->PresentFrame();
     MarkFramePass(FramePass::Swap);
-    COutlineFont::BuildReserved();
 }
 
-void CAquariumView::OnTimer(int /*timerId*/)
-{
-    if (!m_bSetUp) return;
-    TakeLoadedPicture();
-    SampleArrowKeys();
-    if ((m_nToolMode == kToolZoomIn || m_nToolMode == kToolZoomOut) && m_bLButtonDown) StepZoom();
-    RenderFrame();
-    EffectSoundSwitch();
-    m_nToolMode = m_toolPopup.m_nTool;
-}
+void CAquariumView::BuildFontGlyphs() { m_font.BuildReserved(); }
+
+void CAquariumView::TakeToolFromBar() { m_nToolMode = m_toolPopup.m_nTool; }
 
 void CAquariumView::StepZoom()
 {
@@ -322,7 +563,7 @@ void CAquariumView::PlayEffectSound()
     const std::string folder = FindTempFolder();
     if (folder.empty()) return;
     // The wave-out level the volume setting stands for: 0xFFFF minus the setting.
-    const uint32_t level = CWaveOutVolume::FromSetting(g_settings.volume);
+    const uint32_t level = CWaveOutVolume::FromSetting(Settings().volume);
     CWaveOutVolume::Set(level);
     CEffectSoundPlayer::Play(folder + "Music.wav", level);
 }
@@ -330,20 +571,16 @@ void CAquariumView::PlayEffectSound()
 void CAquariumView::EffectSoundSwitch()
 {
     if (g_ownMusicOn) {
-        g_effectSoundStopped = 1;
+        m_effectSoundStopped = 1;
         CEffectSoundPlayer::Stop();
     }
-    if (!g_ownMusicOn && g_effectSoundStopped) {
+    if (!g_ownMusicOn && m_effectSoundStopped) {
         PlayEffectSound();
-        g_effectSoundStopped = 0;
+        m_effectSoundStopped = 0;
     }
 }
 
-// The glyphs' names are taken in their place among the set-up's lists; the
-// glyphs themselves are made after the first frame is shown.
-void CAquariumView::CreateOutlineFont() { COutlineFont::Reserve(); }
-
-void CAquariumView::PrintText3D(const char* format, int value) { COutlineFont::Print(format, value); }
+void CAquariumView::PrintText3D(const char* format, int value) { m_font.Print(format, value); }
 
 void CAquariumView::PreTranslateKey(int keyCode)
 {
@@ -487,7 +724,7 @@ void CAquariumView::LoadBackgroundTexture(unsigned int ticket, const std::string
         return;
     }
     m_pictureDone[ticket] = std::move(done);
-    m_pictureLoader.Start(ticket, path, g_maxTextureSize, m_bCompressPictures);
+    m_pictureLoader.Start(ticket, path, m_maxTextureSize, m_bCompressPictures);
 }
 
 void CAquariumView::CancelBackgroundTexture(unsigned int ticket)
@@ -566,7 +803,7 @@ void CAquariumView::OnGameOver(bool won, const std::string& time)
     if (m_pHost) m_pHost->CallAfterTick([this, won, time] { RunGameOver(won, time); });
 }
 
-void CAquariumView::DrawFishPass(bool /*full*/)
+void CAquariumView::DrawFishPass()
 {
     glPushMatrix();
     glActiveTexture(GL_TEXTURE0);
@@ -580,7 +817,7 @@ void CAquariumView::DrawFishPass(bool /*full*/)
     glDisable(GL_TEXTURE_GEN_R);
     glDisable(GL_TEXTURE_GEN_Q);
     glDisable(GL_FOG);
-    glFogf(GL_FOG_DENSITY, g_settings.fogDensity * 0.0005f);
+    glFogf(GL_FOG_DENSITY, Settings().fogDensity * 0.0005f);
     glEnable(GL_FOG);
 
     GameInput in;
@@ -629,9 +866,10 @@ void CAquariumView::DrawBubblesAndFood()
     glEnable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
     glPushMatrix();
-    const auto& e = m_layout.m_bubbleEmitterPos;
+    const auto& e = m_layout->m_bubbleEmitterPos;
     glTranslatef(e.x + 5.5f, e.y - 45.0f, e.z - 85.0f);
-    m_bubbles.Draw(200 - g_settings.bubbleNum, false, g_settings.lightIntensity);
+    const AquariumSettings& settings = Settings();
+    m_bubbles.Draw(200 - settings.bubbleNum, false, settings.lightIntensity);
     glPopMatrix();
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "scene/BubbleEmitter.h"
 #include "scene/FoodDrop.h"
 #include "scene/LayoutPlants.h"
+#include "scene/OutlineFont.h"
 #include "scene/RippleEffect.h"
 #include "scene/SceneDrawing.h"
 #include "scene/TankFloor.h"
@@ -32,45 +34,70 @@ class CMusicDlg;
 class CStatusStripDlg;
 class CBackgroundDlg;
 
-// Size of the view's window at the last size change, and of the shadow texture.
-extern int g_windowSize[2];
-extern int g_shadowTexSize[2];
-// Largest side the shadow texture may have; taken from the driver at set-up.
-extern int g_maxTextureSize;
+class CAquariumView;
 
-// The aquarium window's model: it owns the GL set-up, the textures, the scene,
-// the tools and input, and the game, and runs one frame per tick of its
-// window's 10 ms timer. The game reports back through IGameEvents, which the
-// view turns into the strip, the sound and the game-over dialog. Members are
-// declared in the order their constructors must run, since several of them
-// draw random numbers.
-class CAquariumView : private ISceneLayoutHost, private IGameEvents, private IBackgroundTextures {
+// One step of the start-up: false stops the start-up there (the reason has
+// been shown). drawsRandom: whether it takes numbers from the one random
+// sequence, which makes its place in the order behaviour.
+struct StartUpStep {
+    const char* name;
+    bool (CAquariumView::*run)();
+    bool drawsRandom;
+};
+
+// Where a step of the frame runs: every tick, in the painted frame (a tick's
+// drawing and a paint), and in the shadow pass from the light.
+enum FrameStepIn : unsigned { kInTick = 1, kInPaint = 2, kInShadow = 4 };
+
+struct FrameStep {
+    const char* name;
+    void (CAquariumView::*run)();
+    unsigned in;  // FrameStepIn
+    bool drawsRandom;
+};
+
+// The aquarium: it owns the GL set-up, the textures, the scene, the plants'
+// layout, bubbles, floor, food, ripple, the tools and input, and the game,
+// and reads as two ordered functions: StartUp, run once when its window is
+// made, and Frame, run on each tick of the window's 10 ms timer. Their steps
+// are the tables StartUpSteps() and FrameSteps(), in order; every random draw
+// of the aquarium is made in a step marked as drawing. Constructing it draws
+// nothing. The game reports back through IGameEvents, which the view turns
+// into the strip, the sound and the game-over dialog.
+class CAquariumView : private IGameEvents, private IBackgroundTextures {
 public:
     CAquariumView();
     virtual ~CAquariumView();
     CAquariumView(const CAquariumView&) = delete;
     CAquariumView& operator=(const CAquariumView&) = delete;
 
-    // Window creation: sets up the scene and starts the frame timer. False
-    // when set-up stopped early (the reason has been shown); the timer is then
-    // not started and the program must end.
+    // Window creation: runs the start-up and starts the frame timer. False
+    // when the start-up stopped early (the reason has been shown); the timer
+    // is then not started and the program must end.
     bool OnCreate(IViewHost* host);
+
+    // The start-up's and the frame's steps, in their order.
+    static std::span<const StartUpStep> StartUpSteps();
+    static std::span<const FrameStep> FrameSteps();
+    // Runs the start-up steps in order, on the host's window, until one stops
+    // it; after each, the observer (if any) hears of it.
+    using StepObserver = std::function<void(const StartUpStep& step)>;
+    bool StartUp(IViewHost* host, const StepObserver& observer = {});
+    // One tick: every step of the frame.
+    void Frame();
+    // The live settings the aquarium reads.
+    const AquariumSettings& Settings() const;
     void OnDestroy();
     void OnSize(int cx, int cy);
     void OnPaint();
     // One tick of the frame timer.
     void OnTimer(int timerId = 1);
 
-    bool SetupGL();
-    bool SetupPixelFormat();
-    void InitScreenBounds();
+    // The painted frame's steps.
     void RenderFrame();
     void StepZoom();
-    void WriteDefaultSettings();
     void SetupLevel(int level);
-    void BuildScene();
-    void DrawScene(bool drawFish);
-    void DrawFishPass(bool full);
+    void DrawFishPass();
     void DrawScorePopups();
     void PickFish();
     float PickWorldX();
@@ -79,11 +106,9 @@ public:
     void RunGameOver(bool won, const std::string& time);
     void RestartGame();
 
-    void RenderShadowMap();
     void PlayEffectSound();
     // Keeps the effect sound silent while the user's own music plays.
     void EffectSoundSwitch();
-    void CreateOutlineFont();
     void PrintText3D(const char* format, int value);
 
     // Input. Every key event of the view's windows passes through
@@ -99,27 +124,38 @@ public:
     void OnCommand(int id);
     void ShowAllFish();
     void AddRippleDrop(int x, int y);
-    void BuildStripListX() override;
-    void BuildStripListY() override;
     // The cursor resource of a tool, button up or down: 0 for the plain
     // arrow, -1 for no cursor.
     static int CursorForTool(int tool, bool buttonDown);
 
     bool IsSetUp() const { return m_bSetUp; }
 
-    // ---- members in declared order ----
-    // The live settings. Their record is still g_settings, where the scene
-    // and the bubble, fog and volume code read it.
+    // The window's own dialogs, for the frame that stacks and raises them.
+    CStatusStripDlg* StatusStrip() const { return m_pStatusStrip; }
+    CMusicDlg* MusicDlg() const { return m_pMusicDlg; }
+    CBackgroundDlg* BackgroundDlg() const { return m_pBackgroundDlg; }
+    // The tool bar the canvas pops up.
+    CToolPopupDlg& ToolPopup() { return m_toolPopup; }
+    // What the settings dialogs change: the fish counts, the live settings.
+    IKindCounts& FishCounts() { return m_game.FishCounts(); }
+    CLiveSettings& LiveSettings() { return m_settings; }
+
+private:
+    // Tests and benchmarks read and set its state.
+    friend struct ViewTestAccess;
+
+    // The live settings, which the scene and the dialogs are handed.
     CLiveSettings m_settings{g_settings};
-    // The plants and decorations come first: their constructors draw.
-    CSceneLayout m_layout;
+    // The plants and decorations: made by the start-up's first step, as their
+    // constructors draw.
+    std::unique_ptr<CSceneLayout> m_layout;
     CBubbleEmitter m_bubbles;
     CTankFloor m_floor;
     BYTE m_bPlayerFacesLeft = 1;
     BYTE m_bNoPow2Shadow = 0;
     CViewParams m_viewParams;
     CFoodDrop m_foodDrops[10];
-    // The player's fish in it draws as it is built, after the floor and bubbles.
+    // Its player's fish is made by the start-up's second step.
     CAquariumGame m_game{this};
     CToolPopupDlg m_toolPopup;
     BYTE m_bWebToggle = 1;
@@ -145,20 +181,65 @@ public:
     float m_fZoom = -5.0f;
     int m_nEnterCount = 0;
 
-    CLayoutPlants m_layoutPlants{m_layout};
-    CSceneDrawing m_scene;
+    std::unique_ptr<CLayoutPlants> m_layoutPlants;
+    CSceneDrawing m_scene{Settings()};
+    // The score texts' glyphs.
+    COutlineFont m_font;
 
-private:
-    // Laying out the scene.
-    FloorGridPoint FloorPoint(int row, int col) const override;
-    void InitBubbles() override;
-    void SizeFishArrays() override;
-    void InitPlayerFish(float x, float y, float z) override;
-    GLuint PlantTexture(int index) const override;
-    void LoadPicture(const char* name, GLuint* texture) override;
+
+    // The start-up's steps, in StartUpSteps() order.
+    bool MakeLayout();
+    bool MakePlayerFish();
+    bool CreateContext();
+    bool CreateOutlineFont();
+    bool SetFixedState();
+    bool FindTempFolderStep();
+    bool InitScreenBounds();
+    bool TempFolderFound();
+    bool LoadProgramTexturesStep();
+    bool LoadMagnoliaTextures();
+    bool ReadTextureLimits();
+    bool ConnectScene();
+    bool WriteDefaultSettings();
+    bool SetupFirstLevel();
+    bool SetupFloor();
+    bool LayOutRingPlants();
+    bool LayOutSinglePlants();
+    bool LayOutDecorations();
+    bool PlacePickingStrips();
+    bool PlaceBubbleEmitter();
+    bool InitBubbles();
+    bool SizeFishArrays();
+    bool BuildSceneLists();
+    bool BuildStillLists();
+    bool InitPlayerFish();
+    bool CopyScreen();
+    bool MakeRipple();
+    bool InitFoodDrops();
+    bool ReadGLVersion();
+    bool SetFog();
+    bool MakeDialogs();
+    bool StartGameClock();
+
+    // The frame's steps, in FrameSteps() order, besides the public ones.
+    void StepZoomWhileHeld();
+    void SetCameraAndClear();
+    void DrawFloorPass();
+    void DrawBackdropPass();
+    void DrawScoreTextPass();
+    void DrawPlantPass();
+    void Present();
+    void BuildFontGlyphs();
+    void TakeToolFromBar();
+    // The depth pass from the light, when the window's size changes the shadow texture's.
+    void RenderShadowMap();
+    // Runs the frame steps that run in `where`, in order.
+    void RunFrameSteps(FrameStepIn where);
+    // What the scene's passes are drawn with this frame.
+    SceneFrame CurrentSceneFrame() const;
+
     // A texture from the program's own pictures (resource id and base name).
     GLuint LoadAssetTexture(int id, const char* name);
-    void ConnectScene();
     void ShowModelessDialog(wxDialog* dialog);
 
     // The user's own background pictures: loaded on the loader's thread, made
@@ -194,9 +275,17 @@ private:
     bool m_bContext = false;
     bool m_bHaveFacingReference = false;
     int m_nFacingReferenceX = 0;
+    // Size of the window at the last size change, and of the shadow texture.
+    int m_windowSize[2] = {1024, 768};
+    int m_shadowTexSize[2] = {1024, 768};
+    // Largest side the shadow texture may have; taken from the driver at start-up.
+    int m_maxTextureSize = 0;
+    // Which way each set of picking strips sweeps, and the tank point the
+    // strips last found under the cursor.
+    uint8_t m_bStripXForward = 0;
+    uint8_t m_bStripYForward = 1;
+    float m_fPickedX = 0.0f, m_fPickedY = 0.0f;
+    uint8_t m_bPickedXValid = 0, m_bPickedYValid = 0;
+    // Set while the effect sound is kept silent for the user's own music.
+    uint8_t m_effectSoundStopped = 0;
 };
-
-extern uint8_t g_bStripXForward;
-extern uint8_t g_bStripYForward;
-extern float g_fPickedX, g_fPickedY;
-extern uint8_t g_bPickedXValid, g_bPickedYValid;

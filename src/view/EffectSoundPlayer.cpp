@@ -10,7 +10,6 @@
 #include "platform/SoundFile.h"
 #include "settings/WaveOutVolume.h"
 
-uint8_t g_effectSoundStopped = 0;
 
 namespace {
 

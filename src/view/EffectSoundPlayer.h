@@ -5,9 +5,6 @@
 
 #include "dialogs/MusicPlaylist.h"  // g_ownMusicOn
 
-// Set by the frame tick while it keeps the effect sound silent for the own music.
-extern uint8_t g_effectSoundStopped;
-
 // The effect sound on a mixer channel of its own. A new play cuts the one that
 // plays; a missing file or no audio device gives silence.
 class CEffectSoundPlayer {

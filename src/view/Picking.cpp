@@ -5,11 +5,6 @@
 #include "geometry/TankBounds.h"
 #include "view/AquariumView.h"
 
-uint8_t g_bStripXForward = 0;
-uint8_t g_bStripYForward = 1;
-float g_fPickedX = 0.0f, g_fPickedY = 0.0f;
-uint8_t g_bPickedXValid = 0, g_bPickedYValid = 0;
-
 void DrawPickQuad()
 {
     glBegin(GL_QUADS);
@@ -17,26 +12,6 @@ void DrawPickQuad()
     glVertex3f(1.0f, -1.0f, -1.0f);
     glVertex3f(1.0f, 1.0f, -1.0f);
     glVertex3f(-1.0f, 1.0f, -1.0f);
-    glEnd();
-}
-
-void CAquariumView::BuildStripListX()
-{
-    glBegin(GL_QUADS);
-    glVertex3f(-0.5f, -45.0f, 1.0f);
-    glVertex3f(0.5f, -45.0f, 1.0f);
-    glVertex3f(0.5f, 45.0f, 1.0f);
-    glVertex3f(-0.5f, 45.0f, 1.0f);
-    glEnd();
-}
-
-void CAquariumView::BuildStripListY()
-{
-    glBegin(GL_QUADS);
-    glVertex3f(-90.0f, -0.5f, 1.0f);
-    glVertex3f(90.0f, -0.5f, 1.0f);
-    glVertex3f(90.0f, 0.5f, 1.0f);
-    glVertex3f(-90.0f, 0.5f, 1.0f);
     glEnd();
 }
 
@@ -93,8 +68,8 @@ void CAquariumView::PickFish()
 
 float CAquariumView::PickWorldX()
 {
-    for (const auto& strip : m_layout.m_stripX) {
-        if (PickPass(15.0f, 15.0f, strip.x, strip.y, strip.z, [this] { glCallList(m_layout.m_sceneLists[7]); }) > 0) {
+    for (const auto& strip : m_layout->m_stripX) {
+        if (PickPass(15.0f, 15.0f, strip.x, strip.y, strip.z, [this] { glCallList(m_layout->m_sceneLists[7]); }) > 0) {
             m_fLastPickX = strip.x;
             break;
         }
@@ -104,8 +79,8 @@ float CAquariumView::PickWorldX()
 
 float CAquariumView::PickWorldY()
 {
-    for (const auto& strip : m_layout.m_stripY) {
-        if (PickPass(15.0f, 15.0f, strip.x, strip.y, strip.z, [this] { glCallList(m_layout.m_sceneLists[8]); }) > 0) {
+    for (const auto& strip : m_layout->m_stripY) {
+        if (PickPass(15.0f, 15.0f, strip.x, strip.y, strip.z, [this] { glCallList(m_layout->m_sceneLists[8]); }) > 0) {
             m_fLastPickY = strip.y;
             break;
         }
@@ -117,15 +92,15 @@ void CAquariumView::ShiftPickingStrips()
 {
     // Each set sweeps back and forth across the tank, a tenth of a unit per
     // pass; a strip a unit past either wall turns its set round.
-    for (auto& strip : m_layout.m_stripX) {
-        if (strip.x < kTank.left - 1.0f) g_bStripXForward = 1;
-        if (strip.x > kTank.right + 1.0f) g_bStripXForward = 0;
-        strip.x += g_bStripXForward ? 0.1f : -0.1f;
+    for (auto& strip : m_layout->m_stripX) {
+        if (strip.x < kTank.left - 1.0f) m_bStripXForward = 1;
+        if (strip.x > kTank.right + 1.0f) m_bStripXForward = 0;
+        strip.x += m_bStripXForward ? 0.1f : -0.1f;
     }
-    for (auto& strip : m_layout.m_stripY) {
-        if (strip.y < kTank.bottom - 1.0f) g_bStripYForward = 1;
-        if (strip.y > kTank.top + 1.0f) g_bStripYForward = 0;
-        strip.y += g_bStripYForward ? 0.1f : -0.1f;
+    for (auto& strip : m_layout->m_stripY) {
+        if (strip.y < kTank.bottom - 1.0f) m_bStripYForward = 1;
+        if (strip.y > kTank.top + 1.0f) m_bStripYForward = 0;
+        strip.y += m_bStripYForward ? 0.1f : -0.1f;
     }
 }
 
@@ -140,28 +115,28 @@ void CAquariumView::PickClickPoint()
         glPushMatrix();
         const float y = PickWorldY();
         glPopMatrix();
-        if (!g_bPickedXValid && x >= kTank.left && x <= kTank.right) {
-            g_fPickedX = x;
-            g_bPickedXValid = 1;
+        if (!m_bPickedXValid && x >= kTank.left && x <= kTank.right) {
+            m_fPickedX = x;
+            m_bPickedXValid = 1;
         }
-        if (!g_bPickedYValid && y >= kTank.bottom && y <= kTank.top) {
-            g_fPickedY = y;
-            g_bPickedYValid = 1;
+        if (!m_bPickedYValid && y >= kTank.bottom && y <= kTank.top) {
+            m_fPickedY = y;
+            m_bPickedYValid = 1;
         }
     }
-    if (m_bFeedClick && g_bPickedXValid && g_bPickedYValid) {
-        g_bPickedXValid = g_bPickedYValid = 0;
+    if (m_bFeedClick && m_bPickedXValid && m_bPickedYValid) {
+        m_bPickedXValid = m_bPickedYValid = 0;
         m_bFeedClick = 0;
         for (CFoodDrop& food : m_foodDrops) {
             if (food.IsActive()) continue;
-            food.Drop(g_fPickedX, g_fPickedY - 2.0f, -70.0f);
+            food.Drop(m_fPickedX, m_fPickedY - 2.0f, -70.0f);
             food.SetActive(true);
             break;
         }
     }
-    if (m_nToolMode == kToolGame && g_bPickedXValid && g_bPickedYValid) {
-        g_bPickedXValid = g_bPickedYValid = 0;
-        m_game.SetPlayerTarget(g_fPickedX, g_fPickedY - 2.0f, -77.5f);
+    if (m_nToolMode == kToolGame && m_bPickedXValid && m_bPickedYValid) {
+        m_bPickedXValid = m_bPickedYValid = 0;
+        m_game.SetPlayerTarget(m_fPickedX, m_fPickedY - 2.0f, -77.5f);
     }
     glColor4f(1.0f, 1.0f, 1.0f, 0.0f);
 }

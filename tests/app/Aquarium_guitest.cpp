@@ -21,6 +21,7 @@
 #include "view/AquariumCanvas.h"
 #include "wx/GuiTest.h"
 #include "wx/RunningAquarium.h"
+#include "common/ViewTestAccess.h"
 
 // The aquarium as the user sees it, under the X server of the test run.
 class AquariumWindow : public TestEnvironment {
@@ -43,8 +44,8 @@ protected:
     {
         CGuiDriver::MoveMouse(at);
         CGuiDriver::Click(at, 3);
-        if (!CGuiDriver::RunUntil([&] { return View().m_toolPopup.IsOpen(); })) return nullptr;
-        wxWindow* bar = View().m_toolPopup.Window();
+        if (!CGuiDriver::RunUntil([&] { return ViewTestAccess::ToolPopup(View()).IsOpen(); })) return nullptr;
+        wxWindow* bar = ViewTestAccess::ToolPopup(View()).Window();
         return CGuiDriver::WaitShown(bar) ? bar : nullptr;
     }
     CAquariumCanvas& Canvas() { return *m_frame->Canvas(); }
@@ -77,15 +78,15 @@ TEST_F(AquariumWindow, FramesRunOnTheTimerAndBehindTheGameOverDialog)
         }
     });
     watch.Start(50);
-    GameTestAccess::SetLives(View().m_game, 1);
-    GameTestAccess::Player(View().m_game).m_bHidden = 1;
+    GameTestAccess::SetLives(ViewTestAccess::Game(View()), 1);
+    GameTestAccess::Player(ViewTestAccess::Game(View())).m_bHidden = 1;
     ASSERT_TRUE(CGuiDriver::RunUntil([&] { return done; })) << "frames stood still behind the dialog";
     watch.Stop();
     ASSERT_TRUE(CGuiDriver::RunUntil([&] { return CGuiDriver::FindTopLevel("Game Over") == nullptr; }));
     EXPECT_EQ(title, "Game Over");
     EXPECT_GE(after, behind + 3);
-    EXPECT_EQ(View().m_game.Snapshot().lives, 3);
-    EXPECT_FALSE(View().m_game.Snapshot().playerHidden);
+    EXPECT_EQ(ViewTestAccess::Game(View()).Snapshot().lives, 3);
+    EXPECT_FALSE(ViewTestAccess::Game(View()).Snapshot().playerHidden);
     EXPECT_TRUE(m_exits.empty());
 }
 
@@ -93,9 +94,9 @@ TEST_F(AquariumWindow, TheTimeDisplayRepaintsWhenTheTimeChangesNotEveryFrame)
 {
     // The game sets the time every frame; a repaint for each would cost every
     // frame a repaint of the strip.
-    ASSERT_NE(View().m_pStatusStrip, nullptr);
-    ASSERT_TRUE(CGuiDriver::WaitShown(View().m_pStatusStrip));
-    CLedDigits& time = View().m_pStatusStrip->m_ledTime;
+    ASSERT_NE(ViewTestAccess::StatusStrip(View()), nullptr);
+    ASSERT_TRUE(CGuiDriver::WaitShown(ViewTestAccess::StatusStrip(View())));
+    CLedDigits& time = ViewTestAccess::StatusStrip(View())->m_ledTime;
     const long start = Canvas().FramesPresented();
     ASSERT_TRUE(CGuiDriver::RunUntil([&] { return Canvas().FramesPresented() >= start + 5; }));
     // Shared with the handler, which outlives the test: the strip still
@@ -124,21 +125,21 @@ TEST_F(AquariumWindow, RightClickOpensTheToolBarAtTheCursor)
     wxWindow* feed = bar->FindWindow(1001);
     ASSERT_NE(feed, nullptr);
     CGuiDriver::Click(feed, 1);
-    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return !View().m_toolPopup.IsOpen(); }));
-    EXPECT_EQ(View().m_toolPopup.m_nTool, 1036);
-    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return View().m_nToolMode == 1036; }));
+    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return !ViewTestAccess::ToolPopup(View()).IsOpen(); }));
+    EXPECT_EQ(ViewTestAccess::ToolPopup(View()).m_nTool, 1036);
+    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return ViewTestAccess::ToolMode(View()) == 1036; }));
 }
 
 TEST_F(AquariumWindow, KeysReachTheViewWhileTheStatusStripHasTheFocus)
 {
-    ASSERT_NE(View().m_pStatusStrip, nullptr);
-    ASSERT_TRUE(CGuiDriver::WaitShown(View().m_pStatusStrip));
-    View().m_pStatusStrip->m_btnExitGame.SetFocus();
+    ASSERT_NE(ViewTestAccess::StatusStrip(View()), nullptr);
+    ASSERT_TRUE(CGuiDriver::WaitShown(ViewTestAccess::StatusStrip(View())));
+    ViewTestAccess::StatusStrip(View())->m_btnExitGame.SetFocus();
     CGuiDriver::Yield();
     CGuiDriver::PressKey(WXK_F1);
     ASSERT_TRUE(CGuiDriver::RunUntil([&] { return !m_urls.empty(); }));
     EXPECT_EQ(m_urls[0], kMakerWebPage);
-    EXPECT_EQ(View().m_bWebToggle, 0);
+    EXPECT_EQ(ViewTestAccess::WebToggle(View()), 0);
     EXPECT_TRUE(m_exits.empty());
 }
 
@@ -146,7 +147,7 @@ TEST_F(AquariumWindow, KeysReachTheViewWhileTheStatusStripHasTheFocus)
 // where the prey was eaten.
 TEST_F(AquariumWindow, EatingPreyScores)
 {
-    const int cx = View().m_nScreenWidth / 2, cy = View().m_nScreenHeight / 2;
+    const int cx = ViewTestAccess::ScreenWidth(View()) / 2, cy = ViewTestAccess::ScreenHeight(View()) / 2;
     auto pixelOf = [&](float x, float y) {
         return wxPoint(cx + static_cast<int>(x * cx / 50.0f), cy - static_cast<int>(y * cy / 28.0f));
     };
@@ -154,7 +155,7 @@ TEST_F(AquariumWindow, EatingPreyScores)
     for (int attempt = 0; attempt < 300 && !scored; ++attempt) {
         // A visible slot-0 prey inside the tank; come at it from its right, facing left.
         CFishBase* prey = nullptr;
-        for (int i = 0; CFishBase* fish = View().m_game.FishAt(0, i); ++i)
+        for (int i = 0; CFishBase* fish = ViewTestAccess::Game(View()).FishAt(0, i); ++i)
             if (!fish->m_bHidden && fish->m_fPosX > -40.0f && fish->m_fPosX < 40.0f) {
                 prey = fish;
                 break;
@@ -169,13 +170,13 @@ TEST_F(AquariumWindow, EatingPreyScores)
         // Two frames: the first stores the new place, the second tests from it.
         const long frames = Canvas().FramesPresented();
         CGuiDriver::RunUntil([&] { return Canvas().FramesPresented() >= frames + 2; });
-        scored = View().m_game.Snapshot().score > 0;
+        scored = ViewTestAccess::Game(View()).Snapshot().score > 0;
     }
     ASSERT_TRUE(scored);
     // The catch put up a score text with its points (it may have run its 50
     // frames by now on a fast machine).
     int texts = 0;
-    const GameSnapshot game = View().m_game.Snapshot();
+    const GameSnapshot game = ViewTestAccess::Game(View()).Snapshot();
     for (const ScorePopup& text : game.scorePopups) {
         if (text.points == 0) continue;
         ++texts;
@@ -272,8 +273,8 @@ TEST_F(AquariumWindow, ToolBarFishButtonAddsAFishThatSwims)
     WritePrivateProfileString("Fish Number", "Fish8", "0", file);
     WritePrivateProfileString("Fish Number", "Fish10", "0", file);
     constexpr int kSlot = 6;
-    const int before = View().m_game.FishInKind(kSlot);
-    ASSERT_EQ(View().m_game.Snapshot().fishMade[kSlot], before);
+    const int before = ViewTestAccess::Game(View()).FishInKind(kSlot);
+    ASSERT_EQ(ViewTestAccess::Game(View()).Snapshot().fishMade[kSlot], before);
 
     CFishSettingsDlg* dlg = nullptr;
     wxImage countBefore, countAfter;
@@ -288,7 +289,7 @@ TEST_F(AquariumWindow, ToolBarFishButtonAddsAFishThatSwims)
         // The cell repaints after the count changes: wait for the new picture
         // rather than read the screen at the first sight of the new count.
         {[&] {
-             if (dlg->Grid().Count(kSlot) != before + 1 || View().m_game.Snapshot().fishMade[kSlot] != before + 1)
+             if (dlg->Grid().Count(kSlot) != before + 1 || ViewTestAccess::Game(View()).Snapshot().fishMade[kSlot] != before + 1)
                  return false;
              countAfter = CGuiDriver::ScreenShot(CountArea(dlg, kSlot));
              return countAfter.IsOk() &&
@@ -316,12 +317,12 @@ TEST_F(AquariumWindow, ToolBarFishButtonAddsAFishThatSwims)
               std::vector<unsigned char>(countAfter.GetData(), countAfter.GetData() + 14 * 14 * 3));
     ForgetPrivateProfiles();
     EXPECT_EQ(GetPrivateProfileInt("Fish Number", "Fish6", -1, file), before + 1);
-    EXPECT_EQ(View().m_game.FishInKind(kSlot), before + 1);
-    EXPECT_FALSE(View().m_toolPopup.IsOpen());
+    EXPECT_EQ(ViewTestAccess::Game(View()).FishInKind(kSlot), before + 1);
+    EXPECT_FALSE(ViewTestAccess::ToolPopup(View()).IsOpen());
 
     // The new fish is in the tank and swims.
-    ASSERT_EQ(View().m_game.Snapshot().fishMade[kSlot], before + 1);
-    const CFishBase& fish = *View().m_game.FishAt(kSlot, before);
+    ASSERT_EQ(ViewTestAccess::Game(View()).Snapshot().fishMade[kSlot], before + 1);
+    const CFishBase& fish = *ViewTestAccess::Game(View()).FishAt(kSlot, before);
     const float x0 = fish.m_fPosX, y0 = fish.m_fPosY;
     const long frames = Canvas().FramesPresented();
     ASSERT_TRUE(CGuiDriver::RunUntil([&] { return Canvas().FramesPresented() >= frames + 20; }));

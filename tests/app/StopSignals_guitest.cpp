@@ -24,6 +24,7 @@
 #include "platform/PlatformSeams.h"
 #include "wx/GuiDriver.h"
 #include "wx/RunningAquarium.h"
+#include "common/ViewTestAccess.h"
 
 // Last: Xlib's macros clash with names in the headers above.
 #include <X11/Xlib.h>
@@ -82,8 +83,8 @@ TEST(StopSignalChild, DISABLED_GameOverUntilASignal)
     StopSignals::Install();
     CMainFrame* frame = StartAquariumWithoutHunters();
     ASSERT_NE(frame, nullptr);
-    GameTestAccess::SetLives(frame->View().m_game, 1);
-    GameTestAccess::Player(frame->View().m_game).m_bHidden = 1;
+    GameTestAccess::SetLives(ViewTestAccess::Game(frame->View()), 1);
+    GameTestAccess::Player(ViewTestAccess::Game(frame->View())).m_bHidden = 1;
     CGuiDriver::RunUntil([] { return false; }, 120000);
     FAIL() << "still running two minutes on";
 }

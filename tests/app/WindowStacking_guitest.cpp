@@ -24,6 +24,7 @@
 #include "view/AquariumCanvas.h"
 #include "wx/GuiDriver.h"
 #include "wx/RunningAquarium.h"
+#include "common/ViewTestAccess.h"
 
 // Last: Xlib's macros clash with names in the headers above.
 #include <X11/Xlib.h>
@@ -164,7 +165,7 @@ protected:
     {
         m_frame = StartAquariumWithoutHunters();
         ASSERT_NE(m_frame, nullptr);
-        ASSERT_TRUE(CGuiDriver::WaitShown(View().m_pStatusStrip, 30000));
+        ASSERT_TRUE(CGuiDriver::WaitShown(ViewTestAccess::StatusStrip(View()), 30000));
     }
     CAquariumView& View() { return m_frame->View(); }
     // The program's own windows; a box is none of them.
@@ -173,14 +174,14 @@ protected:
         CMainFrame* frame = CMainFrame::Live();
         if (!frame) return {};
         CAquariumView& view = frame->View();
-        return {frame, view.m_pStatusStrip, view.m_pMusicDlg, view.m_pBackgroundDlg};
+        return {frame, ViewTestAccess::StatusStrip(view), ViewTestAccess::MusicDlg(view), ViewTestAccess::BackgroundDlg(view)};
     }
     // Command 1050 or 1052, as the menu sends it; the dialog once it has the keyboard.
     wxDialog* OpenModeless(int command)
     {
         m_frame->Canvas()->CallAfter([this, command] { View().OnCommand(command); });
-        wxDialog* dialog = command == 1050 ? static_cast<wxDialog*>(View().m_pMusicDlg)
-                                           : static_cast<wxDialog*>(View().m_pBackgroundDlg);
+        wxDialog* dialog = command == 1050 ? static_cast<wxDialog*>(ViewTestAccess::MusicDlg(View()))
+                                           : static_cast<wxDialog*>(ViewTestAccess::BackgroundDlg(View()));
         const bool focused = CGuiDriver::RunUntil(
             [&] {
                 wxWindow* focus = wxWindow::FindFocus();
@@ -206,7 +207,7 @@ TEST_F(WindowStacking, EscapeHidesTheOpenDialogAndTheGameGoesOn)
         SCOPED_TRACE(command);
         wxDialog* dialog = OpenModeless(command);
         ASSERT_NE(dialog, nullptr) << "the dialog did not take the keyboard";
-        EXPECT_TRUE(m_stack.AllAbove(m_frame, {View().m_pStatusStrip, dialog}));
+        EXPECT_TRUE(m_stack.AllAbove(m_frame, {ViewTestAccess::StatusStrip(View()), dialog}));
         wxUIActionSimulator().Char(WXK_ESCAPE);
         ASSERT_TRUE(CGuiDriver::RunUntil([&] { return !dialog->IsShown(); }, 30000));
         EXPECT_TRUE(FramesGoOn());
@@ -253,7 +254,7 @@ TEST_F(WindowStacking, BoxesLeaveTheStripAndTheDialogAboveTheTank)
         {"F1", [] { wxUIActionSimulator().Char(WXK_F1); }},
         {"corrupt picture",
          [&] {
-             View().m_pBackgroundDlg->CallAfter([this, corrupt] { View().m_pBackgroundDlg->AddBackgroundImage(corrupt); });
+             ViewTestAccess::BackgroundDlg(View())->CallAfter([this, corrupt] { ViewTestAccess::BackgroundDlg(View())->AddBackgroundImage(corrupt); });
          }},
     };
     for (const Path& path : paths) {
@@ -263,7 +264,7 @@ TEST_F(WindowStacking, BoxesLeaveTheStripAndTheDialogAboveTheTank)
         ASSERT_TRUE(CGuiDriver::RunUntil([&] { return answerer.Answered() == before + 1 && !MessageBoxOpen(); }, 30000))
             << "no box was answered";
         EXPECT_TRUE(CGuiDriver::RunUntil(
-            [&] { return m_stack.AllAbove(m_frame, {View().m_pStatusStrip, background}); }, 10000));
+            [&] { return m_stack.AllAbove(m_frame, {ViewTestAccess::StatusStrip(View()), background}); }, 10000));
         // One box, not two.
         CGuiDriver::RunUntil([] { return MessageBoxOpen(); }, 500);
         EXPECT_FALSE(MessageBoxOpen());
@@ -282,7 +283,7 @@ TEST_F(WindowStacking, StartUpBoxLeavesTheStripAboveTheTank)
     BoxAnswerer answerer(Known);
     Start();
     ASSERT_TRUE(CGuiDriver::RunUntil([&] { return answerer.Answered() >= 1 && !MessageBoxOpen(); }, 30000));
-    EXPECT_TRUE(CGuiDriver::RunUntil([&] { return m_stack.AllAbove(m_frame, {View().m_pStatusStrip}); }, 10000));
+    EXPECT_TRUE(CGuiDriver::RunUntil([&] { return m_stack.AllAbove(m_frame, {ViewTestAccess::StatusStrip(View())}); }, 10000));
     EXPECT_TRUE(FramesGoOn());
 }
 
@@ -306,7 +307,7 @@ TEST_F(WindowStacking, TheLinkBoxGivesTheFishDialogBack)
             return;
         }
         if (!escaped && answerer.Answered() == 1 && !MessageBoxOpen() &&
-            m_stack.AllAbove(m_frame, {View().m_pStatusStrip, dialog}) && dialog->IsEnabled()) {
+            m_stack.AllAbove(m_frame, {ViewTestAccess::StatusStrip(View()), dialog}) && dialog->IsEnabled()) {
             escaped = true;
             wxUIActionSimulator().Char(WXK_ESCAPE);
         }
@@ -320,7 +321,7 @@ TEST_F(WindowStacking, TheLinkBoxGivesTheFishDialogBack)
     script.Stop();
     EXPECT_EQ(answerer.Answered(), 1);
     EXPECT_EQ(m_urls.size(), 1u);
-    EXPECT_TRUE(m_stack.AllAbove(m_frame, {View().m_pStatusStrip}));
+    EXPECT_TRUE(m_stack.AllAbove(m_frame, {ViewTestAccess::StatusStrip(View())}));
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ protected:
     // The scene draws from g_settings.
     CLiveSettings m_live{g_settings};
     CAquariumSettingsForm m_form{m_live};
-    CSceneDrawing m_scene;
+    CSceneDrawing m_scene{g_settings};
 };
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "view/EffectSoundPlayer.h"
 #include "wx/GuiTest.h"
 #include "wx/RunningAquarium.h"
+#include "common/ViewTestAccess.h"
 
 namespace {
 
@@ -254,8 +255,8 @@ TEST_F(AquariumWithSettings, ToolBarOpensItAndTheBubbleSliderChangesTheTankAtOnc
     const wxPoint at(600, 400);
     CGuiDriver::MoveMouse(at);
     CGuiDriver::Click(at, 3);
-    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return View().m_toolPopup.IsOpen(); }));
-    wxWindow* bar = View().m_toolPopup.Window();
+    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return ViewTestAccess::ToolPopup(View()).IsOpen(); }));
+    wxWindow* bar = ViewTestAccess::ToolPopup(View()).Window();
     ASSERT_TRUE(CGuiDriver::WaitShown(bar));
     wxWindow* settings = bar->FindWindow(1003);
     ASSERT_NE(settings, nullptr);
@@ -267,8 +268,8 @@ TEST_F(AquariumWithSettings, ToolBarOpensItAndTheBubbleSliderChangesTheTankAtOnc
     bool moved = false;
     WhenOpen<CAquariumSettingsDlg> when([&](CAquariumSettingsDlg& d) {
         // The first tick has applied the file: 190 in the setting, 10 bubbles drawn.
-        CGuiDriver::RunUntil([&] { return View().m_bubbles.Count() == 200 - d.m_sliderBubbleCount.GetPos(); });
-        before = View().m_bubbles.Count();
+        CGuiDriver::RunUntil([&] { return ViewTestAccess::Bubbles(View()).Count() == 200 - d.m_sliderBubbleCount.GetPos(); });
+        before = ViewTestAccess::Bubbles(View()).Count();
         // A press above the thumb pages toward the top end: more bubbles.
         // Counted in frames, not time, so a loaded machine measures the same.
         d.m_sliderBubbleCount.Bind(wxEVT_SLIDER, [&](wxCommandEvent& e) {
@@ -280,9 +281,9 @@ TEST_F(AquariumWithSettings, ToolBarOpensItAndTheBubbleSliderChangesTheTankAtOnc
         CGuiDriver::Click(wxPoint(r.x + r.width / 2, r.y + r.height / 5));
         CGuiDriver::RunUntil([&] { return moved; });
         slider = d.m_sliderBubbleCount.GetPos();
-        CGuiDriver::RunUntil([&] { return View().m_bubbles.Count() == 200 - slider; });
+        CGuiDriver::RunUntil([&] { return ViewTestAccess::Bubbles(View()).Count() == 200 - slider; });
         took = m_frame->Canvas()->FramesPresented() - movedAt;
-        after = View().m_bubbles.Count();
+        after = ViewTestAccess::Bubbles(View()).Count();
         if (const char* shot = std::getenv("PELAGORA_SHOT_AQUARIUM_SETTINGS")) {
             CGuiDriver::RunFor(300);
             CGuiDriver::SavePng(CGuiDriver::ScreenShot(), shot);
@@ -295,10 +296,10 @@ TEST_F(AquariumWithSettings, ToolBarOpensItAndTheBubbleSliderChangesTheTankAtOnc
     EXPECT_LT(slider, 190);
     EXPECT_EQ(after, 200 - slider);
     EXPECT_LT(took, 100);   // a second's worth of 10 ms ticks
-    EXPECT_EQ(View().m_settings.Record().bubbleNum, slider);
+    EXPECT_EQ(View().LiveSettings().Record().bubbleNum, slider);
     EXPECT_EQ(Key("QIPAONUM"), std::to_string(slider));
     // The bar closed after the dialog, its tool unchanged.
-    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return !View().m_toolPopup.IsOpen(); }));
-    EXPECT_EQ(View().m_toolPopup.m_nTool, 1047);
+    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return !ViewTestAccess::ToolPopup(View()).IsOpen(); }));
+    EXPECT_EQ(ViewTestAccess::ToolPopup(View()).m_nTool, 1047);
     EXPECT_TRUE(m_exits.empty());
 }

@@ -33,6 +33,7 @@ class NoEvents : public IGameEvents {
 
 class CountGridTest : public TestEnvironment {
 protected:
+    CountGridTest() { m_game.MakePlayerFish(); }
     void SetUp() override
     {
         TestEnvironment::SetUp();

@@ -16,6 +16,7 @@ namespace {
 
 class AquariumGameTest : public TestEnvironment {
 protected:
+    AquariumGameTest() { m_game.MakePlayerFish(); }
     void SetUp() override
     {
         TestEnvironment::SetUp();

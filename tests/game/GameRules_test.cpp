@@ -24,6 +24,7 @@
 // over a floor whose rows run across the tank one unit apart as the scene's do.
 class GameRules : public TestEnvironment {
 protected:
+    GameRules() { m_game.MakePlayerFish(); }
     static constexpr int kFloorRows = 100;
     static constexpr int kPlaceColumn = 20;
 
@@ -406,6 +407,7 @@ TEST_F(GameRules, ThePlayersFishIsPlacedAndDrawnOnceAtTheMouseOrigin)
 {
     CGameEventLog events;
     CAquariumGame game(&events);
+    game.MakePlayerFish();
     CRecordingFishEmitter drawing;
     game.InitPlayerFish(0.0f, 0.0f, -77.5f, drawing);
     // The mouse at (0, 0) of the default screen is the tank's upper left corner.

@@ -7,6 +7,7 @@
 #include "settings/AquariumSettings.h"
 #include "view/AquariumView.h"
 #include "view/OffscreenViewHost.h"
+#include "common/ViewTestAccess.h"
 
 using ScoreText = TestEnvironment;
 
@@ -17,14 +18,14 @@ TEST_F(ScoreText, ShowsInTheFrame)
     auto view = std::make_unique<CAquariumView>();
     ASSERT_TRUE(view->OnCreate(&host));
     view->OnSize(960, 540);  // as the window does: the first size runs the shadow pass
-    for (int k = 0; k < 25; ++k) view->m_game.SetSpeciesCount(k, 0);  // nothing in front of it
+    for (int k = 0; k < 25; ++k) ViewTestAccess::Game(*view).SetSpeciesCount(k, 0);  // nothing in front of it
     view->OnTimer(1);
     view->OnTimer(1);
     const std::vector<uint8_t> before = host.m_context.ReadRgba();
     // The player's fish may have caught a prey already (where it swims depends
     // on what ran before in this process): read the text this test adds.
-    const int slot = view->m_game.Snapshot().nextScorePopup;
-    view->m_game.AddScorePopup(-20.0f, 0.0f, -75.0f, 5);
+    const int slot = ViewTestAccess::Game(*view).Snapshot().nextScorePopup;
+    ViewTestAccess::Game(*view).AddScorePopup(-20.0f, 0.0f, -75.0f, 5);
     view->OnTimer(1);
     const std::vector<uint8_t> after = host.m_context.ReadRgba();
     if (const char* shot = std::getenv("PELAGORA_SHOT")) host.m_context.SavePng(shot);
@@ -37,6 +38,6 @@ TEST_F(ScoreText, ShowsInTheFrame)
             if (std::abs(before[i] - after[i]) + std::abs(before[i + 1] - after[i + 1]) > 60) ++changed;
         }
     EXPECT_GT(changed, 15);
-    EXPECT_EQ(view->m_game.Snapshot().scorePopups[slot].life, 49);
+    EXPECT_EQ(ViewTestAccess::Game(*view).Snapshot().scorePopups[slot].life, 49);
     view->OnDestroy();
 }

@@ -241,13 +241,13 @@ struct LaidOutTank {
         floor.Setup(100, 50, 1);
         for (int i = 0; i < 18; ++i) textures.texPlant[i] = 100 + static_cast<GLuint>(i);
         layout = std::make_unique<CSceneLayout>();
-        layout->BuildScene(host, kTank);
+        host.BuildScene(*layout, kTank);
         plants = std::make_unique<CLayoutPlants>(*layout);
         SceneSources s;
         textures.Fill(s);
         s.layout = layout.get();
         s.plants = plants.get();
-        scene = std::make_unique<CSceneDrawing>(s);
+        scene = std::make_unique<CSceneDrawing>(g_settings, s);
     }
     ~LaidOutTank() { std::memset(&g_settings, 0, sizeof g_settings); }
 

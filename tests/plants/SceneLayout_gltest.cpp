@@ -12,9 +12,10 @@
 namespace {
 
 
-// Stands in for the view: a flat floor, and a record of when each of the
-// neighbours' steps ran and how many numbers had been drawn by then.
-class CRecordingHost : public ISceneLayoutHost {
+// Runs the layout's start-up pieces in the aquarium's order on a flat floor,
+// with stand-ins for the aquarium's own steps between them, and records when
+// each stand-in ran and how many numbers had been drawn by then.
+class CRecordingHost {
 public:
     struct Call {
         std::string what;
@@ -22,32 +23,35 @@ public:
         GLint listBeingCompiled;
     };
 
-    FloorGridPoint FloorPoint(int row, int col) const override
+    void BuildScene(CSceneLayout& layout, const SceneTank& tank)
     {
-        return {static_cast<float>(row - 50), m_floorHeight, static_cast<float>(col - 50)};
-    }
-    void InitBubbles() override
-    {
+        static FloorGrid floor;
+        for (int row = 0; row <= 100; ++row)
+            for (int col = 0; col <= 100; ++col)
+                floor[row][col] = {static_cast<float>(row - 50), m_floorHeight, static_cast<float>(col - 50)};
+        s_current = this;
+        layout.LayOutRingPlants(floor, tank);
+        layout.LayOutSinglePlants(floor, tank, [this](const char* name, GLuint* texture) {
+            Note(std::string("picture ") + name);
+            glGenTextures(1, texture);
+            glBindTexture(GL_TEXTURE_2D, *texture);
+        });
+        layout.LayOutDecorations(tank);
+        layout.PlacePickingStrips(tank);
+        layout.PlaceBubbleEmitter(floor, tank);
         Note("bubbles");
         // The emitter's own draws follow; the layout must not care how many.
         for (int i = 0; i < m_bubbleDraws; ++i) rt_rand();
-    }
-    void SizeFishArrays() override { Note("fish"); }
-    void BuildStripListX() override { Note("stripX"); }
-    void BuildStripListY() override { Note("stripY"); }
-    void InitPlayerFish(float x, float y, float z) override
-    {
+        Note("fish");
+        layout.BuildSceneLists(tank, m_texPlant2, [] { s_current->Note("stripX"); },
+                               [] { s_current->Note("stripY"); });
+        layout.BuildStillLists(tank);
         Note("player");
-        m_player[0] = x;
-        m_player[1] = y;
-        m_player[2] = z;
-    }
-    GLuint PlantTexture(int index) const override { return index == 2 ? m_texPlant2 : 0; }
-    void LoadPicture(const char* name, GLuint* texture) override
-    {
-        Note(std::string("picture ") + name);
-        glGenTextures(1, texture);
-        glBindTexture(GL_TEXTURE_2D, *texture);
+        const PlantPos& p = CSceneLayout::kPlayerStart;
+        m_player[0] = p.x;
+        m_player[1] = p.y;
+        m_player[2] = p.z;
+        s_current = nullptr;
     }
 
     std::vector<Call> m_calls;
@@ -63,7 +67,10 @@ private:
         glGetIntegerv(GL_LIST_INDEX, &list);
         m_calls.push_back({std::move(what), CRuntimeRand::DrawCount(), list});
     }
+    static CRecordingHost* s_current;
 };
+
+CRecordingHost* CRecordingHost::s_current = nullptr;
 
 struct SceneFixture : ::testing::Test {
     void SetUp() override
@@ -72,7 +79,7 @@ struct SceneFixture : ::testing::Test {
         CRuntimeRand::Reset();
         layout = std::make_unique<CSceneLayout>();
     }
-    void Build() { layout->BuildScene(host, kTank); }
+    void Build() { host.BuildScene(*layout, kTank); }
 
     COffscreenContext ctx{16, 16};
     CRecordingHost host;

@@ -222,22 +222,18 @@ TEST_F(StillDecorations, HoteiATDrawsSixteenLeavesAndLeavesItsTurn)
 // flower spike does not move.
 TEST_F(StillDecorations, HoteiATLeavesBobFromTheCrown)
 {
-    const float savedSway = g_fHoteiATSway;
-    const unsigned char savedUp = g_bHoteiATSwayUp;
     CPlantHoteiAT plant;
     std::vector<GlVertex> calm, swayed;
     for (auto* out : {&calm, &swayed}) {
         // The draw steps the sway by 0.08 first: 0 for the first, 5 for the second.
-        g_fHoteiATSway = out == &calm ? -0.08f : 4.92f;
-        g_bHoteiATSwayUp = 1;
+        plant.m_fLeafSway = out == &calm ? -0.08f : 4.92f;
+        plant.m_bLeafSwayUp = 1;
         plant.m_fWavePhase = 1.0f;
         plant.m_nWaveCount = 0;
         CGlRecorder::ClearRecording();
         plant.Draw(1);
         *out = CGlRecorder::Vertices();
     }
-    g_fHoteiATSway = savedSway;
-    g_bHoteiATSwayUp = savedUp;
     ASSERT_EQ(calm.size(), swayed.size());
     const size_t spike = 5 * 14 + 18 * 14;
     ASSERT_EQ(calm.size(), spike + 16u * 192u);

@@ -28,7 +28,7 @@ TEST_F(TestEnvironment, LayoutPlantsDrawEveryKind)
     CBubbleEmitter bubbles;
     auto layout = std::make_unique<CSceneLayout>();
     CFloorLayoutHost host(bubbles);
-    layout->BuildScene(host, kTank);
+    host.BuildScene(*layout, kTank);
     CLayoutPlants plants(*layout);
 
     SceneTestTank tank;
@@ -37,7 +37,7 @@ TEST_F(TestEnvironment, LayoutPlantsDrawEveryKind)
     s.floor = &floor;
     s.layout = layout.get();
     s.plants = &plants;
-    CSceneDrawing scene(s);
+    CSceneDrawing scene(g_settings, s);
 
     // Room for every kind at once: a feedback buffer that overflows captures nothing.
     const size_t room = 1 << 24;

@@ -60,9 +60,9 @@ Extent Measure(Draw draw)
     return e;
 }
 
-void CallCodes(std::initializer_list<int> codes)
+void CallCodes(const COutlineFont& font, std::initializer_list<int> codes)
 {
-    for (int c : codes) glCallList(g_fontListBase + c);
+    for (int c : codes) glCallList(font.ListBase() + c);
 }
 
 }  // namespace
@@ -71,20 +71,21 @@ TEST(OutlineFont, GlyphsAreSolidAndAdvanceAlongX)
 {
     COffscreenContext ctx(1000, 300);
     ASSERT_TRUE(ctx.Ok());
-    ASSERT_TRUE(COutlineFont::Create()) << COutlineFont::FacePath();
-    EXPECT_TRUE(glIsList(g_fontListBase + 0));
-    EXPECT_TRUE(glIsList(g_fontListBase + 255));
+    COutlineFont font;
+    ASSERT_TRUE(font.Create()) << COutlineFont::FacePath();
+    EXPECT_TRUE(glIsList(font.ListBase() + 0));
+    EXPECT_TRUE(glIsList(font.ListBase() + 255));
 
-    const Extent text = Measure([] { COutlineFont::Print(" +%d", 5); });
+    const Extent text = Measure([&] { font.Print(" +%d", 5); });
     EXPECT_GT(text.polygons, 1000);
     // 0.2 deep along -z: window z from 0.5 (front, z = 0) to 0.6 (back, z = -0.2).
     EXPECT_NEAR(text.minZ, 0.5f, 1e-3);
     EXPECT_NEAR(text.maxZ, 0.6f, 1e-3);
 
-    const Extent plus = Measure([] { CallCodes({'+'}); });
-    const Extent spacePlus = Measure([] { CallCodes({' ', '+'}); });
-    const Extent plusFive = Measure([] { CallCodes({'+', '5'}); });
-    const Extent five = Measure([] { CallCodes({'5'}); });
+    const Extent plus = Measure([&] { CallCodes(font, {'+'}); });
+    const Extent spacePlus = Measure([&] { CallCodes(font, {' ', '+'}); });
+    const Extent plusFive = Measure([&] { CallCodes(font, {'+', '5'}); });
+    const Extent five = Measure([&] { CallCodes(font, {'5'}); });
     ASSERT_GT(plus.polygons, 0);
     // The blank draws nothing but moves the next glyph right.
     EXPECT_NEAR(spacePlus.polygons, plus.polygons, plus.polygons * 0.03);
@@ -96,20 +97,20 @@ TEST(OutlineFont, GlyphsAreSolidAndAdvanceAlongX)
     EXPECT_LT(plus.maxX - plus.minX, 1.0f);
     EXPECT_GT(plus.maxX - plus.minX, 0.2f);
     // The whole text ends where "+5" after a blank would.
-    const Extent spacePlusFive = Measure([] { CallCodes({' ', '+', '5'}); });
+    const Extent spacePlusFive = Measure([&] { CallCodes(font, {' ', '+', '5'}); });
     EXPECT_FLOAT_EQ(text.maxX, spacePlusFive.maxX);
     EXPECT_EQ(text.polygons, spacePlusFive.polygons);
 
     // Code 255 draws nothing and does not move the position.
-    const Extent after255 = Measure([] { CallCodes({255, '+'}); });
+    const Extent after255 = Measure([&] { CallCodes(font, {255, '+'}); });
     EXPECT_EQ(after255.polygons, plus.polygons);
     EXPECT_FLOAT_EQ(after255.minX, plus.minX);
-    EXPECT_EQ(Measure([] { CallCodes({255}); }).polygons, 0);
+    EXPECT_EQ(Measure([&] { CallCodes(font, {255}); }).polygons, 0);
 
     // An empty text calls nothing; a long one is cut, not overrun.
-    EXPECT_EQ(Measure([] { COutlineFont::Print("%s", ""); }).polygons, 0);
+    EXPECT_EQ(Measure([&] { font.Print("%s", ""); }).polygons, 0);
     std::string longText(1000, '8');
-    const Extent longExtent = Measure([&] { COutlineFont::Print("%s", longText.c_str()); });
+    const Extent longExtent = Measure([&] { font.Print("%s", longText.c_str()); });
     EXPECT_GT(longExtent.polygons, 0);
     EXPECT_LE(longExtent.maxX, 10.0f);
 }
@@ -118,27 +119,28 @@ TEST(OutlineFont, ReservedGlyphsAreMadeWhenBuiltOrFirstPrinted)
 {
     COffscreenContext ctx(1000, 300);
     ASSERT_TRUE(ctx.Ok());
-    ASSERT_TRUE(COutlineFont::Create()) << COutlineFont::FacePath();
-    const Extent whole = Measure([] { COutlineFont::Print(" +%d", 5); });
+    COutlineFont font;
+    ASSERT_TRUE(font.Create()) << COutlineFont::FacePath();
+    const Extent whole = Measure([&] { font.Print(" +%d", 5); });
     ASSERT_GT(whole.polygons, 0);
     struct Case {
         const char* name;
         bool buildFirst;
     };
     for (const Case& c : {Case{"built", true}, Case{"printed first", false}}) {
-        COutlineFont::Reserve();
+        font.Reserve();
         // The names are taken, and nothing is in them yet.
-        EXPECT_EQ(Measure([] { CallCodes({'+', '5'}); }).polygons, 0) << c.name;
-        const GLuint base = g_fontListBase;
+        EXPECT_EQ(Measure([&] { CallCodes(font, {'+', '5'}); }).polygons, 0) << c.name;
+        const GLuint base = font.ListBase();
         if (c.buildFirst) {
-            EXPECT_TRUE(COutlineFont::BuildReserved()) << c.name;
+            EXPECT_TRUE(font.BuildReserved()) << c.name;
         }
-        const Extent text = Measure([] { COutlineFont::Print(" +%d", 5); });
-        EXPECT_EQ(g_fontListBase, base) << c.name;
+        const Extent text = Measure([&] { font.Print(" +%d", 5); });
+        EXPECT_EQ(font.ListBase(), base) << c.name;
         EXPECT_EQ(text.polygons, whole.polygons) << c.name;
         EXPECT_EQ(text.maxX, whole.maxX) << c.name;
         // Filled once: a second build keeps the lists it made.
-        EXPECT_TRUE(COutlineFont::BuildReserved()) << c.name;
-        EXPECT_EQ(g_fontListBase, base) << c.name;
+        EXPECT_TRUE(font.BuildReserved()) << c.name;
+        EXPECT_EQ(font.ListBase(), base) << c.name;
     }
 }

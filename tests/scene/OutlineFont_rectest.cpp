@@ -19,15 +19,16 @@ static std::vector<GLuint> ListsCalled()
 
 TEST_F(OutlineFontCalls, TextCallsOneListPerCharacter)
 {
-    ASSERT_TRUE(COutlineFont::Create());
+    COutlineFont font;
+    ASSERT_TRUE(font.Create());
     EXPECT_EQ(CGlRecorder::Count("glGenLists"), 1u);
-    for (int code = 0; code < 256; ++code) EXPECT_TRUE(CGlRecorder::ListExists(g_fontListBase + code));
-    EXPECT_TRUE(CGlRecorder::ListCalls(g_fontListBase + 255).empty());
+    for (int code = 0; code < 256; ++code) EXPECT_TRUE(CGlRecorder::ListExists(font.ListBase() + code));
+    EXPECT_TRUE(CGlRecorder::ListCalls(font.ListBase() + 255).empty());
 
     CGlRecorder::ClearRecording();
-    COutlineFont::Print(" +%d", 5);
+    font.Print(" +%d", 5);
     EXPECT_EQ(CGlRecorder::Count("glCallLists"), 1u);
-    const std::vector<GLuint> expected = {g_fontListBase + ' ', g_fontListBase + '+', g_fontListBase + '5'};
+    const std::vector<GLuint> expected = {font.ListBase() + ' ', font.ListBase() + '+', font.ListBase() + '5'};
     EXPECT_EQ(ListsCalled(), expected);
     // Each glyph is solid polygons, and the text's x advances along the way.
     double lastX = -1e9;
@@ -39,7 +40,7 @@ TEST_F(OutlineFontCalls, TextCallsOneListPerCharacter)
             EXPECT_LE(eye[2], 1e-6);
             EXPECT_GE(eye[2], -0.2 - 1e-6);
         }
-        if (p.list == g_fontListBase + '5') lastX = std::max(lastX, CGlRecorder::VerticesOf(p)[0].Eye()[0]);
+        if (p.list == font.ListBase() + '5') lastX = std::max(lastX, CGlRecorder::VerticesOf(p)[0].Eye()[0]);
     }
     EXPECT_GT(lastX, 0.3);
     // The attribute push keeps the list base to the text.
@@ -47,8 +48,8 @@ TEST_F(OutlineFontCalls, TextCallsOneListPerCharacter)
     EXPECT_EQ(CGlRecorder::Count("glPopAttrib"), 1u);
 
     CGlRecorder::ClearRecording();
-    COutlineFont::Print("%s", "");
+    font.Print("%s", "");
     EXPECT_EQ(CGlRecorder::Count("glCallLists"), 0u);
-    COutlineFont::Print(nullptr);
+    font.Print(nullptr);
     EXPECT_TRUE(CGlRecorder::Calls().empty());
 }

@@ -90,10 +90,23 @@ protected:
         s.floor = &m_floor;
         s.layout = &m_layout;
         s.plants = &m_plants;
-        s.drawFishPass = [this](bool full) { m_steps.push_back(full ? "fish full" : "fish"); };
-        s.drawScorePopups = [this] { m_steps.push_back("popups"); };
-        s.ownBackgroundsOn = [this] { return m_ownOn; };
-        s.ownBackgroundTexture = [this] { return m_ownTexture; };
+    }
+    SceneFrame Frame() const { return {m_ownOn, m_ownTexture}; }
+    // The scene's passes in the aquarium's order, with the fish pass and the
+    // score texts noted where the aquarium draws them.
+    void DrawScene(bool full)
+    {
+        if (full) m_scene.DrawFloorPass(Frame());
+        m_scene.DrawBackdropPass();
+        m_steps.push_back(full ? "fish full" : "fish");
+        m_steps.push_back("popups");
+        m_scene.DrawPlantPass(Frame());
+    }
+    void RenderShadowMap(int w, int h, int shadowW, int shadowH)
+    {
+        const bool draw = m_scene.BeginShadowPass(w, h, shadowW, shadowH);
+        if (draw) DrawScene(false);
+        m_scene.EndShadowPass(shadowW, shadowH, draw);
     }
     void TearDown() override
     {
@@ -121,7 +134,7 @@ protected:
     CSceneLayout m_layout;
     CTankFloor m_floor;
     RecordingPlants m_plants;
-    CSceneDrawing m_scene;
+    CSceneDrawing m_scene{g_settings};
     std::vector<std::string> m_steps;
     bool m_ownOn = false;
     const GLuint* m_ownTexture = nullptr;
@@ -191,7 +204,7 @@ TEST_F(SceneDrawingGlTest, CyclePhasesResetAtTheirLimits)
         {false, 9999.9f, 0.0f, 0.1f},
     };
     for (const Case& c : cases) {
-        CSceneDrawing scene(m_scene.Sources());
+        CSceneDrawing scene(g_settings, m_scene.Sources());
         std::memset(&g_settings, 0, sizeof g_settings);
         if (c.front) {
             g_settings.frontAutoGradient = 1;
@@ -251,7 +264,7 @@ TEST_F(SceneDrawingGlTest, FrontTint)
 TEST_F(SceneDrawingGlTest, PlantKindsInOrderWithTheirTexturesAndPlaces)
 {
     for (int k = 0; k < 14; ++k) g_settings.plantCounts[k] = 1;
-    m_scene.DrawPlants();
+    m_scene.DrawPlants(Frame());
     EXPECT_EQ(Names(), (std::vector<std::string>{"syaga 0", "ajisai 0", "hasu 0", "calla 1", "hoteiAT 1",
                                                  "cattleya 1", "calla 0", "group 0", "group 1", "decorQuad 0",
                                                  "group 2", "plantBed 0", "leafCluster 0", "grass 0"}));
@@ -296,7 +309,7 @@ TEST_F(SceneDrawingGlTest, CountAboveOneDrawsObjectZeroAgainInPlace)
     g_settings.plantCounts[0] = 3;
     g_settings.plantCounts[3] = 2;
     g_settings.plantCounts[12] = 50;
-    m_scene.DrawPlants();
+    m_scene.DrawPlants(Frame());
     int syaga = 0, calla = 0, leaf = 0;
     for (const auto& c : m_plants.calls) {
         syaga += c.what == "syaga";
@@ -320,7 +333,7 @@ TEST_F(SceneDrawingGlTest, PlantsLeaveTexgenAndLightingOn)
     glEnable(GL_BLEND);
     glEnable(GL_ALPHA_TEST);
     glActiveTexture(GL_TEXTURE1);
-    m_scene.DrawPlants();
+    m_scene.DrawPlants(Frame());
     GLint active = 0, bound = -1, env = 0;
     glGetIntegerv(GL_ACTIVE_TEXTURE, &active);
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
@@ -343,14 +356,14 @@ TEST_F(SceneDrawingGlTest, OwnBackgroundReplacesThePlants)
     g_settings.frontAutoGradient = 1;
     m_ownOn = true;
     // No picture dialog: no quad, and still no plants.
-    auto polys = CapturePolygons([&] { m_scene.DrawPlants(); });
+    auto polys = CapturePolygons([&] { m_scene.DrawPlants(Frame()); });
     EXPECT_TRUE(polys.empty());
     EXPECT_TRUE(m_plants.calls.empty());
     EXPECT_FLOAT_EQ(m_scene.FrontPhase(), 0.2f);  // tinted twice
 
     GLuint picture = 77;
     m_ownTexture = &picture;
-    polys = CapturePolygons([&] { m_scene.DrawPlants(); });
+    polys = CapturePolygons([&] { m_scene.DrawPlants(Frame()); });
     ASSERT_FALSE(polys.empty());
     float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
     for (const auto& p : polys) {
@@ -382,7 +395,7 @@ TEST_F(SceneDrawingGlTest, FullSceneDrawsFloorAndSceneryOnTheSecondUnit)
     g_settings.showTerra = 1;
     g_settings.background = 2;
     g_settings.plantCounts[16] = 1;
-    m_scene.DrawScene(true);
+    DrawScene(true);
     EXPECT_EQ(m_floor.Scene(), 2);
     EXPECT_EQ(m_steps, (std::vector<std::string>{"fish full", "popups"}));
     ASSERT_EQ(m_plants.calls.size(), 1u);
@@ -408,7 +421,7 @@ TEST_F(SceneDrawingGlTest, OwnBackgroundsKeepTheFloorOutAndThePictureBound)
     g_settings.background = 3;
     g_settings.plantCounts[14] = g_settings.plantCounts[15] = g_settings.plantCounts[16] = 1;
     m_ownOn = true;
-    m_scene.DrawScene(true);
+    DrawScene(true);
     EXPECT_EQ(m_floor.Scene(), 0);
     EXPECT_TRUE(m_plants.calls.empty());
     glActiveTexture(GL_TEXTURE1);
@@ -422,13 +435,13 @@ TEST_F(SceneDrawingGlTest, WithoutTerraOrInTheShadowPassOnlyTheRestIsDrawn)
     g_settings.background = 1;
     g_settings.plantCounts[16] = 1;
     g_settings.plantCounts[13] = 1;
-    m_scene.DrawScene(true);  // showTerra 0
+    DrawScene(true);  // showTerra 0
     EXPECT_EQ(m_floor.Scene(), 0);
     EXPECT_EQ(Names(), (std::vector<std::string>{"grass 0"}));
     g_settings.showTerra = 1;
     m_steps.clear();
     m_plants.calls.clear();
-    m_scene.DrawScene(false);
+    DrawScene(false);
     EXPECT_EQ(m_floor.Scene(), 0);
     EXPECT_EQ(m_steps, (std::vector<std::string>{"fish", "popups"}));
     EXPECT_EQ(Names(), (std::vector<std::string>{"grass 0"}));
@@ -442,16 +455,16 @@ TEST_F(SceneDrawingGlTest, ShadowPassTextureMatrixAndRestoredState)
     } cases[] = {{400, 300, 0.9375f, 1.25f}, {300, 400, 1.25f, 0.9375f}};
     for (const Case& c : cases) {
         g_settings.showWater = 0;
-        m_scene.RenderShadowMap(c.w, c.h, 256, 128);
+        RenderShadowMap(c.w, c.h, 256, 128);
         EXPECT_TRUE(m_steps.empty());
-        EXPECT_NEAR(g_shadowTextureMatrix[0], c.g0, 1e-5);
-        EXPECT_NEAR(g_shadowTextureMatrix[5], c.g5, 1e-5);
-        EXPECT_NEAR(g_shadowTextureMatrix[2], -0.5f, 1e-5);
-        EXPECT_NEAR(g_shadowTextureMatrix[6], -0.5f, 1e-5);
-        EXPECT_NEAR(g_shadowTextureMatrix[10], -0.5f * 1001 / 999 - 0.5f, 1e-5);
-        EXPECT_NEAR(g_shadowTextureMatrix[11], -1000.0f / 999, 1e-5);
-        EXPECT_NEAR(g_shadowTextureMatrix[14], -1.0f, 1e-6);
-        EXPECT_NEAR(g_shadowTextureMatrix[15], 0.0f, 1e-6);
+        EXPECT_NEAR(m_scene.ShadowTextureMatrix()[0], c.g0, 1e-5);
+        EXPECT_NEAR(m_scene.ShadowTextureMatrix()[5], c.g5, 1e-5);
+        EXPECT_NEAR(m_scene.ShadowTextureMatrix()[2], -0.5f, 1e-5);
+        EXPECT_NEAR(m_scene.ShadowTextureMatrix()[6], -0.5f, 1e-5);
+        EXPECT_NEAR(m_scene.ShadowTextureMatrix()[10], -0.5f * 1001 / 999 - 0.5f, 1e-5);
+        EXPECT_NEAR(m_scene.ShadowTextureMatrix()[11], -1000.0f / 999, 1e-5);
+        EXPECT_NEAR(m_scene.ShadowTextureMatrix()[14], -1.0f, 1e-6);
+        EXPECT_NEAR(m_scene.ShadowTextureMatrix()[15], 0.0f, 1e-6);
     }
     GLint viewport[4];
     glGetIntegerv(GL_VIEWPORT, viewport);
@@ -470,11 +483,11 @@ TEST_F(SceneDrawingGlTest, ShadowPassTextureMatrixAndRestoredState)
     g_settings.showWater = 1;
     g_settings.showTerra = 1;
     g_settings.background = 1;
-    m_scene.RenderShadowMap(400, 300, 64, 64);
+    RenderShadowMap(400, 300, 64, 64);
     EXPECT_EQ(m_steps, (std::vector<std::string>{"fish", "popups"}));
     EXPECT_EQ(m_floor.Scene(), 0);
     // The light looks down from (0, 63, 117): the origin maps to the middle of the texture.
-    const float* g = g_shadowTextureMatrix;
+    const float* g = m_scene.ShadowTextureMatrix();
     const float s = g[3], t = g[7], q = g[15];
     EXPECT_NEAR(s / q, 0.5f, 1e-4);
     EXPECT_NEAR(t / q, 0.5f, 1e-4);
@@ -512,12 +525,12 @@ TEST_F(SceneDrawingGlTest, LitBackdropsShadeTheSameWhateverNormalWasLeft)
         // The scenery kind's rocks, then the backdrop.
         glNormal3f(n[0], n[1], n[2]);
         m_ownOn = false;
-        m_scene.DrawScene(true);
+        DrawScene(true);
         glFinish();
         backdrop.push_back(m_ctx.Pixel(m_ctx.Width() / 2, m_ctx.Height() - 2) & 0xFFFFFF);
         // What the plant pass hands the next frame's floor.
         glNormal3f(n[0], n[1], n[2]);
-        m_scene.DrawPlants();
+        m_scene.DrawPlants(Frame());
         GLfloat current[4];
         glGetFloatv(GL_CURRENT_NORMAL, current);
         if (plantsLeave.empty()) plantsLeave.assign(current, current + 3);
@@ -527,7 +540,7 @@ TEST_F(SceneDrawingGlTest, LitBackdropsShadeTheSameWhateverNormalWasLeft)
         m_ownOn = true;
         m_ownTexture = &white;
         glEnable(GL_LIGHTING);
-        m_scene.DrawPlants();
+        m_scene.DrawPlants(Frame());
         m_ownOn = false;
         glFinish();
         picture.push_back(Centre() & 0xFFFFFF);

@@ -76,8 +76,9 @@ TEST_F(TestEnvironment, SceneFrameAtStart)
     SceneSources s;
     tank.Fill(s);
     s.floor = &floor;
-    s.drawFishPass = [&](bool) {
-        // The bubble step of the fish pass.
+    CSceneDrawing scene(g_settings, s);
+    // The bubble step of the fish pass, between the backdrop and the plants.
+    auto drawBubbles = [&] {
         glActiveTexture(GL_TEXTURE0);
         glEnable(GL_TEXTURE_2D);
         glPushMatrix();
@@ -92,7 +93,6 @@ TEST_F(TestEnvironment, SceneFrameAtStart)
         glEnable(GL_DEPTH_TEST);
         glPopMatrix();
     };
-    CSceneDrawing scene(s);
 
     glEnable(GL_DEPTH_TEST);
     glClearColor(0, 0, 0, 0.5f);
@@ -105,7 +105,10 @@ TEST_F(TestEnvironment, SceneFrameAtStart)
     gluLookAt(0, 0, -5, 0, 0, -500, 0, 1, 0);
     glViewport(0, 0, w, h);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    scene.DrawScene(true);
+    scene.DrawFloorPass({});
+    scene.DrawBackdropPass();
+    drawBubbles();
+    scene.DrawPlantPass({});
     glFinish();
     if (const char* shot = std::getenv("PELAGORA_SCENE_SHOT")) ctx.SavePng(shot);
 

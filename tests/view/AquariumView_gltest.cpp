@@ -6,6 +6,7 @@
 #include <vector>
 #include <string>
 
+#include "common/ViewTestAccess.h"
 #include "assets/BmpFixtures.h"
 #include "common/TestEnvironment.h"
 #include "plants/PlantKikuM.h"
@@ -35,8 +36,8 @@ TEST_F(AquariumViewGl, SetupInstallsTheFixedStateAndFog)
     EXPECT_EQ(host.m_timerMs, 10);
     EXPECT_EQ(host.m_pointerX, 160);
     EXPECT_EQ(host.m_pointerY, 100);
-    EXPECT_EQ(view->m_nScreenWidth, 320);
-    EXPECT_EQ(view->m_nScreenHeight, 200);
+    EXPECT_EQ(ViewTestAccess::ScreenWidth(*view), 320);
+    EXPECT_EQ(ViewTestAccess::ScreenHeight(*view), 200);
     EXPECT_TRUE(m_boxes.empty());
 
     EXPECT_TRUE(glIsEnabled(GL_TEXTURE_2D));
@@ -86,7 +87,7 @@ TEST_F(AquariumViewGl, SetupInstallsTheFixedStateAndFog)
     EXPECT_FLOAT_EQ(start, -10.0f);
     EXPECT_FLOAT_EQ(end, 100.0f);
     EXPECT_FLOAT_EQ(fogColor[3], 1.0f);
-    EXPECT_EQ(view->m_strGLVersion.rfind("Opengl Version: ", 0), 0u);
+    EXPECT_EQ(ViewTestAccess::GLVersion(*view).rfind("Opengl Version: ", 0), 0u);
 
     view->OnDestroy();
     EXPECT_EQ(host.m_releases, 1);
@@ -135,20 +136,20 @@ TEST_F(AquariumViewGl, ZoomToolsMoveTheCameraWithinTheirLimits)
     CAquariumView view;
     ASSERT_TRUE(view.OnCreate(&host));
     view.OnCommand(1048);
-    view.m_bLButtonDown = 1;
+    ViewTestAccess::LButtonDown(view) = 1;
     for (int i = 0; i < 150; ++i) view.OnTimer(1);
-    EXPECT_NEAR(view.m_fZoom, -20.0f, 0.11f);
-    const float bottom = view.m_fZoom;
+    EXPECT_NEAR(ViewTestAccess::Zoom(view), -20.0f, 0.11f);
+    const float bottom = ViewTestAccess::Zoom(view);
     for (int i = 0; i < 10; ++i) view.OnTimer(1);
-    EXPECT_FLOAT_EQ(view.m_fZoom, bottom);
-    view.m_bLButtonDown = 0;  // released: the zoom stays
+    EXPECT_FLOAT_EQ(ViewTestAccess::Zoom(view), bottom);
+    ViewTestAccess::LButtonDown(view) = 0;  // released: the zoom stays
     view.OnCommand(1049);
     view.OnTimer(1);
-    EXPECT_FLOAT_EQ(view.m_fZoom, bottom);
-    view.m_bLButtonDown = 1;
+    EXPECT_FLOAT_EQ(ViewTestAccess::Zoom(view), bottom);
+    ViewTestAccess::LButtonDown(view) = 1;
     for (int i = 0; i < 250; ++i) view.OnTimer(1);
-    EXPECT_NEAR(view.m_fZoom, 0.0f, 0.11f);
-    EXPECT_GE(view.m_fZoom, 0.0f);
+    EXPECT_NEAR(ViewTestAccess::Zoom(view), 0.0f, 0.11f);
+    EXPECT_GE(ViewTestAccess::Zoom(view), 0.0f);
     view.OnDestroy();
 }
 
@@ -162,9 +163,10 @@ TEST_F(AquariumViewGl, ShadowSizeFollowsTheWindow)
     } cases[] = {{1680, 1050, 1024, 1024}, {1920, 0, 1024, 1}, {0, 768, 0, 512}, {1, 1, 1, 1}};
     for (const Case& c : cases) {
         view.OnSize(c.cx, c.cy);
-        EXPECT_EQ(g_shadowTexSize[0], std::min(c.w, g_maxTextureSize)) << c.cx;
-        EXPECT_EQ(g_shadowTexSize[1], std::min(c.h, g_maxTextureSize)) << c.cy;
-        EXPECT_EQ(g_windowSize[1], c.cy == 0 ? 1 : c.cy);
+        const int maxTexture = ViewTestAccess::MaxTextureSize(view);
+        EXPECT_EQ(ViewTestAccess::ShadowTexSize(view)[0], std::min(c.w, maxTexture)) << c.cx;
+        EXPECT_EQ(ViewTestAccess::ShadowTexSize(view)[1], std::min(c.h, maxTexture)) << c.cy;
+        EXPECT_EQ(ViewTestAccess::WindowSize(view)[1], c.cy == 0 ? 1 : c.cy);
     }
     view.OnDestroy();
 }
@@ -188,8 +190,8 @@ TEST_F(AquariumViewGl, PlantPicturesComeFromTheProgramNotTheWorkingFolder)
     const struct {
         const char* what;
         GLuint texture;
-    } textures[] = {{"magnolia 3", view->m_texHakuMokuren3},
-                    {"magnolia", view->m_texHakuMokuren},
+    } textures[] = {{"magnolia 3", ViewTestAccess::TexHakuMokuren3(*view)},
+                    {"magnolia", ViewTestAccess::TexHakuMokuren(*view)},
                     {"KikuM", CPlantKikuM::s_textures[0].id}};
     for (const auto& t : textures) {
         SCOPED_TRACE(t.what);
@@ -201,7 +203,7 @@ TEST_F(AquariumViewGl, PlantPicturesComeFromTheProgramNotTheWorkingFolder)
         EXPECT_EQ(w, 256);
         EXPECT_EQ(h, 256);
     }
-    EXPECT_NE(view->m_texHakuMokuren3, view->m_texHakuMokuren);
+    EXPECT_NE(ViewTestAccess::TexHakuMokuren3(*view), ViewTestAccess::TexHakuMokuren(*view));
     EXPECT_TRUE(m_boxes.empty());
     view->OnDestroy();
 }
@@ -214,14 +216,13 @@ TEST_F(AquariumViewGl, EffectSoundPlaysOnceShortlyAfterStart)
     CEffectSoundPlayer::SetSeam({[&](const std::string&, uint32_t) { events.push_back("play"); },
                                  [&] { events.push_back("stop"); }});
     g_ownMusicOn = 1;
-    g_effectSoundStopped = 0;
     COffscreenViewHost host(64, 64);
     CAquariumView view;
     ASSERT_TRUE(view.OnCreate(&host));
     // No prey to catch, whatever ran before in this process: a catch plays
     // the sound too.
     const AquariumSettings saved = g_settings;
-    for (int k = 0; k < 24; ++k) view.m_game.SetSpeciesCount(k, 0);
+    for (int k = 0; k < 24; ++k) ViewTestAccess::Game(view).SetSpeciesCount(k, 0);
     view.OnTimer(1);
     view.OnTimer(1);
     g_ownMusicOn = 0;  // what the music timer's first tick writes with its switch off
@@ -242,9 +243,9 @@ TEST_F(AquariumViewGl, GlyphsAreMadeOnceTheFirstFrameIsShown)
     COffscreenViewHost host(320, 200);
     auto view = std::make_unique<CAquariumView>();
     ASSERT_TRUE(view->OnCreate(&host));
-    const GLuint base = g_fontListBase;
+    const GLuint base = ViewTestAccess::FontListBase(*view);
     // Pixels a glyph covers, drawn plain and large over a cleared picture.
-    auto glyphPolygons = [] {
+    auto glyphPolygons = [&] {
         glPushAttrib(GL_ALL_ATTRIB_BITS);
         for (GLenum cap : {GL_TEXTURE_2D, GL_LIGHTING, GL_FOG, GL_BLEND, GL_ALPHA_TEST, GL_DEPTH_TEST})
             glDisable(cap);
@@ -262,7 +263,7 @@ TEST_F(AquariumViewGl, GlyphsAreMadeOnceTheFirstFrameIsShown)
         glPushMatrix();
         glLoadIdentity();
         glColor3f(1, 1, 1);
-        glCallList(g_fontListBase + '5');
+        glCallList(base + '5');
         glPopMatrix();
         glMatrixMode(GL_PROJECTION);
         glPopMatrix();
@@ -277,7 +278,7 @@ TEST_F(AquariumViewGl, GlyphsAreMadeOnceTheFirstFrameIsShown)
     EXPECT_EQ(glyphPolygons(), 0u);
     view->OnTimer(1);
     EXPECT_EQ(host.m_frames, 1);
-    EXPECT_EQ(g_fontListBase, base);
+    EXPECT_EQ(ViewTestAccess::FontListBase(*view), base);
     EXPECT_GT(glyphPolygons(), 0u);
     view->OnDestroy();
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ViewTestAccess.h"
 #include "common/TestEnvironment.h"
 #include "platform/TempFolder.h"
 #include "settings/AquariumSettings.h"
@@ -24,14 +25,12 @@ protected:
                                      },
                                      [this] { m_events.push_back("stop"); }});
         g_ownMusicOn = 1;
-        g_effectSoundStopped = 0;
         g_settings.volume = 0x7FFF;
     }
     void TearDown() override
     {
         CEffectSoundPlayer::ClearSeam();
         g_ownMusicOn = 1;
-        g_effectSoundStopped = 0;
         TestEnvironment::TearDown();
     }
     std::vector<std::string> m_events;
@@ -60,7 +59,7 @@ TEST_F(EffectSoundTest, SwitchOverTicks)
         g_ownMusicOn = static_cast<uint8_t>(t.musicOn);
         view.EffectSoundSwitch();
         EXPECT_EQ(m_events, t.events);
-        EXPECT_EQ(g_effectSoundStopped, t.stoppedAfter);
+        EXPECT_EQ(ViewTestAccess::EffectSoundStopped(view), t.stoppedAfter);
     }
     EXPECT_EQ(m_path, GetTempFolder() + "Music.wav");
 }

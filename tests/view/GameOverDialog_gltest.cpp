@@ -10,6 +10,7 @@
 #include "view/AquariumView.h"
 #include "view/EffectSoundPlayer.h"
 #include "view/OffscreenViewHost.h"
+#include "common/ViewTestAccess.h"
 
 // The end of a game as the view shows it: the dialog after the tick, then a
 // new game or the end of the program.
@@ -22,7 +23,7 @@ protected:
         g_settings = AquariumSettings{};
         m_host = std::make_unique<COffscreenViewHost>(320, 200);
         m_view = std::make_unique<CAquariumView>();
-        m_view->m_game.SetFishFactory([](int) { return std::make_unique<CFishSample>(); });
+        ViewTestAccess::Game(*m_view).SetFishFactory([](int) { return std::make_unique<CFishSample>(); });
         ASSERT_TRUE(m_view->OnCreate(m_host.get()));
     }
     void TearDown() override
@@ -33,7 +34,7 @@ protected:
         CEffectSoundPlayer::ClearSeam();
         TestEnvironment::TearDown();
     }
-    CFishSockeyeSalmon& Player() { return GameTestAccess::Player(m_view->m_game); }
+    CFishSockeyeSalmon& Player() { return GameTestAccess::Player(ViewTestAccess::Game(*m_view)); }
 
     std::unique_ptr<COffscreenViewHost> m_host;
     std::unique_ptr<CAquariumView> m_view;
@@ -43,7 +44,7 @@ TEST_F(GameOverDialog, OpensOnceAfterTheTickThenRestartsOrEnds)
 {
     auto hit = [&] {
         Player().m_bHidden = 1;
-        m_view->DrawFishPass(true);
+        m_view->DrawFishPass();
     };
     hit();
     hit();
@@ -51,25 +52,25 @@ TEST_F(GameOverDialog, OpensOnceAfterTheTickThenRestartsOrEnds)
     hit();  // the third hit ends the game
     ASSERT_EQ(m_host->m_after.size(), 1u);
     // Further passes while the dialog is up open no second one.
-    m_view->DrawFishPass(true);
+    m_view->DrawFishPass();
     EXPECT_EQ(m_host->m_after.size(), 1u);
-    GameTestAccess::SetScore(m_view->m_game, 40);
+    GameTestAccess::SetScore(ViewTestAccess::Game(*m_view), 40);
     m_host->m_gameOverAnswer = IDOK;
     m_host->RunAfterTick();
     ASSERT_EQ(m_host->m_gameOvers.size(), 1u);
     EXPECT_FALSE(m_host->m_gameOvers[0].won);
     // Restart.
-    const GameSnapshot restarted = m_view->m_game.Snapshot();
+    const GameSnapshot restarted = ViewTestAccess::Game(*m_view).Snapshot();
     EXPECT_EQ(restarted.lives, 3);
     EXPECT_EQ(restarted.score, 0);
     EXPECT_EQ(restarted.level, 0);
     EXPECT_TRUE(restarted.gameOverAllowed);
     EXPECT_EQ(Player().m_bHidden, 0);
-    EXPECT_EQ(m_view->m_game.FishInKind(0), 15);
+    EXPECT_EQ(ViewTestAccess::Game(*m_view).FishInKind(0), 15);
 
     // A won game: score 1000 with lives left; cancel ends the program.
-    GameTestAccess::SetScore(m_view->m_game, 1000);
-    m_view->DrawFishPass(true);
+    GameTestAccess::SetScore(ViewTestAccess::Game(*m_view), 1000);
+    m_view->DrawFishPass();
     m_host->m_gameOverAnswer = IDCANCEL;
     EXPECT_THROW(m_host->RunAfterTick(), ProcessExit);
     ASSERT_EQ(m_host->m_gameOvers.size(), 2u);

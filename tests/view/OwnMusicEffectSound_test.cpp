@@ -20,14 +20,12 @@ protected:
         CEffectSoundPlayer::SetSeam({[this](const std::string&, uint32_t) { m_events.push_back("play"); },
                                      [this] { m_events.push_back("stop"); }});
         g_ownMusicOn = 1;  // as at the start of the process
-        g_effectSoundStopped = 0;
         g_playingTrackRow = -1;
     }
     void TearDown() override
     {
         CEffectSoundPlayer::ClearSeam();
         g_ownMusicOn = 1;
-        g_effectSoundStopped = 0;
         g_playingTrackRow = -1;
         TestEnvironment::TearDown();
     }

@@ -30,6 +30,7 @@
 #include "view/AquariumView.h"
 #include "view/EffectSoundPlayer.h"
 #include "view/OffscreenViewHost.h"
+#include "common/ViewTestAccess.h"
 
 // The part meshes drawn from client arrays must give the picture that their
 // glBegin/glEnd strips give, to the last bit: same primitives, same vertices,
@@ -45,18 +46,7 @@ struct FrameGlobals {
     AquariumSettings settings = g_settings;
     std::vector<ScenePoint> floorGrid = std::vector<ScenePoint>(kFloorGridSide * kFloorGridSide);  // 12 MB: not on the stack
     float frontPhase = g_frontCyclePhase, backPhase = g_backCyclePhase;
-    ScenePoint light = g_lightPosition;
-    float polygonOffset = g_polygonOffsetFactor;
-    float shadowMatrix[16];
-    float sway = g_fHoteiATSway;
-    unsigned char swayUp = g_bHoteiATSwayUp;
-    int windowSize[2] = {g_windowSize[0], g_windowSize[1]};
-    int shadowSize[2] = {g_shadowTexSize[0], g_shadowTexSize[1]};
-    int maxTexture = g_maxTextureSize;
-    uint8_t stripX = g_bStripXForward, stripY = g_bStripYForward;
-    float pickedX = g_fPickedX, pickedY = g_fPickedY;
-    uint8_t pickedXValid = g_bPickedXValid, pickedYValid = g_bPickedYValid;
-    uint8_t ownMusic = g_ownMusicOn, soundStopped = g_effectSoundStopped;
+    uint8_t ownMusic = g_ownMusicOn;
     int mouthCalls = CFishBlueTang::s_nMouthCalls;
     // The plants' class-wide sway.
     bool ajisaiBendUp = CPlantAjisai::s_bBendUp, kikuMBendUp = CPlantKikuM::s_bBendUp;
@@ -69,7 +59,6 @@ struct FrameGlobals {
     FrameGlobals()
     {
         std::memcpy(floorGrid.data(), g_floorGrid, sizeof g_floorGrid);
-        std::memcpy(shadowMatrix, g_shadowTextureMatrix, sizeof shadowMatrix);
     }
     void Restore() const
     {
@@ -77,24 +66,7 @@ struct FrameGlobals {
         std::memcpy(g_floorGrid, floorGrid.data(), sizeof g_floorGrid);
         g_frontCyclePhase = frontPhase;
         g_backCyclePhase = backPhase;
-        g_lightPosition = light;
-        g_polygonOffsetFactor = polygonOffset;
-        std::memcpy(g_shadowTextureMatrix, shadowMatrix, sizeof shadowMatrix);
-        g_fHoteiATSway = sway;
-        g_bHoteiATSwayUp = swayUp;
-        g_windowSize[0] = windowSize[0];
-        g_windowSize[1] = windowSize[1];
-        g_shadowTexSize[0] = shadowSize[0];
-        g_shadowTexSize[1] = shadowSize[1];
-        g_maxTextureSize = maxTexture;
-        g_bStripXForward = stripX;
-        g_bStripYForward = stripY;
-        g_fPickedX = pickedX;
-        g_fPickedY = pickedY;
-        g_bPickedXValid = pickedXValid;
-        g_bPickedYValid = pickedYValid;
         g_ownMusicOn = ownMusic;
-        g_effectSoundStopped = soundStopped;
         CFishBlueTang::s_nMouthCalls = mouthCalls;
         CPlantAjisai::s_bBendUp = ajisaiBendUp;
         CPlantKikuM::s_bBendUp = kikuMBendUp;
@@ -162,8 +134,8 @@ protected:
         for (int& count : g_settings.plantCounts)
             if (plants != Plants::Level) count = plants == Plants::Every ? 1 : 0;
         for (int i = 0; i < frames; ++i) {
-            GameTestAccess::SetScore(view->m_game, 0);
-            GameTestAccess::SetLives(view->m_game, 3);
+            GameTestAccess::SetScore(ViewTestAccess::Game(*view), 0);
+            GameTestAccess::SetLives(ViewTestAccess::Game(*view), 3);
             view->OnTimer(1);
         }
         std::vector<uint8_t> pixels = host.m_context.ReadRgba();

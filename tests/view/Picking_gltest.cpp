@@ -8,6 +8,7 @@
 #include "settings/AquariumSettings.h"
 #include "view/AquariumView.h"
 #include "view/OffscreenViewHost.h"
+#include "common/ViewTestAccess.h"
 
 // Picking with the frame's camera on the offscreen context.
 class Picking : public TestEnvironment {
@@ -17,16 +18,16 @@ protected:
         TestEnvironment::SetUp();
         g_settings = AquariumSettings{};
         m_view = std::make_unique<CAquariumView>();
-        m_view->m_game.SetFishFactory([](int) { return std::make_unique<CFishSample>(); });
+        ViewTestAccess::Game(*m_view).SetFishFactory([](int) { return std::make_unique<CFishSample>(); });
         ASSERT_TRUE(m_view->OnCreate(&m_host));
         // Only the fish a test places take part.
-        for (int k = 0; k < 25; ++k) m_view->m_game.SetSpeciesCount(k, 0);
+        for (int k = 0; k < 25; ++k) ViewTestAccess::Game(*m_view).SetSpeciesCount(k, 0);
         glViewport(0, 0, 320, 200);
         glMatrixMode(GL_MODELVIEW);
         glLoadIdentity();
         gluLookAt(0, 0, -5, 0, 0, -500, 0, 1, 0);
-        m_view->m_nMouseX = 160;
-        m_view->m_nMouseY = 100;
+        ViewTestAccess::MouseX(*m_view) = 160;
+        ViewTestAccess::MouseY(*m_view) = 100;
     }
     void TearDown() override
     {
@@ -36,8 +37,9 @@ protected:
     }
     CFishBase& Put(int kind, int index, float x, float y)
     {
-        if (m_view->m_game.Snapshot().fishMade[kind] <= index) m_view->m_game.SetSpeciesCount(kind, index + 1);
-        CFishBase& f = *m_view->m_game.FishAt(kind, index);
+        if (ViewTestAccess::Game(*m_view).Snapshot().fishMade[kind] <= index)
+            ViewTestAccess::Game(*m_view).SetSpeciesCount(kind, index + 1);
+        CFishBase& f = *ViewTestAccess::Game(*m_view).FishAt(kind, index);
         f.m_fPosX = x;
         f.m_fPosY = y;
         f.m_fPosZ = -75.0f;
@@ -46,8 +48,8 @@ protected:
     }
     void Press(int tool)
     {
-        m_view->m_nToolMode = tool;
-        m_view->m_bLButtonDown = 1;
+        ViewTestAccess::ToolMode(*m_view) = tool;
+        ViewTestAccess::LButtonDown(*m_view) = 1;
     }
     static void ExpectCleanState(GLint modelDepth, GLint projDepth)
     {
@@ -78,7 +80,7 @@ TEST_F(Picking, TheFishUnderTheCursorIsPickedOthersAreNot)
     m_view->PickFish();
     EXPECT_EQ(centre.m_nSize, 6);
     EXPECT_EQ(aside.m_nSize, 5);
-    EXPECT_EQ(m_view->m_bLButtonDown, 0);  // one press, one pick
+    EXPECT_EQ(ViewTestAccess::LButtonDown(*m_view), 0);  // one press, one pick
     ExpectCleanState(md, pd);
 
     // No press: nothing happens.
@@ -86,10 +88,10 @@ TEST_F(Picking, TheFishUnderTheCursorIsPickedOthersAreNot)
     EXPECT_EQ(centre.m_nSize, 6);
 
     // Nothing under the cursor: the press is still used up.
-    m_view->m_nMouseX = 5;
+    ViewTestAccess::MouseX(*m_view) = 5;
     Press(1038);
     m_view->PickFish();
-    EXPECT_EQ(m_view->m_bLButtonDown, 0);
+    EXPECT_EQ(ViewTestAccess::LButtonDown(*m_view), 0);
     EXPECT_EQ(centre.m_nSize, 6);
     EXPECT_EQ(aside.m_nSize, 5);
     ExpectCleanState(md, pd);
@@ -119,8 +121,8 @@ TEST_F(Picking, StripsGiveTheFirstHitOrTheLastValue)
     GLint md = 0, pd = 0;
     glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &md);
     glGetIntegerv(GL_PROJECTION_STACK_DEPTH, &pd);
-    auto& sx = m_view->m_layout.m_stripX;
-    auto& sy = m_view->m_layout.m_stripY;
+    auto& sx = ViewTestAccess::Layout(*m_view).m_stripX;
+    auto& sy = ViewTestAccess::Layout(*m_view).m_stripY;
     // The strips as laid out: x steps of 0.990099, y steps of 1.34.
     EXPECT_NEAR(sx[1].x - sx[0].x, 0.990099f, 1e-5);
     EXPECT_NEAR(sy[1].y - sy[0].y, 1.34f, 1e-5);

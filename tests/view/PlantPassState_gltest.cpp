@@ -13,6 +13,7 @@
 #include "settings/AquariumSettings.h"
 #include "view/AquariumView.h"
 #include "view/OffscreenViewHost.h"
+#include "common/ViewTestAccess.h"
 
 // The floor and the backdrop are lit and send no normal of their own: what a
 // plant leaves current must not shade them. Each case starts a fresh view with
@@ -53,19 +54,17 @@ protected:
         CRuntimeRand::Reset();
         // As at the program's start: the first size message runs the shadow
         // pass, which switches the lighting on.
-        g_shadowTexSize[0] = 1024;
-        g_shadowTexSize[1] = 768;
         COffscreenViewHost host(kW, kH);
         auto view = std::make_unique<CAquariumView>();
         EXPECT_TRUE(view->OnCreate(&host));
         view->OnSize(kW, kH);
         int fish[kFishKinds] = {};
-        view->m_game.FishCounts().SetCounts(fish);
+        ViewTestAccess::Game(*view).FishCounts().SetCounts(fish);
         for (int k = 0; k < kPlantKinds; ++k) g_settings.plantCounts[k] = kinds[static_cast<size_t>(k)];
         std::vector<Colours> out;
         for (int i = 0; i < frames; ++i) {
-            GameTestAccess::SetScore(view->m_game, 0);
-            GameTestAccess::SetLives(view->m_game, 3);
+            GameTestAccess::SetScore(ViewTestAccess::Game(*view), 0);
+            GameTestAccess::SetLives(ViewTestAccess::Game(*view), 3);
             view->OnTimer(1);
             Colours c;
             for (const Spot& s : kSpots) c.push_back(host.m_context.Pixel(s.x, s.y) & 0xFFFFFF);

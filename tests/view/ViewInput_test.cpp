@@ -9,6 +9,7 @@
 #include "view/AquariumView.h"
 #include "view/ClickClassifier.h"
 #include "view/RecordingViewHost.h"
+#include "common/ViewTestAccess.h"
 
 class ViewInput : public TestEnvironment {
 protected:
@@ -45,9 +46,9 @@ TEST_F(ViewInput, FacingTurnsAfterMoreThanTwoPixelsFromTheLastTurn)
     };
     for (const Step& s : steps) {
         m_view->OnMouseMove(s.x, 100);
-        EXPECT_EQ(m_view->m_bPlayerFacesLeft, s.facesLeft) << "x " << s.x;
-        EXPECT_EQ(m_view->m_nMouseX, s.x);
-        EXPECT_EQ(m_view->m_bMouseMoved, 1);
+        EXPECT_EQ(ViewTestAccess::PlayerFacesLeft(*m_view), s.facesLeft) << "x " << s.x;
+        EXPECT_EQ(ViewTestAccess::MouseX(*m_view), s.x);
+        EXPECT_EQ(ViewTestAccess::MouseMoved(*m_view), 1);
     }
 }
 
@@ -64,30 +65,30 @@ TEST_F(ViewInput, PressAndReleaseFlagsByTool)
     };
     for (const Case& c : cases) {
         CAquariumView& v = *m_view;
-        v.m_nToolMode = c.tool;
-        v.m_bFeedClick = v.m_bClick1046 = v.m_bPlayerClick = 0;
-        v.m_bLButtonDown = 0;
+        ViewTestAccess::ToolMode(v) = c.tool;
+        ViewTestAccess::FeedClick(v) = ViewTestAccess::Click1046(v) = ViewTestAccess::PlayerClick(v) = 0;
+        ViewTestAccess::LButtonDown(v) = 0;
         v.OnLButtonDown(40, 50);
-        EXPECT_EQ(v.m_bLButtonDown, 1) << c.tool;
-        EXPECT_EQ(v.m_nMouseX, 40);
-        EXPECT_EQ(v.m_nMouseY, 50);
-        EXPECT_EQ(v.m_bFeedClick, c.feed) << c.tool;
-        EXPECT_EQ(v.m_bClick1046, c.click1046) << c.tool;
-        EXPECT_EQ(v.m_bPlayerClick, c.player) << c.tool;
+        EXPECT_EQ(ViewTestAccess::LButtonDown(v), 1) << c.tool;
+        EXPECT_EQ(ViewTestAccess::MouseX(v), 40);
+        EXPECT_EQ(ViewTestAccess::MouseY(v), 50);
+        EXPECT_EQ(ViewTestAccess::FeedClick(v), c.feed) << c.tool;
+        EXPECT_EQ(ViewTestAccess::Click1046(v), c.click1046) << c.tool;
+        EXPECT_EQ(ViewTestAccess::PlayerClick(v), c.player) << c.tool;
         v.OnLButtonUp(40, 50);
-        EXPECT_EQ(v.m_bLButtonDown, c.downAfterRelease) << c.tool;
+        EXPECT_EQ(ViewTestAccess::LButtonDown(v), c.downAfterRelease) << c.tool;
         // The middle button's release always lets go.
         v.OnMButtonUp(0, 0);
-        EXPECT_EQ(v.m_bLButtonDown, 0);
+        EXPECT_EQ(ViewTestAccess::LButtonDown(v), 0);
     }
 }
 
 TEST_F(ViewInput, DoubleClickSetsNoFlag)
 {
-    m_view->m_nToolMode = 1036;
+    ViewTestAccess::ToolMode(*m_view) = 1036;
     m_view->OnLButtonDblClk(10, 10);
-    EXPECT_EQ(m_view->m_bFeedClick, 0);
-    EXPECT_EQ(m_view->m_bLButtonDown, 0);
+    EXPECT_EQ(ViewTestAccess::FeedClick(*m_view), 0);
+    EXPECT_EQ(ViewTestAccess::LButtonDown(*m_view), 0);
 
     // GTK's order of a double click: press, release, press, double-click event.
     CClickClassifier clicks(400, 4, 4);
@@ -119,9 +120,9 @@ TEST_F(ViewInput, ArrowKeysRightWinsWhenBothHeld)
         CKeyStateTable::Clear();
         CKeyStateTable::SetDown(WXK_LEFT, c.left);
         CKeyStateTable::SetDown(WXK_RIGHT, c.right);
-        m_view->m_bPlayerFacesLeft = static_cast<BYTE>(c.start);
+        ViewTestAccess::PlayerFacesLeft(*m_view) = static_cast<BYTE>(c.start);
         m_view->PreTranslateKey('A');  // any event samples the arrows
-        EXPECT_EQ(m_view->m_bPlayerFacesLeft, c.facesLeft);
+        EXPECT_EQ(ViewTestAccess::PlayerFacesLeft(*m_view), c.facesLeft);
     }
 }
 
@@ -131,13 +132,13 @@ TEST_F(ViewInput, KeysEnterCountF1AndF2)
     const int counts[] = {1, 2, 0, 1, 1, 1};
     for (size_t i = 0; i < 6; ++i) {
         m_view->PreTranslateKey(keys[i]);
-        EXPECT_EQ(m_view->m_nEnterCount, counts[i]);
+        EXPECT_EQ(ViewTestAccess::EnterCount(*m_view), counts[i]);
     }
-    EXPECT_EQ(m_view->m_bWebToggle, 1);
+    EXPECT_EQ(ViewTestAccess::WebToggle(*m_view), 1);
     m_view->PreTranslateKey(WXK_F1);
     m_view->PreTranslateKey(WXK_F1);
     m_view->PreTranslateKey(WXK_F1);
-    EXPECT_EQ(m_view->m_bWebToggle, 0);
+    EXPECT_EQ(ViewTestAccess::WebToggle(*m_view), 0);
     ASSERT_EQ(m_urls.size(), 3u);
     EXPECT_EQ(m_urls[0], kMakerWebPage);
     EXPECT_EQ(std::string(kMakerWebPage).rfind("https://", 0), 0u);
@@ -155,11 +156,11 @@ TEST_F(ViewInput, CommandsSetTheToolInBothPlaces)
         {1053, 1053, 1036},  // the bar keeps its tool; the next tick copies it back
     };
     for (const Case& c : cases) {
-        m_view->m_nToolMode = 1036;
-        m_view->m_toolPopup.m_nTool = 1036;
+        ViewTestAccess::ToolMode(*m_view) = 1036;
+        ViewTestAccess::ToolPopup(*m_view).m_nTool = 1036;
         m_view->OnCommand(c.id);
-        EXPECT_EQ(m_view->m_nToolMode, c.toolAfter) << c.id;
-        EXPECT_EQ(m_view->m_toolPopup.m_nTool, c.barAfter) << c.id;
+        EXPECT_EQ(ViewTestAccess::ToolMode(*m_view), c.toolAfter) << c.id;
+        EXPECT_EQ(ViewTestAccess::ToolPopup(*m_view).m_nTool, c.barAfter) << c.id;
     }
 }
 
@@ -170,10 +171,10 @@ TEST_F(ViewInput, FishAndPlantsSettingsRunFromTheirCommandsAndTheBarsFishButton)
 
     // The bar's fish button runs the same dialog and keeps the bar's tool.
     m_host.m_settingsDialogs.clear();
-    m_view->m_toolPopup.m_nTool = 1036;
-    m_view->m_toolPopup.OnButton(1002);
+    ViewTestAccess::ToolPopup(*m_view).m_nTool = 1036;
+    ViewTestAccess::ToolPopup(*m_view).OnButton(1002);
     EXPECT_EQ(m_host.m_settingsDialogs, (std::vector<int>{1034}));
-    EXPECT_EQ(m_view->m_toolPopup.m_nTool, 1036);
+    EXPECT_EQ(ViewTestAccess::ToolPopup(*m_view).m_nTool, 1036);
 }
 
 TEST_F(ViewInput, AquariumSettingsRunFromCommand1040AndTheBarsButton)
@@ -181,10 +182,10 @@ TEST_F(ViewInput, AquariumSettingsRunFromCommand1040AndTheBarsButton)
     m_view->OnCommand(1040);
     EXPECT_EQ(m_host.m_settingsDialogs, (std::vector<int>{1040}));
     m_host.m_settingsDialogs.clear();
-    m_view->m_toolPopup.m_nTool = 1036;
-    m_view->m_toolPopup.OnButton(1003);
+    ViewTestAccess::ToolPopup(*m_view).m_nTool = 1036;
+    ViewTestAccess::ToolPopup(*m_view).OnButton(1003);
     EXPECT_EQ(m_host.m_settingsDialogs, (std::vector<int>{1040}));
-    EXPECT_EQ(m_view->m_toolPopup.m_nTool, 1036);
+    EXPECT_EQ(ViewTestAccess::ToolPopup(*m_view).m_nTool, 1036);
 }
 
 TEST_F(ViewInput, ExitCommandReleasesTheViewThenEnds)
@@ -209,10 +210,10 @@ TEST_F(ViewInput, CursorPerToolAndButton)
     // The default tool: down while pressed, and up again on the first move
     // after the press was used up.
     m_host.m_cursors.clear();
-    m_view->m_nToolMode = 1047;
+    ViewTestAccess::ToolMode(*m_view) = 1047;
     m_view->OnLButtonDown(1, 1);
     m_view->OnLButtonUp(1, 1);        // 1047 keeps the button down until picked
-    m_view->m_bLButtonDown = 0;       // what the picking does
+    ViewTestAccess::LButtonDown(*m_view) = 0;       // what the picking does
     m_view->OnMouseMove(2, 2);
     EXPECT_EQ(m_host.m_cursors, (std::vector<int>{380, 380, 379}));
 }

@@ -139,7 +139,7 @@ int main(int argc, char** argv)
     CBubbleEmitter bubbles;
     auto layout = std::make_unique<CSceneLayout>();
     CFloorLayoutHost host(bubbles, texPlant, &LoadPictureTexture);
-    layout->BuildScene(host, kTank);
+    host.BuildScene(*layout, kTank);
     CLayoutPlants plants(*layout);
 
     SceneSources s;
@@ -148,7 +148,7 @@ int main(int argc, char** argv)
     s.texFish = texFish;
     s.layout = layout.get();
     s.plants = &plants;
-    CSceneDrawing scene(s);
+    CSceneDrawing scene(g_settings, s);
     g_settings.plantCounts[kind] = 1;
     // Kinds 0 to 13 come from the plant pass, 14 to 16 from the scenery of the
     // scene pass (without its floor, backdrop and fish).

@@ -1,14 +1,17 @@
 #pragma once
 #include <GL/gl.h>
 
-#include "plants/SceneLayoutHost.h"
+#include "geometry/FloorGrid.h"
+#include "plants/SceneLayout.h"
 #include "scene/BubbleEmitter.h"
 #include "scene/TankFloor.h"
 
-// The layout's neighbours as the view provides them, without the view: the
-// floor grid (set up by the caller), the bubbles, and optionally the plant
-// textures and a maker of the program's own pictures (else bare names).
-class CFloorLayoutHost : public ISceneLayoutHost {
+// Lays the scene out as the aquarium's start-up does, without the aquarium:
+// the layout's pieces in their order on the floor grid (set up by the
+// caller), the bubbles where the aquarium starts them, and optionally the
+// plant textures and a maker of the program's own pictures (else bare names).
+// The fish arrays, the player's fish and the picking strips' shapes are left out.
+class CFloorLayoutHost {
 public:
     using PictureLoader = void (*)(const char* name, GLuint* texture);
 
@@ -17,25 +20,22 @@ public:
         : m_bubbles(bubbles), m_texPlant(texPlant), m_loadPicture(loadPicture)
     {
     }
-    FloorGridPoint FloorPoint(int row, int col) const override
+
+    void BuildScene(CSceneLayout& layout, const SceneTank& tank)
     {
-        const ScenePoint& p = g_floorGrid[row][col];
-        return {p.x, p.y, p.z};
-    }
-    void InitBubbles() override
-    {
+        const PictureLoader load = m_loadPicture;
+        layout.LayOutRingPlants(g_floorGrid, tank);
+        layout.LayOutSinglePlants(g_floorGrid, tank, [load](const char* name, GLuint* texture) {
+            if (load) load(name, texture);
+            else glGenTextures(1, texture);
+        });
+        layout.LayOutDecorations(tank);
+        layout.PlacePickingStrips(tank);
+        layout.PlaceBubbleEmitter(g_floorGrid, tank);
         m_bubbles.Init(200);
         m_bubbles.SetHidden(false);
-    }
-    void SizeFishArrays() override {}
-    void BuildStripListX() override {}
-    void BuildStripListY() override {}
-    void InitPlayerFish(float, float, float) override {}
-    GLuint PlantTexture(int index) const override { return m_texPlant ? m_texPlant[index] : 0; }
-    void LoadPicture(const char* name, GLuint* texture) override
-    {
-        if (m_loadPicture) m_loadPicture(name, texture);
-        else glGenTextures(1, texture);
+        layout.BuildSceneLists(tank, m_texPlant ? m_texPlant[2] : 0, nullptr, nullptr);
+        layout.BuildStillLists(tank);
     }
 
 private:

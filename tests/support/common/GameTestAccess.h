@@ -7,5 +7,5 @@ struct GameTestAccess {
     static void SetScore(CAquariumGame& game, int score) { game.m_nScore = score; }
     static void SetLevel(CAquariumGame& game, int level) { game.m_nLevel = level; }
     static void SetLives(CAquariumGame& game, int lives) { game.m_nLives = lives; }
-    static CFishSockeyeSalmon& Player(CAquariumGame& game) { return game.m_playerFish.m_fish; }
+    static CFishSockeyeSalmon& Player(CAquariumGame& game) { return *game.m_playerFish.m_fish; }
 };

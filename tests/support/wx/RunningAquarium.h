@@ -14,7 +14,7 @@ inline CMainFrame* StartAquariumWithoutHunters()
 {
     auto* frame = new CMainFrame();
     if (!frame->CreateView()) return nullptr;
-    IKindCounts& fish = frame->View().m_game.FishCounts();
+    IKindCounts& fish = frame->View().FishCounts();
     int counts[kFishKinds];
     for (int k = 0; k < kFishKinds; ++k) counts[k] = fish.Count(k);
     counts[8] = counts[10] = 0;
