@@ -342,7 +342,7 @@ TEST_F(AquariumWindow, PlantsCommandSwitchesAKindOn)
     script.steps = {
         ClickCellOnceShown("Pelagora - Plants Settings", dlg, kKind),
         {[&] { return dlg->Grid().Selected() == kKind; }, [&] { wxUIActionSimulator().Char('a'); }},
-        {[&] { return g_settings.plantCounts[kKind] == 1; }, [&] { frames = Canvas().FramesPresented(); }},
+        {[&] { return View().Settings().plantCounts[kKind] == 1; }, [&] { frames = Canvas().FramesPresented(); }},
         {[&] { return Canvas().FramesPresented() >= frames + 5; },
          [&] {
              SaveShot("plants-dialog.png");
@@ -356,5 +356,5 @@ TEST_F(AquariumWindow, PlantsCommandSwitchesAKindOn)
     script.timer.Stop();
     ForgetPrivateProfiles();
     EXPECT_EQ(GetPrivateProfileInt("Plants Number", "Plants5", -1, SettingsFilePath()), 1);
-    EXPECT_EQ(g_settings.plantCounts[kKind], 1);
+    EXPECT_EQ(View().Settings().plantCounts[kKind], 1);
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/LiveSettingsTestAccess.h"
 #include "common/IniSection.h"
 #include "common/TestEnvironment.h"
 #include "dialogs/AquariumSettingsForm.h"
@@ -39,8 +40,8 @@ protected:
     std::vector<std::string> Lines() { return SectionLines(ReadFile(SettingsFilePath()), kSection); }
 
     uint32_t m_level = 0;
-    AquariumSettings m_record{};
-    CLiveSettings m_live{m_record};
+    CLiveSettings m_live;
+    AquariumSettings& m_record = LiveSettingsTestAccess::Record(m_live);
     CAquariumSettingsForm m_form{m_live};
 };
 

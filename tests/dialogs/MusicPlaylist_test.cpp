@@ -423,8 +423,7 @@ TEST_F(MusicPlaylistTest, AFileAtTheReadLimitSurvivesAStartAndASave)
     std::ofstream(ini, std::ios::binary) << text;
     ForgetPrivateProfiles();
 
-    AquariumSettings record{};
-    CLiveSettings(record).WriteDefaults();
+    CLiveSettings().WriteDefaults();
     {
         CMusicPlaylist list(m_player, ini);
         list.Init(1000);

@@ -221,7 +221,6 @@ TEST_F(AquariumViewGl, EffectSoundPlaysOnceShortlyAfterStart)
     ASSERT_TRUE(view.OnCreate(&host));
     // No prey to catch, whatever ran before in this process: a catch plays
     // the sound too.
-    const AquariumSettings saved = g_settings;
     for (int k = 0; k < 24; ++k) ViewTestAccess::Game(view).SetSpeciesCount(k, 0);
     view.OnTimer(1);
     view.OnTimer(1);
@@ -230,7 +229,6 @@ TEST_F(AquariumViewGl, EffectSoundPlaysOnceShortlyAfterStart)
     view.OnTimer(1);
     EXPECT_EQ(events, (std::vector<std::string>{"stop", "stop", "play"}));
     view.OnDestroy();
-    g_settings = saved;
     CEffectSoundPlayer::ClearSeam();
     g_ownMusicOn = 1;
 }
