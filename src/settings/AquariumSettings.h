@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "settings/ColourCyclePhases.h"
 #include "settings/KindCounts.h"
 
 // A Windows colour value: 0x00BBGGRR, red in the low byte.
@@ -67,6 +68,9 @@ public:
     // The 17 plant kinds' counts, each held to 0..50.
     IKindCounts& PlantCounts() { return m_plants; }
     const IKindCounts& PlantCounts() const { return m_plants; }
+    // The cycle phases the settings file keeps, which the scene and the
+    // aquarium dialog share.
+    KeptCyclePhases& KeptPhases() { return m_keptPhases; }
 
     // Writes the defaults of "Aquarium Settings" and fills the record with
     // them, then draws a default count for each of the species slots 0..23
@@ -90,4 +94,5 @@ private:
 
     AquariumSettings m_record{};
     CPlantCounts m_plants{m_record};
+    KeptCyclePhases m_keptPhases;
 };

@@ -257,6 +257,7 @@ bool CAquariumView::ConnectScene()
     src.floor = &m_floor;
     src.layout = m_layout.get();
     src.plants = m_layoutPlants.get();
+    src.keptPhases = &m_settings.KeptPhases();
     return true;
 }
 

@@ -88,6 +88,7 @@ protected:
         s.floor = &m_floor;
         s.layout = &m_layout;
         s.plants = &m_plants;
+        s.keptPhases = &m_keptPhases;
     }
     SceneFrame Frame() const { return {m_ownOn, m_ownTexture}; }
     // The scene's passes in the aquarium's order, with the fish pass and the
@@ -131,6 +132,7 @@ protected:
     CTankFloor m_floor;
     RecordingPlants m_plants;
     AquariumSettings m_settings{};
+    KeptCyclePhases m_keptPhases;
     CSceneDrawing m_scene{m_settings};
     std::vector<std::string> m_steps;
     bool m_ownOn = false;
@@ -171,19 +173,19 @@ TEST_F(SceneDrawingGlTest, AutomaticBackdropCoversTheFixedOneAndMoves)
     m_settings.backAutoGradient = 1;
     LookAtBackdrop();
     m_scene.DrawBackdrop();
-    EXPECT_FLOAT_EQ(g_backCyclePhase, 0.1f);
+    EXPECT_FLOAT_EQ(m_keptPhases.back, 0.1f);
     // Phase 0.1: bottom (1, 0, 1), top (0, 1, 0).
     ExpectRgb(m_ctx.Pixel(32, 0), 253, 4, 253, 3);
     ExpectRgb(m_ctx.Pixel(32, 63), 2, 253, 2, 3);
     for (int i = 0; i < 299; ++i) m_scene.DrawBackdrop();
-    EXPECT_NEAR(g_backCyclePhase, 30.0f, 0.01f);
+    EXPECT_NEAR(m_keptPhases.back, 30.0f, 0.01f);
     // Phase 30: bottom (cos 1, sin 1.2, cos 1.76 clamped to 0).
     const uint32_t moved = m_ctx.Pixel(32, 0);
     ExpectRgb(moved, 138, 236, 0, 4);
     m_settings.lockBack = 1;
     for (int i = 0; i < 10; ++i) m_scene.DrawBackdrop();
     EXPECT_NEAR(m_scene.BackPhase(), 30.0f, 0.01f);
-    EXPECT_NEAR(g_backCyclePhase, 30.0f, 0.01f);
+    EXPECT_NEAR(m_keptPhases.back, 30.0f, 0.01f);
     EXPECT_EQ(m_ctx.Pixel(32, 0), moved);
 }
 
@@ -208,7 +210,7 @@ TEST_F(SceneDrawingGlTest, CyclePhasesResetAtTheirLimits)
             m_settings.lockForeRot = c.start;
             scene.DrawTint();
             EXPECT_FLOAT_EQ(scene.FrontPhase(), c.afterOne) << c.start;
-            EXPECT_FLOAT_EQ(g_frontCyclePhase, c.afterOne);
+            EXPECT_FLOAT_EQ(m_keptPhases.front, c.afterOne);
             scene.DrawTint();
             EXPECT_NEAR(scene.FrontPhase(), c.afterTwo, 1e-3) << c.start;
         } else {
@@ -217,7 +219,7 @@ TEST_F(SceneDrawingGlTest, CyclePhasesResetAtTheirLimits)
             LookAtBackdrop();
             scene.DrawBackdrop();
             EXPECT_FLOAT_EQ(scene.BackPhase(), c.afterOne) << c.start;
-            EXPECT_FLOAT_EQ(g_backCyclePhase, c.afterOne);
+            EXPECT_FLOAT_EQ(m_keptPhases.back, c.afterOne);
             scene.DrawBackdrop();
             EXPECT_NEAR(scene.BackPhase(), c.afterTwo, 1e-3) << c.start;
         }

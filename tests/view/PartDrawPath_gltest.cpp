@@ -44,7 +44,6 @@ namespace {
 // sway, the floor ...), so both paths start from one saved copy.
 struct FrameGlobals {
     std::vector<ScenePoint> floorGrid = std::vector<ScenePoint>(kFloorGridSide * kFloorGridSide);  // 12 MB: not on the stack
-    float frontPhase = g_frontCyclePhase, backPhase = g_backCyclePhase;
     uint8_t ownMusic = g_ownMusicOn;
     int mouthCalls = CFishBlueTang::s_nMouthCalls;
     // The plants' class-wide sway.
@@ -62,8 +61,6 @@ struct FrameGlobals {
     void Restore() const
     {
         std::memcpy(g_floorGrid, floorGrid.data(), sizeof g_floorGrid);
-        g_frontCyclePhase = frontPhase;
-        g_backCyclePhase = backPhase;
         g_ownMusicOn = ownMusic;
         CFishBlueTang::s_nMouthCalls = mouthCalls;
         CPlantAjisai::s_bBendUp = ajisaiBendUp;
