@@ -522,7 +522,7 @@ void CAquariumView::SetCameraAndClear()
 SceneFrame CAquariumView::CurrentSceneFrame() const
 {
     SceneFrame frame;
-    frame.ownBackgrounds = g_ownBackgroundsOn != 0;
+    frame.ownBackgrounds = m_pBackgroundDlg && m_pBackgroundDlg->OwnBackgroundsOn();
     frame.ownBackgroundTexture = m_pBackgroundDlg ? m_pBackgroundDlg->CurrentTexture() : nullptr;
     return frame;
 }

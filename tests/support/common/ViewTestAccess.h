@@ -38,6 +38,7 @@ struct ViewTestAccess {
 
     static const int* WindowSize(const CAquariumView& view) { return view.m_windowSize; }
     static const int* ShadowTexSize(const CAquariumView& view) { return view.m_shadowTexSize; }
+    static SceneFrame CurrentSceneFrame(const CAquariumView& view) { return view.CurrentSceneFrame(); }
     static int MaxTextureSize(const CAquariumView& view) { return view.m_maxTextureSize; }
     static GLuint FontListBase(const CAquariumView& view) { return view.m_font.ListBase(); }
     static uint8_t EffectSoundStopped(const CAquariumView& view) { return view.m_effectSoundStopped; }
