@@ -33,8 +33,7 @@ void BM_StartWithPlaylist(benchmark::State& state)
         WriteListFile(ini, rows);
         ForgetPrivateProfiles();  // a new process knows nothing of the file
         state.ResumeTiming();
-        AquariumSettings record{};
-        CLiveSettings(record).WriteDefaults();
+        CLiveSettings().WriteDefaults();
         FakeMusicPlayer player;
         CMusicPlaylist list(player, ini);
         list.Init(1000);

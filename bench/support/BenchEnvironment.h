@@ -29,7 +29,6 @@ public:
         std::error_code ec;
         std::filesystem::create_directories(m_root + "/run", ec);
         CRuntimeRand::Reset();
-        g_settings = AquariumSettings{};
         PlatformSeams& s = GetPlatformSeams();
         s.messageBox = [](const std::string& text, const std::string&, long) {
             std::fprintf(stderr, "message box: %s\n", text.c_str());

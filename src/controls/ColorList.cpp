@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-int g_playingTrackRow = -1;
-
 const wxColour CColorList::kTextColour(0, 0, 0);
 const wxColour CColorList::kRowColour(196, 184, 130);
 const wxColour CColorList::kPlayingColour(200, 200, 200);
@@ -24,10 +22,10 @@ bool CColorList::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, con
     return true;
 }
 
-void CColorList::ItemColours(long item, wxColour* text, wxColour* back)
+void CColorList::ItemColours(long item, int playing, wxColour* text, wxColour* back)
 {
     *text = kTextColour;
-    *back = item == g_playingTrackRow ? kPlayingColour : kRowColour;
+    *back = item == playing ? kPlayingColour : kRowColour;
 }
 
 void CColorList::OnRowsPaint(wxPaintEvent& event)
@@ -43,7 +41,7 @@ void CColorList::OnRowsPaint(wxPaintEvent& event)
         row.SetPosition(m_rows->ScreenToClient(ClientToScreen(row.GetPosition())));
         if (!row.Intersects(exposed)) continue;
         wxColour text, back;
-        ItemColours(item, &text, &back);
+        ItemColours(item, m_nPlayingRow, &text, &back);
         // Setting a colour repaints the row; only a change is set, so the
         // repaint it asks for finds nothing more to change.
         if (GetItemTextColour(item) != text) SetItemTextColour(item, text);

@@ -5,7 +5,6 @@
 #include <variant>
 
 #include "settings/AquariumSettingsTable.h"
-#include "settings/ColourCyclePhases.h"
 #include "settings/WaveOutVolume.h"
 
 namespace {
@@ -13,8 +12,8 @@ namespace {
 using F = CAquariumSettingsForm;
 using S = AquariumSettings;
 // Where the dialog holds each tank value: a member, or for the phases the
-// scene's colour cycle. "FRONT MANJIANBIAN" has no control: saved as 0.
-using FormField = std::variant<uint8_t F::*, COLORREF F::*, int F::*, float*>;
+// live settings' kept phases. "FRONT MANJIANBIAN" has no control: saved as 0.
+using FormField = std::variant<uint8_t F::*, COLORREF F::*, int F::*, float KeptCyclePhases::*>;
 struct FormBinding {
     SettingField setting;
     FormField form;
@@ -30,7 +29,7 @@ const FormBinding kBindings[] = {
     {&S::frontColor2, &F::m_crFrontColor2},
     {&S::frontAutoGradient, &F::m_bFrontAutoGradient},
     {&S::lockFore, &F::m_bLockFore},
-    {&S::lockForeRot, &g_frontCyclePhase},
+    {&S::lockForeRot, &KeptCyclePhases::front},
     {&S::backFixed, &F::m_bBackFixed},
     {&S::backColor, &F::m_crBackColor},
     {&S::backGradient, &F::m_bBackGradient},
@@ -38,7 +37,7 @@ const FormBinding kBindings[] = {
     {&S::backColor2, &F::m_crBackColor2},
     {&S::backAutoGradient, &F::m_bBackAutoGradient},
     {&S::lockBack, &F::m_bLockBack},
-    {&S::lockBackRot, &g_backCyclePhase},
+    {&S::lockBackRot, &KeptCyclePhases::back},
     {&S::volume, &F::m_nVolume},
     {&S::bubbleNum, &F::m_nBubbleNum},
     {&S::background, &F::m_nBackground},
@@ -60,8 +59,8 @@ void CAquariumSettingsForm::LoadSettings()
     for (const FormBinding& b : kBindings) {
         std::visit(
             [&](auto setting, auto form) {
-                if constexpr (std::is_same_v<decltype(form), float*>)
-                    Convert(*form, read.*setting);
+                if constexpr (std::is_same_v<decltype(form), float KeptCyclePhases::*>)
+                    Convert(m_live.KeptPhases().*form, read.*setting);
                 else
                     Convert(this->*form, read.*setting);
             },
@@ -75,8 +74,8 @@ AquariumSettings CAquariumSettingsForm::Held(bool withPhases) const
     for (const FormBinding& b : kBindings) {
         std::visit(
             [&](auto setting, auto form) {
-                if constexpr (std::is_same_v<decltype(form), float*>) {
-                    if (withPhases) Convert(r.*setting, *form);
+                if constexpr (std::is_same_v<decltype(form), float KeptCyclePhases::*>) {
+                    if (withPhases) Convert(r.*setting, m_live.KeptPhases().*form);
                 } else {
                     Convert(r.*setting, this->*form);
                 }

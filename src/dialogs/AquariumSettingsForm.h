@@ -19,8 +19,8 @@ public:
         int volume, bubbleNum, fogDensity, lightIntensity;
     };
 
-    // Reads the 24 keys, and the two cycle phases into g_frontCyclePhase and
-    // g_backCyclePhase. Missing keys read as 0; slider values and the
+    // Reads the 24 keys, and the two cycle phases into the live settings'
+    // kept phases. Missing keys read as 0; slider values and the
     // background are pulled into their ranges.
     void LoadSettings();
     // Writes the 24 keys and applies the record; returns the record applied.

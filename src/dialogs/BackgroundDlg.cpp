@@ -17,8 +17,6 @@
 #include "res/UiArt.h"
 #include "res/UserPicture.h"
 
-uint8_t g_ownBackgroundsOn = 0;
-
 namespace {
 
 const char* const kSection = "Custom Images";
@@ -306,7 +304,7 @@ void CBackgroundDlg::ShowStates()
 
 void CBackgroundDlg::OnTimer()
 {
-    g_ownBackgroundsOn = m_chkOwnImages.GetCheck() ? 1 : 0;
+    m_bOwnBackgroundsOn = m_chkOwnImages.GetCheck() != 0;
     const std::string interval = m_edInterval->GetValue().utf8_string();
     if (m_images.Tick(CBackgroundImageList::IntervalFromText(interval))) ShowStates();
 }

@@ -16,10 +16,6 @@
 #include "dialogs/BackgroundTextures.h"
 #include "settings/PathListSection.h"
 
-// 1 while the switch "Use your own image" is on; set on every tick of the
-// background dialog's timer and read by the scene every frame.
-extern uint8_t g_ownBackgroundsOn;
-
 // The modeless dialog of the user's own background pictures: up to ten picture
 // files, shown behind the tank in turn by Repeat One, Repeat All or Random
 // while "Use your own image" is on. Made hidden with the view and never closed
@@ -50,6 +46,9 @@ public:
 
     // The texture of the picture on show: 0 for none.
     const unsigned int* CurrentTexture() const { return m_images.CurrentTexturePtr(); }
+    // Whether "Use your own image" is on, as the last tick of the timer saw
+    // it; the scene reads it every frame.
+    bool OwnBackgroundsOn() const { return m_bOwnBackgroundsOn; }
 
     // Lists the picture at once, marked as loading, and has it loaded; a
     // picture that cannot be loaded is refused with a message when that is
@@ -112,4 +111,5 @@ private:
     bool m_bSaving = false;
     bool m_bReadingSettings = false;
     unsigned int m_nLastTicket = 0;
+    bool m_bOwnBackgroundsOn = false;
 };

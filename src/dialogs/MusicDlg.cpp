@@ -197,10 +197,11 @@ void CMusicDlg::Sync()
          i = m_list.GetNextItem(i, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED))
         if (i != selected) m_list.SetItemState(i, 0, wxLIST_STATE_SELECTED);
     // The row that lost the playing mark and the one that took it.
-    if (g_playingTrackRow != m_nShownMark) {
-        for (int row : {m_nShownMark, g_playingTrackRow})
+    const int shown = m_list.PlayingRow(), playing = m_playlist->PlayingRow();
+    if (playing != shown) {
+        m_list.SetPlayingRow(playing);
+        for (int row : {shown, playing})
             if (row >= 0 && row < count) m_list.RefreshItem(row);
-        m_nShownMark = g_playingTrackRow;
     }
     const bool free = m_playlist->ListButtonsEnabled();
     for (CHoverButton* b : {&m_btnAdd, &m_btnRemove, &m_btnRemoveAll, &m_btnPlay})

@@ -68,6 +68,5 @@ private:
     CHoverButton m_btnAdd, m_btnRemove, m_btnRemoveAll, m_btnPlay, m_btnStop;
     CColorList m_list;
     CDrawSlider m_sliderVolume;
-    int m_nShownMark = -1;
     wxTimer m_timer;
 };

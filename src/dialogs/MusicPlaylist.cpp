@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <utility>
 
-#include "controls/ColorList.h"
 #include "platform/PlatformSeams.h"
 #include "platform/PrivateProfile.h"
 #include "platform/RuntimeRand.h"
@@ -131,7 +130,7 @@ void CMusicPlaylist::OnStop()
 
 void CMusicPlaylist::MarkPlayingRow()
 {
-    g_playingTrackRow = m_nCurrentTrack;
+    m_nPlayingRow = m_nCurrentTrack;
 }
 
 void CMusicPlaylist::OnRemove()

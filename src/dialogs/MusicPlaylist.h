@@ -62,6 +62,9 @@ public:
     bool IsPlaylistEmpty() const { return m_rows.empty(); }
     int GetSelectedRow() const { return m_nSelectedRow; }
     int CurrentTrack() const { return m_nCurrentTrack; }
+    // The row the list marks as playing: the current track as the last start
+    // or stop left it (-1: none).
+    int PlayingRow() const { return m_nPlayingRow; }
     int PlayState() const { return m_nPlayState; }
     int GetMode() const { return m_nMode; }
     bool OwnMusic() const { return m_bOwnMusic != 0; }
@@ -88,6 +91,7 @@ private:
     int m_nVolume = 1000;
     int m_nPlayState = NeverPlayed;
     int m_nCurrentTrack = -1;
+    int m_nPlayingRow = -1;
     int m_nMode = RepeatOne;
     int m_nSelectedRow = -1;
     uint8_t m_bOwnMusic = 0;

@@ -146,7 +146,7 @@ void CSceneDrawing::DrawTint()
         if (!m_settings.lockFore) {
             m_fFrontPhase = static_cast<float>(m_fFrontPhase + 0.1);
             if (m_fFrontPhase > 10000) m_fFrontPhase = 0.0f;
-            g_frontCyclePhase = m_fFrontPhase;
+            if (m_src.keptPhases) m_src.keptPhases->front = m_fFrontPhase;
         }
     }
 }
@@ -203,7 +203,7 @@ void CSceneDrawing::DrawBackdrop()
         if (!m_settings.lockBack) {
             m_fBackPhase = static_cast<float>(m_fBackPhase + 0.1);
             if (m_fBackPhase >= 10000) m_fBackPhase = 0.0f;
-            g_backCyclePhase = m_fBackPhase;
+            if (m_src.keptPhases) m_src.keptPhases->back = m_fBackPhase;
         }
         const float q = m_fBackPhase;
         const float bottom[3] = {static_cast<float>(std::cos(q / 30)), static_cast<float>(std::sin(q / 25)),

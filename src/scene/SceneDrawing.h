@@ -46,6 +46,9 @@ struct SceneSources {
     const CSceneLayout* layout = nullptr;
     // The plants' live draws (CLayoutPlants over the same layout).
     IScenePlants* plants = nullptr;
+    // Brought up to the running phases as the cycles advance (the live
+    // settings'); none: kept nowhere.
+    KeptCyclePhases* keptPhases = nullptr;
 };
 
 // What a frame of the scene is drawn with besides the settings: whether the
@@ -90,6 +93,7 @@ public:
     const float* ShadowTextureMatrix() const { return m_shadowTextureMatrix; }
 
 
+    // The cycles' running phases.
     float FrontPhase() const { return m_fFrontPhase; }
     float BackPhase() const { return m_fBackPhase; }
 

@@ -10,8 +10,6 @@
 #include "platform/TempFolder.h"
 #include "settings/AquariumSettingsTable.h"
 
-AquariumSettings g_settings{};
-
 namespace {
 
 constexpr int kMaxCount = 50;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "settings/ColourCyclePhases.h"
 #include "settings/KindCounts.h"
 
 // A Windows colour value: 0x00BBGGRR, red in the low byte.
@@ -41,10 +42,6 @@ struct AquariumSettings {
     int lightIntensity;
 };
 
-// Still read directly by the scene and the view's bubble, fog and volume
-// code; everything else reaches the record through CLiveSettings.
-extern AquariumSettings g_settings;
-
 // Pulls the tank values into the ranges of the aquarium dialog's sliders, as
 // the settings table gives them: volume 0..65535, bubbles 0..200, background
 // 0..3, fog 0..100, light 1..100.
@@ -56,10 +53,10 @@ std::string SettingsFilePath();
 std::string SettingsFilePathQuietly();
 
 // The owner of the live settings record: readers get it by const reference,
-// and it changes only through here.
+// and it changes only through here. It starts zeroed; the start-up fills it.
 class CLiveSettings {
 public:
-    explicit CLiveSettings(AquariumSettings& record) : m_record(record) {}
+    CLiveSettings() = default;
     CLiveSettings(const CLiveSettings&) = delete;
     CLiveSettings& operator=(const CLiveSettings&) = delete;
 
@@ -71,6 +68,9 @@ public:
     // The 17 plant kinds' counts, each held to 0..50.
     IKindCounts& PlantCounts() { return m_plants; }
     const IKindCounts& PlantCounts() const { return m_plants; }
+    // The cycle phases the settings file keeps, which the scene and the
+    // aquarium dialog share.
+    KeptCyclePhases& KeptPhases() { return m_keptPhases; }
 
     // Writes the defaults of "Aquarium Settings" and fills the record with
     // them, then draws a default count for each of the species slots 0..23
@@ -79,6 +79,9 @@ public:
     std::array<int, 24> WriteDefaults();
 
 private:
+    // Tests set the record as they need it.
+    friend struct LiveSettingsTestAccess;
+
     class CPlantCounts : public IKindCounts {
     public:
         explicit CPlantCounts(AquariumSettings& record) : m_record(record) {}
@@ -89,6 +92,7 @@ private:
         AquariumSettings& m_record;
     };
 
-    AquariumSettings& m_record;
+    AquariumSettings m_record{};
     CPlantCounts m_plants{m_record};
+    KeptCyclePhases m_keptPhases;
 };

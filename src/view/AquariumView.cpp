@@ -257,6 +257,7 @@ bool CAquariumView::ConnectScene()
     src.floor = &m_floor;
     src.layout = m_layout.get();
     src.plants = m_layoutPlants.get();
+    src.keptPhases = &m_settings.KeptPhases();
     return true;
 }
 
@@ -521,7 +522,7 @@ void CAquariumView::SetCameraAndClear()
 SceneFrame CAquariumView::CurrentSceneFrame() const
 {
     SceneFrame frame;
-    frame.ownBackgrounds = g_ownBackgroundsOn != 0;
+    frame.ownBackgrounds = m_pBackgroundDlg && m_pBackgroundDlg->OwnBackgroundsOn();
     frame.ownBackgroundTexture = m_pBackgroundDlg ? m_pBackgroundDlg->CurrentTexture() : nullptr;
     return frame;
 }

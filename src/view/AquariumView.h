@@ -145,7 +145,7 @@ private:
     friend struct ViewTestAccess;
 
     // The live settings, which the scene and the dialogs are handed.
-    CLiveSettings m_settings{g_settings};
+    CLiveSettings m_settings;
     // The plants and decorations: made by the start-up's first step, as their
     // constructors draw.
     std::unique_ptr<CSceneLayout> m_layout;

@@ -12,6 +12,7 @@
 #include "common/TestEnvironment.h"
 #include "app/MainFrame.h"
 #include "controls/HoverButton.h"
+#include "dialogs/BackgroundDlg.h"
 #include "dialogs/FishSettingsDlg.h"
 #include "dialogs/PlantsSettingsDlg.h"
 #include "dialogs/StatusStripDlg.h"
@@ -128,6 +129,21 @@ TEST_F(AquariumWindow, RightClickOpensTheToolBarAtTheCursor)
     ASSERT_TRUE(CGuiDriver::RunUntil([&] { return !ViewTestAccess::ToolPopup(View()).IsOpen(); }));
     EXPECT_EQ(ViewTestAccess::ToolPopup(View()).m_nTool, 1036);
     ASSERT_TRUE(CGuiDriver::RunUntil([&] { return ViewTestAccess::ToolMode(View()) == 1036; }));
+}
+
+// The background dialog's "Use your own image" reaches the scene's frames.
+TEST_F(AquariumWindow, OwnPicturesSwitchReachesTheScene)
+{
+    CBackgroundDlg* dlg = View().BackgroundDlg();
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_FALSE(ViewTestAccess::CurrentSceneFrame(View()).ownBackgrounds);
+    dlg->Show();
+    ASSERT_TRUE(CGuiDriver::WaitShown(dlg));
+    CGuiDriver::Click(&dlg->m_chkOwnImages);
+    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return ViewTestAccess::CurrentSceneFrame(View()).ownBackgrounds; }));
+    CGuiDriver::Click(&dlg->m_chkOwnImages);
+    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return !ViewTestAccess::CurrentSceneFrame(View()).ownBackgrounds; }));
+    dlg->Hide();
 }
 
 TEST_F(AquariumWindow, KeysReachTheViewWhileTheStatusStripHasTheFocus)
@@ -342,7 +358,7 @@ TEST_F(AquariumWindow, PlantsCommandSwitchesAKindOn)
     script.steps = {
         ClickCellOnceShown("Pelagora - Plants Settings", dlg, kKind),
         {[&] { return dlg->Grid().Selected() == kKind; }, [&] { wxUIActionSimulator().Char('a'); }},
-        {[&] { return g_settings.plantCounts[kKind] == 1; }, [&] { frames = Canvas().FramesPresented(); }},
+        {[&] { return View().Settings().plantCounts[kKind] == 1; }, [&] { frames = Canvas().FramesPresented(); }},
         {[&] { return Canvas().FramesPresented() >= frames + 5; },
          [&] {
              SaveShot("plants-dialog.png");
@@ -356,5 +372,5 @@ TEST_F(AquariumWindow, PlantsCommandSwitchesAKindOn)
     script.timer.Stop();
     ForgetPrivateProfiles();
     EXPECT_EQ(GetPrivateProfileInt("Plants Number", "Plants5", -1, SettingsFilePath()), 1);
-    EXPECT_EQ(g_settings.plantCounts[kKind], 1);
+    EXPECT_EQ(View().Settings().plantCounts[kKind], 1);
 }

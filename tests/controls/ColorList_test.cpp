@@ -14,15 +14,13 @@ TEST(ColorList, RowColoursFollowThePlayingRow)
         int greyRow;  // -1: none
     } cases[] = {{-1, -1}, {0, 0}, {2, 2}, {4, -1}, {99, -1}, {-5, -1}};
     for (const Case& c : cases) {
-        g_playingTrackRow = c.playing;
         for (long row = 0; row < 4; ++row) {
             wxColour text, back;
-            CColorList::ItemColours(row, &text, &back);
+            CColorList::ItemColours(row, c.playing, &text, &back);
             EXPECT_EQ(text, black) << "playing " << c.playing << ", row " << row;
             EXPECT_EQ(back, row == c.greyRow ? grey : sand) << "playing " << c.playing << ", row " << row;
         }
     }
-    g_playingTrackRow = -1;
 }
 
 }  // namespace

@@ -103,17 +103,12 @@ protected:
     void SetUp() override
     {
         GuiTest::SetUp();
-        g_playingTrackRow = 1;
         m_dlg = new ControlsDialog();
+        m_dlg->m_list->SetPlayingRow(1);
         m_dlg->Show();
         ASSERT_TRUE(CGuiDriver::WaitShown(m_dlg));
         m_dlg->Raise();
         CGuiDriver::Settle();
-    }
-    void TearDown() override
-    {
-        g_playingTrackRow = -1;
-        GuiTest::TearDown();
     }
     static wxPoint Screen(wxWindow* w, const wxPoint& client) { return w->ClientToScreen(client); }
     static wxPoint ThumbCentre(CDrawSlider* s)
@@ -387,7 +382,7 @@ TEST_F(ControlsWindow, ListRowsTakeTheirBands)
     EXPECT_EQ(list->GetItemTextColour(2), wxColour(0, 0, 0));
 
     // A new playing row shows once the row is painted again.
-    g_playingTrackRow = 2;
+    m_dlg->m_list->SetPlayingRow(2);
     list->RefreshItem(2);
     CGuiDriver::RunUntil([&] { return rowColour(2).r == 200; });
     EXPECT_EQ(rowColour(2).r, 200);

@@ -17,16 +17,10 @@ protected:
     {
         TestEnvironment::SetUp();
         ASSERT_TRUE(m_ctx.Ok());
-        m_saved = g_settings;
         // As the program starts: the defaults, then the dialog opens over them.
         m_live.WriteDefaults();
         m_form.LoadSettings();
         m_form.SaveSettings();
-    }
-    void TearDown() override
-    {
-        g_settings = m_saved;
-        TestEnvironment::TearDown();
     }
     // One frame's backdrop, looked at straight on so that it fills the picture.
     void DrawFrame()
@@ -37,11 +31,10 @@ protected:
     }
 
     COffscreenContext m_ctx{64, 64};
-    AquariumSettings m_saved{};
-    // The scene draws from g_settings.
-    CLiveSettings m_live{g_settings};
+    // The scene draws from the live record.
+    CLiveSettings m_live;
     CAquariumSettingsForm m_form{m_live};
-    CSceneDrawing m_scene{g_settings};
+    CSceneDrawing m_scene{m_live.Record()};
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "common/LiveSettingsTestAccess.h"
 #include "common/TestEnvironment.h"
 #include "dialogs/AboutDlg.h"
 #include "dialogs/AquariumSettingsDlg.h"
@@ -89,8 +90,8 @@ protected:
     static std::string Key(const char* key) { return GetPrivateProfileString("Aquarium Settings", key, "?", SettingsFilePath()); }
 
     uint32_t m_level = 0;
-    AquariumSettings m_record{};
-    CLiveSettings m_live{m_record};
+    CLiveSettings m_live;
+    AquariumSettings& m_record = LiveSettingsTestAccess::Record(m_live);
 };
 
 }  // namespace

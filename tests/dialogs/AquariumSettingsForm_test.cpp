@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "common/LiveSettingsTestAccess.h"
 #include "common/IniSection.h"
 #include "common/TestEnvironment.h"
 #include "dialogs/AquariumSettingsForm.h"
 #include "platform/PrivateProfile.h"
 #include "settings/AquariumSettings.h"
-#include "settings/ColourCyclePhases.h"
 #include "settings/WaveOutVolume.h"
 
 namespace {
@@ -22,12 +22,10 @@ protected:
     void SetUp() override
     {
         TestEnvironment::SetUp();
-        g_frontCyclePhase = g_backCyclePhase = 0.0f;
         m_level = CWaveOutVolume::Get();
     }
     void TearDown() override
     {
-        g_frontCyclePhase = g_backCyclePhase = 0.0f;
         CWaveOutVolume::Set(m_level);
         TestEnvironment::TearDown();
     }
@@ -39,8 +37,8 @@ protected:
     std::vector<std::string> Lines() { return SectionLines(ReadFile(SettingsFilePath()), kSection); }
 
     uint32_t m_level = 0;
-    AquariumSettings m_record{};
-    CLiveSettings m_live{m_record};
+    CLiveSettings m_live;
+    AquariumSettings& m_record = LiveSettingsTestAccess::Record(m_live);
     CAquariumSettingsForm m_form{m_live};
 };
 
@@ -191,10 +189,10 @@ TEST_F(AquariumSettingsFormTest, LoadTakesTheCyclePhasesFromTheFile)
     for (const auto& r : rows) {
         Write("LOCKFORE ROT", r.front);
         Write("LOCKBACK ROT", r.back);
-        g_frontCyclePhase = g_backCyclePhase = 99.0f;
+        m_live.KeptPhases() = {99.0f, 99.0f};
         m_form.LoadSettings();
-        EXPECT_FLOAT_EQ(g_frontCyclePhase, r.frontPhase) << r.front;
-        EXPECT_FLOAT_EQ(g_backCyclePhase, r.backPhase) << r.back;
+        EXPECT_FLOAT_EQ(m_live.KeptPhases().front, r.frontPhase) << r.front;
+        EXPECT_FLOAT_EQ(m_live.KeptPhases().back, r.backPhase) << r.back;
     }
 }
 
@@ -246,8 +244,8 @@ TEST_F(AquariumSettingsFormTest, SaveWritesTheTwentyFourKeysInOrderWithTheirText
     f.m_nBackground = 3;
     f.m_nFogDensity = 100;
     f.m_nLightIntensity = 1;
-    g_frontCyclePhase = 123.4f;
-    g_backCyclePhase = 0.1f;
+    m_live.KeptPhases().front = 123.4f;
+    m_live.KeptPhases().back = 0.1f;
     Write("Other", "stays");
     f.SaveSettings();
     const std::vector<std::string> expected = {
@@ -265,14 +263,14 @@ TEST_F(AquariumSettingsFormTest, SaveWritesTheTwentyFourKeysInOrderWithTheirText
     back.LoadSettings();
     EXPECT_EQ(back.Record().frontColor2, 0xFFFFFFFFu);
     EXPECT_EQ(back.m_crFrontColor, 0x123456u);
-    EXPECT_FLOAT_EQ(g_frontCyclePhase, 123.4f);
+    EXPECT_FLOAT_EQ(m_live.KeptPhases().front, 123.4f);
 }
 
 TEST_F(AquariumSettingsFormTest, SaveAppliesTheRecordWithZeroPhasesAndKeepsCounts)
 {
     m_record.plantCounts[5] = 1;
     m_record.lockBackRot = 9.0f;
-    g_backCyclePhase = 55.0f;
+    m_live.KeptPhases().back = 55.0f;
     CAquariumSettingsForm& f = m_form;
     f.m_bShowTerra = 1;
     f.m_bFrontFixed = 1;
@@ -466,7 +464,7 @@ TEST_F(AquariumSettingsFormTest, EditedSectionsAreWrittenByteForByte)
         int volume, bubbles, background, fog, light;  // as applied
     } rows[] = {
         {"edited",
-         [](CAquariumSettingsForm& f) {
+         [this](CAquariumSettingsForm& f) {
              f.m_bShowWater = 2;
              f.m_bShowLight = 1;
              f.m_bShowTerra = 0;
@@ -488,8 +486,8 @@ TEST_F(AquariumSettingsFormTest, EditedSectionsAreWrittenByteForByte)
              f.m_nBackground = 4;
              f.m_nFogDensity = 101;
              f.m_nLightIntensity = 0;
-             g_frontCyclePhase = -0.5f;
-             g_backCyclePhase = 1e30f;
+             m_live.KeptPhases().front = -0.5f;
+             m_live.KeptPhases().back = 1e30f;
          },
          "[Aquarium Settings]\n"
          "Show Water=1\n"
@@ -517,13 +515,13 @@ TEST_F(AquariumSettingsFormTest, EditedSectionsAreWrittenByteForByte)
          "FOGNONGDU=101\n"
          "LIGHTQIANGDU=0\n", 65535, 0, 3, 100, 1},
         {"in range",
-         [](CAquariumSettingsForm& f) {
+         [this](CAquariumSettingsForm& f) {
              f.m_nVolume = 12345;
              f.m_nBubbleNum = 200;
              f.m_nBackground = 2;
              f.m_nFogDensity = 50;
              f.m_nLightIntensity = 100;
-             g_frontCyclePhase = 359.999f;
+             m_live.KeptPhases().front = 359.999f;
          },
          "[Aquarium Settings]\n"
          "Show Water=1\n"
@@ -618,7 +616,7 @@ TEST_F(AquariumSettingsFormTest, EditedSectionsAreWrittenByteForByte)
     for (const auto& r : rows) {
         ForgetPrivateProfiles();
         std::remove(SettingsFilePath().c_str());
-        g_frontCyclePhase = g_backCyclePhase = 0.0f;
+        m_live.KeptPhases() = {};
         CAquariumSettingsForm f{m_live};
         r.edit(f);
         f.SaveSettings();

@@ -71,7 +71,6 @@ protected:
         std::filesystem::create_directories(Root() + "/cache/pelagora");
         std::filesystem::create_directories(Root() + "/pics");
         ForgetPrivateProfiles();
-        g_ownBackgroundsOn = 0;
     }
     void TearDown() override
     {
@@ -246,7 +245,7 @@ TEST_F(BackgroundDlgTest, EveryChangeIsSavedAtOnceAndRemovedTexturesAreDeleted)
 
     // The switch on with an empty list: running with nothing to show.
     CGuiDriver::Click(&dlg.m_chkOwnImages);
-    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return g_ownBackgroundsOn == 1; }));
+    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return dlg.OwnBackgroundsOn(); }));
     EXPECT_TRUE(dlg.Images().IsRunning());
     EXPECT_EQ(*dlg.CurrentTexture(), 0u);
     EXPECT_EQ(Saved("OwnImage"), "1");

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/LiveSettingsTestAccess.h"
 #include "common/TestEnvironment.h"
 #include "dialogs/CountGrid.h"
 #include "dialogs/FishSettingsDlg.h"
@@ -88,8 +89,8 @@ protected:
     std::string m_path;
     NoEvents m_events;
     CAquariumGame m_game{&m_events};
-    AquariumSettings m_record{};
-    CLiveSettings m_live{m_record};
+    CLiveSettings m_live;
+    AquariumSettings& m_record = LiveSettingsTestAccess::Record(m_live);
 };
 
 // The middle of cell i.

@@ -18,7 +18,6 @@ protected:
     {
         TestEnvironment::SetUp();
         CGuiDriver::CloseAllTopLevels();
-        g_playingTrackRow = -1;
         m_ini = Root() + "/Pelagora.ini";
         std::ofstream(m_ini) << "[Custom Settings]\nCycMusic=1\nMusicSum=3\nMusicList0=/m/a.wav\nMusicList1=/m/b.ogg\n"
                                 "MusicList2=/m/c.mp3\n";
@@ -32,7 +31,6 @@ protected:
     {
         m_dlg->Destroy();
         CGuiDriver::CloseAllTopLevels();
-        g_playingTrackRow = -1;
         g_ownMusicOn = 1;
         TestEnvironment::TearDown();
     }

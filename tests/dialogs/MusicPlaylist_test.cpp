@@ -114,7 +114,7 @@ TEST_F(MusicPlaylistTest, EndOfTrackPlaysTheNextByMode)
         EXPECT_EQ(list.CurrentTrack(), c.next);
         EXPECT_EQ(player.playing, paths[c.next]);
         EXPECT_EQ(list.PlayState(), CMusicPlaylist::Playing);
-        EXPECT_EQ(g_playingTrackRow, c.next);
+        EXPECT_EQ(list.PlayingRow(), c.next);
         EXPECT_EQ(player.plays, 2);
     }
 }
@@ -132,7 +132,7 @@ TEST_F(MusicPlaylistTest, StopClearsTheTrackAndSelectionButLeavesTheSwitchOn)
     EXPECT_EQ(list.PlayState(), CMusicPlaylist::Stopped);
     EXPECT_EQ(list.CurrentTrack(), -1);
     EXPECT_EQ(list.GetSelectedRow(), -1);
-    EXPECT_EQ(g_playingTrackRow, -1);
+    EXPECT_EQ(list.PlayingRow(), -1);
     EXPECT_EQ(m_player.playing, "");
     EXPECT_TRUE(list.OwnMusic());
     EXPECT_TRUE(list.ListButtonsEnabled());
@@ -174,7 +174,7 @@ TEST_F(MusicPlaylistTest, AnUnplayableFileStopsAndIsMarked)
     list.OnTimer();
     EXPECT_EQ(list.PlayState(), CMusicPlaylist::Stopped);
     EXPECT_EQ(list.CurrentTrack(), -1);
-    EXPECT_EQ(g_playingTrackRow, -1);
+    EXPECT_EQ(list.PlayingRow(), -1);
     EXPECT_TRUE(list.Rows()[1].unplayable);
     EXPECT_FALSE(list.Rows()[0].unplayable);
     EXPECT_TRUE(list.OwnMusic());
@@ -201,7 +201,7 @@ TEST_F(MusicPlaylistTest, RemoveOpensWithoutPlayingAndRemoveAllEmpties)
     EXPECT_EQ(list.Rows()[1].path, "/m/c.mp3");
     EXPECT_EQ(list.CurrentTrack(), 0);
     EXPECT_EQ(m_player.playing, "");
-    EXPECT_EQ(g_playingTrackRow, -1);
+    EXPECT_EQ(list.PlayingRow(), -1);
     list.RemoveAllTracks();
     EXPECT_TRUE(list.IsPlaylistEmpty());
     list.OnPlay();
@@ -423,8 +423,7 @@ TEST_F(MusicPlaylistTest, AFileAtTheReadLimitSurvivesAStartAndASave)
     std::ofstream(ini, std::ios::binary) << text;
     ForgetPrivateProfiles();
 
-    AquariumSettings record{};
-    CLiveSettings(record).WriteDefaults();
+    CLiveSettings().WriteDefaults();
     {
         CMusicPlaylist list(m_player, ini);
         list.Init(1000);

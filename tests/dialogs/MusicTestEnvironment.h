@@ -22,7 +22,6 @@ protected:
 private:
     static void ResetMusicGlobals()
     {
-        g_playingTrackRow = -1;
         g_ownMusicOn = 1;
     }
 };

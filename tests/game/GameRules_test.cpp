@@ -5,6 +5,7 @@
 #include <memory>
 #include <typeinfo>
 
+#include "common/LiveSettingsTestAccess.h"
 #include "common/GameEventLog.h"
 #include "common/GameTestAccess.h"
 #include "common/RecordingFishEmitter.h"
@@ -71,8 +72,8 @@ protected:
     ScenePoint m_floorKept[kFloorRows];
     CGameEventLog m_events;
     CRecordingFishEmitter m_drawing;
-    AquariumSettings m_record{};
-    CLiveSettings m_live{m_record};
+    CLiveSettings m_live;
+    AquariumSettings& m_record = LiveSettingsTestAccess::Record(m_live);
     CAquariumGame m_game{&m_events};
 };
 

@@ -235,9 +235,8 @@ struct LaidOutTank {
     LaidOutTank()
     {
         CRuntimeRand::Reset();
-        std::memset(&g_settings, 0, sizeof g_settings);
-        g_settings.showTerra = 1;
-        g_settings.lightIntensity = 1;
+        settings.showTerra = 1;
+        settings.lightIntensity = 1;
         floor.Setup(100, 50, 1);
         for (int i = 0; i < 18; ++i) textures.texPlant[i] = 100 + static_cast<GLuint>(i);
         layout = std::make_unique<CSceneLayout>();
@@ -247,10 +246,9 @@ struct LaidOutTank {
         textures.Fill(s);
         s.layout = layout.get();
         s.plants = plants.get();
-        scene = std::make_unique<CSceneDrawing>(g_settings, s);
+        scene = std::make_unique<CSceneDrawing>(settings, s);
     }
-    ~LaidOutTank() { std::memset(&g_settings, 0, sizeof g_settings); }
-
+    AquariumSettings settings{};
     SceneTestTank textures;
     CTankFloor floor;
     CBubbleEmitter bubbles;
@@ -269,8 +267,8 @@ TEST_F(RecorderTest, SceneryKindsCallTheClumpListsOnTheSecondUnit)
 {
     LaidOutTank tank;
     const GLuint* lists = tank.layout->m_sceneLists;
-    g_settings.plantCounts[14] = g_settings.plantCounts[15] = 1;
-    g_settings.plantCounts[0] = 1;
+    tank.settings.plantCounts[14] = tank.settings.plantCounts[15] = 1;
+    tank.settings.plantCounts[0] = 1;
     CGlRecorder::ClearRecording();
     tank.scene->DrawScene(true);
 

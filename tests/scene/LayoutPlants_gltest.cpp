@@ -20,9 +20,8 @@ TEST_F(TestEnvironment, LayoutPlantsDrawEveryKind)
 {
     COffscreenContext ctx(64, 64);
     ASSERT_TRUE(ctx.Ok());
-    const AquariumSettings saved = g_settings;
-    std::memset(&g_settings, 0, sizeof g_settings);
-    g_settings.showTerra = 1;
+    AquariumSettings settings{};
+    settings.showTerra = 1;
     CTankFloor floor;
     floor.Setup(100, 50, 1);
     CBubbleEmitter bubbles;
@@ -37,17 +36,17 @@ TEST_F(TestEnvironment, LayoutPlantsDrawEveryKind)
     s.floor = &floor;
     s.layout = layout.get();
     s.plants = &plants;
-    CSceneDrawing scene(g_settings, s);
+    CSceneDrawing scene(settings, s);
 
     // Room for every kind at once: a feedback buffer that overflows captures nothing.
     const size_t room = 1 << 24;
     size_t withNothing = CapturePolygons([&] { scene.DrawScene(true); }, room).size();
-    for (int k = 0; k < 17; ++k) g_settings.plantCounts[k] = 1;
+    for (int k = 0; k < 17; ++k) settings.plantCounts[k] = 1;
     size_t withPlants = CapturePolygons([&] { scene.DrawScene(true); }, room).size();
     EXPECT_GT(withPlants, withNothing + 1000);
     for (int k = 0; k < 17; ++k) {
-        std::memset(g_settings.plantCounts, 0, sizeof g_settings.plantCounts);
-        g_settings.plantCounts[k] = 1;
+        std::memset(settings.plantCounts, 0, sizeof settings.plantCounts);
+        settings.plantCounts[k] = 1;
         // Kind 16 in scene 0 and the empty lists may draw little; none may leave the stack unbalanced.
         CapturePolygons([&] { scene.DrawScene(true); });
         GLint depth = 0;
@@ -55,5 +54,4 @@ TEST_F(TestEnvironment, LayoutPlantsDrawEveryKind)
         EXPECT_EQ(depth, 1) << "kind " << k;
     }
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
-    g_settings = saved;
 }

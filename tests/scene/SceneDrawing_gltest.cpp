@@ -63,8 +63,6 @@ protected:
     {
         TestEnvironment::SetUp();
         ASSERT_TRUE(m_ctx.Ok());
-        m_saved = g_settings;
-        std::memset(&g_settings, 0, sizeof g_settings);
         for (int i = 0; i < 4; ++i) m_tank.texBackground[i] = 300 + i;
         for (int i = 0; i < 18; ++i) m_tank.texPlant[i] = 100 + i;
         for (int i = 0; i < 25; ++i) m_tank.texFish[i] = 200 + i;
@@ -90,6 +88,7 @@ protected:
         s.floor = &m_floor;
         s.layout = &m_layout;
         s.plants = &m_plants;
+        s.keptPhases = &m_keptPhases;
     }
     SceneFrame Frame() const { return {m_ownOn, m_ownTexture}; }
     // The scene's passes in the aquarium's order, with the fish pass and the
@@ -110,7 +109,6 @@ protected:
     }
     void TearDown() override
     {
-        g_settings = m_saved;
         TestEnvironment::TearDown();
     }
     void LookAtBackdrop() { ::LookAtBackdrop(m_ctx); }
@@ -129,12 +127,13 @@ protected:
     }
 
     COffscreenContext m_ctx{64, 64};
-    AquariumSettings m_saved{};
     SceneTestTank m_tank;
     CSceneLayout m_layout;
     CTankFloor m_floor;
     RecordingPlants m_plants;
-    CSceneDrawing m_scene{g_settings};
+    AquariumSettings m_settings{};
+    KeptCyclePhases m_keptPhases;
+    CSceneDrawing m_scene{m_settings};
     std::vector<std::string> m_steps;
     bool m_ownOn = false;
     const GLuint* m_ownTexture = nullptr;
@@ -144,8 +143,8 @@ protected:
 
 TEST_F(SceneDrawingGlTest, FixedBackdropShowsTheChosenColour)
 {
-    g_settings.backFixed = 1;
-    g_settings.backColor = 0x00BB00;
+    m_settings.backFixed = 1;
+    m_settings.backColor = 0x00BB00;
     LookAtBackdrop();
     m_scene.DrawBackdrop();
     ExpectRgb(Centre(), 0, 187, 0);
@@ -157,9 +156,9 @@ TEST_F(SceneDrawingGlTest, FixedBackdropShowsTheChosenColour)
 
 TEST_F(SceneDrawingGlTest, GradientRunsFromTheSecondColourAtTheBottomToTheFirstAtTheTop)
 {
-    g_settings.backGradient = 1;
-    g_settings.backColor1 = 0x00FF00;  // top: green
-    g_settings.backColor2 = 0x000080;  // bottom: red 128, half intensity
+    m_settings.backGradient = 1;
+    m_settings.backColor1 = 0x00FF00;  // top: green
+    m_settings.backColor2 = 0x000080;  // bottom: red 128, half intensity
     LookAtBackdrop();
     m_scene.DrawBackdrop();
     ExpectRgb(m_ctx.Pixel(32, 0), 127, 2, 0, 2);
@@ -169,24 +168,24 @@ TEST_F(SceneDrawingGlTest, GradientRunsFromTheSecondColourAtTheBottomToTheFirstA
 
 TEST_F(SceneDrawingGlTest, AutomaticBackdropCoversTheFixedOneAndMoves)
 {
-    g_settings.backFixed = 1;
-    g_settings.backColor = 0x00BB00;
-    g_settings.backAutoGradient = 1;
+    m_settings.backFixed = 1;
+    m_settings.backColor = 0x00BB00;
+    m_settings.backAutoGradient = 1;
     LookAtBackdrop();
     m_scene.DrawBackdrop();
-    EXPECT_FLOAT_EQ(g_backCyclePhase, 0.1f);
+    EXPECT_FLOAT_EQ(m_keptPhases.back, 0.1f);
     // Phase 0.1: bottom (1, 0, 1), top (0, 1, 0).
     ExpectRgb(m_ctx.Pixel(32, 0), 253, 4, 253, 3);
     ExpectRgb(m_ctx.Pixel(32, 63), 2, 253, 2, 3);
     for (int i = 0; i < 299; ++i) m_scene.DrawBackdrop();
-    EXPECT_NEAR(g_backCyclePhase, 30.0f, 0.01f);
+    EXPECT_NEAR(m_keptPhases.back, 30.0f, 0.01f);
     // Phase 30: bottom (cos 1, sin 1.2, cos 1.76 clamped to 0).
     const uint32_t moved = m_ctx.Pixel(32, 0);
     ExpectRgb(moved, 138, 236, 0, 4);
-    g_settings.lockBack = 1;
+    m_settings.lockBack = 1;
     for (int i = 0; i < 10; ++i) m_scene.DrawBackdrop();
     EXPECT_NEAR(m_scene.BackPhase(), 30.0f, 0.01f);
-    EXPECT_NEAR(g_backCyclePhase, 30.0f, 0.01f);
+    EXPECT_NEAR(m_keptPhases.back, 30.0f, 0.01f);
     EXPECT_EQ(m_ctx.Pixel(32, 0), moved);
 }
 
@@ -204,23 +203,23 @@ TEST_F(SceneDrawingGlTest, CyclePhasesResetAtTheirLimits)
         {false, 9999.9f, 0.0f, 0.1f},
     };
     for (const Case& c : cases) {
-        CSceneDrawing scene(g_settings, m_scene.Sources());
-        std::memset(&g_settings, 0, sizeof g_settings);
+        CSceneDrawing scene(m_settings, m_scene.Sources());
+        std::memset(&m_settings, 0, sizeof m_settings);
         if (c.front) {
-            g_settings.frontAutoGradient = 1;
-            g_settings.lockForeRot = c.start;
+            m_settings.frontAutoGradient = 1;
+            m_settings.lockForeRot = c.start;
             scene.DrawTint();
             EXPECT_FLOAT_EQ(scene.FrontPhase(), c.afterOne) << c.start;
-            EXPECT_FLOAT_EQ(g_frontCyclePhase, c.afterOne);
+            EXPECT_FLOAT_EQ(m_keptPhases.front, c.afterOne);
             scene.DrawTint();
             EXPECT_NEAR(scene.FrontPhase(), c.afterTwo, 1e-3) << c.start;
         } else {
-            g_settings.backAutoGradient = 1;
-            g_settings.lockBackRot = c.start;
+            m_settings.backAutoGradient = 1;
+            m_settings.lockBackRot = c.start;
             LookAtBackdrop();
             scene.DrawBackdrop();
             EXPECT_FLOAT_EQ(scene.BackPhase(), c.afterOne) << c.start;
-            EXPECT_FLOAT_EQ(g_backCyclePhase, c.afterOne);
+            EXPECT_FLOAT_EQ(m_keptPhases.back, c.afterOne);
             scene.DrawBackdrop();
             EXPECT_NEAR(scene.BackPhase(), c.afterTwo, 1e-3) << c.start;
         }
@@ -229,8 +228,8 @@ TEST_F(SceneDrawingGlTest, CyclePhasesResetAtTheirLimits)
 
 TEST_F(SceneDrawingGlTest, FrontTint)
 {
-    g_settings.frontFixed = 1;
-    g_settings.frontColor = 0x123456;
+    m_settings.frontFixed = 1;
+    m_settings.frontColor = 0x123456;
     m_scene.DrawTint();
     std::vector<float> c = CurrentColour();
     EXPECT_FLOAT_EQ(c[0], 0x56 / 255.0f);
@@ -238,14 +237,14 @@ TEST_F(SceneDrawingGlTest, FrontTint)
     EXPECT_FLOAT_EQ(c[2], 0x12 / 255.0f);
 
     // Only the value 1 runs the cycle.
-    g_settings.frontFixed = 0;
-    g_settings.frontAutoGradient = 2;
+    m_settings.frontFixed = 0;
+    m_settings.frontAutoGradient = 2;
     m_scene.DrawTint();
     EXPECT_EQ(m_scene.FrontPhase(), 0.0f);
     EXPECT_EQ(CurrentColour(), c);
 
     // The cycle colours with the phase before the step: at 0, (0, 1, 0.5).
-    g_settings.frontAutoGradient = 1;
+    m_settings.frontAutoGradient = 1;
     m_scene.DrawTint();
     c = CurrentColour();
     EXPECT_NEAR(c[0], 0.0f, 1e-6);
@@ -253,17 +252,17 @@ TEST_F(SceneDrawingGlTest, FrontTint)
     EXPECT_NEAR(c[2], 0.5f, 1e-6);
     EXPECT_FLOAT_EQ(m_scene.FrontPhase(), 0.1f);
     // The start phase is taken once only.
-    g_settings.lockForeRot = 500.0f;
+    m_settings.lockForeRot = 500.0f;
     m_scene.DrawTint();
     EXPECT_FLOAT_EQ(m_scene.FrontPhase(), 0.2f);
-    g_settings.lockFore = 1;
+    m_settings.lockFore = 1;
     m_scene.DrawTint();
     EXPECT_FLOAT_EQ(m_scene.FrontPhase(), 0.2f);
 }
 
 TEST_F(SceneDrawingGlTest, PlantKindsInOrderWithTheirTexturesAndPlaces)
 {
-    for (int k = 0; k < 14; ++k) g_settings.plantCounts[k] = 1;
+    for (int k = 0; k < 14; ++k) m_settings.plantCounts[k] = 1;
     m_scene.DrawPlants(Frame());
     EXPECT_EQ(Names(), (std::vector<std::string>{"syaga 0", "ajisai 0", "hasu 0", "calla 1", "hoteiAT 1",
                                                  "cattleya 1", "calla 0", "group 0", "group 1", "decorQuad 0",
@@ -306,9 +305,9 @@ TEST_F(SceneDrawingGlTest, PlantKindsInOrderWithTheirTexturesAndPlaces)
 
 TEST_F(SceneDrawingGlTest, CountAboveOneDrawsObjectZeroAgainInPlace)
 {
-    g_settings.plantCounts[0] = 3;
-    g_settings.plantCounts[3] = 2;
-    g_settings.plantCounts[12] = 50;
+    m_settings.plantCounts[0] = 3;
+    m_settings.plantCounts[3] = 2;
+    m_settings.plantCounts[12] = 50;
     m_scene.DrawPlants(Frame());
     int syaga = 0, calla = 0, leaf = 0;
     for (const auto& c : m_plants.calls) {
@@ -329,7 +328,7 @@ TEST_F(SceneDrawingGlTest, CountAboveOneDrawsObjectZeroAgainInPlace)
 
 TEST_F(SceneDrawingGlTest, PlantsLeaveTexgenAndLightingOn)
 {
-    g_settings.fogDensity = 40;
+    m_settings.fogDensity = 40;
     glEnable(GL_BLEND);
     glEnable(GL_ALPHA_TEST);
     glActiveTexture(GL_TEXTURE1);
@@ -352,8 +351,8 @@ TEST_F(SceneDrawingGlTest, PlantsLeaveTexgenAndLightingOn)
 
 TEST_F(SceneDrawingGlTest, OwnBackgroundReplacesThePlants)
 {
-    for (int k = 0; k < 14; ++k) g_settings.plantCounts[k] = 1;
-    g_settings.frontAutoGradient = 1;
+    for (int k = 0; k < 14; ++k) m_settings.plantCounts[k] = 1;
+    m_settings.frontAutoGradient = 1;
     m_ownOn = true;
     // No picture dialog: no quad, and still no plants.
     auto polys = CapturePolygons([&] { m_scene.DrawPlants(Frame()); });
@@ -392,9 +391,9 @@ TEST_F(SceneDrawingGlTest, OwnBackgroundReplacesThePlants)
 
 TEST_F(SceneDrawingGlTest, FullSceneDrawsFloorAndSceneryOnTheSecondUnit)
 {
-    g_settings.showTerra = 1;
-    g_settings.background = 2;
-    g_settings.plantCounts[16] = 1;
+    m_settings.showTerra = 1;
+    m_settings.background = 2;
+    m_settings.plantCounts[16] = 1;
     DrawScene(true);
     EXPECT_EQ(m_floor.Scene(), 2);
     EXPECT_EQ(m_steps, (std::vector<std::string>{"fish full", "popups"}));
@@ -417,9 +416,9 @@ TEST_F(SceneDrawingGlTest, FullSceneDrawsFloorAndSceneryOnTheSecondUnit)
 
 TEST_F(SceneDrawingGlTest, OwnBackgroundsKeepTheFloorOutAndThePictureBound)
 {
-    g_settings.showTerra = 1;
-    g_settings.background = 3;
-    g_settings.plantCounts[14] = g_settings.plantCounts[15] = g_settings.plantCounts[16] = 1;
+    m_settings.showTerra = 1;
+    m_settings.background = 3;
+    m_settings.plantCounts[14] = m_settings.plantCounts[15] = m_settings.plantCounts[16] = 1;
     m_ownOn = true;
     DrawScene(true);
     EXPECT_EQ(m_floor.Scene(), 0);
@@ -432,13 +431,13 @@ TEST_F(SceneDrawingGlTest, OwnBackgroundsKeepTheFloorOutAndThePictureBound)
 
 TEST_F(SceneDrawingGlTest, WithoutTerraOrInTheShadowPassOnlyTheRestIsDrawn)
 {
-    g_settings.background = 1;
-    g_settings.plantCounts[16] = 1;
-    g_settings.plantCounts[13] = 1;
+    m_settings.background = 1;
+    m_settings.plantCounts[16] = 1;
+    m_settings.plantCounts[13] = 1;
     DrawScene(true);  // showTerra 0
     EXPECT_EQ(m_floor.Scene(), 0);
     EXPECT_EQ(Names(), (std::vector<std::string>{"grass 0"}));
-    g_settings.showTerra = 1;
+    m_settings.showTerra = 1;
     m_steps.clear();
     m_plants.calls.clear();
     DrawScene(false);
@@ -454,7 +453,7 @@ TEST_F(SceneDrawingGlTest, ShadowPassTextureMatrixAndRestoredState)
         float g0, g5;
     } cases[] = {{400, 300, 0.9375f, 1.25f}, {300, 400, 1.25f, 0.9375f}};
     for (const Case& c : cases) {
-        g_settings.showWater = 0;
+        m_settings.showWater = 0;
         RenderShadowMap(c.w, c.h, 256, 128);
         EXPECT_TRUE(m_steps.empty());
         EXPECT_NEAR(m_scene.ShadowTextureMatrix()[0], c.g0, 1e-5);
@@ -480,9 +479,9 @@ TEST_F(SceneDrawingGlTest, ShadowPassTextureMatrixAndRestoredState)
     EXPECT_EQ(shade, GL_SMOOTH);
 
     // With water on, the scene is drawn once more from the light, without the floor.
-    g_settings.showWater = 1;
-    g_settings.showTerra = 1;
-    g_settings.background = 1;
+    m_settings.showWater = 1;
+    m_settings.showTerra = 1;
+    m_settings.background = 1;
     RenderShadowMap(400, 300, 64, 64);
     EXPECT_EQ(m_steps, (std::vector<std::string>{"fish", "popups"}));
     EXPECT_EQ(m_floor.Scene(), 0);
@@ -507,10 +506,10 @@ TEST_F(SceneDrawingGlTest, LitBackdropsShadeTheSameWhateverNormalWasLeft)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     SetSceneLightAndMaterial();
-    g_settings.showTerra = 1;
-    g_settings.plantCounts[16] = 1;
-    g_settings.backFixed = 1;
-    g_settings.backColor = 0x00BB00;
+    m_settings.showTerra = 1;
+    m_settings.plantCounts[16] = 1;
+    m_settings.backFixed = 1;
+    m_settings.backColor = 0x00BB00;
 
     const float left[][3] = {{0, 0, 1}, {0, 1, 0}, {0.6f, -0.8f, 0}, {0, 0, -1}};
     std::vector<float> plantsLeave;

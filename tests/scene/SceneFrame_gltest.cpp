@@ -53,15 +53,14 @@ TEST_F(TestEnvironment, SceneFrameAtStart)
     const int w = 640, h = 400;
     COffscreenContext ctx(w, h);
     ASSERT_TRUE(ctx.Ok());
-    const AquariumSettings saved = g_settings;
-    std::memset(&g_settings, 0, sizeof g_settings);
-    g_settings.showTerra = 1;
-    g_settings.frontFixed = 1;
-    g_settings.frontColor = 0xFFFFFF;
-    g_settings.backFixed = 1;
-    g_settings.backColor = 0x00BB00;
-    g_settings.bubbleNum = 190;
-    g_settings.lightIntensity = 1;
+    AquariumSettings settings{};
+    settings.showTerra = 1;
+    settings.frontFixed = 1;
+    settings.frontColor = 0xFFFFFF;
+    settings.backFixed = 1;
+    settings.backColor = 0x00BB00;
+    settings.bubbleNum = 190;
+    settings.lightIntensity = 1;
 
     SceneTestTank tank;
     CTankFloor floor;
@@ -71,12 +70,12 @@ TEST_F(TestEnvironment, SceneFrameAtStart)
     bubbles.SetTextureLoader([&](int, const char*) { return sprite; });
     ASSERT_TRUE(bubbles.Init(200));
     bubbles.SetHidden(false);
-    for (int i = 0; i < 200; ++i) bubbles.Draw(200 - g_settings.bubbleNum, false, g_settings.lightIntensity);
+    for (int i = 0; i < 200; ++i) bubbles.Draw(200 - settings.bubbleNum, false, settings.lightIntensity);
 
     SceneSources s;
     tank.Fill(s);
     s.floor = &floor;
-    CSceneDrawing scene(g_settings, s);
+    CSceneDrawing scene(settings, s);
     // The bubble step of the fish pass, between the backdrop and the plants.
     auto drawBubbles = [&] {
         glActiveTexture(GL_TEXTURE0);
@@ -87,7 +86,7 @@ TEST_F(TestEnvironment, SceneFrameAtStart)
         glDisable(GL_DEPTH_TEST);
         glPushMatrix();
         glTranslatef(-5.0f + 5.5f, -25.0f - 45.0f, -90.0f - 85.0f);
-        bubbles.Draw(200 - g_settings.bubbleNum, false, g_settings.lightIntensity);
+        bubbles.Draw(200 - settings.bubbleNum, false, settings.lightIntensity);
         glPopMatrix();
         glDisable(GL_BLEND);
         glEnable(GL_DEPTH_TEST);
@@ -124,5 +123,4 @@ TEST_F(TestEnvironment, SceneFrameAtStart)
     for (int y = 0; y < h; ++y)
         for (int x = w / 2 - 40; x < w / 2 + 40; ++x) bubblePixels += Blue(ctx.Pixel(x, y)) > 60 ? 1 : 0;
     EXPECT_GT(bubblePixels, 20);
-    g_settings = saved;
 }

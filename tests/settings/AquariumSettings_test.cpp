@@ -6,6 +6,7 @@
 #include <sstream>
 #include <vector>
 
+#include "common/LiveSettingsTestAccess.h"
 #include "common/IniSection.h"
 #include "common/TestEnvironment.h"
 #include "platform/PrivateProfile.h"
@@ -24,8 +25,8 @@ protected:
         return keys;
     }
 
-    AquariumSettings m_record{};
-    CLiveSettings m_live{m_record};
+    CLiveSettings m_live;
+    AquariumSettings& m_record = LiveSettingsTestAccess::Record(m_live);
 };
 
 TEST_F(AquariumSettingsTest, DefaultsWriteTheTextsAndHoldTheStartValues)

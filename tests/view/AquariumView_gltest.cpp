@@ -221,7 +221,6 @@ TEST_F(AquariumViewGl, EffectSoundPlaysOnceShortlyAfterStart)
     ASSERT_TRUE(view.OnCreate(&host));
     // No prey to catch, whatever ran before in this process: a catch plays
     // the sound too.
-    const AquariumSettings saved = g_settings;
     for (int k = 0; k < 24; ++k) ViewTestAccess::Game(view).SetSpeciesCount(k, 0);
     view.OnTimer(1);
     view.OnTimer(1);
@@ -230,7 +229,6 @@ TEST_F(AquariumViewGl, EffectSoundPlaysOnceShortlyAfterStart)
     view.OnTimer(1);
     EXPECT_EQ(events, (std::vector<std::string>{"stop", "stop", "play"}));
     view.OnDestroy();
-    g_settings = saved;
     CEffectSoundPlayer::ClearSeam();
     g_ownMusicOn = 1;
 }
@@ -281,4 +279,28 @@ TEST_F(AquariumViewGl, GlyphsAreMadeOnceTheFirstFrameIsShown)
     EXPECT_EQ(ViewTestAccess::FontListBase(*view), base);
     EXPECT_GT(glyphPolygons(), 0u);
     view->OnDestroy();
+}
+
+// The phases the aquarium dialog saves are the ones the running cycles reach:
+// the view's scene keeps them in the view's live settings.
+TEST_F(AquariumViewGl, RunningColourCyclesKeepTheirPhasesForTheSettingsFile)
+{
+    CEffectSoundPlayer::SetSeam({[](const std::string&, uint32_t) {}, [] {}});
+    COffscreenViewHost host(64, 64);
+    CAquariumView view;
+    ASSERT_TRUE(view.OnCreate(&host));
+    AquariumSettings& settings = ViewTestAccess::Settings(view);
+    settings.frontAutoGradient = settings.backAutoGradient = 1;
+    settings.lockFore = settings.lockBack = 0;
+    KeptCyclePhases& kept = view.LiveSettings().KeptPhases();
+    kept = {-1.0f, -1.0f};
+    view.OnTimer(1);
+    EXPECT_GT(kept.front, 0.0f);
+    EXPECT_GT(kept.back, 0.0f);
+    const KeptCyclePhases first = kept;
+    view.OnTimer(1);
+    EXPECT_GT(kept.front, first.front);
+    EXPECT_GT(kept.back, first.back);
+    view.OnDestroy();
+    CEffectSoundPlayer::ClearSeam();
 }

@@ -25,7 +25,6 @@ protected:
                                      },
                                      [this] { m_events.push_back("stop"); }});
         g_ownMusicOn = 1;
-        g_settings.volume = 0x7FFF;
     }
     void TearDown() override
     {
@@ -40,6 +39,7 @@ protected:
 TEST_F(EffectSoundTest, SwitchOverTicks)
 {
     CAquariumView view;
+    ViewTestAccess::Settings(view).volume = 0x7FFF;
     // Music flag per tick, and what that tick does with the sound.
     struct Tick {
         int musicOn;
@@ -74,7 +74,7 @@ TEST_F(EffectSoundTest, VolumeSettingGivesTheWaveOutLevel)
     } cases[] = {{0x7FFF, 0x8000, 64}, {0, 0xFFFF, 128}, {0xFFFF, 0, 0}, {-5, 0xFFFF, 128}, {70000, 0, 0}};
     for (const Case& c : cases) {
         m_events.clear();
-        g_settings.volume = c.volume;
+        ViewTestAccess::Settings(view).volume = c.volume;
         view.PlayEffectSound();
         ASSERT_EQ(m_events.size(), 1u);
         EXPECT_EQ(m_events[0], "play " + std::to_string(c.level)) << c.volume;

@@ -20,7 +20,6 @@ protected:
     {
         TestEnvironment::SetUp();
         CEffectSoundPlayer::SetSeam({[](const std::string&, uint32_t) {}, [] {}});
-        g_settings = AquariumSettings{};
         m_host = std::make_unique<COffscreenViewHost>(320, 200);
         m_view = std::make_unique<CAquariumView>();
         ViewTestAccess::Game(*m_view).SetFishFactory([](int) { return std::make_unique<CFishSample>(); });

@@ -20,13 +20,11 @@ protected:
         CEffectSoundPlayer::SetSeam({[this](const std::string&, uint32_t) { m_events.push_back("play"); },
                                      [this] { m_events.push_back("stop"); }});
         g_ownMusicOn = 1;  // as at the start of the process
-        g_playingTrackRow = -1;
     }
     void TearDown() override
     {
         CEffectSoundPlayer::ClearSeam();
         g_ownMusicOn = 1;
-        g_playingTrackRow = -1;
         TestEnvironment::TearDown();
     }
     std::vector<std::string> m_events;

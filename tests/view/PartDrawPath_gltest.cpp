@@ -43,9 +43,7 @@ namespace {
 // another starts from what the first left (the shadow texture's size, the
 // sway, the floor ...), so both paths start from one saved copy.
 struct FrameGlobals {
-    AquariumSettings settings = g_settings;
     std::vector<ScenePoint> floorGrid = std::vector<ScenePoint>(kFloorGridSide * kFloorGridSide);  // 12 MB: not on the stack
-    float frontPhase = g_frontCyclePhase, backPhase = g_backCyclePhase;
     uint8_t ownMusic = g_ownMusicOn;
     int mouthCalls = CFishBlueTang::s_nMouthCalls;
     // The plants' class-wide sway.
@@ -62,10 +60,7 @@ struct FrameGlobals {
     }
     void Restore() const
     {
-        g_settings = settings;
         std::memcpy(g_floorGrid, floorGrid.data(), sizeof g_floorGrid);
-        g_frontCyclePhase = frontPhase;
-        g_backCyclePhase = backPhase;
         g_ownMusicOn = ownMusic;
         CFishBlueTang::s_nMouthCalls = mouthCalls;
         CPlantAjisai::s_bBendUp = ajisaiBendUp;
@@ -110,17 +105,6 @@ void Keep(const COffscreenContext& ctx, const std::string& name)
 
 class PartDrawPathGl : public TestEnvironment {
 protected:
-    void SetUp() override
-    {
-        TestEnvironment::SetUp();
-        g_settings = AquariumSettings{};
-    }
-    void TearDown() override
-    {
-        g_settings = AquariumSettings{};
-        TestEnvironment::TearDown();
-    }
-
     // The running program's frames at a level, from a fresh start.
     std::vector<uint8_t> LevelFrame(PartDrawPath path, int level, int frames, Plants plants, const std::string& shot)
     {
@@ -131,7 +115,7 @@ protected:
         EXPECT_TRUE(view->OnCreate(&host));
         view->OnSize(480, 300);
         if (level) view->SetupLevel(level);
-        for (int& count : g_settings.plantCounts)
+        for (int& count : ViewTestAccess::Settings(*view).plantCounts)
             if (plants != Plants::Level) count = plants == Plants::Every ? 1 : 0;
         for (int i = 0; i < frames; ++i) {
             GameTestAccess::SetScore(ViewTestAccess::Game(*view), 0);

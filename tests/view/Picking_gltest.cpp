@@ -16,7 +16,6 @@ protected:
     void SetUp() override
     {
         TestEnvironment::SetUp();
-        g_settings = AquariumSettings{};
         m_view = std::make_unique<CAquariumView>();
         ViewTestAccess::Game(*m_view).SetFishFactory([](int) { return std::make_unique<CFishSample>(); });
         ASSERT_TRUE(m_view->OnCreate(&m_host));

@@ -37,17 +37,6 @@ using Colours = std::vector<uint32_t>;
 
 class PlantPassStateGl : public TestEnvironment {
 protected:
-    void SetUp() override
-    {
-        TestEnvironment::SetUp();
-        g_settings = AquariumSettings{};
-    }
-    void TearDown() override
-    {
-        g_settings = AquariumSettings{};
-        TestEnvironment::TearDown();
-    }
-
     // The spots' colours in each of `frames` frames, kinds[k] giving kind k's count.
     std::vector<Colours> Frames(const std::vector<int>& kinds, int frames, const std::string& shot)
     {
@@ -60,7 +49,7 @@ protected:
         view->OnSize(kW, kH);
         int fish[kFishKinds] = {};
         ViewTestAccess::Game(*view).FishCounts().SetCounts(fish);
-        for (int k = 0; k < kPlantKinds; ++k) g_settings.plantCounts[k] = kinds[static_cast<size_t>(k)];
+        for (int k = 0; k < kPlantKinds; ++k) ViewTestAccess::Settings(*view).plantCounts[k] = kinds[static_cast<size_t>(k)];
         std::vector<Colours> out;
         for (int i = 0; i < frames; ++i) {
             GameTestAccess::SetScore(ViewTestAccess::Game(*view), 0);

@@ -39,12 +39,10 @@ protected:
         CGlRecorder::Reset();
         CGlRecorder::SetKeepCalls(false);
         CGlRecorder::SetKeepVertices(false);
-        g_settings = AquariumSettings{};
     }
     void TearDown() override
     {
         CGlRecorder::Reset();
-        g_settings = AquariumSettings{};
         TestEnvironment::TearDown();
     }
 };

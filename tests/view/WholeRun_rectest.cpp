@@ -13,6 +13,7 @@
 
 #include "common/TestEnvironment.h"
 #include "common/ViewHostBase.h"
+#include "common/ViewTestAccess.h"
 #include "glrec/GlRecorder.h"
 #include "platform/RuntimeRand.h"
 #include "platform/TickCount.h"
@@ -71,7 +72,6 @@ protected:
         TestEnvironment::SetUp();
         CGlRecorder::Reset();
         CGlRecorder::SetKeepVertices(false);
-        g_settings = AquariumSettings{};
         CEffectSoundPlayer::SetSeam({[](const std::string&, uint32_t) {}, [] {}});
         // The game's clock reads ten milliseconds more at every look.
         SetTickCountSource([this] { return m_tick += 10; });
@@ -97,7 +97,7 @@ protected:
         view->OnSize(1920, 1080);
         if (level != 0) view->SetupLevel(level);
         if (plantsOn)
-            for (int& n : g_settings.plantCounts) n = 1;
+            for (int& n : ViewTestAccess::Settings(*view).plantCounts) n = 1;
         CCallDigest start;
         start.Add(CGlRecorder::Calls());
         f.startDigest = start.Value();

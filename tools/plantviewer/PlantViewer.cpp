@@ -131,9 +131,9 @@ int main(int argc, char** argv)
     std::remove((folder + "Music.wav").c_str());
     std::remove(folderTemplate);
 
-    std::memset(&g_settings, 0, sizeof g_settings);
-    g_settings.showTerra = 1;
-    g_settings.lightIntensity = 1;
+    AquariumSettings settings{};
+    settings.showTerra = 1;
+    settings.lightIntensity = 1;
     CTankFloor floor;
     floor.Setup(100, 50, 1);
     CBubbleEmitter bubbles;
@@ -148,8 +148,8 @@ int main(int argc, char** argv)
     s.texFish = texFish;
     s.layout = layout.get();
     s.plants = &plants;
-    CSceneDrawing scene(g_settings, s);
-    g_settings.plantCounts[kind] = 1;
+    CSceneDrawing scene(settings, s);
+    settings.plantCounts[kind] = 1;
     // Kinds 0 to 13 come from the plant pass, 14 to 16 from the scenery of the
     // scene pass (without its floor, backdrop and fish).
     auto draw = [&] {

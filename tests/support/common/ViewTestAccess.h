@@ -2,12 +2,15 @@
 #include <cstdint>
 #include <string>
 
+#include "common/LiveSettingsTestAccess.h"
 #include "view/AquariumView.h"
 
-// What tests and benchmarks read and set of a view: its game, its input and
-// tool state, its dialogs and the state its frames leave behind.
+// What tests and benchmarks read and set of a view: its game, its live
+// settings, its input and tool state, its dialogs and the state its frames
+// leave behind.
 struct ViewTestAccess {
     static CAquariumGame& Game(CAquariumView& view) { return view.m_game; }
+    static AquariumSettings& Settings(CAquariumView& view) { return LiveSettingsTestAccess::Record(view.m_settings); }
     static CSceneLayout& Layout(CAquariumView& view) { return *view.m_layout; }
     static CBubbleEmitter& Bubbles(CAquariumView& view) { return view.m_bubbles; }
     static CToolPopupDlg& ToolPopup(CAquariumView& view) { return view.m_toolPopup; }
@@ -35,6 +38,7 @@ struct ViewTestAccess {
 
     static const int* WindowSize(const CAquariumView& view) { return view.m_windowSize; }
     static const int* ShadowTexSize(const CAquariumView& view) { return view.m_shadowTexSize; }
+    static SceneFrame CurrentSceneFrame(const CAquariumView& view) { return view.CurrentSceneFrame(); }
     static int MaxTextureSize(const CAquariumView& view) { return view.m_maxTextureSize; }
     static GLuint FontListBase(const CAquariumView& view) { return view.m_font.ListBase(); }
     static uint8_t EffectSoundStopped(const CAquariumView& view) { return view.m_effectSoundStopped; }
