@@ -9,6 +9,8 @@
 
 #include "assets/BitmapFile.h"
 
+using namespace pelagora::assets;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const std::string path = [] {

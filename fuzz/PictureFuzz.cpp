@@ -8,6 +8,8 @@
 
 #include "res/UserPicture.h"
 
+using namespace pelagora::res;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static wxInitializer init;

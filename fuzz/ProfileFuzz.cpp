@@ -18,6 +18,8 @@
 
 #include "platform/PrivateProfile.h"
 
+using namespace pelagora::platform;
+
 namespace {
 
 std::string Path()

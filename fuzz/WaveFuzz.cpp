@@ -10,6 +10,8 @@
 
 #include "platform/SoundFile.h"
 
+using namespace pelagora::platform;
+
 namespace {
 bool OpenAudio()
 {

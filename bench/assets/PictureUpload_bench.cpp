@@ -6,6 +6,8 @@
 #include "assets/PictureTexture.h"
 #include "egl/OffscreenContext.h"
 
+using namespace pelagora::assets;
+
 namespace {
 
 // What the main thread does for a user's picture: the upload of levels made

@@ -8,6 +8,9 @@
 #include "glrec/GlRecorder.h"
 #include "platform/RuntimeRand.h"
 
+using namespace pelagora::fish;
+using namespace pelagora::platform;
+
 namespace {
 
 // One Draw of a fish of the class, swimming where the view keeps it, into the

@@ -4,6 +4,8 @@
 #include "geometry/PartFrame.h"
 #include "glrec/GlRecorder.h"
 
+using namespace pelagora::geometry;
+
 namespace {
 
 // One fish-sized part: 1000 vertices in strips of 20 through a turned frame.

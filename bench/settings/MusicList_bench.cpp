@@ -12,6 +12,10 @@
 #include "settings/AquariumSettings.h"
 #include "support/BenchEnvironment.h"
 
+using namespace pelagora::dialogs;
+using namespace pelagora::platform;
+using namespace pelagora::settings;
+
 namespace {
 
 // Paths as a music folder holds them, about 70 bytes each.

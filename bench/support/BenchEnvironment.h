@@ -10,6 +10,10 @@
 #include "view/AquariumView.h"
 #include "view/EffectSoundPlayer.h"
 
+using namespace pelagora::platform;
+using namespace pelagora::settings;
+using namespace pelagora::view;
+
 // What a benchmark of the running program needs around it, as the tests have
 // it: its own cache, config and runtime folders, a fresh random sequence, the
 // program's globals at their start values, no sound and no message boxes.

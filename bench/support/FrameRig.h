@@ -10,6 +10,9 @@
 #include "view/AquariumView.h"
 #include "common/ViewTestAccess.h"
 
+using namespace pelagora::fish;
+using namespace pelagora::view;
+
 // The running aquarium as its window drives it: created, sized, at a level,
 // warmed up, then one OnTimer per frame. The score and the lives are held, so
 // that the level never moves on and the game never ends while it is measured.

@@ -13,6 +13,10 @@
 #include "settings/AquariumSettings.h"
 #include "support/MesaFrameRig.h"
 
+using namespace pelagora::geometry;
+using namespace pelagora::scene;
+using namespace pelagora::settings;
+
 // Where one frame's time goes, pass by pass, on Mesa's software renderer:
 // at the end of each pass the probe waits for the rasterizer (glFinish), so
 // each pass is charged with its own pixels. Wall time is the pass's; CPU time

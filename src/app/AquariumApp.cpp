@@ -7,6 +7,9 @@
 #include "platform/NamedLock.h"
 #include "platform/PlatformSeams.h"
 #include "view/EffectSoundPlayer.h"
+#include "app/Namespace.h"
+
+namespace pelagora::app {
 
 namespace {
 
@@ -60,3 +63,5 @@ int CAquariumApp::OnExit()
     CEffectSoundPlayer::Shutdown();
     return wxApp::OnExit();
 }
+
+}  // namespace pelagora::app

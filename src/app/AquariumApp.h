@@ -1,5 +1,8 @@
 #pragma once
 #include <wx/app.h>
+#include "app/Namespace.h"
+
+namespace pelagora::app {
 
 class CAquariumApp : public wxApp {
 public:
@@ -7,4 +10,6 @@ public:
     int OnExit() override;
 };
 
-wxDECLARE_APP(CAquariumApp);
+}  // namespace pelagora::app
+
+wxDECLARE_APP(pelagora::app::CAquariumApp);

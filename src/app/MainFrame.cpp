@@ -20,6 +20,9 @@
 // Last: Xlib's macros clash with names in the headers above.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include "app/Namespace.h"
+
+namespace pelagora::app {
 
 CMainFrame* CMainFrame::s_pLive = nullptr;
 
@@ -232,3 +235,5 @@ void CMainFrame::OnSetFocus(wxFocusEvent& event)
     if (m_pCanvas) m_pCanvas->SetFocus();
     event.Skip();
 }
+
+}  // namespace pelagora::app

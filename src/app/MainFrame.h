@@ -5,8 +5,11 @@
 #include <vector>
 
 #include "view/AquariumView.h"
+#include "app/Namespace.h"
 
-class CAquariumCanvas;
+namespace pelagora::view { class CAquariumCanvas; }
+
+namespace pelagora::app {
 
 // The one top-level window: borderless, covering the screen, with the
 // aquarium view as its only child.
@@ -56,3 +59,5 @@ private:
     };
     KeySeen m_lastKey;
 };
+
+}  // namespace pelagora::app

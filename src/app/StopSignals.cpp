@@ -9,6 +9,9 @@
 #include "app/MainFrame.h"
 #include "platform/PlatformSeams.h"
 #include "view/EffectSoundPlayer.h"
+#include "app/Namespace.h"
+
+namespace pelagora::app {
 
 namespace {
 
@@ -51,3 +54,5 @@ void StopSignals::Install()
     static CStopTimer* timer = new CStopTimer;
     timer->Start(50);
 }
+
+}  // namespace pelagora::app

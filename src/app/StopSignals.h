@@ -1,4 +1,7 @@
 #pragma once
+#include "app/Namespace.h"
+
+namespace pelagora::app {
 
 // A logout, kill or Ctrl+C (SIGTERM, SIGHUP, SIGINT) ends the program. The
 // handlers only note the signal; a timer on the main thread acts on it, also
@@ -6,3 +9,5 @@
 namespace StopSignals {
 void Install();
 }
+
+}  // namespace pelagora::app

@@ -1,3 +1,3 @@
 #include "app/AquariumApp.h"
 
-wxIMPLEMENT_APP(CAquariumApp);
+wxIMPLEMENT_APP(pelagora::app::CAquariumApp);

@@ -5,6 +5,9 @@
 #include "assets/AssetKey.h"
 #include "assets/ResourceBlob.h"
 #include "platform/FolderFile.h"
+#include "assets/Namespace.h"
+
+namespace pelagora::assets {
 
 std::string StoredAssetPath(const std::string& folder, const std::string& baseName)
 {
@@ -58,3 +61,5 @@ bool ConvertAssetFile(const std::string& folder, const std::string& baseName)
 }
 
 void DeleteTempFile(const std::string& path) { RemoveFolderFile(path); }
+
+}  // namespace pelagora::assets

@@ -1,5 +1,8 @@
 #pragma once
 #include <string>
+#include "assets/Namespace.h"
+
+namespace pelagora::assets {
 
 // The program's pictures and sound are carried as stored "RCAD" resources. At
 // start each is written into the temporary folder as <base>.ad and turned back
@@ -21,3 +24,5 @@ bool ConvertAssetFile(const std::string& folder, const std::string& baseName);
 
 // Removes the file; a missing file is no error.
 void DeleteTempFile(const std::string& path);
+
+}  // namespace pelagora::assets

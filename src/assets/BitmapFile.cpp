@@ -3,6 +3,9 @@
 #include <cstdio>
 
 #include "platform/FolderFile.h"
+#include "assets/Namespace.h"
+
+namespace pelagora::assets {
 
 namespace {
 
@@ -145,3 +148,5 @@ std::vector<uint8_t> LoadBmpRgba(const std::string& path, BmpInfoHeader& info)
     }
     return rgba;
 }
+
+}  // namespace pelagora::assets

@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+#include "assets/Namespace.h"
+
+namespace pelagora::assets {
 
 // The 40-byte bitmap info header of a BMP file (fields in file order).
 struct BmpInfoHeader {
@@ -42,3 +45,5 @@ bool ParseBitmapFile(const uint8_t* data, size_t size, BitmapFile& file);
 std::vector<uint8_t> LoadBmpRgb(const std::string& path, BmpInfoHeader& info);
 // The same with an alpha byte per pixel: 0 for pure black, the transparent colour, else 255.
 std::vector<uint8_t> LoadBmpRgba(const std::string& path, BmpInfoHeader& info);
+
+}  // namespace pelagora::assets

@@ -8,6 +8,9 @@
 #include <thread>
 
 #include <stb_dxt.h>
+#include "assets/Namespace.h"
+
+namespace pelagora::assets {
 
 namespace {
 
@@ -229,3 +232,5 @@ GLuint CreatePictureTexture(int width, int height, int channels, const uint8_t* 
         return 0;
     return UploadPictureLevels(picture);
 }
+
+}  // namespace pelagora::assets

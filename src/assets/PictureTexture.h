@@ -4,6 +4,9 @@
 #include <atomic>
 #include <cstdint>
 #include <vector>
+#include "assets/Namespace.h"
+
+namespace pelagora::assets {
 
 // A picture made ready for a texture away from the GL thread: every mipmap
 // level down to 1 x 1, each a box average of the one above, compressed where
@@ -64,3 +67,5 @@ GLuint UploadPictureLevels(const CPictureLevels& picture);
 // implementation's maximum) with all their mipmaps, compressed where the
 // driver offers it.
 GLuint CreatePictureTexture(int width, int height, int channels, const uint8_t* texels);
+
+}  // namespace pelagora::assets

@@ -1,5 +1,8 @@
 #pragma once
 #include <cstring>
+#include "assets/Namespace.h"
+
+namespace pelagora::assets {
 
 // Pictures asked for by name rather than by resource id: the plant set-up's own
 // textures. They are held as plain "BITMAP" resources (24-bit BMP files).
@@ -22,3 +25,5 @@ inline int ProgramPictureId(const char* name)
         if (std::strcmp(p.name, name) == 0) return p.id;
     return -1;
 }
+
+}  // namespace pelagora::assets

@@ -5,6 +5,9 @@
 #include "assets/ProgramPictures.h"
 #include "assets/ResourceBlob.h"
 #include "assets/TextureImage.h"
+#include "assets/Namespace.h"
+
+namespace pelagora::assets {
 
 void LoadAssetTexture(int resourceId, const std::string& folder, const std::string& baseName, AssetTextureKind kind,
                       GLuint* texture)
@@ -47,3 +50,5 @@ void LoadPictureTexture(const char* name, GLuint* texture)
     BitmapFile file;
     if (blob && ParseBitmapFile(blob->data, blob->size, file)) LoadTextureBitmap(file);
 }
+
+}  // namespace pelagora::assets

@@ -2,6 +2,9 @@
 #include <GL/gl.h>
 
 #include <string>
+#include "assets/Namespace.h"
+
+namespace pelagora::assets {
 
 // How a loader turns an extracted picture into a texture.
 enum class AssetTextureKind {
@@ -25,3 +28,5 @@ void LoadProgramTextures(const std::string& folder, GLuint texBackground[4], GLu
 // own picture of that name; a name it holds no picture of leaves the texture
 // without an image. No file is read.
 void LoadPictureTexture(const char* name, GLuint* texture);
+
+}  // namespace pelagora::assets

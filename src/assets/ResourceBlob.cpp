@@ -1,6 +1,9 @@
 #include "assets/ResourceBlob.h"
 
 #include <cstring>
+#include "assets/Namespace.h"
+
+namespace pelagora::assets {
 
 // Written by the asset generator at build time.
 extern const CResourceBlob g_embeddedResources[];
@@ -15,3 +18,5 @@ const CResourceBlob* FindResource(const char* type, int id)
         if (r.id == id && std::strcmp(r.type, type) == 0) return &r;
     return nullptr;
 }
+
+}  // namespace pelagora::assets

@@ -1,6 +1,9 @@
 #pragma once
 #include <cstddef>
 #include <span>
+#include "assets/Namespace.h"
+
+namespace pelagora::assets {
 
 // One picture, sound or cursor carried inside the program. The "RCAD" entries are
 // the stored (scrambled) files of the extraction; "BITMAP", "ICON" and "CURSOR"
@@ -18,3 +21,5 @@ struct CResourceBlob {
 // The entry of that type and id, or null when the program holds none.
 const CResourceBlob* FindResource(const char* type, int id);
 std::span<const CResourceBlob> AllResources();
+
+}  // namespace pelagora::assets

@@ -3,6 +3,9 @@
 #include <GL/glu.h>
 
 #include <algorithm>
+#include "assets/Namespace.h"
+
+namespace pelagora::assets {
 
 namespace {
 
@@ -125,3 +128,5 @@ GLuint CreateBlankTexture()
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     return texture;
 }
+
+}  // namespace pelagora::assets

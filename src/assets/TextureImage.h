@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "assets/BitmapFile.h"
+#include "assets/Namespace.h"
+
+namespace pelagora::assets {
 
 // A picture made ready for glTexImage2D: its sides powers of two within the cap.
 struct TextureImage {
@@ -34,3 +37,5 @@ void CreateBmpTexture(const std::string& path, GLuint* texture);
 void CreateMipmapTexture(const std::string& path, GLuint* texture);
 // A new texture name holding 128 x 128 transparent black texels, linear filters.
 GLuint CreateBlankTexture();
+
+}  // namespace pelagora::assets

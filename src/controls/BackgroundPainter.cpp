@@ -3,6 +3,9 @@
 #include <wx/brush.h>
 #include <wx/dc.h>
 #include <wx/window.h>
+#include "controls/Namespace.h"
+
+namespace pelagora::controls {
 
 void PaintParentBackground(wxDC& dc, wxWindow* child)
 {
@@ -15,3 +18,5 @@ void PaintParentBackground(wxDC& dc, wxWindow* child)
     dc.SetBrush(wxBrush(parent ? parent->GetBackgroundColour() : child->GetBackgroundColour()));
     dc.DrawRectangle(child->GetClientRect());
 }
+
+}  // namespace pelagora::controls

@@ -8,6 +8,9 @@
 
 #include "controls/DrawTools.h"
 #include "res/UiArt.h"
+#include "controls/Namespace.h"
+
+namespace pelagora::controls {
 
 namespace {
 
@@ -231,3 +234,5 @@ void CCheckButton::DrawCaption(wxDC& dc, wxRect rect, const ItemState& state, co
         y += lineHeight;
     }
 }
+
+}  // namespace pelagora::controls

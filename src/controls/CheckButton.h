@@ -3,6 +3,9 @@
 #include <wx/checkbox.h>
 
 #include "controls/OwnerDrawButton.h"
+#include "controls/Namespace.h"
+
+namespace pelagora::controls {
 
 // A check box drawn as a round LED (green when checked, dark when not) or,
 // given two icons, as the icon of its state, with its caption beside it; its
@@ -79,3 +82,5 @@ private:
     int m_cxIconUnchecked = 0;
     int m_cyIconUnchecked = 0;
 };
+
+}  // namespace pelagora::controls

@@ -3,6 +3,9 @@
 #include <wx/brush.h>
 #include <wx/dc.h>
 #include <wx/pen.h>
+#include "controls/Namespace.h"
+
+namespace pelagora::controls {
 
 CColorButton::CColorButton(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
 {
@@ -50,3 +53,5 @@ void CColorButton::OnClicked()
     click.SetEventObject(this);
     ProcessWindowEvent(click);
 }
+
+}  // namespace pelagora::controls

@@ -2,6 +2,9 @@
 #include <wx/colour.h>
 
 #include "controls/OwnerDrawButton.h"
+#include "controls/Namespace.h"
+
+namespace pelagora::controls {
 
 // A push button that shows one colour as a swatch in a white frame, and no
 // text, whatever its state. A click reaches the parent as wxEVT_BUTTON with
@@ -31,3 +34,5 @@ private:
 
     wxColour m_color{255, 0, 0};
 };
+
+}  // namespace pelagora::controls

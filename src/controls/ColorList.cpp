@@ -1,6 +1,9 @@
 #include "controls/ColorList.h"
 
 #include <algorithm>
+#include "controls/Namespace.h"
+
+namespace pelagora::controls {
 
 const wxColour CColorList::kTextColour(0, 0, 0);
 const wxColour CColorList::kRowColour(196, 184, 130);
@@ -48,3 +51,5 @@ void CColorList::OnRowsPaint(wxPaintEvent& event)
         if (GetItemBackgroundColour(item) != back) SetItemBackgroundColour(item, back);
     }
 }
+
+}  // namespace pelagora::controls

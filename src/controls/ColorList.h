@@ -1,5 +1,8 @@
 #pragma once
 #include <wx/listctrl.h>
+#include "controls/Namespace.h"
+
+namespace pelagora::controls {
 
 // A report-view list that chooses its rows' colours itself, each time it
 // paints a row: black text on a sand band, and a light grey band for the
@@ -27,3 +30,5 @@ private:
     wxWindow* m_rows = nullptr;  // the list's own window that paints the rows
     int m_nPlayingRow = -1;
 };
+
+}  // namespace pelagora::controls

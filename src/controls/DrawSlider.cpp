@@ -8,6 +8,9 @@
 
 #include "controls/DrawTools.h"
 #include "controls/MemoryDC.h"
+#include "controls/Namespace.h"
+
+namespace pelagora::controls {
 
 namespace {
 
@@ -442,3 +445,5 @@ void CDrawSlider::OnLeftUp(wxMouseEvent& event)
 }
 
 void CDrawSlider::OnCaptureLost(wxMouseCaptureLostEvent&) { EndMouse(true); }
+
+}  // namespace pelagora::controls

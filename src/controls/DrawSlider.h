@@ -3,6 +3,9 @@
 #include <wx/timer.h>
 
 #include <memory>
+#include "controls/Namespace.h"
+
+namespace pelagora::controls {
 
 // A trackbar that draws itself: a sunken channel with a thin green frame
 // inside it, tick marks at both ends unless asked for none, a light-grey
@@ -126,3 +129,5 @@ private:
     Paging m_paging = Paging::None;
     std::unique_ptr<wxTimer> m_pageTimer;
 };
+
+}  // namespace pelagora::controls

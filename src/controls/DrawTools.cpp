@@ -5,6 +5,9 @@
 #include <wx/app.h>
 #include <wx/brush.h>
 #include <wx/pen.h>
+#include "controls/Namespace.h"
+
+namespace pelagora::controls {
 
 namespace {
 
@@ -141,3 +144,5 @@ void DrawGdiEllipse(wxDC& dc, const wxRect& rect)
     const int inset = dc.GetPen().IsNonTransparent() ? 1 : 0;
     dc.DrawEllipse(rect.x, rect.y, rect.width - inset, rect.height - inset);
 }
+
+}  // namespace pelagora::controls

@@ -3,6 +3,9 @@
 #include <wx/dc.h>
 #include <wx/font.h>
 #include <wx/settings.h>
+#include "controls/Namespace.h"
+
+namespace pelagora::controls {
 
 // Small drawing helpers shared by the owner-drawn controls.
 
@@ -34,3 +37,5 @@ void DrawFocusRect(wxDC& dc, const wxRect& rect);
 // An ellipse in the current pen and brush that stays inside rect, its outline
 // on rect's outermost pixels.
 void DrawGdiEllipse(wxDC& dc, const wxRect& rect);
+
+}  // namespace pelagora::controls

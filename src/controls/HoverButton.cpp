@@ -9,6 +9,9 @@
 #include "controls/DrawTools.h"
 #include "controls/MemoryDC.h"
 #include "res/UiArt.h"
+#include "controls/Namespace.h"
+
+namespace pelagora::controls {
 
 namespace {
 
@@ -286,3 +289,5 @@ bool CHoverButton::DispatchMnemonic(wxWindow* dialog, const wxKeyEvent& event)
     }
     return false;
 }
+
+}  // namespace pelagora::controls

@@ -4,6 +4,9 @@
 #include <wx/timer.h>
 
 #include <memory>
+#include "controls/Namespace.h"
+
+namespace pelagora::controls {
 
 // The push button of the dialogs: a rounded light-grey button with a vertical
 // 64-step gradient, an orange frame while the mouse rests on it, a blue frame
@@ -71,3 +74,5 @@ private:
     bool m_bTracking = false;   // mouse captured after a press
     std::unique_ptr<wxTimer> m_hoverTimer;  // made with the window
 };
+
+}  // namespace pelagora::controls

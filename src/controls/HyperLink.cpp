@@ -8,6 +8,9 @@
 #include "controls/MemoryDC.h"
 #include "platform/PlatformSeams.h"
 #include "res/UiArt.h"
+#include "controls/Namespace.h"
+
+namespace pelagora::controls {
 
 namespace {
 // The open reports only success or failure; a failure reads as "no program
@@ -173,3 +176,5 @@ void CHyperLink::ShowOpenError(int error)
     wxString text = "Unable to open hyperlink:\n\n" + OpenErrorText(error);
     ShowMessageBox(text.utf8_string(), "Pelagora", MB_OK | MB_ICONEXCLAMATION, GetHandle() ? wxGetTopLevelParent(this) : nullptr);
 }
+
+}  // namespace pelagora::controls

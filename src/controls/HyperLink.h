@@ -5,6 +5,9 @@
 #include <wx/font.h>
 
 #include "platform/PlatformSeams.h"
+#include "controls/Namespace.h"
+
+namespace pelagora::controls {
 
 // A static text turned into a link: underlined, coloured by state, a hand
 // cursor and a tooltip with the address; a click opens the page through the
@@ -62,3 +65,5 @@ private:
     bool m_bCentreVertically = false;
     std::optional<wxColour> m_override;
 };
+
+}  // namespace pelagora::controls

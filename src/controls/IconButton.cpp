@@ -5,6 +5,9 @@
 #include "controls/DrawTools.h"
 #include "controls/MemoryDC.h"
 #include "res/UiArt.h"
+#include "controls/Namespace.h"
+
+namespace pelagora::controls {
 
 CIconButton::CIconButton()
 {
@@ -247,3 +250,5 @@ void CIconButton::DrawItem(wxDC& dc, const wxRect& rect, const ItemState& state,
         dc.DrawRectangle(focus);
     }
 }
+
+}  // namespace pelagora::controls

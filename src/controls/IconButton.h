@@ -2,6 +2,9 @@
 #include <wx/bitmap.h>
 #include <wx/control.h>
 #include <wx/cursor.h>
+#include "controls/Namespace.h"
+
+namespace pelagora::controls {
 
 // Owner-drawn push button with an icon beside (or above) its caption; in its
 // flat mode it lights up while the mouse is over it. Sends wxEVT_BUTTON.
@@ -63,3 +66,5 @@ private:
     bool m_bPressed = false;
     bool m_bButtonDown = false;
 };
+
+}  // namespace pelagora::controls

@@ -9,6 +9,9 @@
 #include <wx/graphics.h>
 
 #include "controls/DrawTools.h"
+#include "controls/Namespace.h"
+
+namespace pelagora::controls {
 
 namespace {
 
@@ -291,3 +294,5 @@ void CLedDigits::SetTime(int hours, int minutes, int seconds)
     });
     if (HasSurface()) m_timeDrawnAt = ClientForLayout();
 }
+
+}  // namespace pelagora::controls

@@ -1,6 +1,9 @@
 #pragma once
 #include <wx/control.h>
 #include <wx/image.h>
+#include "controls/Namespace.h"
+
+namespace pelagora::controls {
 
 // Seven-segment digits of one colour on a solid background. Setters draw into
 // an off-screen surface of the control's own, made at the first paint with the
@@ -62,3 +65,5 @@ private:
     // wxDefaultSize while it shows anything else.
     wxSize m_timeDrawnAt = wxDefaultSize;
 };
+
+}  // namespace pelagora::controls

@@ -1,6 +1,9 @@
 #include "controls/MemoryDC.h"
 
 #include <wx/brush.h>
+#include "controls/Namespace.h"
+
+namespace pelagora::controls {
 
 CMemoryDC::CMemoryDC(wxDC* target, const wxColour& background)
     : wxMemoryDC(target), m_pTarget(target), m_bOffscreen(target && target->IsOk())
@@ -32,3 +35,5 @@ CMemoryDC::~CMemoryDC()
     m_pTarget->Blit(m_rcPaint.x, m_rcPaint.y, m_rcPaint.width, m_rcPaint.height, this, m_rcPaint.x, m_rcPaint.y);
     SelectObject(wxNullBitmap);
 }
+
+}  // namespace pelagora::controls

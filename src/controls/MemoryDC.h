@@ -1,6 +1,9 @@
 #pragma once
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
+#include "controls/Namespace.h"
+
+namespace pelagora::controls {
 
 // Collects one paint call's drawing in an off-screen bitmap, first filled with
 // the background colour, and copies it to the target in one step when it is
@@ -20,3 +23,5 @@ private:
     wxRect m_rcPaint;
     bool m_bOffscreen;
 };
+
+}  // namespace pelagora::controls

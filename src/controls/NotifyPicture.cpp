@@ -3,6 +3,9 @@
 #include <wx/dcclient.h>
 
 #include "controls/BackgroundPainter.h"
+#include "controls/Namespace.h"
+
+namespace pelagora::controls {
 
 bool CNotifyPicture::Create(wxWindow* parent, wxWindowID id, const wxBitmap& bitmap, const wxPoint& pos,
                             const wxSize& size, long style)
@@ -38,3 +41,5 @@ void CNotifyPicture::OnPress(wxMouseEvent& event)
     click.SetEventObject(this);
     ProcessWindowEvent(click);
 }
+
+}  // namespace pelagora::controls

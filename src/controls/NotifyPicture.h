@@ -1,6 +1,9 @@
 #pragma once
 #include <wx/bitmap.h>
 #include <wx/control.h>
+#include "controls/Namespace.h"
+
+namespace pelagora::controls {
 
 // A picture that tells its parent when it is clicked: it shows one bitmap at
 // its top-left corner over what the parent shows beneath it, and every press
@@ -24,3 +27,5 @@ private:
 
     wxBitmap m_bitmap;
 };
+
+}  // namespace pelagora::controls

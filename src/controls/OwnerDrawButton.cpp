@@ -3,6 +3,9 @@
 #include <wx/dcclient.h>
 
 #include "controls/MemoryDC.h"
+#include "controls/Namespace.h"
+
+namespace pelagora::controls {
 
 bool COwnerDrawButton::CreateButton(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& pos,
                                     const wxSize& size, long style)
@@ -111,3 +114,5 @@ void COwnerDrawButton::OnCaptureLost(wxMouseCaptureLostEvent&)
     m_bTracking = false;
     SetPressed(false);
 }
+
+}  // namespace pelagora::controls

@@ -1,5 +1,8 @@
 #pragma once
 #include <wx/control.h>
+#include "controls/Namespace.h"
+
+namespace pelagora::controls {
 
 // What an owner-drawn button shares: it takes the mouse and the keyboard as a
 // push button does and leaves its look to the class that derives from it.
@@ -49,3 +52,5 @@ private:
     bool m_bTracking = false;  // the mouse is held after a press on the button
     bool m_bSpaceDown = false;
 };
+
+}  // namespace pelagora::controls

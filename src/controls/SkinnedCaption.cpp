@@ -10,6 +10,9 @@
 #include <wx/toplevel.h>
 
 #include "res/UiArt.h"
+#include "controls/Namespace.h"
+
+namespace pelagora::controls {
 
 namespace {
 const wxColour kFrameColour(12, 44, 84);
@@ -178,3 +181,5 @@ void CSkinnedCaption::OnMouse(wxMouseEvent& event)
         m_window->Move(m_window->ClientToScreen(p) - m_dragOffset);
     }
 }
+
+}  // namespace pelagora::controls

@@ -5,10 +5,13 @@
 #include <wx/colour.h>
 #include <wx/gdicmn.h>
 #include <wx/string.h>
+#include "controls/Namespace.h"
 
 class wxDC;
 class wxTopLevelWindow;
 class wxMouseEvent;
+
+namespace pelagora::controls {
 
 // The caption bar and border pictures of the skinned dialogs.
 struct CaptionPictures {
@@ -72,3 +75,5 @@ private:
     bool m_bDragging = false;
     wxPoint m_dragOffset;
 };
+
+}  // namespace pelagora::controls

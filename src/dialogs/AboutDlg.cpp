@@ -4,6 +4,9 @@
 
 #include "controls/DrawTools.h"
 #include "platform/PlatformSeams.h"
+#include "dialogs/Namespace.h"
+
+namespace pelagora::dialogs {
 
 namespace {
 wxPoint Du(int x, int y) { return CSkinnedCaption::ClientOrigin() + wxPoint(x * 2, y * 2); }
@@ -42,3 +45,5 @@ CAboutDlg::CAboutDlg(wxWindow* parent)
     });
     CentreOnScreen();
 }
+
+}  // namespace pelagora::dialogs

@@ -2,6 +2,9 @@
 #include <wx/dialog.h>
 
 #include "controls/SkinnedCaption.h"
+#include "dialogs/Namespace.h"
+
+namespace pelagora::dialogs {
 
 // The About box of the aquarium settings: name, version and a legal notice,
 // under a skinned caption bar with a close box. Escape or the close box end it.
@@ -13,3 +16,5 @@ public:
 private:
     CSkinnedCaption m_caption;
 };
+
+}  // namespace pelagora::dialogs

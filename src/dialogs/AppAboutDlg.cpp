@@ -5,6 +5,9 @@
 
 #include "platform/PlatformSeams.h"
 #include "res/UiArt.h"
+#include "dialogs/Namespace.h"
+
+namespace pelagora::dialogs {
 
 CAppAboutDlg::CAppAboutDlg(wxWindow* parent)
     : wxDialog(parent, wxID_ANY, "About  Pelagora", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE)
@@ -18,3 +21,5 @@ CAppAboutDlg::CAppAboutDlg(wxWindow* parent)
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(IDOK); }, IDOK);
     CentreOnScreen();
 }
+
+}  // namespace pelagora::dialogs

@@ -11,6 +11,9 @@
 #include "dialogs/AboutDlg.h"
 #include "platform/PlatformSeams.h"
 #include "res/UiArt.h"
+#include "dialogs/Namespace.h"
+
+namespace pelagora::dialogs {
 
 namespace {
 
@@ -392,3 +395,5 @@ void CAquariumSettingsDlg::OnCharHook(wxKeyEvent& event)
     else if (key == WXK_RETURN || key == WXK_NUMPAD_ENTER) EndModal(IDOK);
     else event.Skip();
 }
+
+}  // namespace pelagora::dialogs

@@ -14,6 +14,9 @@
 #include "controls/HyperLink.h"
 #include "controls/NotifyPicture.h"
 #include "dialogs/AquariumSettingsForm.h"
+#include "dialogs/Namespace.h"
+
+namespace pelagora::dialogs {
 
 // The modal dialog for the look and sound of the tank: the foreground tint
 // and the backdrop (fixed colour, gradient or automatic cycle, and the locks
@@ -99,3 +102,5 @@ private:
     wxTimer m_timer;
     bool m_bEnding = false;
 };
+
+}  // namespace pelagora::dialogs

@@ -6,6 +6,9 @@
 
 #include "settings/AquariumSettingsTable.h"
 #include "settings/WaveOutVolume.h"
+#include "dialogs/Namespace.h"
+
+namespace pelagora::dialogs {
 
 namespace {
 
@@ -176,3 +179,5 @@ void CAquariumSettingsForm::OnScroll(const SliderPositions& p, bool vertical)
     m_nLightIntensity = p.lightIntensity;
     if (vertical) CWaveOutVolume::Set(CWaveOutVolume::FromSetting(m_nVolume));
 }
+
+}  // namespace pelagora::dialogs

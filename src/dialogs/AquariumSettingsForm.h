@@ -4,6 +4,9 @@
 #include <string>
 
 #include "settings/AquariumSettings.h"
+#include "dialogs/Namespace.h"
+
+namespace pelagora::dialogs {
 
 // The aquarium settings dialog's values and what its commands do to them,
 // without a window: the dialog shows these members and hands every click to
@@ -82,3 +85,5 @@ private:
     AquariumSettings Held(bool withPhases) const;
     static void Flip(uint8_t& flag) { flag = flag ? 0 : 1; }
 };
+
+}  // namespace pelagora::dialogs

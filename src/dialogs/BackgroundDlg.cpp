@@ -16,6 +16,9 @@
 #include "platform/TempFolder.h"
 #include "res/UiArt.h"
 #include "res/UserPicture.h"
+#include "dialogs/Namespace.h"
+
+namespace pelagora::dialogs {
 
 namespace {
 
@@ -375,3 +378,5 @@ void CBackgroundDlg::OnCharHook(wxKeyEvent& event)
     else if (key == WXK_RETURN || key == WXK_NUMPAD_ENTER) return;  // Enter does nothing here
     else if (!CHoverButton::DispatchMnemonic(this, event)) event.Skip();
 }
+
+}  // namespace pelagora::dialogs

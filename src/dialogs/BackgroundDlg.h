@@ -15,6 +15,9 @@
 #include "dialogs/BackgroundImageList.h"
 #include "dialogs/BackgroundTextures.h"
 #include "settings/PathListSection.h"
+#include "dialogs/Namespace.h"
+
+namespace pelagora::dialogs {
 
 // The modeless dialog of the user's own background pictures: up to ten picture
 // files, shown behind the tank in turn by Repeat One, Repeat All or Random
@@ -113,3 +116,5 @@ private:
     unsigned int m_nLastTicket = 0;
     bool m_bOwnBackgroundsOn = false;
 };
+
+}  // namespace pelagora::dialogs

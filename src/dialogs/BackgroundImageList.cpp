@@ -4,6 +4,9 @@
 #include <cstdlib>
 
 #include "platform/RuntimeRand.h"
+#include "dialogs/Namespace.h"
+
+namespace pelagora::dialogs {
 
 bool CBackgroundImageList::Append(const std::string& path, TextureName texture)
 {
@@ -163,3 +166,5 @@ bool CBackgroundImageList::Tick(long long intervalSeconds)
     MarkOn(m_nCurrentTexture ? RowOf(m_nCurrentTexture) : -1);
     return true;
 }
+
+}  // namespace pelagora::dialogs

@@ -1,6 +1,9 @@
 #pragma once
 #include <string>
 #include <vector>
+#include "dialogs/Namespace.h"
+
+namespace pelagora::dialogs {
 
 // The user's own background pictures behind the tank: the list in row order,
 // the picture on show and how the next one is chosen. It holds texture names
@@ -87,3 +90,5 @@ private:
     int m_nMode = RepeatOne;
     int m_nTicks = -1;
 };
+
+}  // namespace pelagora::dialogs

@@ -1,6 +1,9 @@
 #pragma once
 #include <functional>
 #include <string>
+#include "dialogs/Namespace.h"
+
+namespace pelagora::dialogs {
 
 // Makes and deletes the textures of the user's own pictures; the owner of the
 // rendering context does the work with its context current.
@@ -17,3 +20,5 @@ public:
     virtual void CancelBackgroundTexture(unsigned int ticket) = 0;
     virtual void DeleteBackgroundTexture(unsigned int texture) = 0;
 };
+
+}  // namespace pelagora::dialogs

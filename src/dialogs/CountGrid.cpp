@@ -6,6 +6,9 @@
 
 #include "platform/PrivateProfile.h"
 #include "platform/RuntimeRand.h"
+#include "dialogs/Namespace.h"
+
+namespace pelagora::dialogs {
 
 CCountGrid::CCountGrid(const CountGridRules& rules, IKindCounts* counts)
     : m_rules(rules), m_pCounts(counts), m_nCounts(static_cast<size_t>(rules.cells), 0) {}
@@ -110,3 +113,5 @@ void CCountGrid::Save(const std::string& path) const
     }
     if (m_pCounts) m_pCounts->SetCounts(m_nCounts);
 }
+
+}  // namespace pelagora::dialogs

@@ -3,6 +3,9 @@
 #include <vector>
 
 #include "settings/KindCounts.h"
+#include "dialogs/Namespace.h"
+
+namespace pelagora::dialogs {
 
 // What tells the fish grid from the plants grid: the number of cells, the
 // limits and the settings-file section.
@@ -77,3 +80,5 @@ private:
     std::vector<int> m_nCounts;
     int m_nSelected = -1;
 };
+
+}  // namespace pelagora::dialogs

@@ -7,6 +7,9 @@
 
 #include "platform/FileNameText.h"
 #include "platform/PlatformSeams.h"
+#include "dialogs/Namespace.h"
+
+namespace pelagora::dialogs {
 
 const std::vector<std::string>& PictureExtensions()
 {
@@ -48,3 +51,5 @@ std::string ChooseExistingFile(wxWindow* parent, const wxString& title, const wx
     }
     return std::string();
 }
+
+}  // namespace pelagora::dialogs

@@ -3,8 +3,11 @@
 #include <vector>
 
 #include <wx/string.h>
+#include "dialogs/Namespace.h"
 
 class wxWindow;
+
+namespace pelagora::dialogs {
 
 // The kinds of file the choosers offer: the pictures the program shows and
 // the music it plays, by extension.
@@ -19,3 +22,5 @@ wxString ChooserWildcard(const std::string& description, const std::vector<std::
 // a message and the chooser asked again. The name's bytes as the file system
 // has them; empty when the user cancels.
 std::string ChooseExistingFile(wxWindow* parent, const wxString& title, const wxString& wildcard);
+
+}  // namespace pelagora::dialogs

@@ -2,6 +2,9 @@
 
 #include "res/UiArt.h"
 #include "settings/AquariumSettings.h"
+#include "dialogs/Namespace.h"
+
+namespace pelagora::dialogs {
 
 const CountGridRules CFishSettingsDlg::kRules = {kFishKinds, 50, 50, "Fish Number", "Fish", false};
 
@@ -9,3 +12,5 @@ CFishSettingsDlg::CFishSettingsDlg(wxWindow* parent, IKindCounts& fishCounts)
     : CGridSettingsDlg(parent, "Pelagora - Fish Settings", kRules, &fishCounts, IDB_FISH_GRID, wxPoint(9 * 2, 245 * 2))
 {
 }
+
+}  // namespace pelagora::dialogs

@@ -2,6 +2,9 @@
 
 #include "controls/DrawTools.h"
 #include "platform/PlatformSeams.h"
+#include "dialogs/Namespace.h"
+
+namespace pelagora::dialogs {
 
 namespace {
 enum { IDC_TRY_AGAIN = 1057, IDC_SORRY = 1058, IDC_TIME = 1059 };
@@ -75,3 +78,5 @@ void CGameOverDlg::OnCharHook(wxKeyEvent& event)
         event.Skip();
     }
 }
+
+}  // namespace pelagora::dialogs

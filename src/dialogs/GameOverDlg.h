@@ -4,6 +4,9 @@
 
 #include "controls/HoverButton.h"
 #include "controls/SkinnedCaption.h"
+#include "dialogs/Namespace.h"
+
+namespace pelagora::dialogs {
 
 // The modal dialog that ends a game: lost or won, the time played, and
 // "&Restart" (IDOK) or "&Exit" (IDCANCEL). Set m_bWon and m_strTime, then
@@ -30,3 +33,5 @@ private:
     wxStaticText* m_text1058 = nullptr;
     wxStaticText* m_text1059 = nullptr;
 };
+
+}  // namespace pelagora::dialogs

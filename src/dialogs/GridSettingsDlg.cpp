@@ -9,6 +9,9 @@
 #include "platform/PlatformSeams.h"
 #include "res/UiArt.h"
 #include "settings/AquariumSettings.h"
+#include "dialogs/Namespace.h"
+
+namespace pelagora::dialogs {
 
 namespace {
 
@@ -209,3 +212,5 @@ void CGridSettingsDlg::InvertEllipse(wxImage& image, const wxRect& rect)
             for (int k = 0; k < 3; ++k) p[k] = static_cast<unsigned char>(255 - p[k]);
         }
 }
+
+}  // namespace pelagora::dialogs

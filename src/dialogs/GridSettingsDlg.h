@@ -10,6 +10,9 @@
 #include "controls/HyperLink.h"
 #include "controls/SkinnedCaption.h"
 #include "dialogs/CountGrid.h"
+#include "dialogs/Namespace.h"
+
+namespace pelagora::dialogs {
 
 // The modal dialog of a grid of counts on a grey ground, under a skinned
 // caption: a cell is selected with the mouse or the arrow keys, and its count
@@ -69,3 +72,5 @@ private:
     wxBitmap m_bmpPicture;
     wxTimer m_timer;
 };
+
+}  // namespace pelagora::dialogs

@@ -11,6 +11,9 @@
 #include "platform/AudioDevice.h"
 #include "platform/SoundFile.h"
 #include "settings/WaveOutVolume.h"
+#include "dialogs/Namespace.h"
+
+namespace pelagora::dialogs {
 
 namespace {
 // The mixer has one music stream, so one flag serves every player.
@@ -152,3 +155,5 @@ bool CMciPlayerWnd::TakeTrackEnded()
     if (!m_music) return false;
     return g_musicFinished.exchange(false);
 }
+
+}  // namespace pelagora::dialogs

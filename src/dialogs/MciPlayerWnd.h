@@ -4,8 +4,11 @@
 
 #include "dialogs/MusicPlayer.h"
 #include "platform/CrashMarker.h"
+#include "dialogs/Namespace.h"
 
 struct _Mix_Music;
+
+namespace pelagora::dialogs {
 
 // The user's music on the mixer's music stream of the shared audio device:
 // one file at a time. A file the mixer cannot decode (not audio, truncated
@@ -54,3 +57,5 @@ private:
     long m_nStartPosition = 0;  // where the next Play starts
     int m_nLevelListener = 0;
 };
+
+}  // namespace pelagora::dialogs

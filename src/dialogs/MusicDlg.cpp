@@ -10,6 +10,9 @@
 #include "platform/FileNameText.h"
 #include "res/UiArt.h"
 #include "settings/AquariumSettings.h"
+#include "dialogs/Namespace.h"
+
+namespace pelagora::dialogs {
 
 namespace {
 wxRect Du(int x, int y, int w, int h)
@@ -214,3 +217,5 @@ void CMusicDlg::Sync()
     show(m_picRepeatAll, m_playlist->RepeatAllFlag() ? m_bmpModeOn : m_bmpModeOff);
     show(m_picRandom, m_playlist->RandomFlag() ? m_bmpModeOn : m_bmpModeOff);
 }
+
+}  // namespace pelagora::dialogs

@@ -10,8 +10,11 @@
 #include "controls/SkinnedCaption.h"
 #include "dialogs/MusicPlaylist.h"
 #include "platform/VolumeSetting.h"
+#include "dialogs/Namespace.h"
 
 class wxGenericStaticBitmap;
+
+namespace pelagora::dialogs {
 
 // The modeless music dialog: the user's playlist, its play and stop, the
 // modes, the own-music switch and the volume. Made once and hidden; Escape
@@ -70,3 +73,5 @@ private:
     CDrawSlider m_sliderVolume;
     wxTimer m_timer;
 };
+
+}  // namespace pelagora::dialogs

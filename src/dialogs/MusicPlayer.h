@@ -1,5 +1,8 @@
 #pragma once
 #include <string>
+#include "dialogs/Namespace.h"
+
+namespace pelagora::dialogs {
 
 // What the music dialog asks of its player: one file at a time, positions
 // and lengths in milliseconds, the volume on a scale where 1000 is the
@@ -27,3 +30,5 @@ public:
     // down once), told without opening it.
     virtual bool KnownToFail(const std::string&) const { return false; }
 };
+
+}  // namespace pelagora::dialogs

@@ -7,6 +7,9 @@
 #include "platform/PrivateProfile.h"
 #include "platform/RuntimeRand.h"
 #include "settings/PathListSection.h"
+#include "dialogs/Namespace.h"
+
+namespace pelagora::dialogs {
 
 uint8_t g_ownMusicOn = 1;
 
@@ -242,3 +245,5 @@ void CMusicPlaylist::LoadMusicSettings()
     m_bLoading = false;
     if (!IsPlaylistEmpty() && m_bOwnMusic) OnPlay();
 }
+
+}  // namespace pelagora::dialogs

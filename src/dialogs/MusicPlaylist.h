@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "dialogs/MusicPlayer.h"
+#include "dialogs/Namespace.h"
+
+namespace pelagora::dialogs {
 
 // 1 while the user's own-music switch is on, from the music timer's first
 // tick on; 1 at start, so the effect sound waits for that tick. The frame
@@ -100,3 +103,5 @@ private:
     uint8_t m_bRepeatAll = 0;
     bool m_bLoading = false;
 };
+
+}  // namespace pelagora::dialogs

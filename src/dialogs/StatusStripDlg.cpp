@@ -6,6 +6,9 @@
 #include "controls/DrawTools.h"
 #include "platform/PlatformSeams.h"
 #include "res/UiArt.h"
+#include "dialogs/Namespace.h"
+
+namespace pelagora::dialogs {
 
 const wxColour CStatusStripDlg::kKeyColour(211, 214, 210);
 
@@ -171,3 +174,5 @@ void CStatusStripDlg::OnCharHook(wxKeyEvent& event)
     if (event.GetKeyCode() == WXK_RETURN || event.GetKeyCode() == WXK_NUMPAD_ENTER || event.GetKeyCode() == WXK_ESCAPE) return;
     event.Skip();
 }
+
+}  // namespace pelagora::dialogs

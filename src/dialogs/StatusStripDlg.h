@@ -9,6 +9,9 @@
 #include "controls/HyperLink.h"
 #include "controls/IconButton.h"
 #include "controls/LedDigits.h"
+#include "dialogs/Namespace.h"
+
+namespace pelagora::dialogs {
 
 // The game's status bar across the top of the screen: score, level, lives and
 // time in LED digits, the product line, the maker's link and "Exit Game".
@@ -61,3 +64,5 @@ private:
     wxBitmap m_bmpStrip;
     wxTimer m_timer;
 };
+
+}  // namespace pelagora::dialogs

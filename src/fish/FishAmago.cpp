@@ -9,6 +9,9 @@
 #include "geometry/PartModel.h"
 #include "geometry/PartTableTools.h"
 #include "geometry/ShapedTables.h"
+#include "fish/Namespace.h"
+
+namespace pelagora::fish {
 
 namespace {
 
@@ -309,3 +312,5 @@ const MeshSpec& CFishAmago::Spec(int i) { return TheModel().specs[i]; }
 PartArrayLengths CFishAmago::Lengths(int i) { return DescribedLengths(kAmago, i); }
 
 CFishAmago::CFishAmago() : CFishOneMouth(kAmago) { FinishConstruction(); }
+
+}  // namespace pelagora::fish

@@ -2,6 +2,9 @@
 #include "fish/FishOneMouth.h"
 #include "geometry/MeshSpec.h"
 #include "geometry/MeshValidator.h"
+#include "fish/Namespace.h"
+
+namespace pelagora::fish {
 
 // The amago of slot 23: a slender trout of thirteen parts (bending body, two
 // jaws, dorsal and adipose fins, paired pectoral and pelvic fins, anal fin,
@@ -17,3 +20,5 @@ public:
     static const MeshSpec& Spec(int i);
     static PartArrayLengths Lengths(int i);
 };
+
+}  // namespace pelagora::fish

@@ -8,6 +8,9 @@
 
 #include "geometry/PartModel.h"
 #include "geometry/PartTableTools.h"
+#include "fish/Namespace.h"
+
+namespace pelagora::fish {
 
 namespace {
 
@@ -293,3 +296,5 @@ void CFishAngelfish::OnFramePushed()
     const float g = m_bRedTint ? 0.0f : 1.0f;
     glColor3f(1.0f, g, g);
 }
+
+}  // namespace pelagora::fish

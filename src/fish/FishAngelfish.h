@@ -2,6 +2,9 @@
 #include "fish/FishOneMouth.h"
 #include "geometry/MeshSpec.h"
 #include "geometry/MeshValidator.h"
+#include "fish/Namespace.h"
+
+namespace pelagora::fish {
 
 // The angelfish of slot 3: a tall, flat fish whose body outline carries its
 // high back and belly fins, drawn from eight parts (body, two jaws, paired
@@ -21,3 +24,5 @@ protected:
     // The tint: white unless the red tint is on (nothing turns it on).
     void OnFramePushed() override;
 };
+
+}  // namespace pelagora::fish

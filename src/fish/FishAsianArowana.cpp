@@ -7,6 +7,9 @@
 #include "geometry/MeshGenerator.h"
 #include "geometry/PartModel.h"
 #include "geometry/PartTableTools.h"
+#include "fish/Namespace.h"
+
+namespace pelagora::fish {
 
 namespace {
 
@@ -323,3 +326,5 @@ const MeshSpec& CFishAsianArowana::Spec(int part) { return TheModel().specs[part
 PartArrayLengths CFishAsianArowana::Lengths(int part) { return DescribedLengths(kArowana, part); }
 
 CFishAsianArowana::CFishAsianArowana() : CFishOneMouth(kArowana) { FinishConstruction(); }
+
+}  // namespace pelagora::fish

@@ -3,6 +3,9 @@
 #include "fish/FishTextureLayout.h"
 #include "geometry/MeshSpec.h"
 #include "geometry/MeshValidator.h"
+#include "fish/Namespace.h"
+
+namespace pelagora::fish {
 
 // Where the arowana's parts sample its picture, in part order. Body and jaws
 // share one side view of the fish.
@@ -37,3 +40,5 @@ public:
     void FlipJaws(float* values, int n) { FlipFins(values, n); }
     void SpreadJaws(float* values, int n) { SpreadFins(values, n); }
 };
+
+}  // namespace pelagora::fish

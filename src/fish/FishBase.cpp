@@ -8,6 +8,9 @@
 
 #include "platform/RuntimeRand.h"
 #include "geometry/MatrixHelpers.h"
+#include "fish/Namespace.h"
+
+namespace pelagora::fish {
 
 CFishBase::CFishBase(const FishClassInfo& info) : m_info(&info)
 {
@@ -332,3 +335,5 @@ void CFishBase::FollowHeading(float* values, int n, float target)
     }
     for (int i = 0; i < n; ++i) values[i] = target;
 }
+
+}  // namespace pelagora::fish

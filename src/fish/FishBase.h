@@ -4,6 +4,9 @@
 #include "fish/FishWaves.h"
 #include "geometry/PartFrame.h"
 #include "geometry/PartMesh.h"
+#include "fish/Namespace.h"
+
+namespace pelagora::fish {
 
 class CFishTelescopeGoldfish;
 
@@ -122,3 +125,5 @@ protected:
 private:
     const FishClassInfo* m_info;
 };
+
+}  // namespace pelagora::fish

@@ -11,6 +11,9 @@
 #include "geometry/PartModel.h"
 #include "geometry/PartTableTools.h"
 #include "platform/RuntimeRand.h"
+#include "fish/Namespace.h"
+
+namespace pelagora::fish {
 
 namespace {
 
@@ -320,13 +323,13 @@ CFishBlueTang::CFishBlueTang() : CFishModel(kBlueTang)
 
 void CFishBlueTang::SpreadFins(float* values, int n)
 {
-    ::SpreadJaws(FishWave{}, m_bMouthClosed, values, n, Description().jaws.spread);
+    pelagora::fish::SpreadJaws(FishWave{}, m_bMouthClosed, values, n, Description().jaws.spread);
 }
 
 void CFishBlueTang::FlipFins(float* values, int n)
 {
     FishWave unused;  // the count is the class's, the step its own
-    ::FlipJaws(unused, m_bMouthClosed, values, n, Description().jaws.timed, Description().jaws.timer);
+    pelagora::fish::FlipJaws(unused, m_bMouthClosed, values, n, Description().jaws.timed, Description().jaws.timer);
 }
 
 void CFishBlueTang::TwitchEye()
@@ -343,3 +346,5 @@ void CFishBlueTang::BeforePart(int part)
 {
     if (part == kLeftEye || part == kRightEye) TwitchEye();
 }
+
+}  // namespace pelagora::fish

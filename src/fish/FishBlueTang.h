@@ -3,6 +3,9 @@
 #include "fish/FishTextureLayout.h"
 #include "geometry/MeshSpec.h"
 #include "geometry/MeshValidator.h"
+#include "fish/Namespace.h"
+
+namespace pelagora::fish {
 
 // Where the blue tang's parts sample its picture, in part order (each right
 // part shares its left twin's region). Body and jaws share one side view.
@@ -57,3 +60,5 @@ public:
 protected:
     void BeforePart(int part) override;
 };
+
+}  // namespace pelagora::fish

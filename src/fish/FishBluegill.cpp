@@ -7,6 +7,9 @@
 #include "geometry/PartModel.h"
 #include "geometry/ShapedTables.h"
 #include "platform/RuntimeRand.h"
+#include "fish/Namespace.h"
+
+namespace pelagora::fish {
 
 namespace {
 
@@ -272,3 +275,5 @@ CFishBluegill::CFishBluegill() : CFishTimedJaws(kBluegill)
 {
     rt_rand();  // rand() % 200, not used
 }
+
+}  // namespace pelagora::fish

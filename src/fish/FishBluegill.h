@@ -3,6 +3,9 @@
 #include "fish/FishTextureLayout.h"
 #include "geometry/MeshSpec.h"
 #include "geometry/MeshValidator.h"
+#include "fish/Namespace.h"
+
+namespace pelagora::fish {
 
 // Where the parts of the slot 9 sunfish sample its picture (the s and t ranges
 // of their tables); the picture of slot 9 is painted to these.
@@ -43,3 +46,5 @@ public:
     static const MeshSpec& Spec(int part);
     static PartArrayLengths Lengths(int part);
 };
+
+}  // namespace pelagora::fish

@@ -1,6 +1,9 @@
 #include "fish/FishCatfish.h"
 
 #include "fish/FishShellParts.h"
+#include "fish/Namespace.h"
+
+namespace pelagora::fish {
 
 namespace {
 
@@ -212,3 +215,5 @@ const MeshSpec& CFishCatfish::Spec(int i) { return TheModel().specs[i]; }
 int CFishCatfish::WaveLength(int i) { return DescribedLengths(kCatfish, i).wave; }
 
 CFishCatfish::CFishCatfish() : CFishSnouted(kCatfish) {}
+
+}  // namespace pelagora::fish

@@ -1,6 +1,9 @@
 #pragma once
 #include "fish/FishSnouted.h"
 #include "geometry/MeshSpec.h"
+#include "fish/Namespace.h"
+
+namespace pelagora::fish {
 
 // The catfish of species slot 11, a prey fish: a long body of seventeen
 // segments that turns slowly, a broad flat head whose upper and lower jaws
@@ -22,3 +25,5 @@ public:
     // Length of the wave array each mesh reads (0: none).
     static int WaveLength(int i);
 };
+
+}  // namespace pelagora::fish

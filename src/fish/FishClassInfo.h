@@ -1,4 +1,7 @@
 #pragma once
+#include "fish/Namespace.h"
+
+namespace pelagora::fish {
 
 // The constants that set one fish class apart in the common model: a species
 // fills one of these and hands it to CFishBase.
@@ -63,3 +66,5 @@ inline void UsePlayerFishBox(FishClassInfo& c)
     c.sidePoints[1][1] = -0.165949f;
     c.sidePoints[0][2] = c.sidePoints[1][2] = -0.0275428f;
 }
+
+}  // namespace pelagora::fish

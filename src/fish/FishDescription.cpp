@@ -1,6 +1,9 @@
 #include "fish/FishDescription.h"
 
 #include <algorithm>
+#include "fish/Namespace.h"
+
+namespace pelagora::fish {
 
 PartArrayLengths DescribedLengths(const FishDescription& d, int part)
 {
@@ -15,3 +18,5 @@ PartArrayLengths DescribedLengths(const FishDescription& d, int part)
     }
     return l;
 }
+
+}  // namespace pelagora::fish

@@ -5,6 +5,9 @@
 #include "fish/FishWaves.h"
 #include "geometry/PartMesh.h"
 #include "geometry/MeshValidator.h"
+#include "fish/Namespace.h"
+
+namespace pelagora::fish {
 
 // One step of a fish's Animate. A species lists its steps in the order its
 // records advance and its timers draw: that order is behaviour.
@@ -88,3 +91,5 @@ struct FishDescription {
 // fill, and the most values a step fills into its wave array (0 for a part
 // that reads none).
 PartArrayLengths DescribedLengths(const FishDescription& d, int part);
+
+}  // namespace pelagora::fish

@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "fish/FishPartShapes.h"
+#include "fish/Namespace.h"
+
+namespace pelagora::fish {
 
 namespace {
 
@@ -314,3 +317,5 @@ const MeshSpec& CFishDiscus::Spec(int i) { return TheModel().specs[i]; }
 int CFishDiscus::WaveLength(int i) { return DescribedLengths(kDiscus, i).wave; }
 
 CFishDiscus::CFishDiscus() : CFishLipped(kDiscus) {}
+
+}  // namespace pelagora::fish

@@ -1,6 +1,9 @@
 #pragma once
 #include "fish/FishLipped.h"
 #include "geometry/MeshSpec.h"
+#include "fish/Namespace.h"
+
+namespace pelagora::fish {
 
 // The turquoise discus of species slot 1, a prey fish: a tall, flat, round
 // body that bends only as it turns, small lips that open and close, a fringe
@@ -22,3 +25,5 @@ public:
     // Length of the wave array each mesh reads (0: none).
     static int WaveLength(int i);
 };
+
+}  // namespace pelagora::fish

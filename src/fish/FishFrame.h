@@ -1,4 +1,7 @@
 #pragma once
+#include "fish/Namespace.h"
+
+namespace pelagora::fish {
 
 // The value arrays of one Draw: locals, cleared at the start of every frame,
 // filled by the wave operations and read by the part meshes.
@@ -9,3 +12,5 @@ struct FishFrame {
     float tail[kMaxValues] = {};
     float wave[kMaxWaves][kMaxValues] = {};
 };
+
+}  // namespace pelagora::fish

@@ -7,6 +7,9 @@
 #include "geometry/MeshGenerator.h"
 #include "geometry/PartModel.h"
 #include "geometry/PartTableTools.h"
+#include "fish/Namespace.h"
+
+namespace pelagora::fish {
 
 namespace {
 
@@ -283,3 +286,5 @@ const MeshSpec& CFishGreyMullet::Spec(int part) { return TheModel().specs[part];
 PartArrayLengths CFishGreyMullet::Lengths(int part) { return DescribedLengths(kGreyMullet, part); }
 
 CFishGreyMullet::CFishGreyMullet() : CFishOneMouth(kGreyMullet) { FinishConstruction(); }
+
+}  // namespace pelagora::fish

@@ -3,6 +3,9 @@
 #include "fish/FishTextureLayout.h"
 #include "geometry/MeshSpec.h"
 #include "geometry/MeshValidator.h"
+#include "fish/Namespace.h"
+
+namespace pelagora::fish {
 
 // Where the mullet's parts sample its picture, in part order. Body and jaws
 // share one side view; the paired fins reach from their own band up into the
@@ -34,3 +37,5 @@ public:
     static PartArrayLengths Lengths(int part);
 
 };
+
+}  // namespace pelagora::fish

@@ -7,6 +7,9 @@
 #include "geometry/MeshGenerator.h"
 #include "geometry/PartModel.h"
 #include "platform/RuntimeRand.h"
+#include "fish/Namespace.h"
+
+namespace pelagora::fish {
 
 namespace {
 
@@ -244,3 +247,5 @@ void CFishGuppy::FlipFins(float* values, int n)
         m_bMouthClosed = m_bMouthClosed ? 0 : 1;
     }
 }
+
+}  // namespace pelagora::fish

@@ -3,6 +3,9 @@
 #include "fish/FishTextureLayout.h"
 #include "geometry/MeshSpec.h"
 #include "geometry/MeshValidator.h"
+#include "fish/Namespace.h"
+
+namespace pelagora::fish {
 
 // Where the parts of the guppy sample its picture (the s and t ranges of their
 // tables); the picture of slot 2 is painted to these. The jaws sample the
@@ -45,3 +48,5 @@ public:
     // counter: calls since the mouth last opened or shut; amp: the lower jaw's ramp step.
     FishWave m_fins;
 };
+
+}  // namespace pelagora::fish

@@ -4,6 +4,9 @@
 #include "fish/FishShellParts.h"
 #include "fish/PartTexture.h"
 #include "platform/RuntimeRand.h"
+#include "fish/Namespace.h"
+
+namespace pelagora::fish {
 
 namespace {
 
@@ -158,3 +161,5 @@ CFishHumpbackWhale::CFishHumpbackWhale() : CFishJawless(kHumpbackWhale)  // the 
     rt_rand();
     FinishConstruction();  // and the last one here
 }
+
+}  // namespace pelagora::fish

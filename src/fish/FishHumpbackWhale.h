@@ -3,6 +3,9 @@
 #include "fish/FishNeonTetraLayout.h"
 #include "fish/FishTextureLayout.h"
 #include "geometry/MeshSpec.h"
+#include "fish/Namespace.h"
+
+namespace pelagora::fish {
 
 // Where the parts of the humpback sample its picture; the picture of slot 14
 // is painted to these. Body and head cap share one side view, the snout at
@@ -31,3 +34,5 @@ public:
     // Length of the wave array each mesh reads (0: none).
     static int WaveLength(int i);
 };
+
+}  // namespace pelagora::fish

@@ -1,5 +1,8 @@
 #pragma once
 #include "fish/FishModel.h"
+#include "fish/Namespace.h"
+
+namespace pelagora::fish {
 
 // The family of the fish whose jaws never move (the ranchu, the sunfish, the
 // zatou, the red betta): no jaw record, no mouth timer; the species takes its
@@ -14,3 +17,5 @@ protected:
     // The heading's draw; the fin records start as described.
     explicit CFishJawless(const FishDescription& description) : CFishModel(description) { StartRecords(); }
 };
+
+}  // namespace pelagora::fish

@@ -6,6 +6,9 @@
 #include "geometry/MeshGenerator.h"
 #include "geometry/PartModel.h"
 #include "platform/RuntimeRand.h"
+#include "fish/Namespace.h"
+
+namespace pelagora::fish {
 
 namespace {
 
@@ -262,3 +265,5 @@ CFishKoi::CFishKoi() : CFishOneMouth(kKoi)  // the heading's draw, then the mout
     rt_rand();             // drawn and not used
     FinishConstruction();  // the fourth draw, whose value nothing reads
 }
+
+}  // namespace pelagora::fish

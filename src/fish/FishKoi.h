@@ -1,6 +1,9 @@
 #pragma once
 #include "fish/FishOneMouth.h"
 #include "geometry/MeshSpec.h"
+#include "fish/Namespace.h"
+
+namespace pelagora::fish {
 
 // The koi of species slot 10, a predator: a long, deep body with a snout of two
 // jaws that open while prey is close, barbels beside the mouth, a long dorsal
@@ -21,3 +24,5 @@ public:
     // Length of the wave array each mesh reads (0: none).
     static int WaveLength(int i);
 };
+
+}  // namespace pelagora::fish

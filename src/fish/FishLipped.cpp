@@ -1,4 +1,7 @@
 #include "fish/FishLipped.h"
+#include "fish/Namespace.h"
+
+namespace pelagora::fish {
 
 CFishLipped::CFishLipped(const FishDescription& description) : CFishModel(description)
 {
@@ -20,3 +23,5 @@ void CFishLipped::SpreadFins(float* values, int n)
 {
     SpreadJaws(m_finWave2, m_bMouthClosed != 0, values, n, Description().jaws.spread);
 }
+
+}  // namespace pelagora::fish

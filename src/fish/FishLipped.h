@@ -1,5 +1,8 @@
 #pragma once
 #include "fish/FishModel.h"
+#include "fish/Namespace.h"
+
+namespace pelagora::fish {
 
 // The family of the lipped fish (the red devil and the discus): two jaws that
 // each keep a record seeded at random, one opening and shutting on a timer
@@ -19,3 +22,5 @@ protected:
     // The heading's draw, the two jaws' counters and the last steps of every constructor.
     explicit CFishLipped(const FishDescription& description);
 };
+
+}  // namespace pelagora::fish

@@ -8,6 +8,9 @@
 #include "geometry/PartModel.h"
 #include "geometry/ShapedTables.h"
 #include "platform/RuntimeRand.h"
+#include "fish/Namespace.h"
+
+namespace pelagora::fish {
 
 namespace {
 
@@ -269,3 +272,5 @@ CFishLoach::CFishLoach() : CFishTimedJaws(kLoach)
 {
     rt_rand();  // rand() % 200, not used
 }
+
+}  // namespace pelagora::fish

@@ -4,6 +4,9 @@
 
 #include "fish/FishShellParts.h"
 #include "fish/PartTexture.h"
+#include "fish/Namespace.h"
+
+namespace pelagora::fish {
 
 namespace {
 
@@ -256,3 +259,5 @@ CFishManta::CFishManta() : CFishJawless(kManta)  // the heading's draw
 }
 
 void CFishManta::OwnStep(int, FishFrame& f) { StepWave2(f.tail, kTailValues); }
+
+}  // namespace pelagora::fish

@@ -2,6 +2,9 @@
 #include "fish/FishJawless.h"
 #include "fish/FishTextureLayout.h"
 #include "geometry/MeshSpec.h"
+#include "fish/Namespace.h"
+
+namespace pelagora::fish {
 
 // Where the parts of the manta sample its picture; the picture of slot 20 is
 // painted to these. The disc's t runs round its cross-section: the underside
@@ -40,3 +43,5 @@ protected:
     // The tail's wave, into the sway.
     void OwnStep(int which, FishFrame& frame) override;
 };
+
+}  // namespace pelagora::fish

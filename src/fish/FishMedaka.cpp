@@ -1,6 +1,9 @@
 #include "fish/FishMedaka.h"
 
 #include "fish/FishShellParts.h"
+#include "fish/Namespace.h"
+
+namespace pelagora::fish {
 
 namespace {
 
@@ -200,3 +203,5 @@ const MeshSpec& CFishMedaka::Spec(int i) { return TheModel().specs[i]; }
 int CFishMedaka::WaveLength(int i) { return DescribedLengths(kMedaka, i).wave; }
 
 CFishMedaka::CFishMedaka() : CFishSnouted(kMedaka) {}
+
+}  // namespace pelagora::fish

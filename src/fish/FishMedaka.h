@@ -1,6 +1,9 @@
 #pragma once
 #include "fish/FishSnouted.h"
 #include "geometry/MeshSpec.h"
+#include "fish/Namespace.h"
+
+namespace pelagora::fish {
 
 // The medaka of species slot 18, a prey fish: a small slender body with a flat
 // back, a snout of a top and a bottom piece that part and close, a short
@@ -17,3 +20,5 @@ public:
     // Length of the wave array each mesh reads (0: none).
     static int WaveLength(int i);
 };
+
+}  // namespace pelagora::fish

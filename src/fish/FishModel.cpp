@@ -1,6 +1,9 @@
 #include "fish/FishModel.h"
 
 #include <cassert>
+#include "fish/Namespace.h"
+
+namespace pelagora::fish {
 
 CFishModel::CFishModel(const FishDescription& description) : CFishBase(description.info), m_desc(&description)
 {
@@ -20,12 +23,12 @@ FishWave& CFishModel::Record(int record)
     return *records[record];
 }
 
-void CFishModel::StepTailWave(float* values, int n) { ::StepTailWave(m_tailWave, values, n, m_desc->bodyShape, Scale()); }
+void CFishModel::StepTailWave(float* values, int n) { pelagora::fish::StepTailWave(m_tailWave, values, n, m_desc->bodyShape, Scale()); }
 
 void CFishModel::StepFin(int record, float* values, int n)
 {
     if (record < 0 || static_cast<size_t>(record) >= m_desc->fins.size()) return;
-    ::StepWave(Record(record), values, n, m_desc->fins[static_cast<size_t>(record)].shape, Scale());
+    pelagora::fish::StepWave(Record(record), values, n, m_desc->fins[static_cast<size_t>(record)].shape, Scale());
     AfterFin(record, values, n);
 }
 
@@ -59,3 +62,5 @@ void CFishModel::DrawParts(const FishFrame& f)
                  wave < 0 ? nullptr : f.wave[wave]);
     }
 }
+
+}  // namespace pelagora::fish

@@ -1,6 +1,9 @@
 #pragma once
 #include "fish/FishBase.h"
 #include "fish/FishDescription.h"
+#include "fish/Namespace.h"
+
+namespace pelagora::fish {
 
 // The one fish model of the described species: it starts the body and fin
 // wave records as the description gives them, runs the description's steps
@@ -53,3 +56,5 @@ private:
 
     const FishDescription* m_desc;
 };
+
+}  // namespace pelagora::fish

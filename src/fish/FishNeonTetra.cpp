@@ -1,6 +1,9 @@
 #include "fish/FishNeonTetra.h"
 
 #include "fish/FishShellParts.h"
+#include "fish/Namespace.h"
+
+namespace pelagora::fish {
 
 namespace {
 
@@ -185,3 +188,5 @@ const MeshSpec& CFishNeonTetra::Spec(int i) { return TheModel().specs[i]; }
 int CFishNeonTetra::WaveLength(int i) { return DescribedLengths(kNeonTetra, i).wave; }
 
 CFishNeonTetra::CFishNeonTetra() : CFishSnouted(kNeonTetra) {}
+
+}  // namespace pelagora::fish

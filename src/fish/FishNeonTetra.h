@@ -2,6 +2,9 @@
 #include "fish/FishNeonTetraLayout.h"
 #include "fish/FishSnouted.h"
 #include "geometry/MeshSpec.h"
+#include "fish/Namespace.h"
+
+namespace pelagora::fish {
 
 // The neon tetra of species slot 13, a prey fish: a slender body of twenty
 // segments, a snout of an upper and a lower piece that part and close, two
@@ -22,3 +25,5 @@ public:
     // Length of the wave array each mesh reads (0: none).
     static int WaveLength(int i);
 };
+
+}  // namespace pelagora::fish

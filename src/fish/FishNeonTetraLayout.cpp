@@ -1,4 +1,7 @@
 #include "fish/FishNeonTetraLayout.h"
+#include "fish/Namespace.h"
+
+namespace pelagora::fish {
 
 namespace NeonTetraLayout {
 
@@ -12,3 +15,5 @@ FishClassInfo Info(int size, float speed)
 }
 
 } // namespace NeonTetraLayout
+
+}  // namespace pelagora::fish

@@ -2,6 +2,9 @@
 #include "fish/FishClassInfo.h"
 #include "fish/FishShellParts.h"
 #include "fish/FishWaves.h"
+#include "fish/Namespace.h"
+
+namespace pelagora::fish {
 
 // The layout of the neon tetra, which the fish built on it share: twenty body
 // segments; a body shell of 6 x 20 whose column i turns with segment i and
@@ -38,3 +41,5 @@ inline ShellShape BodyShape(const ShellKey* keys, int keyCount, bool bottomFirst
 }
 
 } // namespace NeonTetraLayout
+
+}  // namespace pelagora::fish

@@ -1,4 +1,7 @@
 #include "fish/FishNeverDrawn.h"
+#include "fish/Namespace.h"
+
+namespace pelagora::fish {
 
 CFishNeverDrawn::CFishNeverDrawn(const FishClassInfo& info, std::span<const NeverDrawnRecord> records)
     : CFishBase(info)  // the heading's draw
@@ -23,3 +26,5 @@ FishClassInfo NeverDrawnInfo(int size, float targetPitch, int segments)
     c.boxOuterSeeds = 0;
     return c;
 }
+
+}  // namespace pelagora::fish

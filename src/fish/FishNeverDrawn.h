@@ -2,6 +2,9 @@
 #include <span>
 
 #include "fish/FishBase.h"
+#include "fish/Namespace.h"
+
+namespace pelagora::fish {
 
 // One record of a never-drawn class as its constructor sets it: a sine record
 // (phase and counter 0) or a fin ramp (counter rand() % 15, its amp only).
@@ -55,3 +58,5 @@ private:
     void Animate(FishFrame&) override {}
     void DrawParts(const FishFrame&) override {}
 };
+
+}  // namespace pelagora::fish

@@ -8,6 +8,9 @@
 #include "geometry/PartModel.h"
 #include "geometry/PartTableTools.h"
 #include "platform/RuntimeRand.h"
+#include "fish/Namespace.h"
+
+namespace pelagora::fish {
 
 namespace {
 
@@ -296,3 +299,5 @@ CFishOceanSunfish::CFishOceanSunfish() : CFishJawless(kOceanSunfish)  // the hea
     rt_rand();
     FinishConstruction();  // the fourth draw
 }
+
+}  // namespace pelagora::fish

@@ -2,6 +2,9 @@
 #include "fish/FishJawless.h"
 #include "fish/FishTextureLayout.h"
 #include "geometry/MeshSpec.h"
+#include "fish/Namespace.h"
+
+namespace pelagora::fish {
 
 // Where the parts of the ocean sunfish sample its picture. The body and the
 // snout halves share one side view of the fish; the dorsal, anal and pectoral
@@ -33,3 +36,5 @@ public:
     static const MeshSpec& Spec(int part);
     static int WaveLength(int part);
 };
+
+}  // namespace pelagora::fish

@@ -1,5 +1,8 @@
 #pragma once
 #include "fish/FishModel.h"
+#include "fish/Namespace.h"
+
+namespace pelagora::fish {
 
 // The family of the fish with one mouth record for both jaws (the amago, the
 // sample fish, the mullet, the koi, the arowana, the angel, TelescopeGoldfish): the
@@ -22,3 +25,5 @@ protected:
     // species ends with FinishConstruction.
     explicit CFishOneMouth(const FishDescription& description);
 };
+
+}  // namespace pelagora::fish

@@ -3,6 +3,9 @@
 #include <array>
 
 #include "fish/FishShellParts.h"
+#include "fish/Namespace.h"
+
+namespace pelagora::fish {
 
 namespace {
 
@@ -196,3 +199,5 @@ const MeshSpec& CFishPaleChub::Spec(int i) { return TheModel().specs[i]; }
 int CFishPaleChub::WaveLength(int i) { return DescribedLengths(kPaleChub, i).wave; }
 
 CFishPaleChub::CFishPaleChub() : CFishSnouted(kPaleChub) {}
+
+}  // namespace pelagora::fish

@@ -1,6 +1,9 @@
 #pragma once
 #include "fish/FishSnouted.h"
 #include "geometry/MeshSpec.h"
+#include "fish/Namespace.h"
+
+namespace pelagora::fish {
 
 // The pale chub of species slot 12, a prey fish: a slender, high-backed body
 // with a pointed snout of a top and a bottom piece that part and close, a tall
@@ -17,3 +20,5 @@ public:
     // Length of the wave array each mesh reads (0: none).
     static int WaveLength(int i);
 };
+
+}  // namespace pelagora::fish

@@ -1,6 +1,9 @@
 #include "fish/FishPartShapes.h"
 
 #include <cmath>
+#include "fish/Namespace.h"
+
+namespace pelagora::fish {
 
 namespace {
 constexpr float kPi = 3.14159265f;
@@ -55,3 +58,5 @@ void FaceStripFront(std::vector<PartVertex>& table, int rows, int cols)
         v.nz = -v.nz;
     }
 }
+
+}  // namespace pelagora::fish

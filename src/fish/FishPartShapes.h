@@ -6,6 +6,9 @@
 #include "geometry/MeshSpec.h"
 #include "geometry/PartModel.h"
 #include "geometry/PartTableTools.h"
+#include "fish/Namespace.h"
+
+namespace pelagora::fish {
 
 // Shapes that the part tables of the deep-bodied fish are drawn from: a body
 // shell over cross-sections, the back and belly lines that the fins sit on,
@@ -79,3 +82,5 @@ struct FittedPartModel : PartModel<N> {
         this->SetMesh(right, frame, disps, Mirror::MirroredOnly).table = this->tables[left].data();
     }
 };
+
+}  // namespace pelagora::fish

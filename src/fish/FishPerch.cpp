@@ -6,6 +6,9 @@
 
 #include "geometry/MeshGenerator.h"
 #include "geometry/PartModel.h"
+#include "fish/Namespace.h"
+
+namespace pelagora::fish {
 
 namespace {
 
@@ -337,3 +340,5 @@ CFishPerch::CFishPerch() : CFishTimedJaws(kPerch)
 {
     FinishConstruction();  // the fourth draw
 }
+
+}  // namespace pelagora::fish

@@ -2,6 +2,9 @@
 #include "fish/FishTimedJaws.h"
 #include "fish/FishTextureLayout.h"
 #include "geometry/MeshSpec.h"
+#include "fish/Namespace.h"
+
+namespace pelagora::fish {
 
 // Where the parts of the slot 8 predator sample its picture (the s and t
 // ranges of their tables); the picture of slot 8 is painted to these.
@@ -40,3 +43,5 @@ public:
     static const PartMesh& Mesh(int part);
     static const MeshSpec& Spec(int part);
 };
+
+}  // namespace pelagora::fish

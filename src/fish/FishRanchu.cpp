@@ -5,6 +5,9 @@
 
 #include "fish/FishShellParts.h"
 #include "platform/RuntimeRand.h"
+#include "fish/Namespace.h"
+
+namespace pelagora::fish {
 
 namespace {
 
@@ -317,3 +320,5 @@ CFishRanchu::CFishRanchu() : CFishJawless(kRanchu)  // the heading's draw
     rt_rand();
     FinishConstruction();  // and the last one here
 }
+
+}  // namespace pelagora::fish

@@ -2,6 +2,9 @@
 #include "fish/FishJawless.h"
 #include "fish/FishTextureLayout.h"
 #include "geometry/MeshSpec.h"
+#include "fish/Namespace.h"
+
+namespace pelagora::fish {
 
 // Where the parts of the ranchu sample its picture; the picture of slot 16 is
 // painted to these. Body, face cap and mouth are side views over one flank
@@ -36,3 +39,5 @@ public:
     // Length of the wave array each mesh reads (0: none).
     static int WaveLength(int i);
 };
+
+}  // namespace pelagora::fish

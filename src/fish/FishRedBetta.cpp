@@ -7,6 +7,9 @@
 
 #include "fish/FishShellParts.h"
 #include "platform/RuntimeRand.h"
+#include "fish/Namespace.h"
+
+namespace pelagora::fish {
 
 namespace {
 
@@ -234,3 +237,5 @@ CFishRedBetta::CFishRedBetta() : CFishJawless(kRedBetta)  // the heading's draw
     rt_rand();
     FinishConstruction();  // and the last one here
 }
+
+}  // namespace pelagora::fish

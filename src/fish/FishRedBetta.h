@@ -1,6 +1,9 @@
 #pragma once
 #include "fish/FishJawless.h"
 #include "geometry/MeshSpec.h"
+#include "fish/Namespace.h"
+
+namespace pelagora::fish {
 
 // The red betta of species slot 15, a prey fish: a short, deep body, a head of
 // a top and a bottom piece, paired pectoral fins, a large fan-shaped tail that
@@ -17,3 +20,5 @@ public:
     // Length of the wave array each mesh reads (0: none).
     static int WaveLength(int i);
 };
+
+}  // namespace pelagora::fish

@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "fish/FishPartShapes.h"
+#include "fish/Namespace.h"
+
+namespace pelagora::fish {
 
 namespace {
 
@@ -334,3 +337,5 @@ const MeshSpec& CFishRedDevil::Spec(int i) { return TheModel().specs[i]; }
 int CFishRedDevil::WaveLength(int i) { return DescribedLengths(kDevil, i).wave; }
 
 CFishRedDevil::CFishRedDevil() : CFishLipped(kDevil) {}
+
+}  // namespace pelagora::fish

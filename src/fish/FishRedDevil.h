@@ -1,6 +1,9 @@
 #pragma once
 #include "fish/FishLipped.h"
 #include "geometry/MeshSpec.h"
+#include "fish/Namespace.h"
+
+namespace pelagora::fish {
 
 // The red devil cichlid of species slot 4, a prey fish: a deep body with a
 // hump on the forehead, thick lips that open and close, a long dorsal and an
@@ -22,3 +25,5 @@ public:
     // Length of the wave array each mesh reads (0: none).
     static int WaveLength(int i);
 };
+
+}  // namespace pelagora::fish

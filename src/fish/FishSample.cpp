@@ -5,6 +5,9 @@
 
 #include "geometry/MeshGenerator.h"
 #include "geometry/PartModel.h"
+#include "fish/Namespace.h"
+
+namespace pelagora::fish {
 
 namespace {
 
@@ -153,3 +156,5 @@ const PartMesh& CFishSample::Mesh(int i) { return TheModel().meshes[i]; }
 const MeshSpec& CFishSample::Spec(int i) { return TheModel().specs[i]; }
 
 CFishSample::CFishSample() : CFishOneMouth(kSample) { FinishConstruction(); }
+
+}  // namespace pelagora::fish

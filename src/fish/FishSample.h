@@ -1,6 +1,9 @@
 #pragma once
 #include "fish/FishOneMouth.h"
 #include "geometry/MeshSpec.h"
+#include "fish/Namespace.h"
+
+namespace pelagora::fish {
 
 // A fish made from descriptions only: the review model of the fish viewer and
 // the tests, built the way a species is (class constants, wave records, mesh
@@ -14,3 +17,5 @@ public:
     static const PartMesh& Mesh(int i);
     static const MeshSpec& Spec(int i);
 };
+
+}  // namespace pelagora::fish

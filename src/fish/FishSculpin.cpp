@@ -9,6 +9,9 @@
 #include "geometry/PartTableTools.h"
 #include "geometry/ShapedTables.h"
 #include "platform/RuntimeRand.h"
+#include "fish/Namespace.h"
+
+namespace pelagora::fish {
 
 namespace {
 
@@ -474,3 +477,5 @@ CFishSculpin::CFishSculpin() : CFishTimedJaws(kSculpin)
 {
     FinishConstruction();  // the fourth draw, whose value nothing reads
 }
+
+}  // namespace pelagora::fish

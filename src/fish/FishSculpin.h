@@ -2,6 +2,9 @@
 #include "fish/FishTimedJaws.h"
 #include "fish/FishTextureLayout.h"
 #include "geometry/MeshSpec.h"
+#include "fish/Namespace.h"
+
+namespace pelagora::fish {
 
 // Where the parts of the sculpin sample its picture (the s and t ranges of
 // their tables); the picture of slot 22 is painted to these. The jaws and the
@@ -46,3 +49,5 @@ public:
     // Length of the wave array a part reads (0: none).
     static int WaveLength(int part);
 };
+
+}  // namespace pelagora::fish

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include "fish/Namespace.h"
+
+namespace pelagora::fish {
 
 namespace {
 
@@ -207,3 +210,5 @@ DispRule PairedFinWave(int row, float fx, float fy, float fz)
 {
     return {Row(row), 0, -1, ColumnOf(ValueSrc::Wave, 0), fx, fy, fz, true, true};
 }
+
+}  // namespace pelagora::fish

@@ -8,6 +8,9 @@
 #include "geometry/MeshSpec.h"
 #include "geometry/PartModel.h"
 #include "geometry/PartTableTools.h"
+#include "fish/Namespace.h"
+
+namespace pelagora::fish {
 
 // The body-shell conventions that the slender species share: a body shell of
 // rows round the -y flank and columns from the head end to the root of the
@@ -255,3 +258,5 @@ void BodyRing(const PinnedPartModel<N>& model, int body, const int* bodyRows, in
 // A paired fin's outer edge moved along the chosen axes by its wave, the
 // lateral part changing sign on the mirrored fin.
 DispRule PairedFinWave(int row, float fx, float fy, float fz);
+
+}  // namespace pelagora::fish

@@ -1,6 +1,9 @@
 #include "fish/FishSnouted.h"
 
 #include "platform/RuntimeRand.h"
+#include "fish/Namespace.h"
+
+namespace pelagora::fish {
 
 CFishSnouted::CFishSnouted(const FishDescription& description) : CFishModel(description)  // the heading's draw
 {
@@ -22,3 +25,5 @@ void CFishSnouted::SpreadFins(float* values, int n)
 {
     SpreadJaws(m_finWave, m_bMouthClosed, values, n, Description().jaws.spread);
 }
+
+}  // namespace pelagora::fish

@@ -1,5 +1,8 @@
 #pragma once
 #include "fish/FishModel.h"
+#include "fish/Namespace.h"
+
+namespace pelagora::fish {
 
 // The family of the slender fish whose snout is two pieces that part and
 // close (the medaka, the pale chub, the neon tetra, the catfish): one snout
@@ -35,3 +38,5 @@ struct SnoutedFishParts {
     static constexpr int kWaveOf[kMeshCount] = {-1,          kFlipArray, kSpreadArray, kDorsalWave, kPectoralWave,
                                                 kPelvicWave, kAnalWave,  kCaudalWave,  -1};
 };
+
+}  // namespace pelagora::fish

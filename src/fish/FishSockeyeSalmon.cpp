@@ -8,6 +8,9 @@
 #include "geometry/MeshGenerator.h"
 #include "geometry/PartModel.h"
 #include "geometry/PartTableTools.h"
+#include "fish/Namespace.h"
+
+namespace pelagora::fish {
 
 namespace {
 
@@ -350,3 +353,5 @@ void CFishSockeyeSalmon::UpdateDirectionFlags()
     if (m_fTargetPitch > 0.0f) m_bTargetPitchUp = 1;
     if (m_fTargetPitch < 0.0f) m_bTargetPitchDown = 1;
 }
+
+}  // namespace pelagora::fish

@@ -2,6 +2,9 @@
 #include "fish/FishModel.h"
 #include "geometry/MeshSpec.h"
 #include "geometry/MeshValidator.h"
+#include "fish/Namespace.h"
+
+namespace pelagora::fish {
 
 // The player's fish: a red salmon of ten parts, drawn where the mouse puts it.
 // Its size grows back from nothing after a hit as the grace count runs down,
@@ -62,3 +65,5 @@ public:
     unsigned char m_bHeadingZMinus = 0;
     unsigned char m_bHeadingZPlus = 0;
 };
+
+}  // namespace pelagora::fish

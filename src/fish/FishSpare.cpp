@@ -1,4 +1,7 @@
 #include "fish/FishSpare.h"
+#include "fish/Namespace.h"
+
+namespace pelagora::fish {
 
 namespace {
 
@@ -81,3 +84,5 @@ template class CFishSpare<5>;
 template class CFishSpare<6>;
 template class CFishSpare<7>;
 template class CFishSpare<8>;
+
+}  // namespace pelagora::fish

@@ -1,5 +1,8 @@
 #pragma once
 #include "fish/FishBase.h"
+#include "fish/Namespace.h"
+
+namespace pelagora::fish {
 
 // Fish classes that the program keeps but never draws: each has the common
 // fish shape, a constructor with its four draws, the swim range and the box
@@ -43,3 +46,5 @@ extern template class CFishSpare<5>;
 extern template class CFishSpare<6>;
 extern template class CFishSpare<7>;
 extern template class CFishSpare<8>;
+
+}  // namespace pelagora::fish

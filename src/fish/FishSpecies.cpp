@@ -28,6 +28,9 @@
 #include "fish/FishBluegill.h"
 #include "fish/FishHumpbackWhale.h"
 #include "fish/FishDiscus.h"
+#include "fish/Namespace.h"
+
+namespace pelagora::fish {
 
 namespace {
 
@@ -97,3 +100,5 @@ const FishSpeciesEntry* FindFishSpecies(const char* name)
         if (name && std::strcmp(e.name, name) == 0) return &e;
     return nullptr;
 }
+
+}  // namespace pelagora::fish

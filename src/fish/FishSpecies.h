@@ -1,5 +1,8 @@
 #pragma once
 #include <memory>
+#include "fish/Namespace.h"
+
+namespace pelagora::fish {
 
 class CFishBase;
 
@@ -14,3 +17,5 @@ struct FishSpeciesEntry {
 const FishSpeciesEntry* FindFishSpecies(int slot);
 const FishSpeciesEntry* FindFishSpecies(const char* name);
 const FishSpeciesEntry* FishSpeciesTable(int* count);
+
+}  // namespace pelagora::fish

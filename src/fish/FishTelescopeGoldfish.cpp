@@ -6,6 +6,9 @@
 
 #include "geometry/MeshGenerator.h"
 #include "geometry/PartModel.h"
+#include "fish/Namespace.h"
+
+namespace pelagora::fish {
 
 namespace {
 
@@ -302,3 +305,5 @@ void CFishTelescopeGoldfish::Draw(int) { Draw(0, 0); }
 void CFishTelescopeGoldfish::Move(int, int) { CFishBase::Move(); }
 
 void CFishTelescopeGoldfish::Move() { Move(m_nCursorX, m_nCursorY); }
+
+}  // namespace pelagora::fish

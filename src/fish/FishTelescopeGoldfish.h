@@ -2,6 +2,9 @@
 #include "fish/FishOneMouth.h"
 #include "fish/FishTextureLayout.h"
 #include "geometry/MeshSpec.h"
+#include "fish/Namespace.h"
+
+namespace pelagora::fish {
 
 // Where the parts of the telescope-eye goldfish sample its picture (the s and
 // t ranges of their tables); the picture of slot 0 is painted to these.
@@ -48,3 +51,5 @@ public:
 private:
     int m_nCursorX = 0, m_nCursorY = 0;
 };
+
+}  // namespace pelagora::fish

@@ -1,5 +1,8 @@
 #pragma once
 #include "geometry/TextureRegion.h"
+#include "fish/Namespace.h"
+
+namespace pelagora::fish {
 
 // How a fish picture is laid out. Every part of a fish samples the species
 // picture with s from 0 to 1 across it and t from 1 to 2 up it (the texture
@@ -42,3 +45,5 @@ inline void FishTextureRect(float s0, float s1, float t0, float t1, int w, int h
     rect[1] = static_cast<int>((1.0f - (t1 - 1.0f)) * h);
     rect[3] = static_cast<int>((1.0f - (t0 - 1.0f)) * h);
 }
+
+}  // namespace pelagora::fish

@@ -1,6 +1,9 @@
 #include "fish/FishTimedJaws.h"
 
 #include "platform/RuntimeRand.h"
+#include "fish/Namespace.h"
+
+namespace pelagora::fish {
 
 CFishTimedJaws::CFishTimedJaws(const FishDescription& description) : CFishModel(description)
 {
@@ -28,3 +31,5 @@ void CFishTimedJaws::SpreadFins(float* values, int n)
     other.amp = m_fFinSpread2;
     SpreadJaws(other, m_bMouthClosed, values, n, Description().jaws.spread, Scale());
 }
+
+}  // namespace pelagora::fish

@@ -1,5 +1,8 @@
 #pragma once
 #include "fish/FishModel.h"
+#include "fish/Namespace.h"
+
+namespace pelagora::fish {
 
 // The family of the fish whose timed jaw keeps a record and whose other jaw
 // only a step or none (the slot 7 loach, slots 8 and 9, the sculpin, the
@@ -29,3 +32,5 @@ inline constexpr FishJaws kLoachJaws{.timed = {.ramp = JawRamp::Falling, .unwrit
                                      .timer = {15, 10, nullptr},
                                      .spread = {.ramp = JawRamp::Falling, .unwritten = 1, .bySize = true},
                                      .spreadStep = 0.003f};
+
+}  // namespace pelagora::fish

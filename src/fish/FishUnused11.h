@@ -1,8 +1,13 @@
 #pragma once
 #include "fish/FishWithoutSlot.h"
+#include "fish/Namespace.h"
+
+namespace pelagora::fish {
 
 // A fish class that no species slot uses (never constructed by the game).
 class CFishUnused11 : public CFishWithoutSlot {
 public:
     CFishUnused11();
 };
+
+}  // namespace pelagora::fish

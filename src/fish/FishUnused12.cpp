@@ -1,4 +1,7 @@
 #include "fish/FishUnused12.h"
+#include "fish/Namespace.h"
+
+namespace pelagora::fish {
 
 namespace {
 
@@ -14,3 +17,5 @@ constexpr NeverDrawnRecord kRecordValues[CFishUnused12::kRecords] = {
 } // namespace
 
 CFishUnused12::CFishUnused12() : CFishNeverDrawn(kInfo, kRecordValues) {}
+
+}  // namespace pelagora::fish

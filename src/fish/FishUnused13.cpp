@@ -1,4 +1,7 @@
 #include "fish/FishUnused13.h"
+#include "fish/Namespace.h"
+
+namespace pelagora::fish {
 
 namespace {
 
@@ -14,3 +17,5 @@ constexpr NeverDrawnRecord kRecordValues[CFishUnused13::kRecords] = {
 } // namespace
 
 CFishUnused13::CFishUnused13() : CFishNeverDrawn(kInfo, kRecordValues) {}
+
+}  // namespace pelagora::fish

@@ -1,5 +1,8 @@
 #pragma once
 #include "fish/FishNeverDrawn.h"
+#include "fish/Namespace.h"
+
+namespace pelagora::fish {
 
 // A never-drawn fish class of size 4 with nine records.
 class CFishUnused13 : public CFishNeverDrawn {
@@ -9,3 +12,5 @@ public:
     static constexpr int kSegments = 32;
     static constexpr int kRecords = 9;
 };
+
+}  // namespace pelagora::fish

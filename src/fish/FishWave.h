@@ -1,4 +1,7 @@
 #pragma once
+#include "fish/Namespace.h"
+
+namespace pelagora::fish {
 
 // One wave record of a fish: the sine waves of the body, tail, fins and the
 // mouth timer all keep their state in this shape. Zero until a constructor
@@ -19,3 +22,5 @@ constexpr float FishPiOver(int divisor) { return kFishPi / static_cast<float>(di
 constexpr float kPhaseWrap = 6.283185f;
 // pi/180 as the float nearest to it: the tilt and the movement use it.
 constexpr float kFishDegToRad = 0.017453292f;
+
+}  // namespace pelagora::fish

@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include "platform/RuntimeRand.h"
+#include "fish/Namespace.h"
+
+namespace pelagora::fish {
 
 void StepPhase(FishWave& wave, int threshold)
 {
@@ -103,3 +106,5 @@ void FillValues(float* values, int n, float value)
 {
     for (int i = 0; i < n; ++i) values[i] = value;
 }
+
+}  // namespace pelagora::fish

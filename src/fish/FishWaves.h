@@ -1,5 +1,8 @@
 #pragma once
 #include "fish/FishWave.h"
+#include "fish/Namespace.h"
+
+namespace pelagora::fish {
 
 // The wave library shared by every fish class. Each operation fills n values
 // of a per-frame array and advances its record; the shapes below carry the
@@ -75,3 +78,5 @@ void FlipJaws(FishWave& mouth, unsigned char& mouthClosed, float* values, int n,
               const MouthTimer& timer, float size = 1.0f);
 
 void FillValues(float* values, int n, float value);
+
+}  // namespace pelagora::fish

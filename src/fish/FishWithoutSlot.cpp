@@ -1,6 +1,9 @@
 #include "fish/FishWithoutSlot.h"
 
 #include "platform/RuntimeRand.h"
+#include "fish/Namespace.h"
+
+namespace pelagora::fish {
 
 namespace {
 
@@ -28,3 +31,5 @@ CFishWithoutSlot::CFishWithoutSlot(HeadSeed seed)
     rt_rand();
     rt_rand();
 }
+
+}  // namespace pelagora::fish

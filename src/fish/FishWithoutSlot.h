@@ -1,5 +1,8 @@
 #pragma once
 #include "fish/FishBase.h"
+#include "fish/Namespace.h"
+
+namespace pelagora::fish {
 
 // A fish class that no species slot uses: it is built and given a swim range
 // like the others, but it has no model and is never drawn.
@@ -16,3 +19,5 @@ protected:
     void Animate(FishFrame&) final {}
     void DrawParts(const FishFrame&) final {}
 };
+
+}  // namespace pelagora::fish

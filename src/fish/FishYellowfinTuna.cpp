@@ -9,6 +9,9 @@
 #include "geometry/PartTableTools.h"
 #include "geometry/ShapedTables.h"
 #include "platform/RuntimeRand.h"
+#include "fish/Namespace.h"
+
+namespace pelagora::fish {
 
 namespace {
 
@@ -411,3 +414,5 @@ void CFishYellowfinTuna::OwnStep(int, FishFrame& f)
     DorsalAngles(f.seg, f.wave[kDorsalAngles]);
     FinletFrames(f.seg, f.tail, f.wave[kFinletAngles], f.wave[kFinletSway]);
 }
+
+}  // namespace pelagora::fish

@@ -2,6 +2,9 @@
 #include "fish/FishTimedJaws.h"
 #include "fish/FishTextureLayout.h"
 #include "geometry/MeshSpec.h"
+#include "fish/Namespace.h"
+
+namespace pelagora::fish {
 
 // Where the parts of the yellowfin tuna sample its picture; the picture of
 // slot 21 is painted to these. The jaws sample the snout end of the flank.
@@ -56,3 +59,5 @@ protected:
     void OwnStep(int which, FishFrame& frame) override;
     void AfterFin(int record, float* values, int n) override;
 };
+
+}  // namespace pelagora::fish

@@ -1,6 +1,9 @@
 #include "fish/PartTexture.h"
 
 #include <algorithm>
+#include "fish/Namespace.h"
+
+namespace pelagora::fish {
 
 void MapTexture(std::vector<PartVertex>& table, const MeshSpec& spec, const std::function<float(int r, int k)>& u,
                 const std::function<float(int r, int k)>& v)
@@ -12,3 +15,5 @@ void MapTexture(std::vector<PartVertex>& table, const MeshSpec& spec, const std:
             p.t = spec.tMin + (spec.tMax - spec.tMin) * std::clamp(v(r, k), 0.0f, 1.0f);
         }
 }
+
+}  // namespace pelagora::fish

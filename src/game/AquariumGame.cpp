@@ -9,6 +9,9 @@
 #include "platform/RuntimeRand.h"
 #include "platform/TickCount.h"
 #include "settings/AquariumSettings.h"
+#include "game/Namespace.h"
+
+namespace pelagora::game {
 
 namespace {
 
@@ -336,3 +339,5 @@ void CAquariumGame::PredatorCatch(int predatorSlot, int slot, int index)
         }
     }
 }
+
+}  // namespace pelagora::game

@@ -12,6 +12,11 @@
 #include "game/SpeciesSlots.h"
 #include "game/Tool.h"
 #include "settings/KindCounts.h"
+#include "game/Namespace.h"
+
+struct GameTestAccess;
+
+namespace pelagora::game {
 
 // A floating score text over an eaten fish.
 struct ScorePopup {
@@ -132,7 +137,7 @@ public:
 
 private:
     // Tests and benchmarks set up a state the rules then act on.
-    friend struct GameTestAccess;
+    friend struct ::GameTestAccess;
 
     void DrawOneFish(int slot, CFishBase& fish, const GameInput& in, IFishEmitter& out);
     void DrawPlayerFish(uint8_t facingLeft, int mouseX, int mouseY, IFishEmitter& out);
@@ -160,3 +165,5 @@ private:
     int m_nShownLives = 3;
     bool m_bContactTested = false;
 };
+
+}  // namespace pelagora::game

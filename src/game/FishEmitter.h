@@ -1,7 +1,9 @@
 #pragma once
+#include "game/Namespace.h"
 
-class CFishBase;
-class CFishTelescopeGoldfish;
+namespace pelagora::fish { class CFishBase; class CFishTelescopeGoldfish; }
+
+namespace pelagora::game {
 
 // Where the game's drawing goes. The game decides what is drawn, where and in
 // which order; the emitter turns that into pictures (GL in the view, a record
@@ -24,3 +26,5 @@ public:
     // A score text where the matrix stands.
     virtual void PrintScore(const char* format, int points) = 0;
 };
+
+}  // namespace pelagora::game

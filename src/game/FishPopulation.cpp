@@ -6,6 +6,9 @@
 #include "geometry/FloorGrid.h"
 #include "geometry/TankBounds.h"
 #include "platform/RuntimeRand.h"
+#include "game/Namespace.h"
+
+namespace pelagora::game {
 
 namespace {
 
@@ -107,3 +110,5 @@ void CFishPopulation::SetAll(std::span<const int> counts)
         SizeAndPlace(k, k < static_cast<int>(counts.size()) ? counts[static_cast<size_t>(k)] : Count(k));
     Tell();
 }
+
+}  // namespace pelagora::game

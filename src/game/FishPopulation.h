@@ -6,6 +6,9 @@
 #include "fish/FishBase.h"
 #include "game/SpeciesSlots.h"
 #include "settings/KindCounts.h"
+#include "game/Namespace.h"
+
+namespace pelagora::game {
 
 // Every fish of the 24 species slots and of the player's fish kind (24). A
 // kind's count is the size of its array: SetCount, SetCounts and SetAll are
@@ -50,3 +53,5 @@ private:
     Factory m_factory;
     std::vector<IFishCountsObserver*> m_observers;
 };
+
+}  // namespace pelagora::game

@@ -1,6 +1,9 @@
 #include "game/GameClock.h"
 
 #include <cstdio>
+#include "game/Namespace.h"
+
+namespace pelagora::game {
 
 namespace {
 std::string TwoDigits(unsigned n)
@@ -16,3 +19,5 @@ std::string FormatGameTime(unsigned seconds)
     const unsigned h = seconds / 3600, m = (seconds - 3600 * h) / 60, s = seconds % 60;
     return "Time:  " + TwoDigits(h) + ":" + TwoDigits(m) + ":" + TwoDigits(s);
 }
+
+}  // namespace pelagora::game

@@ -4,6 +4,9 @@
 #include <utility>
 
 #include "game/SpeciesSlots.h"
+#include "game/Namespace.h"
+
+namespace pelagora::game {
 
 namespace {
 
@@ -49,3 +52,5 @@ bool GetGameLevel(int level, GameLevel& out)
     for (int kind : row.plants) out.plantOn[kind] = true;
     return true;
 }
+
+}  // namespace pelagora::game

@@ -1,4 +1,7 @@
 #include "game/PlayerFish.h"
+#include "game/Namespace.h"
+
+namespace pelagora::game {
 
 CPlayerFish::CPlayerFish(int screenWidth, int screenHeight)
     : m_nCenterX(screenWidth / 2), m_nCenterY(screenHeight / 2)
@@ -33,3 +36,5 @@ void CPlayerFish::Init(float x, float y, float z)
 }
 
 void CPlayerFish::SetTarget(float x, float y, float z) { m_targetPos = {x, y, z}; }
+
+}  // namespace pelagora::game

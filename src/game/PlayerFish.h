@@ -3,6 +3,9 @@
 #include <memory>
 
 #include "fish/FishSockeyeSalmon.h"
+#include "game/Namespace.h"
+
+namespace pelagora::game {
 
 // The fish the user steers: the player's fish model, which the game draws
 // where the mouse points, mapped from screen pixels to the tank. The model
@@ -31,3 +34,5 @@ public:
     int m_nCenterY;
     std::unique_ptr<CFishSockeyeSalmon> m_fish;
 };
+
+}  // namespace pelagora::game

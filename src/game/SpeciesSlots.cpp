@@ -1,4 +1,7 @@
 #include "game/SpeciesSlots.h"
+#include "game/Namespace.h"
+
+namespace pelagora::game {
 
 namespace {
 constexpr SpeciesSlot Plain(SlotDrawArgs args, int points) { return {args, false, {1, 1, 1}, points, false}; }
@@ -36,3 +39,5 @@ const SpeciesSlot kSpeciesSlotTable[kSpeciesSlots] = {
     Predator(A::None),                   // 22 Sculpin
     Plain(A::Zero, 1),                   // 23 Amago
 };
+
+}  // namespace pelagora::game

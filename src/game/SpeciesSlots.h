@@ -1,4 +1,7 @@
 #pragma once
+#include "game/Namespace.h"
+
+namespace pelagora::game {
 
 // What the game knows of each species slot: how the fish pass draws its fish,
 // what a fish of it is worth to the player and whether it hunts.
@@ -23,3 +26,5 @@ inline bool IsPredatorSlot(int slot)
 {
     return slot >= 0 && slot < kSpeciesSlots && kSpeciesSlotTable[slot].predator;
 }
+
+}  // namespace pelagora::game

@@ -1,4 +1,7 @@
 #pragma once
+#include "game/Namespace.h"
+
+namespace pelagora::game {
 
 // The tools of the view. A tool is the id of the command that chose it, and a
 // command without a meaning of its own still becomes the tool, so the view
@@ -17,3 +20,5 @@ enum Tool : int {
     kToolZoomIn = 1048,        // while pressed, the camera moves toward the fish
     kToolZoomOut = 1049,       // while pressed, the camera moves back
 };
+
+}  // namespace pelagora::game

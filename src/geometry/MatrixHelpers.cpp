@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <cstring>
+#include "geometry/Namespace.h"
+
+namespace pelagora::geometry {
 
 namespace {
 const float kIdentity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
@@ -46,3 +49,5 @@ float* BuildRotationMatrix(float m[16], float angle, float x, float y, float z)
     m[10] = z * z * t + cs;
     return m;
 }
+
+}  // namespace pelagora::geometry

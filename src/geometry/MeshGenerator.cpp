@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include "geometry/Namespace.h"
+
+namespace pelagora::geometry {
 
 namespace {
 
@@ -343,3 +346,4 @@ std::vector<PartVertex> GeneratePartTable(const MeshSpec& spec)
     return table;
 }
 
+}  // namespace pelagora::geometry

@@ -2,6 +2,9 @@
 #include <vector>
 
 #include "geometry/MeshSpec.h"
+#include "geometry/Namespace.h"
+
+namespace pelagora::geometry {
 
 // Builds a part's table from its description, deterministically (no random
 // draws): the shape's points are laid out and stretched to fill the given
@@ -9,3 +12,5 @@
 // coordinates span the given region, and the exact sample points replace the
 // generated ones last.
 std::vector<PartVertex> GeneratePartTable(const MeshSpec& spec);
+
+}  // namespace pelagora::geometry

@@ -3,6 +3,9 @@
 
 #include "geometry/TextureRegion.h"
 #include "geometry/PartMesh.h"
+#include "geometry/Namespace.h"
+
+namespace pelagora::geometry {
 
 // What a species says of a part's table: its grid, what its rows and columns
 // are, the box its points fill, its texture region and any exact points. The
@@ -214,3 +217,5 @@ inline MeshSpec BoxSpec(const char* name, MeshShape shape, int rows, int cols, f
 {
     return InBox(GridSpec(name, shape, rows, cols), x0, x1, y0, y1, z0, z1, tex);
 }
+
+}  // namespace pelagora::geometry

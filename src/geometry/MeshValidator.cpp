@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include "geometry/Namespace.h"
+
+namespace pelagora::geometry {
 
 namespace {
 
@@ -165,3 +168,5 @@ std::vector<std::string> ValidatePartTable(const MeshSpec& spec, const PartVerte
     }
     return faults;
 }
+
+}  // namespace pelagora::geometry

@@ -3,6 +3,9 @@
 #include <vector>
 
 #include "geometry/MeshSpec.h"
+#include "geometry/Namespace.h"
+
+namespace pelagora::geometry {
 
 // The lengths of the value arrays a part is drawn with (0: not given).
 struct PartArrayLengths {
@@ -13,3 +16,5 @@ struct PartArrayLengths {
 // description. Returns the faults found, empty when the table fits.
 std::vector<std::string> ValidatePartTable(const MeshSpec& spec, const PartVertex* table, int count,
                                            const PartMesh* mesh = nullptr, const PartArrayLengths& lengths = {});
+
+}  // namespace pelagora::geometry

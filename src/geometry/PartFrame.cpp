@@ -3,6 +3,9 @@
 #include <GL/gl.h>
 
 #include "geometry/MatrixHelpers.h"
+#include "geometry/Namespace.h"
+
+namespace pelagora::geometry {
 
 void CPartFrame::SetPartFrame(float angleDegrees, float x, float y, float z)
 {
@@ -27,3 +30,5 @@ void CPartFrame::EmitPartVertex(float x, float y, float z, float nx, float ny, f
     glTexCoord2f(s, t);
     glVertex3fv(out);
 }
+
+}  // namespace pelagora::geometry

@@ -1,4 +1,7 @@
 #pragma once
+#include "geometry/Namespace.h"
+
+namespace pelagora::geometry {
 
 // The rotation frame through which every model part (fish and plant) emits its
 // vertices: a pure rotation kept as a column-major 4 x 4 matrix.
@@ -15,3 +18,5 @@ public:
 
     float m_partMatrix[16] = {};
 };
+
+}  // namespace pelagora::geometry

@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cstring>
 #include <vector>
+#include "geometry/Namespace.h"
+
+namespace pelagora::geometry {
 
 static PartDrawPath g_partDrawPath = PartDrawPath::Arrays;
 
@@ -328,3 +331,5 @@ int PartVertexCount(const PartMesh& mesh)
     if (mesh.mirror == Mirror::StripByStrip || mesh.mirror == Mirror::AllThenMirrored) count *= 2;
     return count;
 }
+
+}  // namespace pelagora::geometry

@@ -2,6 +2,9 @@
 #include <cstdint>
 
 #include "geometry/PartFrame.h"
+#include "geometry/Namespace.h"
+
+namespace pelagora::geometry {
 
 // Description of one part mesh of a fish and the one routine that draws any
 // part from its description. A species gives, per part, its table (rows x
@@ -176,3 +179,5 @@ void PartPoint(const PartMesh& mesh, const PartInputs& in, int row, int col, boo
 
 // Number of vertices that one call emits.
 int PartVertexCount(const PartMesh& mesh);
+
+}  // namespace pelagora::geometry

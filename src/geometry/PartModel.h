@@ -3,6 +3,9 @@
 #include <vector>
 
 #include "geometry/MeshSpec.h"
+#include "geometry/Namespace.h"
+
+namespace pelagora::geometry {
 
 // A species' parts as built once: their descriptions, the tables generated
 // from them and the meshes that draw those tables. A species derives its
@@ -36,3 +39,5 @@ const Model& BuiltOnce()
     static const Model model;
     return model;
 }
+
+}  // namespace pelagora::geometry

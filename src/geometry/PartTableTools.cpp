@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include "geometry/Namespace.h"
+
+namespace pelagora::geometry {
 
 std::vector<PartVertex> PointTable(int rows, int cols, const PointAt& at)
 {
@@ -247,3 +250,5 @@ std::vector<PartVertex> TailFinTable(const MeshSpec& spec, float rootLow, float 
         },
         LeftOf);
 }
+
+}  // namespace pelagora::geometry

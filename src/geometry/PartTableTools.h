@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "geometry/MeshSpec.h"
+#include "geometry/Namespace.h"
+
+namespace pelagora::geometry {
 
 // How a part's table is made from a shape given point by point, one step
 // after the other: points (PointTable) -> fit to the box (FitRows) -> normals
@@ -183,3 +186,5 @@ struct TailFinShape {
     float webBase, webRise;
 };
 std::vector<PartVertex> TailFinTable(const MeshSpec& spec, float rootLow, float rootHigh, const TailFinShape& shape);
+
+}  // namespace pelagora::geometry

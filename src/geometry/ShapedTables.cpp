@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "geometry/MeshGenerator.h"
+#include "geometry/Namespace.h"
+
+namespace pelagora::geometry {
 
 void SnoutBlend(const PartVertex& a, const PartVertex& c, float u, SnoutProfile profile, float power, float p[3])
 {
@@ -118,3 +121,5 @@ std::vector<PartVertex> SectionBodyTable(MeshSpec& spec, const ShellSection* sec
     }
     return GeneratePartTable(spec);
 }
+
+}  // namespace pelagora::geometry

@@ -4,6 +4,9 @@
 
 #include "geometry/MeshSpec.h"
 #include "geometry/PartTableTools.h"
+#include "geometry/Namespace.h"
+
+namespace pelagora::geometry {
 
 // A snout: each row runs between the body's ring point it meets and its tip
 // point, filling out by the profile; rows given outright (a lip, a chin) take
@@ -71,3 +74,5 @@ inline void FromAbove(const PartVertex& p, float in[3])
 // written as (x, z) per column, for the roots of the fins on them.
 std::vector<PartVertex> SectionBodyTable(MeshSpec& spec, const ShellSection* sections, const SamplePoint* samples,
                                          int sampleCount, float (*backLine)[2] = nullptr, float (*bellyLine)[2] = nullptr);
+
+}  // namespace pelagora::geometry

@@ -1,6 +1,9 @@
 #include "plants/DecorQuad.h"
 
 #include "plants/PlantMeshShapes.h"
+#include "plants/Namespace.h"
+
+namespace pelagora::plants {
 
 // The driftwood the plants dialog shows for this kind.
 const CIndexedMesh& CDecorQuad::Mesh()
@@ -57,3 +60,5 @@ GLuint CDecorQuad::BuildQuadList()
     glEndList();
     return id;
 }
+
+}  // namespace pelagora::plants

@@ -3,6 +3,9 @@
 
 #include "plants/IndexedMesh.h"
 #include "plants/PlantPlacement.h"
+#include "plants/Namespace.h"
+
+namespace pelagora::plants {
 
 // Four copies of a driftwood mesh compiled into one list (plant kind 9).
 class CDecorQuad : public CPlantPlacement {
@@ -17,3 +20,5 @@ public:
     // Its model, made once.
     static const CIndexedMesh& Mesh();
 };
+
+}  // namespace pelagora::plants

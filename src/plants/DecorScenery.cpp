@@ -3,6 +3,9 @@
 #include <cstddef>
 
 #include "plants/PlantMeshShapes.h"
+#include "plants/Namespace.h"
+
+namespace pelagora::plants {
 
 namespace {
 // The texture-coordinate entry of a local vertex: its own number where the
@@ -165,3 +168,5 @@ GLuint CDecorScenery::BuildPieceList4()
     glEndList();
     return id;
 }
+
+}  // namespace pelagora::plants

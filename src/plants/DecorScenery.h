@@ -3,6 +3,9 @@
 
 #include <array>
 #include <cstdint>
+#include "plants/Namespace.h"
+
+namespace pelagora::plants {
 
 struct SceneryPieceTables;
 
@@ -42,3 +45,5 @@ public:
     int m_nVertexScale = 200;
     GLuint m_lists[4] = {};
 };
+
+}  // namespace pelagora::plants

@@ -1,6 +1,9 @@
 #include "plants/IndexedMesh.h"
 
 #include <GL/gl.h>
+#include "plants/Namespace.h"
+
+namespace pelagora::plants {
 
 bool CIndexedMesh::IndicesInside() const
 {
@@ -38,3 +41,5 @@ void CIndexedMesh::EmitTriangles(float sx, float sy, float sz) const
         }
     }
 }
+
+}  // namespace pelagora::plants

@@ -2,6 +2,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <vector>
+#include "plants/Namespace.h"
+
+namespace pelagora::plants {
 
 // An indexed triangle model as the still decorations keep it: per face nine
 // indices (three vertex, three normal, three texture-coordinate), and tables
@@ -29,3 +32,5 @@ public:
     // vertex multiplied by sx, sy, sz.
     void EmitTriangles(float sx, float sy, float sz) const;
 };
+
+}  // namespace pelagora::plants

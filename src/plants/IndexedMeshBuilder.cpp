@@ -3,6 +3,9 @@
 #include <cmath>
 #include <map>
 #include <utility>
+#include "plants/Namespace.h"
+
+namespace pelagora::plants {
 
 namespace {
 using Vec = std::array<double, 3>;
@@ -126,3 +129,5 @@ CIndexedMesh CIndexedMeshBuilder::Build() const
     }
     return mesh;
 }
+
+}  // namespace pelagora::plants

@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "plants/IndexedMesh.h"
+#include "plants/Namespace.h"
+
+namespace pelagora::plants {
 
 // Builds an indexed model from its points and faces. The points are laid out
 // first and then stretched to fill a given box exactly; the normals follow
@@ -46,3 +49,5 @@ private:
     std::vector<std::array<float, 2>> m_texCoords;
     std::vector<Face> m_faces;
 };
+
+}  // namespace pelagora::plants

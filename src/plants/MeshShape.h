@@ -3,6 +3,9 @@
 #include <vector>
 
 #include "plants/IndexedMeshBuilder.h"
+#include "plants/Namespace.h"
+
+namespace pelagora::plants {
 
 // Points in doubles while a model is laid out.
 struct V3d {
@@ -43,3 +46,5 @@ public:
 private:
     std::vector<V3d> m_pts;
 };
+
+}  // namespace pelagora::plants

@@ -1,4 +1,7 @@
 #pragma once
+#include "plants/Namespace.h"
+
+namespace pelagora::plants {
 
 // The per-axis size that the bending plant meshes multiply their stored
 // positions by before they emit them; kept beside the part frame.
@@ -13,3 +16,5 @@ public:
 
     float m_partScale[3] = {5.0f, 5.0f, 5.0f};
 };
+
+}  // namespace pelagora::plants

@@ -11,6 +11,9 @@
 #include "plants/PlantGrid.h"
 #include "plants/PlantMotion.h"
 #include "plants/PlantPartGrids.h"
+#include "plants/Namespace.h"
+
+namespace pelagora::plants {
 
 bool CPlantAjisai::s_bBendUp = true;
 
@@ -124,3 +127,5 @@ void CPlantAjisai::DrawLeafMesh(const float* bend, const float* wave)
         v.z *= sz;
     });
 }
+
+}  // namespace pelagora::plants

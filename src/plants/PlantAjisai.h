@@ -1,6 +1,9 @@
 #pragma once
 #include "geometry/PartFrame.h"
 #include "plants/PartScale.h"
+#include "plants/Namespace.h"
+
+namespace pelagora::plants {
 
 // Rosette of eight rippling leaves that bend together to and fro.
 class CPlantAjisai : public CPartScale, public CPartFrame {
@@ -33,3 +36,5 @@ public:
 
     static bool s_bBendUp;
 };
+
+}  // namespace pelagora::plants

@@ -7,6 +7,9 @@
 #include "plants/PlantGridStrips.h"
 #include "plants/PlantLayerLists.h"
 #include "plants/PlantPartGrids.h"
+#include "plants/Namespace.h"
+
+namespace pelagora::plants {
 
 void CPlantBed::Init(float sx, float sy, float sz, float rx, float ry, float rz)
 {
@@ -151,3 +154,5 @@ void CPlantBed::DrawBulbMesh()
         ReduceBulbPoint(v, 0.0f);
     });
 }
+
+}  // namespace pelagora::plants

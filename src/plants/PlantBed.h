@@ -4,6 +4,9 @@
 #include "geometry/PartFrame.h"
 #include "geometry/PartMesh.h"
 #include "plants/PlantPlacement.h"
+#include "plants/Namespace.h"
+
+namespace pelagora::plants {
 
 // Bed of slender stems ending in bulbs, each twisting to and fro on its own
 // (plant kind 11).
@@ -41,3 +44,5 @@ public:
     int m_meshScale[3] = {10, 10, 10};
     PlantStem m_stems[100] = {};
 };
+
+}  // namespace pelagora::plants

@@ -7,6 +7,9 @@
 #include "platform/RuntimeRand.h"
 #include "plants/PlantGrid.h"
 #include "plants/PlantMotion.h"
+#include "plants/Namespace.h"
+
+namespace pelagora::plants {
 
 float CPlantCalla::s_fSway = 0.0f;
 bool CPlantCalla::s_bSwayUp = true;
@@ -164,3 +167,5 @@ void CPlantCalla::DrawBlade(int number, const float* angles, const float* wave)
         v.z = v.z * k + w;
     });
 }
+
+}  // namespace pelagora::plants

@@ -1,6 +1,9 @@
 #pragma once
 #include "geometry/PartFrame.h"
 #include "plants/PlantRipple.h"
+#include "plants/Namespace.h"
+
+namespace pelagora::plants {
 
 // Clump of seven stalks with swaying, fluttering blades; two plant kinds
 // show it in two variants.
@@ -29,3 +32,5 @@ public:
     static float s_fSway;
     static bool s_bSwayUp;
 };
+
+}  // namespace pelagora::plants

@@ -8,6 +8,9 @@
 #include "plants/PlantConstants.h"
 #include "plants/PlantGrid.h"
 #include "plants/PlantMotion.h"
+#include "plants/Namespace.h"
+
+namespace pelagora::plants {
 
 float CPlantCattleya::s_fSway = 0.0f;
 bool CPlantCattleya::s_bSwayUp = true;
@@ -140,3 +143,5 @@ void CPlantCattleya::DrawShortLeaf(const float* bend, const float*)
 {
     EmitGrid(ShortLeafGrid(), 0, 1, 0, [bend](int j) { return -2.0f * bend[6 - j]; });
 }
+
+}  // namespace pelagora::plants

@@ -2,6 +2,9 @@
 #include "geometry/PartFrame.h"
 #include "plants/PlantGrid.h"
 #include "plants/PlantRipple.h"
+#include "plants/Namespace.h"
+
+namespace pelagora::plants {
 
 // Strap-leaved plant with a side shoot; its leaves bend with one sway that
 // every object of the class shares.
@@ -31,3 +34,5 @@ public:
     static float s_fSway;
     static bool s_bSwayUp;
 };
+
+}  // namespace pelagora::plants

@@ -7,6 +7,9 @@
 #include "plants/PlantGroupParts.h"
 #include "plants/PlantLayerLists.h"
 #include "plants/PlantMotion.h"
+#include "plants/Namespace.h"
+
+namespace pelagora::plants {
 
 float CPlantGrass::s_fWavePhase = 0.0f;
 int CPlantGrass::s_nWaveCount = 0;
@@ -71,3 +74,5 @@ void CPlantGrass::DrawBladeMesh(const float* wave, const float* frameAngles, int
             v.z += wave[ring];
     });
 }
+
+}  // namespace pelagora::plants

@@ -3,6 +3,9 @@
 
 #include "geometry/PartFrame.h"
 #include "plants/PlantPlacement.h"
+#include "plants/Namespace.h"
+
+namespace pelagora::plants {
 
 // Tuft of three crowns of 180 thin blades with quivering tips (plant kind 13).
 class CPlantGrass : public CPlantPlacement, public CPartFrame {
@@ -21,3 +24,5 @@ public:
     static float s_fWavePhase;
     static int s_nWaveCount;
 };
+
+}  // namespace pelagora::plants

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include "plants/Namespace.h"
+
+namespace pelagora::plants {
 
 namespace {
 
@@ -238,3 +241,5 @@ void FitPlantGrid(PlantGrid& g, const float lo[3], const float hi[3], const std:
         v.nz = n.z;
     }
 }
+
+}  // namespace pelagora::plants

@@ -6,6 +6,9 @@
 
 #include "geometry/PartFrame.h"
 #include "geometry/PartMesh.h"
+#include "plants/Namespace.h"
+
+namespace pelagora::plants {
 
 // A plant part's stored grid: rows x columns of points, row by row, with
 // position, unit normal and texture coordinate each. Positions are kept
@@ -144,3 +147,5 @@ void EmitPlantGridDirect(const PlantGrid& g, int firstRow, int endRow, Place pla
         glVertex3f(v.x, v.y, v.z);
     });
 }
+
+}  // namespace pelagora::plants

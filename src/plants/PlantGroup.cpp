@@ -4,6 +4,9 @@
 
 #include "plants/PlantGroupParts.h"
 #include "plants/PlantMotion.h"
+#include "plants/Namespace.h"
+
+namespace pelagora::plants {
 
 float CPlantGroup::s_fRipplePhase = 0.0f;
 int CPlantGroup::s_nRippleCount = 0;
@@ -552,3 +555,5 @@ void CPlantGroup::DrawPad(const float* ripple)
     EmitPlantPad(*this, GroupPad(), ripple, static_cast<float>(m_meshScale[0]), static_cast<float>(m_meshScale[1]),
                  static_cast<float>(m_meshScale[2]));
 }
+
+}  // namespace pelagora::plants

@@ -2,6 +2,9 @@
 #include <GL/gl.h>
 
 #include "geometry/PartFrame.h"
+#include "plants/Namespace.h"
+
+namespace pelagora::plants {
 
 struct PlantGrid;
 
@@ -71,3 +74,5 @@ private:
     // each row moved along y by bend[row] when a bend is given.
     void EmitScaled(const PlantGrid& grid, int firstRow, int endRow, const float* bend) const;
 };
+
+}  // namespace pelagora::plants

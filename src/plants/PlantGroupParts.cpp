@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "plants/MeshShape.h"
+#include "plants/Namespace.h"
+
+namespace pelagora::plants {
 
 namespace {
 
@@ -377,3 +380,5 @@ CIndexedMesh MakeBlossomMesh()
     b.FitBox(lo, hi);
     return b.Build();
 }
+
+}  // namespace pelagora::plants

@@ -3,6 +3,9 @@
 #include "geometry/PartMesh.h"
 #include "plants/IndexedMesh.h"
 #include "plants/PlantGrid.h"
+#include "plants/Namespace.h"
+
+namespace pelagora::plants {
 
 // The parts the crown plants are assembled from, laid out from their
 // descriptions. Each is made afresh on every call, deterministically (no
@@ -66,3 +69,5 @@ CIndexedMesh MakeBlossomMesh();
 // (0.0441879, 0.0470131, -0.215561), the foot. x 0.002..0.06, y -0.006..0.047;
 // s 0.838..0.994 round, t 1.162 (level 0) .. 1.037 (level 3).
 PlantGrid MakeHasuStalkGrid();
+
+}  // namespace pelagora::plants

@@ -1,6 +1,9 @@
 #include "plants/PlantHakuMokuren.h"
 
 #include "plants/IndexedMesh.h"
+#include "plants/Namespace.h"
+
+namespace pelagora::plants {
 
 namespace {
 // The magnolia models' tables have only ever held zeros; with no faces a list
@@ -35,3 +38,5 @@ GLuint CPlantHakuMokuren::BuildList1() { return BuildModelList(EmptyModel(), 50)
 GLuint CPlantHakuMokuren::BuildList2() { return BuildModelList(EmptyModel(), 50); }
 
 GLuint CPlantHakuMokuren::BuildList3() { return BuildModelList(EmptyModel(), 40); }
+
+}  // namespace pelagora::plants

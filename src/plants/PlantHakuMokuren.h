@@ -1,5 +1,8 @@
 #pragma once
 #include <GL/gl.h>
+#include "plants/Namespace.h"
+
+namespace pelagora::plants {
 
 // Three magnolia model lists compiled at layout. Their models carry no
 // faces, so the lists hold empty runs of triangles, and nothing calls them.
@@ -15,3 +18,5 @@ public:
 
     GLuint m_lists[3] = {};
 };
+
+}  // namespace pelagora::plants

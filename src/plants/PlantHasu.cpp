@@ -7,6 +7,9 @@
 #include "plants/PlantGrid.h"
 #include "plants/PlantGroupParts.h"
 #include "plants/PlantMotion.h"
+#include "plants/Namespace.h"
+
+namespace pelagora::plants {
 
 CPlantHasu::CPlantHasu()
 {
@@ -98,3 +101,5 @@ void CPlantHasu::DrawPad(const float* ripple)
     SetPartFrame(0, 0, 0, 1);
     EmitPlantPad(*this, pad, ripple, m_partScale[0], m_partScale[1], m_partScale[2]);
 }
+
+}  // namespace pelagora::plants

@@ -3,6 +3,9 @@
 
 #include "geometry/PartFrame.h"
 #include "plants/PartScale.h"
+#include "plants/Namespace.h"
+
+namespace pelagora::plants {
 
 // Four rippling pads on long stalks, spreading from one base.
 class CPlantHasu : public CPartScale, public CPartFrame {
@@ -35,3 +38,5 @@ public:
     float m_plantScale[3] = {};
     GLuint m_nList = 0;
 };
+
+}  // namespace pelagora::plants

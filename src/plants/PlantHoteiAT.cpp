@@ -11,7 +11,9 @@
 #include "plants/PlantGrid.h"
 #include "plants/PlantMotion.h"
 #include "plants/PlantPartGrids.h"
+#include "plants/Namespace.h"
 
+namespace pelagora::plants {
 
 CPlantHoteiAT::CPlantHoteiAT()
 {
@@ -248,3 +250,5 @@ void CPlantHoteiAT::DrawEmptyPiece(int, int piece)
         glPopMatrix();
     }
 }
+
+}  // namespace pelagora::plants

@@ -2,6 +2,9 @@
 #include "geometry/PartFrame.h"
 #include "plants/PartScale.h"
 #include "plants/PlantRipple.h"
+#include "plants/Namespace.h"
+
+namespace pelagora::plants {
 
 // Plant kind 4, a water hyacinth: a rosette of sixteen leaves on swollen
 // floats that bob with the shared sway and ripple every draw, and a spike of
@@ -32,3 +35,5 @@ public:
     float m_fLeafSway = 0.0f;
     unsigned char m_bLeafSwayUp = 1;
 };
+
+}  // namespace pelagora::plants

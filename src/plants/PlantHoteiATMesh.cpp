@@ -2,6 +2,9 @@
 
 #include "plants/PlantLayerLists.h"
 #include "plants/PlantMeshShapes.h"
+#include "plants/Namespace.h"
+
+namespace pelagora::plants {
 
 const CIndexedMesh& CPlantHoteiATMesh::Mesh()
 {
@@ -57,3 +60,5 @@ GLuint CPlantHoteiATMesh::BuildMeshList()
     glEndList();
     return id;
 }
+
+}  // namespace pelagora::plants

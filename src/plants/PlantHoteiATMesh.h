@@ -3,6 +3,9 @@
 
 #include "plants/IndexedMesh.h"
 #include "plants/PlantPlacement.h"
+#include "plants/Namespace.h"
+
+namespace pelagora::plants {
 
 // The HoteiAT's indexed mesh compiled into a list at layout; nothing calls it.
 class CPlantHoteiATMesh : public CPlantPlacement {
@@ -17,3 +20,5 @@ public:
     // The leaf model every copy draws.
     static const CIndexedMesh& Mesh();
 };
+
+}  // namespace pelagora::plants

@@ -5,6 +5,9 @@
 #include "platform/RuntimeRand.h"
 #include "plants/PlantGrid.h"
 #include "plants/PlantPartGrids.h"
+#include "plants/Namespace.h"
+
+namespace pelagora::plants {
 
 CPlantKatakuri::CPlantKatakuri()
 {
@@ -58,3 +61,5 @@ void CPlantKatakuri::DrawLeaf()
     EachPlantStrip(LeafGrid(), -1,
                    [this](int, int, bool, const PartVertex& v) { EmitScaledVertex(v, m_partScale); });
 }
+
+}  // namespace pelagora::plants

@@ -6,6 +6,9 @@
 #include "plants/PlantConstants.h"
 #include "plants/PlantGrid.h"
 #include "plants/PlantMotion.h"
+#include "plants/Namespace.h"
+
+namespace pelagora::plants {
 
 CPlantKikuM::ModelMaterial CPlantKikuM::s_materials[1] = {
     {{1, 1, 1}, {1, 1, 1}, {1, 1, 1}, {1, 1, 1}, 1.0f, 24.2515f, 0}};
@@ -158,3 +161,5 @@ void CPlantKikuM::DrawBlade(const float*, const float* wave)
         v.z = (v.z + wave[k]) * m_partScale[2];
     });
 }
+
+}  // namespace pelagora::plants

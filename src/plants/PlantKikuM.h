@@ -4,6 +4,9 @@
 #include "geometry/PartFrame.h"
 #include "plants/PartScale.h"
 #include "plants/PlantTextureLoader.h"
+#include "plants/Namespace.h"
+
+namespace pelagora::plants {
 
 // Eleven groups of three bending, rippling stalks around a vertical axis,
 // with its own material and texture. Laid out and textured at start; no
@@ -55,3 +58,5 @@ public:
     static constexpr int s_nPartMaterial = 0;
     static bool s_bBendUp;
 };
+
+}  // namespace pelagora::plants

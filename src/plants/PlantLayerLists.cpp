@@ -1,4 +1,7 @@
 #include "plants/PlantLayerLists.h"
+#include "plants/Namespace.h"
+
+namespace pelagora::plants {
 
 namespace {
 struct LayerColour {
@@ -41,3 +44,5 @@ void CPlantLayerLists::Init(float sx, float sy, float sz, float rx, float ry, fl
     m_lists[0] = 0;
     BuildLayerLists(m_lists);
 }
+
+}  // namespace pelagora::plants

@@ -2,6 +2,9 @@
 #include <GL/gl.h>
 
 #include "plants/PlantPlacement.h"
+#include "plants/Namespace.h"
+
+namespace pelagora::plants {
 
 // Holder of the three colour-layer lists. The builders are shared by every
 // decoration that compiles the same three lists in its own set-up.
@@ -20,3 +23,5 @@ public:
 
     int m_nSpare[3] = {50, 50, 50};
 };
+
+}  // namespace pelagora::plants

@@ -2,6 +2,9 @@
 
 #include "plants/PlantLayerLists.h"
 #include "plants/PlantMeshShapes.h"
+#include "plants/Namespace.h"
+
+namespace pelagora::plants {
 
 const CIndexedMesh& CPlantLeafCluster::Mesh()
 {
@@ -48,3 +51,5 @@ GLuint CPlantLeafCluster::BuildClusterList()
     glEndList();
     return id;
 }
+
+}  // namespace pelagora::plants

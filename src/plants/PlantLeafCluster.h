@@ -3,6 +3,9 @@
 
 #include "plants/IndexedMesh.h"
 #include "plants/PlantPlacement.h"
+#include "plants/Namespace.h"
+
+namespace pelagora::plants {
 
 // Five copies of one textured leaf mesh near the floor, compiled once into a
 // list (plant kind 12).
@@ -18,3 +21,5 @@ public:
     // The leaf model every copy draws.
     static const CIndexedMesh& Mesh();
 };
+
+}  // namespace pelagora::plants

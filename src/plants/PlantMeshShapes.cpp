@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "plants/MeshShape.h"
+#include "plants/Namespace.h"
+
+namespace pelagora::plants {
 
 namespace {
 
@@ -404,3 +407,5 @@ SceneryPieceTables MakeRockPieceTables()
     }
     return t;
 }
+
+}  // namespace pelagora::plants

@@ -2,6 +2,9 @@
 #include <vector>
 
 #include "plants/IndexedMesh.h"
+#include "plants/Namespace.h"
+
+namespace pelagora::plants {
 
 // The still decorations' models, laid out from their descriptions: counts,
 // boxes and texture bands as the decorations' lists expect them. Each is made
@@ -43,3 +46,5 @@ struct SceneryPieceTables {
     std::vector<float> texCoords;  // 100 entries of s, t
 };
 SceneryPieceTables MakeRockPieceTables();
+
+}  // namespace pelagora::plants

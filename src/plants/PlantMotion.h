@@ -1,4 +1,7 @@
 #pragma once
+#include "plants/Namespace.h"
+
+namespace pelagora::plants {
 
 // The counters every swaying plant steps its motion with. A plant keeps its
 // own count, phase and bend (some share them across the class) and makes its
@@ -38,3 +41,5 @@ void StepPlantBend(int& count, float& bend, Flag& up, float step, float limit)
         }
     }
 }
+
+}  // namespace pelagora::plants

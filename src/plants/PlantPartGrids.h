@@ -1,5 +1,8 @@
 #pragma once
 #include "plants/PlantGrid.h"
+#include "plants/Namespace.h"
+
+namespace pelagora::plants {
 
 // The ring plants' leaves as their draws emit them: model units, before any
 // leaf size, each filling the box its plant's description gives.
@@ -47,3 +50,5 @@ const PlantGrid& HoteiATBladeGrid();
 // the florets of the picture's upper half (t 0.6..0.9).
 const PlantGrid& HoteiATSpikeGrid();
 const PlantGrid& HoteiATFloretGrid();
+
+}  // namespace pelagora::plants

@@ -1,5 +1,8 @@
 #pragma once
 #include <GL/gl.h>
+#include "plants/Namespace.h"
+
+namespace pelagora::plants {
 
 // What the decorations set up at layout keep of it: the scale and rotation
 // they were set up with, their lists (0: their own, 1 to 3: the colour
@@ -24,3 +27,5 @@ public:
     float m_layoutScale[3] = {};
     float m_layoutRotation[3] = {};
 };
+
+}  // namespace pelagora::plants

@@ -2,6 +2,9 @@
 
 #include "platform/RuntimeRand.h"
 #include "plants/PlantConstants.h"
+#include "plants/Namespace.h"
+
+namespace pelagora::plants {
 
 void CPlantRipple::DrawRipple()
 {
@@ -13,3 +16,5 @@ void CPlantRipple::DrawRipple()
     m_fWaveStepSpare = static_cast<float>(0.2 * m_fWaveStep);
     for (float& s : m_plantScale) s = static_cast<float>(10.5 + 0.1 * (rt_rand() % 10));
 }
+
+}  // namespace pelagora::plants

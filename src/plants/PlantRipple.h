@@ -1,4 +1,7 @@
 #pragma once
+#include "plants/Namespace.h"
+
+namespace pelagora::plants {
 
 // The ripple state the stalk plants share: the wave their blades flutter
 // with, the spare bend values drawn with it and the plant's scale.
@@ -20,3 +23,5 @@ public:
     int m_nSpare = 0;
     float m_plantScale[3];
 };
+
+}  // namespace pelagora::plants

@@ -9,6 +9,9 @@
 #include "plants/PlantGrid.h"
 #include "plants/PlantMotion.h"
 #include "plants/PlantPartGrids.h"
+#include "plants/Namespace.h"
+
+namespace pelagora::plants {
 
 CPlantSyaga::CPlantSyaga()
 {
@@ -139,3 +142,5 @@ void CPlantSyaga::DrawLeafStatic()
     EachPlantStrip(LeafGrid(), kDrawnColumns,
                    [this](int, int, bool, const PartVertex& v) { EmitScaledVertex(v, m_partScale); });
 }
+
+}  // namespace pelagora::plants

@@ -1,6 +1,9 @@
 #pragma once
 #include "geometry/PartFrame.h"
 #include "plants/PartScale.h"
+#include "plants/Namespace.h"
+
+namespace pelagora::plants {
 
 // Rosette of three rings of eight blade leaves. Object 0 of the view sways
 // live; the others are compiled still into a scenery list.
@@ -37,3 +40,5 @@ public:
     int m_nSpareTail = 0;
     unsigned char m_bBendUp = 1;
 };
+
+}  // namespace pelagora::plants

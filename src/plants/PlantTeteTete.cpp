@@ -9,6 +9,9 @@
 #include "plants/PlantGrid.h"
 #include "plants/PlantMotion.h"
 #include "plants/PlantPartGrids.h"
+#include "plants/Namespace.h"
+
+namespace pelagora::plants {
 
 CPlantTeteTete::CPlantTeteTete()
 {
@@ -114,3 +117,5 @@ void CPlantTeteTete::DrawLeaf(const float*, const float* wave)
         v.z = sz * v.z;
     });
 }
+
+}  // namespace pelagora::plants

@@ -1,6 +1,9 @@
 #pragma once
 #include "geometry/PartFrame.h"
 #include "plants/PartScale.h"
+#include "plants/Namespace.h"
+
+namespace pelagora::plants {
 
 // A fan of long narrow leaves with a faint ripple: six leaves in its normal
 // draw, nine small ones in its small draw. Built into scenery lists at start.
@@ -32,3 +35,5 @@ public:
     float m_plantScale[3];
     unsigned char m_bBendUp = 1;
 };
+
+}  // namespace pelagora::plants

@@ -1,4 +1,7 @@
 #include "plants/PlantTextureLoader.h"
+#include "plants/Namespace.h"
+
+namespace pelagora::plants {
 
 void MakeEmptyPlantTexture(GLuint* texture)
 {
@@ -22,3 +25,5 @@ void LoadHakuMokurenTextures(const PlantTextureLoader& load, GLuint* texHakuMoku
     LoadOne(load, "3HakuMokuren", texHakuMokuren3);
     LoadOne(load, "HakuMokuren", texHakuMokuren);
 }
+
+}  // namespace pelagora::plants

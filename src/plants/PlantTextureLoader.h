@@ -2,6 +2,9 @@
 #include <GL/gl.h>
 
 #include <functional>
+#include "plants/Namespace.h"
+
+namespace pelagora::plants {
 
 // Makes a texture name into *texture, leaves it bound to GL_TEXTURE_2D and
 // fills it from the program's own embedded picture of that base name. A
@@ -13,3 +16,5 @@ void MakeEmptyPlantTexture(GLuint* texture);
 
 // The two decoration pictures the view keeps for the magnolia models.
 void LoadHakuMokurenTextures(const PlantTextureLoader& load, GLuint* texHakuMokuren3, GLuint* texHakuMokuren);
+
+}  // namespace pelagora::plants

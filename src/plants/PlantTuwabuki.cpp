@@ -9,6 +9,9 @@
 #include "platform/RuntimeRand.h"
 #include "plants/PlantGrid.h"
 #include "plants/PlantPartGrids.h"
+#include "plants/Namespace.h"
+
+namespace pelagora::plants {
 
 CPlantTuwabuki::CPlantTuwabuki()
 {
@@ -115,3 +118,5 @@ void CPlantTuwabuki::DrawLeaf()
                        [this](int, int, bool, const PartVertex& v) { EmitScaledVertex(v, m_partScale); });
     }
 }
+
+}  // namespace pelagora::plants

@@ -1,5 +1,8 @@
 #pragma once
 #include "plants/PartScale.h"
+#include "plants/Namespace.h"
+
+namespace pelagora::plants {
 
 // Four cupped leaves a quarter turn apart, each larger than the last. Built
 // into a scenery list at start; its leaves are emitted without a part frame.
@@ -21,3 +24,5 @@ public:
     int m_spareDraws[5];
     float m_plantScale[3];
 };
+
+}  // namespace pelagora::plants

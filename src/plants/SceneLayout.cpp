@@ -1,6 +1,9 @@
 #include "plants/SceneLayout.h"
 
 #include "platform/RuntimeRand.h"
+#include "plants/Namespace.h"
+
+namespace pelagora::plants {
 
 namespace {
 struct PlacedScale {
@@ -350,3 +353,5 @@ void CSceneLayout::BuildSceneLists(const SceneTank& tank, GLuint smallFanTexture
         if (stripY) stripY();
     });
 }
+
+}  // namespace pelagora::plants

@@ -23,6 +23,9 @@
 #include "plants/PlantTextureLoader.h"
 #include "geometry/FloorGrid.h"
 #include "geometry/TankBounds.h"
+#include "plants/Namespace.h"
+
+namespace pelagora::plants {
 
 struct PlantPos {
     float x, y, z;
@@ -92,3 +95,5 @@ public:
     CPlantGrass m_grass;
     CPlantBed m_plantBed;
 };
+
+}  // namespace pelagora::plants

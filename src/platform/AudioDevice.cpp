@@ -6,6 +6,9 @@
 
 #include <cstdio>
 #include <string>
+#include "platform/Namespace.h"
+
+namespace pelagora::platform {
 
 namespace {
 enum class State { Unopened, Open, Unavailable };
@@ -59,3 +62,5 @@ void CAudioDevice::Close()
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     g_state = State::Unopened;
 }
+
+}  // namespace pelagora::platform

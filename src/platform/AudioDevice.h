@@ -1,4 +1,7 @@
 #pragma once
+#include "platform/Namespace.h"
+
+namespace pelagora::platform {
 
 // The one audio device of the process, shared by the effect sound (mixer
 // channel 0, reserved) and the user's music (the mixer's music stream).
@@ -12,3 +15,5 @@ public:
     // Halts everything and closes the device (at the end of the process).
     static void Close();
 };
+
+}  // namespace pelagora::platform

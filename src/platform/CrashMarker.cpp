@@ -10,6 +10,9 @@
 
 #include "platform/FolderFile.h"
 #include "platform/TempFolder.h"
+#include "platform/Namespace.h"
+
+namespace pelagora::platform {
 
 namespace {
 
@@ -132,3 +135,5 @@ void CCrashMarker::Clear()
     RemoveFolderFile(marker);
     NoteLive(marker, false);
 }
+
+}  // namespace pelagora::platform

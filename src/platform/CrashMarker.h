@@ -1,5 +1,8 @@
 #pragma once
 #include <string>
+#include "platform/Namespace.h"
+
+namespace pelagora::platform {
 
 // Keeps one file from taking the program down at every start. A marker that
 // names the file is written before the file is handed to a library that may
@@ -36,3 +39,5 @@ private:
     std::string m_refused;  // the refused list as read at construction
     bool m_set = false;
 };
+
+}  // namespace pelagora::platform

@@ -6,6 +6,9 @@
 #include <iconv.h>
 #include <langinfo.h>
 #include <strings.h>
+#include "platform/Namespace.h"
+
+namespace pelagora::platform {
 
 namespace {
 
@@ -109,3 +112,5 @@ std::string DisplayFileName(const std::string& bytes)
     const std::string encoding = FileSystemEncoding();
     return IsUtf8Name(encoding) ? Utf8WithReplacement(bytes) : ConvertWithReplacement(bytes, encoding);
 }
+
+}  // namespace pelagora::platform

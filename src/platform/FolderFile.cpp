@@ -8,6 +8,9 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include "platform/Namespace.h"
+
+namespace pelagora::platform {
 
 namespace {
 
@@ -180,3 +183,5 @@ void RemoveFolderFile(const std::string& path)
     if (fstatat(at.dir, at.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return;
     if (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)) unlinkat(at.dir, at.name.c_str(), 0);
 }
+
+}  // namespace pelagora::platform

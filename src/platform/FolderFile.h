@@ -1,6 +1,9 @@
 #pragma once
 #include <cstddef>
 #include <string>
+#include "platform/Namespace.h"
+
+namespace pelagora::platform {
 
 // Files in the program's own per-user folder, handled as a shared machine
 // requires: opened relative to the folder, never through a symbolic link,
@@ -38,3 +41,5 @@ void SetFolderFileWriteHook(void (*hook)(int step));
 // Removes the file if it is a regular file or a link (the link itself, never
 // what it points to).
 void RemoveFolderFile(const std::string& path);
+
+}  // namespace pelagora::platform

@@ -1,4 +1,7 @@
 #include "platform/KeyStateTable.h"
+#include "platform/Namespace.h"
+
+namespace pelagora::platform {
 
 std::set<int>& CKeyStateTable::Keys()
 {
@@ -15,3 +18,5 @@ void CKeyStateTable::SetDown(int keyCode, bool down)
 bool CKeyStateTable::IsDown(int keyCode) { return Keys().count(keyCode) != 0; }
 
 void CKeyStateTable::Clear() { Keys().clear(); }
+
+}  // namespace pelagora::platform

@@ -1,5 +1,8 @@
 #pragma once
 #include <set>
+#include "platform/Namespace.h"
+
+namespace pelagora::platform {
 
 // Which keys are held, kept from the key events the program sees, for code
 // that asks for a key's state at a given moment rather than for its events.
@@ -13,3 +16,5 @@ public:
 private:
     static std::set<int>& Keys();
 };
+
+}  // namespace pelagora::platform

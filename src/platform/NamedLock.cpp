@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "platform/TempFolder.h"
+#include "platform/Namespace.h"
+
+namespace pelagora::platform {
 
 namespace {
 std::vector<int> g_heldLocks;
@@ -63,3 +66,5 @@ void CNamedLock::ReleaseAll()
     for (int fd : g_heldLocks) close(fd);
     g_heldLocks.clear();
 }
+
+}  // namespace pelagora::platform

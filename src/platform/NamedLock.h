@@ -1,5 +1,8 @@
 #pragma once
 #include <string>
+#include "platform/Namespace.h"
+
+namespace pelagora::platform {
 
 // A named lock held for the life of the process, so a second start can tell
 // that another instance runs. Per-user lock files held with flock; the kernel
@@ -19,3 +22,5 @@ public:
     // Why the last Acquire failed: the folder or file and the reason.
     static std::string LastFailure();
 };
+
+}  // namespace pelagora::platform

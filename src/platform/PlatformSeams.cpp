@@ -9,6 +9,9 @@
 #include <wx/msgdlg.h>
 #include <wx/utils.h>
 #include <wx/window.h>
+#include "platform/Namespace.h"
+
+namespace pelagora::platform {
 
 namespace {
 
@@ -122,3 +125,5 @@ const char* const kMakerWebPage = "https://www.pelagora.example/";
 bool OpenWebPage(const std::string& url) { return g_seams.openUrl(url); }
 
 void ExitProcess(int code) { g_seams.exitProcess(code); }
+
+}  // namespace pelagora::platform

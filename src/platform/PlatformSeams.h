@@ -1,8 +1,11 @@
 #pragma once
 #include <functional>
 #include <string>
+#include "platform/Namespace.h"
 
 class wxWindow;
+
+namespace pelagora::platform {
 
 // Message-box styles and results, as the dialogs of the program use them.
 enum : long {
@@ -47,3 +50,5 @@ bool OpenWebPage(const std::string& url);
 extern const char* const kMakerWebPage;
 // Ends the process with the code. When a test's seam returns instead, so does this.
 void ExitProcess(int code);
+
+}  // namespace pelagora::platform

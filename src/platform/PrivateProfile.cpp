@@ -16,6 +16,9 @@
 
 #include "platform/FolderFile.h"
 #include "platform/PlatformSeams.h"
+#include "platform/Namespace.h"
+
+namespace pelagora::platform {
 
 namespace {
 
@@ -397,3 +400,5 @@ int GetLinkedProfileInt(const std::string& section, const std::string& key, int 
 }
 
 void ForgetPrivateProfiles() { Cache().clear(); }
+
+}  // namespace pelagora::platform

@@ -3,6 +3,9 @@
 #include <string>
 #include <utility>
 #include <vector>
+#include "platform/Namespace.h"
+
+namespace pelagora::platform {
 
 // INI files in the private-profile form the settings file uses: "[section]"
 // lines, "key=value" lines below them. Section and key names compare without
@@ -55,3 +58,5 @@ void ForgetPrivateProfiles();
 constexpr size_t kMaxProfileBytes = size_t(48) << 20;
 // The longest value stored: a path as long as the system takes one.
 constexpr size_t kMaxProfileValueBytes = 4095;
+
+}  // namespace pelagora::platform

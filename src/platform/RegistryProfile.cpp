@@ -3,6 +3,9 @@
 #include <cstdlib>
 
 #include "platform/PrivateProfile.h"
+#include "platform/Namespace.h"
+
+namespace pelagora::platform {
 
 std::string RegistryProfilePath()
 {
@@ -19,3 +22,5 @@ int GetProfileInt(const std::string& section, const std::string& entry, int defa
     if (path.empty()) return defaultValue;
     return GetLinkedProfileInt(section, entry, defaultValue, path);
 }
+
+}  // namespace pelagora::platform

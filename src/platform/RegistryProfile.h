@@ -1,5 +1,8 @@
 #pragma once
 #include <string>
+#include "platform/Namespace.h"
+
+namespace pelagora::platform {
 
 // The application's own profile, a per-user file ($XDG_CONFIG_HOME/pelagora/
 // pelagora.conf, else ~/.config/...) in the private-profile form. The program
@@ -8,3 +11,5 @@
 int GetProfileInt(const std::string& section, const std::string& entry, int defaultValue);
 
 std::string RegistryProfilePath();
+
+}  // namespace pelagora::platform

@@ -1,6 +1,9 @@
 #include "platform/RuntimeRand.h"
 
 #include <deque>
+#include "platform/Namespace.h"
+
+namespace pelagora::platform {
 
 namespace {
 uint32_t g_state = 1;
@@ -37,3 +40,5 @@ void CRuntimeRand::Script(std::vector<int> values)
 }
 
 std::size_t CRuntimeRand::ScriptRemaining() { return g_script.size(); }
+
+}  // namespace pelagora::platform

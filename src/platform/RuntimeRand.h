@@ -1,6 +1,9 @@
 #pragma once
 #include <cstdint>
 #include <vector>
+#include "platform/Namespace.h"
+
+namespace pelagora::platform {
 
 // The program's one random sequence. Every draw of the program goes through
 // rt_rand(): the sequence is never seeded, so the order and number of draws
@@ -21,3 +24,5 @@ public:
     static void Script(std::vector<int> values);
     static std::size_t ScriptRemaining();
 };
+
+}  // namespace pelagora::platform

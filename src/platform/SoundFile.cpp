@@ -6,6 +6,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
+#include "platform/Namespace.h"
+
+namespace pelagora::platform {
 
 namespace {
 
@@ -209,3 +212,5 @@ int OpenSoundFile(const std::string& path, std::string* why)
     if (Is(magic, "RIFF") && !CheckWaveStructure(readAt, size, &reason)) return refuse(reason);
     return fd;
 }
+
+}  // namespace pelagora::platform

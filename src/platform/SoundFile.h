@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include "platform/Namespace.h"
+
+namespace pelagora::platform {
 
 // Sound files checked before the sound library parses them. The library's
 // WAVE reader trusts the file: a format chunk of 0 channels divides by zero,
@@ -29,3 +32,4 @@ bool CheckWaveStructure(const uint8_t* data, size_t size, std::string* why = nul
 // blocking mode, or -1 and why.
 int OpenSoundFile(const std::string& path, std::string* why = nullptr);
 
+}  // namespace pelagora::platform

@@ -8,6 +8,9 @@
 #include <sys/stat.h>
 
 #include "platform/PlatformSeams.h"
+#include "platform/Namespace.h"
+
+namespace pelagora::platform {
 
 bool MakeFolders(const std::string& path, unsigned mode)
 {
@@ -86,3 +89,5 @@ std::string GetTempFolder()
     if (folder.empty()) ShowMessageBox(TempFolderErrorText(why), "ERROR", MB_OK);
     return folder;
 }
+
+}  // namespace pelagora::platform

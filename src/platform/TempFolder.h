@@ -1,5 +1,8 @@
 #pragma once
 #include <string>
+#include "platform/Namespace.h"
+
+namespace pelagora::platform {
 
 // The program's per-user working folder ($XDG_CACHE_HOME/pelagora/, else
 // ~/.cache/pelagora/), created private to the user (mode 0700). Returned with
@@ -21,3 +24,5 @@ bool MakeFolders(const std::string& path, unsigned mode);
 // Whether the path is a real folder of the user's that no one else can write;
 // why not, when it is not.
 bool IsPrivateFolder(const std::string& path, std::string& why);
+
+}  // namespace pelagora::platform

@@ -1,6 +1,9 @@
 #include "platform/TickCount.h"
 
 #include <chrono>
+#include "platform/Namespace.h"
+
+namespace pelagora::platform {
 
 namespace {
 std::function<uint32_t()> g_source;
@@ -15,3 +18,5 @@ uint32_t GetTickCount()
 }
 
 void SetTickCountSource(std::function<uint32_t()> source) { g_source = std::move(source); }
+
+}  // namespace pelagora::platform

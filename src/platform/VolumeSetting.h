@@ -1,4 +1,7 @@
 #pragma once
+#include "platform/Namespace.h"
+
+namespace pelagora::platform {
 
 // The music volume's start value from the application's own profile.
 class CVolumeSetting {
@@ -7,3 +10,5 @@ public:
     // Section "Settings", entry "Volume", 1000 when absent.
     int GetVolume() const;
 };
+
+}  // namespace pelagora::platform

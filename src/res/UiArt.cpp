@@ -5,6 +5,9 @@
 #include <wx/mstream.h>
 
 #include "assets/ResourceBlob.h"
+#include "res/Namespace.h"
+
+namespace pelagora::res {
 
 namespace {
 
@@ -55,3 +58,5 @@ wxCursor LoadUiCursor(int id)
     if (!FindResource("CURSOR", id)) return wxCursor();
     return wxCursor(LoadUiImage(id));
 }
+
+}  // namespace pelagora::res

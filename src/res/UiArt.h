@@ -2,6 +2,9 @@
 #include <wx/bitmap.h>
 #include <wx/cursor.h>
 #include <wx/image.h>
+#include "res/Namespace.h"
+
+namespace pelagora::res {
 
 // The program's own pictures, icons and cursors, painted at build time and
 // carried in the resource registry (BITMAP, ICON and CURSOR entries). Ids are
@@ -73,3 +76,5 @@ wxImage LoadUiImage(int id);
 wxBitmap LoadUiBitmap(int id);
 // Cursor entries only; an invalid cursor for any other id.
 wxCursor LoadUiCursor(int id);
+
+}  // namespace pelagora::res

@@ -12,6 +12,9 @@
 #include <wx/image.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
+#include "res/Namespace.h"
+
+namespace pelagora::res {
 
 namespace {
 
@@ -349,3 +352,5 @@ bool CUserPicture::DecodeRows(const uint8_t* data, size_t size, int maxTextureSi
     }
     return true;
 }
+
+}  // namespace pelagora::res

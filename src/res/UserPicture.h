@@ -5,6 +5,9 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include "res/Namespace.h"
+
+namespace pelagora::res {
 
 // A picture file of the user's (PNG, JPEG or BMP), made ready for a texture as
 // the background pictures want it: both sides the smallest power of two not
@@ -64,3 +67,5 @@ private:
     // A sink that keeps the rows in texels.
     RowSink Keeper();
 };
+
+}  // namespace pelagora::res

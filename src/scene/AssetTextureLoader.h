@@ -2,6 +2,9 @@
 #include <GL/gl.h>
 
 #include <functional>
+#include "scene/Namespace.h"
+
+namespace pelagora::scene {
 
 // Makes the texture of one built-in picture: extracts resource `id` under the
 // base name into the temporary folder, builds the texture from the ".bmp",
@@ -18,3 +21,5 @@ inline GLuint LoadAssetTexture(const AssetTextureLoader& loader, int id, const c
     glGenTextures(1, &tex);
     return tex;
 }
+
+}  // namespace pelagora::scene

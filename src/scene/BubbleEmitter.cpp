@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "platform/RuntimeRand.h"
+#include "scene/Namespace.h"
+
+namespace pelagora::scene {
 
 void CBubbleEmitter::Spawn(BubbleParticle& p, bool withSize)
 {
@@ -103,3 +106,5 @@ void CBubbleEmitter::DrawRays()
     glVertex3f(-180.0f, 204.0f, -108.0f);
     glEnd();
 }
+
+}  // namespace pelagora::scene

@@ -3,6 +3,9 @@
 
 #include "scene/AssetTextureLoader.h"
 #include "scene/ParticleSystem.h"
+#include "scene/Namespace.h"
+
+namespace pelagora::scene {
 
 // The rising bubbles: each drawn as a jittered textured square, moved one step
 // per draw, and respawned near the emitter when it leaves the water or dies.
@@ -44,3 +47,5 @@ private:
     bool m_bRaysRising = true;
     AssetTextureLoader m_loadTexture;
 };
+
+}  // namespace pelagora::scene

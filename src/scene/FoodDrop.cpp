@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include "platform/RuntimeRand.h"
+#include "scene/Namespace.h"
+
+namespace pelagora::scene {
 
 namespace {
 
@@ -152,3 +155,5 @@ void CFoodDrop::MovePellet(int i, float dx, float dy, float dz)
     m_pellets[i].y += dy;
     m_pellets[i].z += dz;
 }
+
+}  // namespace pelagora::scene

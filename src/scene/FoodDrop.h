@@ -2,6 +2,9 @@
 #include <GL/gl.h>
 
 #include "geometry/ScenePoint.h"
+#include "scene/Namespace.h"
+
+namespace pelagora::scene {
 
 // One pellet of food: position relative to the drop, tumble angles in
 // degrees, fall per step, and 1 while in play, 0 once it has landed.
@@ -51,3 +54,5 @@ private:
     ScenePoint m_origin = {0.0f, 0.0f, -70.0f};
     unsigned char m_bActive = 0;
 };
+
+}  // namespace pelagora::scene

@@ -1,4 +1,7 @@
 #include "scene/FramePassProbe.h"
+#include "scene/Namespace.h"
+
+namespace pelagora::scene {
 
 namespace framepass_detail {
 IFramePassProbe* g_probe = nullptr;
@@ -13,3 +16,5 @@ const char* FramePassName(FramePass pass)
     const int i = static_cast<int>(pass);
     return i >= 0 && i < static_cast<int>(FramePass::Count) ? kNames[i] : "?";
 }
+
+}  // namespace pelagora::scene

@@ -1,4 +1,7 @@
 #pragma once
+#include "scene/Namespace.h"
+
+namespace pelagora::scene {
 
 // Where a frame's time goes: the frame calls MarkFramePass at the end of each
 // of its passes. Nothing listens in the program; a benchmark installs a probe
@@ -36,3 +39,5 @@ inline void MarkFramePass(FramePass pass)
 {
     if (framepass_detail::g_probe) framepass_detail::g_probe->PassDone(pass);
 }
+
+}  // namespace pelagora::scene

@@ -1,6 +1,9 @@
 #include "scene/LayoutPlants.h"
 
 #include "plants/SceneLayout.h"
+#include "scene/Namespace.h"
+
+namespace pelagora::scene {
 
 void CLayoutPlants::DrawSyaga(int mode) { m_layout.m_syagaPlants[0].Draw(mode); }
 void CLayoutPlants::DrawAjisai() { m_layout.m_ajisai.Draw(); }
@@ -17,3 +20,5 @@ void CLayoutPlants::DrawPlantBed(int mode) { m_layout.m_plantBed.Draw(mode); }
 void CLayoutPlants::DrawLeafClusterList() { m_layout.m_leafCluster.DrawList(); }
 void CLayoutPlants::DrawGrass() { m_layout.m_grass.Draw(); }
 void CLayoutPlants::DrawDecorScenery(int scene) { m_layout.m_decorScenery.Draw(scene); }
+
+}  // namespace pelagora::scene

@@ -1,7 +1,10 @@
 #pragma once
 #include "scene/SceneDrawing.h"
+#include "scene/Namespace.h"
 
-class CSceneLayout;
+namespace pelagora::plants { class CSceneLayout; }
+
+namespace pelagora::scene {
 
 // The scene drawing's plant draws, made on the layout's objects: object 0 of
 // each member, at the matrix and texture the drawing has set.
@@ -25,3 +28,5 @@ public:
 private:
     CSceneLayout& m_layout;
 };
+
+}  // namespace pelagora::scene

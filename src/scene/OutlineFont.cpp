@@ -6,6 +6,9 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include "scene/Namespace.h"
+
+namespace pelagora::scene {
 
 namespace {
 constexpr int kGlyphs = 256;
@@ -95,3 +98,5 @@ void COutlineFont::Print(const char* format, ...)
     glCallLists(static_cast<GLsizei>(length), GL_UNSIGNED_BYTE, text);
     glPopAttrib();
 }
+
+}  // namespace pelagora::scene

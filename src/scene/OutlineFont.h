@@ -1,6 +1,9 @@
 #pragma once
 #include <GL/gl.h>
 #include <string>
+#include "scene/Namespace.h"
+
+namespace pelagora::scene {
 
 // A bold outline font in 256 display lists: list ListBase() + k draws
 // character code k as a solid glyph 0.2 deep along -z, one unit per em, and
@@ -32,3 +35,5 @@ private:
     bool m_bListsReserved = false;
     bool m_bFaceLoaded = false;
 };
+
+}  // namespace pelagora::scene

@@ -1,6 +1,9 @@
 #include "scene/ParticleSystem.h"
 
 #include <new>
+#include "scene/Namespace.h"
+
+namespace pelagora::scene {
 
 bool CParticleSystem::Init(int n)
 {
@@ -22,3 +25,5 @@ bool CParticleSystem::Init(int n)
     }
     return true;
 }
+
+}  // namespace pelagora::scene

@@ -1,5 +1,8 @@
 #pragma once
 #include <memory>
+#include "scene/Namespace.h"
+
+namespace pelagora::scene {
 
 // One bubble: position, velocity and acceleration per step, life, size and a
 // colour that is drawn but never used.
@@ -37,3 +40,5 @@ protected:
     std::unique_ptr<BubbleParticle[]> m_pParticles;
     int m_nCapacity = 0;
 };
+
+}  // namespace pelagora::scene

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include "scene/Namespace.h"
+
+namespace pelagora::scene {
 
 void CRippleEffect::Resize(int width, int height)
 {
@@ -57,3 +60,5 @@ void CRippleEffect::AddDrop(int x, int y)
     m_dropAge[slot] = 28;
     m_dropReach[slot] = DropReach(m_dropX[slot], m_dropY[slot]);
 }
+
+}  // namespace pelagora::scene

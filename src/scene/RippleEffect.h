@@ -1,4 +1,7 @@
 #pragma once
+#include "scene/Namespace.h"
+
+namespace pelagora::scene {
 
 // A vertex of the ripple grid: position in -1..1, two unused values, texture
 // coordinate in 0..1.
@@ -44,3 +47,5 @@ private:
     int m_nWidth = 0;
     int m_nHeight = 0;
 };
+
+}  // namespace pelagora::scene

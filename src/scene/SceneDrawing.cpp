@@ -9,6 +9,9 @@
 #include "geometry/MatrixHelpers.h"
 #include "scene/FramePassProbe.h"
 #include "scene/TankFloor.h"
+#include "scene/Namespace.h"
+
+namespace pelagora::scene {
 
 namespace {
 
@@ -453,3 +456,5 @@ void EndTexturedPass()
     glBindTexture(GL_TEXTURE_2D, 0);
     glPopMatrix();
 }
+
+}  // namespace pelagora::scene

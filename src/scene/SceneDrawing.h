@@ -4,8 +4,12 @@
 #include "geometry/ScenePoint.h"
 #include "settings/AquariumSettings.h"
 #include "settings/ColourCyclePhases.h"
+#include "scene/Namespace.h"
 
-class CSceneLayout;
+namespace pelagora::plants { class CSceneLayout; }
+
+namespace pelagora::scene {
+
 class CTankFloor;
 
 // The scene's one light (in eye space: set it with the modelview at identity)
@@ -115,3 +119,5 @@ private:
     float m_fBackPhase = 0.0f;
     bool m_bBackStarted = false;
 };
+
+}  // namespace pelagora::scene

@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include "platform/PlatformSeams.h"
+#include "scene/Namespace.h"
+
+namespace pelagora::scene {
 
 namespace {
 
@@ -105,3 +108,5 @@ void CTankFloor::DrawGrid()
     }
     glColor3f(1.0f, 1.0f, 1.0f);
 }
+
+}  // namespace pelagora::scene

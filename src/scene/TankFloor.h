@@ -3,6 +3,9 @@
 
 #include "geometry/FloorGrid.h"
 #include "scene/AssetTextureLoader.h"
+#include "scene/Namespace.h"
+
+namespace pelagora::scene {
 
 // The floor of the tank: the height grid shaped for the background scene and
 // one display list that draws it as tinted quad strips.
@@ -48,3 +51,5 @@ private:
     int m_nScene = 0;
     AssetTextureLoader m_loadTexture;
 };
+
+}  // namespace pelagora::scene

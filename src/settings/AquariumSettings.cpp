@@ -9,6 +9,9 @@
 #include "platform/RuntimeRand.h"
 #include "platform/TempFolder.h"
 #include "settings/AquariumSettingsTable.h"
+#include "settings/Namespace.h"
+
+namespace pelagora::settings {
 
 namespace {
 
@@ -76,3 +79,5 @@ std::array<int, 24> CLiveSettings::WriteDefaults()
     WriteFishNumberSection(fish.data(), static_cast<int>(fish.size()));
     return fish;
 }
+
+}  // namespace pelagora::settings

@@ -5,6 +5,11 @@
 
 #include "settings/ColourCyclePhases.h"
 #include "settings/KindCounts.h"
+#include "settings/Namespace.h"
+
+struct LiveSettingsTestAccess;
+
+namespace pelagora::settings {
 
 // A Windows colour value: 0x00BBGGRR, red in the low byte.
 using COLORREF = uint32_t;
@@ -80,7 +85,7 @@ public:
 
 private:
     // Tests set the record as they need it.
-    friend struct LiveSettingsTestAccess;
+    friend struct ::LiveSettingsTestAccess;
 
     class CPlantCounts : public IKindCounts {
     public:
@@ -96,3 +101,5 @@ private:
     CPlantCounts m_plants{m_record};
     KeptCyclePhases m_keptPhases;
 };
+
+}  // namespace pelagora::settings

@@ -9,6 +9,9 @@
 #include <type_traits>
 
 #include "platform/PrivateProfile.h"
+#include "settings/Namespace.h"
+
+namespace pelagora::settings {
 
 namespace {
 
@@ -145,3 +148,5 @@ bool WriteAquariumSection(const AquariumSettings& from, const std::string& path)
     for (const AquariumSetting& s : kAquariumSettings) entries.emplace_back(s.key, SettingTextOf(s, from));
     return WritePrivateProfileStrings(kAquariumSection, entries, path);
 }
+
+}  // namespace pelagora::settings

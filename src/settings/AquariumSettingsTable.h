@@ -6,6 +6,9 @@
 #include <variant>
 
 #include "settings/AquariumSettings.h"
+#include "settings/Namespace.h"
+
+namespace pelagora::settings {
 
 // How the settings file holds one tank value.
 enum class SettingText : uint8_t {
@@ -55,3 +58,5 @@ void ReadSettingText(const AquariumSetting& setting, const std::string& text, Aq
 AquariumSettings ReadAquariumSection(const std::string& path);
 // Every key of the section in one change of the file; nothing without a path.
 bool WriteAquariumSection(const AquariumSettings& from, const std::string& path);
+
+}  // namespace pelagora::settings

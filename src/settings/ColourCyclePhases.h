@@ -1,4 +1,7 @@
 #pragma once
+#include "settings/Namespace.h"
+
+namespace pelagora::settings {
 
 // The colour cycles' phases as the settings file keeps them ("FRONT ... ROT",
 // "BACK ... ROT"): the aquarium dialog reads them from the file when it opens
@@ -11,3 +14,5 @@ struct KeptCyclePhases {
     float front = 0.0f;
     float back = 0.0f;
 };
+
+}  // namespace pelagora::settings

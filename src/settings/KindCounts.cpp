@@ -4,6 +4,9 @@
 
 #include "platform/PrivateProfile.h"
 #include "settings/AquariumSettings.h"
+#include "settings/Namespace.h"
+
+namespace pelagora::settings {
 
 void WriteFishNumberSection(const int* counts, int n)
 {
@@ -27,3 +30,5 @@ void CFishNumberFile::OnFishCountsChanged(const IKindCounts& counts)
     for (int k = 0; k < kFishKinds; ++k) values[k] = counts.Count(k);
     WriteFishNumberSection(values, kFishKinds);
 }
+
+}  // namespace pelagora::settings

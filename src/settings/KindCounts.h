@@ -1,5 +1,8 @@
 #pragma once
 #include <span>
+#include "settings/Namespace.h"
+
+namespace pelagora::settings {
 
 // Counts per kind that a settings grid shows and changes: the fish of each
 // species slot (the game's population) or the plants of each kind (the live
@@ -31,3 +34,5 @@ public:
 // The one writer of section "Fish Number": keys "Fish0".."Fish<n-1>" in one
 // write; nothing, and no box, without a settings folder.
 void WriteFishNumberSection(const int* counts, int n);
+
+}  // namespace pelagora::settings

@@ -4,6 +4,9 @@
 #include <utility>
 
 #include "platform/PrivateProfile.h"
+#include "settings/Namespace.h"
+
+namespace pelagora::settings {
 
 namespace {
 
@@ -71,3 +74,5 @@ bool CPathListSection::CanStore(const std::string& path, std::string* why)
     if (reason && why) *why = reason;
     return reason == nullptr;
 }
+
+}  // namespace pelagora::settings

@@ -3,6 +3,9 @@
 #include <vector>
 
 #include "platform/PrivateProfile.h"
+#include "settings/Namespace.h"
+
+namespace pelagora::settings {
 
 // A list of file paths kept in one section of a private-profile file: a count
 // key ("ImageSum") and one key per entry, the entry prefix followed by the
@@ -50,3 +53,5 @@ private:
     std::string m_entryPrefix;
     int m_limit;
 };
+
+}  // namespace pelagora::settings

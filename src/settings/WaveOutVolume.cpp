@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <map>
+#include "settings/Namespace.h"
+
+namespace pelagora::settings {
 
 namespace {
 
@@ -45,3 +48,5 @@ int CWaveOutVolume::AddListener(std::function<void(uint32_t level)> listener)
 }
 
 void CWaveOutVolume::RemoveListener(int id) { TheState().listeners.erase(id); }
+
+}  // namespace pelagora::settings

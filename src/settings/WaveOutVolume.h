@@ -1,6 +1,9 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include "settings/Namespace.h"
+
+namespace pelagora::settings {
 
 // The level at which the program's own sounds play: 0 silent .. 0xFFFF full,
 // both sides alike, on the program's own channels (the effect sound's channel
@@ -21,3 +24,5 @@ public:
     static int AddListener(std::function<void(uint32_t level)> listener);
     static void RemoveListener(int id);
 };
+
+}  // namespace pelagora::settings

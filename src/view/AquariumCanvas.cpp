@@ -18,6 +18,9 @@
 
 #include "platform/PlatformSeams.h"
 #include "view/AquariumView.h"
+#include "view/Namespace.h"
+
+namespace pelagora::view {
 
 const wxGLAttributes& CAquariumCanvas::PixelFormat()
 {
@@ -267,3 +270,5 @@ void CAquariumCanvas::RunSettingsDialog(int command)
         dialog.ShowModal();
     }
 }
+
+}  // namespace pelagora::view

@@ -4,6 +4,9 @@
 
 #include "view/ClickClassifier.h"
 #include "view/ViewHost.h"
+#include "view/Namespace.h"
+
+namespace pelagora::view {
 
 class CAquariumView;
 
@@ -59,3 +62,5 @@ private:
     CClickClassifier m_clicks;
     bool m_bSkipNextDClick = false;
 };
+
+}  // namespace pelagora::view

@@ -23,6 +23,9 @@
 #include "settings/WaveOutVolume.h"
 #include "view/EffectSoundPlayer.h"
 #include "view/GlFishEmitter.h"
+#include "view/Namespace.h"
+
+namespace pelagora::view {
 
 namespace {
 
@@ -421,7 +424,7 @@ bool CAquariumView::InitScreenBounds()
 GLuint CAquariumView::LoadAssetTexture(int id, const char* name)
 {
     GLuint texture = 0;
-    ::LoadAssetTexture(id, m_strTempFolder, name, AssetTextureKind::Bmp, &texture);
+    pelagora::view::LoadAssetTexture(id, m_strTempFolder, name, AssetTextureKind::Bmp, &texture);
     return texture;
 }
 
@@ -888,3 +891,5 @@ void CAquariumView::AddRippleDrop(int x, int y)
 {
     if (m_pRipple) m_pRipple->AddDrop(x, y);
 }
+
+}  // namespace pelagora::view

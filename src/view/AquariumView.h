@@ -25,14 +25,16 @@
 #include "settings/AquariumSettings.h"
 #include "view/ToolPopupDlg.h"
 #include "view/ViewHost.h"
+#include "view/Namespace.h"
+
+class wxDialog;
+struct ViewTestAccess;
+namespace pelagora::dialogs { class CMusicDlg; class CStatusStripDlg; class CBackgroundDlg; }
+
+namespace pelagora::view {
 
 using BYTE = uint8_t;
 using DWORD = uint32_t;
-
-class wxDialog;
-class CMusicDlg;
-class CStatusStripDlg;
-class CBackgroundDlg;
 
 class CAquariumView;
 
@@ -142,7 +144,7 @@ public:
 
 private:
     // Tests and benchmarks read and set its state.
-    friend struct ViewTestAccess;
+    friend struct ::ViewTestAccess;
 
     // The live settings, which the scene and the dialogs are handed.
     CLiveSettings m_settings;
@@ -289,3 +291,5 @@ private:
     // Set while the effect sound is kept silent for the user's own music.
     uint8_t m_effectSoundStopped = 0;
 };
+
+}  // namespace pelagora::view

@@ -1,6 +1,9 @@
 #include "view/ClickClassifier.h"
 
 #include <cstdlib>
+#include "view/Namespace.h"
+
+namespace pelagora::view {
 
 bool CClickClassifier::IsSecondPress(uint32_t timestampMs, int x, int y)
 {
@@ -13,3 +16,5 @@ bool CClickClassifier::IsSecondPress(uint32_t timestampMs, int x, int y)
     m_lastY = y;
     return second;
 }
+
+}  // namespace pelagora::view

@@ -1,5 +1,8 @@
 #pragma once
 #include <cstdint>
+#include "view/Namespace.h"
+
+namespace pelagora::view {
 
 // GTK reports the second press of a double click as an ordinary press before
 // the double-click event; the aquarium must see that press as part of the
@@ -17,3 +20,5 @@ private:
     uint32_t m_lastTime = 0;
     int m_lastX = 0, m_lastY = 0;
 };
+
+}  // namespace pelagora::view

@@ -9,7 +9,9 @@
 #include "platform/FolderFile.h"
 #include "platform/SoundFile.h"
 #include "settings/WaveOutVolume.h"
+#include "view/Namespace.h"
 
+namespace pelagora::view {
 
 namespace {
 
@@ -105,3 +107,5 @@ void CEffectSoundPlayer::ClearSeam()
     g_seam = {};
     g_haveSeam = false;
 }
+
+}  // namespace pelagora::view

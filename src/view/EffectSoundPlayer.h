@@ -4,6 +4,9 @@
 #include <string>
 
 #include "dialogs/MusicPlaylist.h"  // g_ownMusicOn
+#include "view/Namespace.h"
+
+namespace pelagora::view {
 
 // The effect sound on a mixer channel of its own. A new play cuts the one that
 // plays; a missing file or no audio device gives silence.
@@ -30,3 +33,5 @@ public:
     // The mixer volume (0..128) a wave-out level gives.
     static int MixerVolume(uint32_t level);
 };
+
+}  // namespace pelagora::view

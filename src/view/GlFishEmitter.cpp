@@ -2,6 +2,9 @@
 
 #include "fish/FishBase.h"
 #include "fish/FishTelescopeGoldfish.h"
+#include "view/Namespace.h"
+
+namespace pelagora::view {
 
 void CGlFishEmitter::PushMatrix() { glPushMatrix(); }
 
@@ -30,3 +33,5 @@ void CGlFishEmitter::PrintScore(const char* format, int points)
 {
     if (m_print) m_print(format, points);
 }
+
+}  // namespace pelagora::view

@@ -4,6 +4,9 @@
 #include <functional>
 
 #include "game/FishEmitter.h"
+#include "view/Namespace.h"
+
+namespace pelagora::view {
 
 // The game's drawing as the fixed-function GL calls of the frame.
 class CGlFishEmitter : public IFishEmitter {
@@ -29,3 +32,5 @@ private:
     const GLuint* m_fishTextures;
     Print m_print;
 };
+
+}  // namespace pelagora::view

@@ -4,6 +4,9 @@
 #include "game/SpeciesSlots.h"
 #include "geometry/TankBounds.h"
 #include "view/AquariumView.h"
+#include "view/Namespace.h"
+
+namespace pelagora::view {
 
 void DrawPickQuad()
 {
@@ -140,3 +143,5 @@ void CAquariumView::PickClickPoint()
     }
     glColor4f(1.0f, 1.0f, 1.0f, 0.0f);
 }
+
+}  // namespace pelagora::view

@@ -7,6 +7,9 @@
 #include <thread>
 
 #include "res/UserPicture.h"
+#include "view/Namespace.h"
+
+namespace pelagora::view {
 
 namespace {
 
@@ -140,3 +143,5 @@ int CPictureLoader::Pending() const
     if (w.current && w.current->owner == m_id && !w.current->stop->load()) ++n;
     return n;
 }
+
+}  // namespace pelagora::view

@@ -4,6 +4,9 @@
 #include <string>
 
 #include "assets/PictureTexture.h"
+#include "view/Namespace.h"
+
+namespace pelagora::view {
 
 // Reads, decodes and scales the user's pictures on a worker thread, one
 // picture at a time, so that the frames go on meanwhile and only one picture
@@ -39,3 +42,5 @@ public:
 private:
     uint64_t m_id;
 };
+
+}  // namespace pelagora::view

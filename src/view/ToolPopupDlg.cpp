@@ -4,6 +4,9 @@
 #include <wx/utils.h>
 
 #include "controls/HoverButton.h"
+#include "view/Namespace.h"
+
+namespace pelagora::view {
 
 namespace {
 
@@ -88,3 +91,5 @@ void CToolPopupDlg::OnButton(int controlId)
     }
     OnOK();
 }
+
+}  // namespace pelagora::view

@@ -5,8 +5,11 @@
 #include <wx/weakref.h>
 
 #include "game/Tool.h"
+#include "view/Namespace.h"
 
-class CHoverButton;
+namespace pelagora::controls { class CHoverButton; }
+
+namespace pelagora::view {
 
 // The tool popup bar: a captionless row of eight buttons that opens at the
 // mouse cursor and closes when one is chosen. It keeps the tool chosen in it,
@@ -41,3 +44,5 @@ private:
     wxWeakRef<wxFrame> m_pWindow;
     CHoverButton* m_buttons[8] = {};
 };
+
+}  // namespace pelagora::view

@@ -2,8 +2,11 @@
 
 #include <functional>
 #include <string>
+#include "view/Namespace.h"
 
 class wxWindow;
+
+namespace pelagora::view {
 
 // What the aquarium view needs of the window that shows it: the rendering
 // context, the buffer swap, the pointer and the frame timer. The real window
@@ -34,3 +37,5 @@ public:
     // The window that owns the view's child windows (status strip, popup bar).
     virtual wxWindow* Window() = 0;
 };
+
+}  // namespace pelagora::view

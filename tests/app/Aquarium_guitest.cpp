@@ -24,6 +24,13 @@
 #include "wx/RunningAquarium.h"
 #include "common/ViewTestAccess.h"
 
+using namespace pelagora::app;
+using namespace pelagora::controls;
+using namespace pelagora::dialogs;
+using namespace pelagora::platform;
+using namespace pelagora::settings;
+using namespace pelagora::view;
+
 // The aquarium as the user sees it, under the X server of the test run.
 class AquariumWindow : public TestEnvironment {
 protected:

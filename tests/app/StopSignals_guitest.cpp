@@ -29,6 +29,9 @@
 // Last: Xlib's macros clash with names in the headers above.
 #include <X11/Xlib.h>
 
+using namespace pelagora::app;
+using namespace pelagora::platform;
+
 extern char** environ;
 
 namespace {

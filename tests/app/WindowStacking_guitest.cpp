@@ -29,6 +29,13 @@
 // Last: Xlib's macros clash with names in the headers above.
 #include <X11/Xlib.h>
 
+using namespace pelagora::app;
+using namespace pelagora::controls;
+using namespace pelagora::dialogs;
+using namespace pelagora::platform;
+using namespace pelagora::settings;
+using namespace pelagora::view;
+
 namespace {
 
 // The X window of a top-level wx window (wx links the toolkit, the tests do not).

@@ -12,6 +12,9 @@
 #include "common/TestEnvironment.h"
 #include "platform/TempFolder.h"
 
+using namespace pelagora::assets;
+using namespace pelagora::platform;
+
 namespace fs = std::filesystem;
 
 class AssetExtractionTest : public TestEnvironment {

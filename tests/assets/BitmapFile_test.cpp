@@ -4,6 +4,8 @@
 #include "assets/BmpFixtures.h"
 #include "common/TestEnvironment.h"
 
+using namespace pelagora::assets;
+
 using bmpfix::Rgb;
 
 class BitmapFileTest : public TestEnvironment {

@@ -7,6 +7,8 @@
 #include "assets/PictureTexture.h"
 #include "egl/OffscreenContext.h"
 
+using namespace pelagora::assets;
+
 namespace {
 
 GLint Level(int level, GLenum what)

@@ -13,6 +13,8 @@
 #include "common/TestEnvironment.h"
 #include "egl/OffscreenContext.h"
 
+using namespace pelagora::assets;
+
 namespace {
 
 constexpr int kSide = 256;

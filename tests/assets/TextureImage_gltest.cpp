@@ -13,6 +13,9 @@
 #include "egl/OffscreenContext.h"
 #include "platform/TempFolder.h"
 
+using namespace pelagora::assets;
+using namespace pelagora::platform;
+
 namespace fs = std::filesystem;
 using bmpfix::Rgb;
 

@@ -4,6 +4,8 @@
 
 #include "controls/PaintCanvas.h"
 
+using namespace pelagora::controls;
+
 namespace {
 
 const wxColour kDialog(10, 20, 30);

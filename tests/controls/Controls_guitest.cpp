@@ -15,6 +15,8 @@
 #include "controls/DrawTools.h"
 #include "wx/GuiTest.h"
 
+using namespace pelagora::controls;
+
 namespace {
 
 enum { ID_REPEAT_ONE = 1023, ID_OWN = 1014, ID_SWATCH = 1015, ID_VOLUME = 1007, ID_COUNT = 1009, ID_LIST = 1016 };

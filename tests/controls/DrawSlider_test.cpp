@@ -6,6 +6,8 @@
 
 #include "controls/PaintCanvas.h"
 
+using namespace pelagora::controls;
+
 namespace {
 
 const wxColour kBack(152, 157, 171);

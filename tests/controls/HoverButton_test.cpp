@@ -5,6 +5,8 @@
 #include "controls/DrawTools.h"
 #include "controls/PaintCanvas.h"
 
+using namespace pelagora::controls;
+
 namespace {
 
 const wxColour kDialog(10, 20, 30);

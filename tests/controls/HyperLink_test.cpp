@@ -6,6 +6,9 @@
 #include "controls/PaintCanvas.h"
 #include "platform/PlatformSeams.h"
 
+using namespace pelagora::controls;
+using namespace pelagora::platform;
+
 namespace {
 
 const wxColour kGround(128, 128, 128);

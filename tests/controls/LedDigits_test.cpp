@@ -7,6 +7,8 @@
 #include "controls/LedProbe.h"
 #include "controls/PaintCanvas.h"
 
+using namespace pelagora::controls;
+
 namespace {
 
 const wxColour kBack(152, 137, 103), kDigit(255, 255, 0);

@@ -6,6 +6,8 @@
 #include "controls/LedDigits.h"
 #include "controls/PaintCanvas.h"
 
+using namespace pelagora::controls;
+
 // Reads an LED display's surface back as lit segments, one string per cell.
 namespace LedProbe {
 

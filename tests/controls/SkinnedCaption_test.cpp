@@ -6,6 +6,8 @@
 
 #include "controls/PaintCanvas.h"
 
+using namespace pelagora::controls;
+
 namespace {
 
 const wxColour kLeft(255, 0, 0), kMiddle(0, 255, 0), kRight(0, 128, 128), kButtons(255, 255, 0), kTile(255, 0, 255);

@@ -7,6 +7,10 @@
 #include "scene/SceneDrawing.h"
 #include "settings/AquariumSettings.h"
 
+using namespace pelagora::dialogs;
+using namespace pelagora::scene;
+using namespace pelagora::settings;
+
 namespace {
 
 // The dialog's choices reach the backdrop the scene draws: a saved choice is

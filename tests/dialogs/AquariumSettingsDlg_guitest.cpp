@@ -22,6 +22,11 @@
 #include "wx/RunningAquarium.h"
 #include "common/ViewTestAccess.h"
 
+using namespace pelagora::dialogs;
+using namespace pelagora::platform;
+using namespace pelagora::settings;
+using namespace pelagora::view;
+
 namespace {
 
 template <typename T>

@@ -13,6 +13,10 @@
 #include "settings/AquariumSettings.h"
 #include "settings/WaveOutVolume.h"
 
+using namespace pelagora::dialogs;
+using namespace pelagora::platform;
+using namespace pelagora::settings;
+
 namespace {
 
 const char* const kSection = "Aquarium Settings";

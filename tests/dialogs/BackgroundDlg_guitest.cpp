@@ -16,6 +16,10 @@
 #include "res/UserPicture.h"
 #include "wx/GuiDriver.h"
 
+using namespace pelagora::dialogs;
+using namespace pelagora::platform;
+using namespace pelagora::res;
+
 namespace {
 
 using namespace picture_files;

@@ -7,6 +7,9 @@
 #include "dialogs/BackgroundImageList.h"
 #include "platform/RuntimeRand.h"
 
+using namespace pelagora::dialogs;
+using namespace pelagora::platform;
+
 namespace {
 
 using List = CBackgroundImageList;

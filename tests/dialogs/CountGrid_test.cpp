@@ -20,6 +20,12 @@
 #include "platform/RuntimeRand.h"
 #include "settings/AquariumSettings.h"
 
+using namespace pelagora::dialogs;
+using namespace pelagora::fish;
+using namespace pelagora::game;
+using namespace pelagora::platform;
+using namespace pelagora::settings;
+
 namespace {
 
 class NoEvents : public IGameEvents {

@@ -9,6 +9,8 @@
 #include "dialogs/FileChooser.h"
 #include "wx/GuiDriver.h"
 
+using namespace pelagora::dialogs;
+
 namespace {
 
 // GTK 3's GtkFileFilterInfo, and the two calls that apply a chooser's filter

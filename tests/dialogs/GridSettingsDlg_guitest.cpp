@@ -15,6 +15,10 @@
 #include "settings/AquariumSettings.h"
 #include "wx/GuiDriver.h"
 
+using namespace pelagora::dialogs;
+using namespace pelagora::platform;
+using namespace pelagora::settings;
+
 namespace {
 
 // Counts as their owner keeps them, with no fish and no scene behind them;

@@ -18,6 +18,11 @@
 
 #include <SDL_mixer.h>
 
+using namespace pelagora::dialogs;
+using namespace pelagora::controls;
+using namespace pelagora::platform;
+using namespace pelagora::settings;
+
 // Real plays on SDL's dummy audio driver, of tunes the asset generator writes.
 class MciPlayerWndTest : public MusicTestEnvironment {
 protected:

@@ -12,6 +12,9 @@
 #include "platform/PrivateProfile.h"
 #include "wx/GuiDriver.h"
 
+using namespace pelagora::dialogs;
+using namespace pelagora::platform;
+
 class MusicDlgTest : public TestEnvironment {
 protected:
     void SetUp() override

@@ -24,6 +24,10 @@
 #include "platform/CrashMarker.h"
 #include "platform/PrivateProfile.h"
 
+using namespace pelagora::dialogs;
+using namespace pelagora::controls;
+using namespace pelagora::platform;
+
 namespace {
 
 class MusicFilesTest : public MusicTestEnvironment {

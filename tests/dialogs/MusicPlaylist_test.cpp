@@ -19,6 +19,11 @@
 #include "settings/PathListSection.h"
 #include "platform/RuntimeRand.h"
 
+using namespace pelagora::dialogs;
+using namespace pelagora::controls;
+using namespace pelagora::platform;
+using namespace pelagora::settings;
+
 namespace {
 
 class MusicPlaylistTest : public MusicTestEnvironment {

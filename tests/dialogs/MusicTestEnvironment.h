@@ -6,6 +6,9 @@
 #include "controls/ColorList.h"
 #include "dialogs/MusicPlaylist.h"
 
+using namespace pelagora::controls;
+using namespace pelagora::dialogs;
+
 class MusicTestEnvironment : public TestEnvironment {
 protected:
     void SetUp() override

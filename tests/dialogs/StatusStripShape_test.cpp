@@ -6,6 +6,10 @@
 #include "dialogs/StatusStripDlg.h"
 #include "res/UiArt.h"
 
+using namespace pelagora::controls;
+using namespace pelagora::dialogs;
+using namespace pelagora::res;
+
 namespace {
 
 const wxColour kKey(211, 214, 210);

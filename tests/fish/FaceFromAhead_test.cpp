@@ -10,6 +10,8 @@
 #include "fish/FishRedDevil.h"
 #include "fish/FishDiscus.h"
 
+using namespace pelagora::fish;
+
 namespace {
 
 struct V3 {

@@ -10,6 +10,8 @@
 #include "fish/FishRanchu.h"
 #include "fish/FishPerch.h"
 
+using namespace pelagora::fish;
+
 namespace {
 
 struct MeshRef {

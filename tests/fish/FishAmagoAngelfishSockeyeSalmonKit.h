@@ -12,6 +12,10 @@
 #include "geometry/MeshValidator.h"
 #include "platform/RuntimeRand.h"
 
+using namespace pelagora::fish;
+using namespace pelagora::geometry;
+using namespace pelagora::platform;
+
 namespace {
 
 struct ModelOf {

@@ -17,6 +17,9 @@
 #include "glrec/RecorderTest.h"
 #include "platform/RuntimeRand.h"
 
+using namespace pelagora::fish;
+using namespace pelagora::platform;
+
 namespace {
 
 using FishAmagoAngelfishSockeyeSalmonRec = FishRecorderTest;

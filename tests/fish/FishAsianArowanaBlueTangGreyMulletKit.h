@@ -18,6 +18,10 @@
 #include "geometry/MeshValidator.h"
 #include "platform/RuntimeRand.h"
 
+using namespace pelagora::fish;
+using namespace pelagora::geometry;
+using namespace pelagora::platform;
+
 // Outside the unnamed namespace: every file of the suite must name one fixture type.
 class FishAsianArowanaBlueTangGreyMullet : public ::testing::Test {
 protected:

@@ -15,4 +15,7 @@
 #include "glrec/RecorderTest.h"
 #include "platform/RuntimeRand.h"
 
+using namespace pelagora::fish;
+using namespace pelagora::platform;
+
 using FishAsianArowanaBlueTangGreyMulletRec = FishRecorderTest;

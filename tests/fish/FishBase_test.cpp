@@ -5,6 +5,9 @@
 #include "fish/FishBase.h"
 #include "platform/RuntimeRand.h"
 
+using namespace pelagora::fish;
+using namespace pelagora::platform;
+
 namespace {
 
 FishClassInfo PlainInfo()

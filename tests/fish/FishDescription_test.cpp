@@ -8,6 +8,9 @@
 #include "fish/FishTimedJaws.h"
 #include "platform/RuntimeRand.h"
 
+using namespace pelagora::fish;
+using namespace pelagora::platform;
+
 namespace {
 
 // A small species of the timed-jaws model: two fin records, filled out of

@@ -6,6 +6,9 @@
 #include "fish/FishSample.h"
 #include "platform/RuntimeRand.h"
 
+using namespace pelagora::fish;
+using namespace pelagora::platform;
+
 namespace {
 
 FishClassInfo PitchInfo(float target)

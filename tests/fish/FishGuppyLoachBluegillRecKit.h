@@ -15,6 +15,9 @@
 #include "glrec/RecorderTest.h"
 #include "platform/RuntimeRand.h"
 
+using namespace pelagora::fish;
+using namespace pelagora::platform;
+
 using FishGuppyLoachBluegillRec = RecorderTest;
 
 namespace {

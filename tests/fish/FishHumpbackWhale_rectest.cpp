@@ -7,6 +7,9 @@
 #include "platform/RuntimeRand.h"
 #include "SpeciesTestKit.h"
 
+using namespace pelagora::fish;
+using namespace pelagora::platform;
+
 namespace {
 
 using HumpbackWhaleProbe = Probe<CFishHumpbackWhale>;

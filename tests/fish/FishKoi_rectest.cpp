@@ -12,6 +12,10 @@
 #include "glrec/RecorderTest.h"
 #include "platform/RuntimeRand.h"
 
+using namespace pelagora::fish;
+using namespace pelagora::geometry;
+using namespace pelagora::platform;
+
 namespace {
 
 // A koi whose construction draws give the heading and mouth counter asked for,

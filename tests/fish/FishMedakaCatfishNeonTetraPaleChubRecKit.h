@@ -23,6 +23,11 @@
 #include "glrec/RecorderTest.h"
 #include "platform/RuntimeRand.h"
 
+using namespace pelagora::fish;
+using namespace pelagora::geometry;
+using namespace pelagora::game;
+using namespace pelagora::platform;
+
 // The medaka (18), pale chub (12), neon tetra (13) and catfish (11): one table
 // per behaviour across the four.
 

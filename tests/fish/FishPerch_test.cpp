@@ -6,6 +6,10 @@
 #include "geometry/MeshValidator.h"
 #include "platform/RuntimeRand.h"
 
+using namespace pelagora::fish;
+using namespace pelagora::geometry;
+using namespace pelagora::platform;
+
 TEST(FishPerch, ConstructionDrawsFour)
 {
     struct Case {

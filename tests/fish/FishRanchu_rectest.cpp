@@ -9,6 +9,9 @@
 #include "platform/RuntimeRand.h"
 #include "SpeciesTestKit.h"
 
+using namespace pelagora::fish;
+using namespace pelagora::platform;
+
 namespace {
 
 using RanchuProbe = Probe<CFishRanchu>;

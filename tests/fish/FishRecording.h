@@ -15,6 +15,9 @@
 #include "glrec/RecorderTest.h"
 #include "platform/RuntimeRand.h"
 
+using namespace pelagora::fish;
+using namespace pelagora::platform;
+
 // A recording context per test that also leaves the random sequence fresh.
 class FishRecorderTest : public RecorderTest {
 protected:

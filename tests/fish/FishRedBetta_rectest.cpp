@@ -14,6 +14,10 @@
 #include "glrec/RecorderTest.h"
 #include "platform/RuntimeRand.h"
 
+using namespace pelagora::fish;
+using namespace pelagora::geometry;
+using namespace pelagora::platform;
+
 namespace {
 
 CFishRedBetta MakeBetta(int heading)

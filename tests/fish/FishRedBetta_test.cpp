@@ -4,6 +4,8 @@
 
 #include "fish/FishRedBetta.h"
 
+using namespace pelagora::fish;
+
 namespace {
 
 const PartVertex& At(const PartMesh& m, int r, int k) { return m.table[static_cast<size_t>(r) * m.cols + k]; }

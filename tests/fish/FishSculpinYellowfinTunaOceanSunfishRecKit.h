@@ -20,6 +20,11 @@
 #include "glrec/RecorderTest.h"
 #include "platform/RuntimeRand.h"
 
+using namespace pelagora::fish;
+using namespace pelagora::geometry;
+using namespace pelagora::game;
+using namespace pelagora::platform;
+
 namespace {
 
 using FishSculpinYellowfinTunaOceanSunfishRec = RecorderTest;

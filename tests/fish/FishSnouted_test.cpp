@@ -3,6 +3,9 @@
 #include "fish/FishSnouted.h"
 #include "platform/RuntimeRand.h"
 
+using namespace pelagora::fish;
+using namespace pelagora::platform;
+
 namespace {
 
 const FishClassInfo kInfo{.segments = 6};

@@ -4,6 +4,9 @@
 #include "glrec/RecorderTest.h"
 #include "platform/RuntimeRand.h"
 
+using namespace pelagora::fish;
+using namespace pelagora::platform;
+
 using FishTelescopeGoldfishRec = RecorderTest;
 
 TEST_F(FishTelescopeGoldfishRec, OneDrawEmitsEveryPartAndTakesTwoDraws)

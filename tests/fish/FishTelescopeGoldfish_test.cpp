@@ -8,6 +8,10 @@
 #include "geometry/MeshValidator.h"
 #include "platform/RuntimeRand.h"
 
+using namespace pelagora::fish;
+using namespace pelagora::geometry;
+using namespace pelagora::platform;
+
 namespace {
 
 double Sin(double x) { return std::sin(x); }

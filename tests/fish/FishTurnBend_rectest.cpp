@@ -18,6 +18,9 @@
 #include "glrec/RecorderTest.h"
 #include "platform/RuntimeRand.h"
 
+using namespace pelagora::fish;
+using namespace pelagora::platform;
+
 namespace {
 
 using Points = std::vector<std::vector<std::array<float, 3>>>;  // per strip

@@ -4,6 +4,9 @@
 #include "fish/FishUnused13.h"
 #include "platform/RuntimeRand.h"
 
+using namespace pelagora::fish;
+using namespace pelagora::platform;
+
 // Neither class can be drawn or moved: it has only its construction and its swim range.
 template <class T>
 concept Drawable = requires(T& f) { f.Draw(0); };

@@ -6,6 +6,9 @@
 #include "fish/FishWaves.h"
 #include "platform/RuntimeRand.h"
 
+using namespace pelagora::fish;
+using namespace pelagora::platform;
+
 TEST(FishWaves, PiFractionsAreSinglePrecisionQuotients)
 {
     EXPECT_EQ(FishPiOver(16), 0.19634953f);

@@ -10,6 +10,9 @@
 #include "fish/FishUnused9.h"
 #include "platform/RuntimeRand.h"
 
+using namespace pelagora::fish;
+using namespace pelagora::platform;
+
 // The three fish classes that no slot uses: built as any fish is, given a swim
 // range and a head point, never drawn and never in the species table.
 TEST(FishWithoutSlot, BuiltLikeEveryFish)

@@ -9,6 +9,9 @@
 #include "FishRecording.h"
 #include "geometry/PartMesh.h"
 
+using namespace pelagora::fish;
+using namespace pelagora::geometry;
+
 // A fish's parts reach GL as one array draw per run of one primitive type
 // under one modelview, not one draw per part: a software renderer pays for
 // every draw as much as for many vertices.

@@ -14,6 +14,8 @@
 #include "fish/FishRedBetta.h"
 #include "fish/FishPerch.h"
 
+using namespace pelagora::fish;
+
 namespace {
 
 struct FishMeshes {

@@ -7,6 +7,8 @@
 
 #include "geometry/PartMesh.h"
 
+using namespace pelagora::geometry;
+
 namespace partdistance {
 
 struct V3 {

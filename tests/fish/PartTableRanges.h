@@ -3,6 +3,8 @@
 
 #include "geometry/PartMesh.h"
 
+using namespace pelagora::geometry;
+
 // The lowest and highest x, y, z, s and t over a mesh's stored table.
 struct PartTableRanges {
     float lo[5] = {1e9f, 1e9f, 1e9f, 1e9f, 1e9f};

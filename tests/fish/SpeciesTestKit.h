@@ -5,6 +5,9 @@
 #include "glrec/GlRecorder.h"
 #include "platform/RuntimeRand.h"
 
+using namespace pelagora::fish;
+using namespace pelagora::platform;
+
 // Small helpers the species tests share.
 
 // A fish of class F with its per-frame arrays in reach.

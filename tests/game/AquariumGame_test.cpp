@@ -12,6 +12,10 @@
 #include "game/AquariumGame.h"
 #include "settings/AquariumSettings.h"
 
+using namespace pelagora::fish;
+using namespace pelagora::game;
+using namespace pelagora::settings;
+
 namespace {
 
 class AquariumGameTest : public TestEnvironment {

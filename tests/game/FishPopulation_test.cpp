@@ -15,6 +15,11 @@
 #include "platform/RuntimeRand.h"
 #include "settings/AquariumSettings.h"
 
+using namespace pelagora::fish;
+using namespace pelagora::game;
+using namespace pelagora::platform;
+using namespace pelagora::settings;
+
 namespace {
 
 // Writes down every time it is told, with the counts it was told.

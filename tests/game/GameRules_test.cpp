@@ -21,6 +21,12 @@
 #include "platform/TickCount.h"
 #include "settings/AquariumSettings.h"
 
+using namespace pelagora::fish;
+using namespace pelagora::game;
+using namespace pelagora::geometry;
+using namespace pelagora::platform;
+using namespace pelagora::settings;
+
 // A game started as the aquarium starts it, whose every slot holds sample fish,
 // over a floor whose rows run across the tank one unit apart as the scene's do.
 class GameRules : public TestEnvironment {

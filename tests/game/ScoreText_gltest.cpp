@@ -9,6 +9,9 @@
 #include "view/OffscreenViewHost.h"
 #include "common/ViewTestAccess.h"
 
+using namespace pelagora::settings;
+using namespace pelagora::view;
+
 using ScoreText = TestEnvironment;
 
 // A score text shows in the frame where the prey was eaten.

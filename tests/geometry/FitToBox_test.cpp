@@ -6,6 +6,8 @@
 
 #include "geometry/PartTableTools.h"
 
+using namespace pelagora::geometry;
+
 namespace {
 
 // A rough 2 x 3 grid: x and y vary, z is flat; one point lies on the mid-plane

@@ -4,6 +4,8 @@
 
 #include "geometry/MatrixHelpers.h"
 
+using namespace pelagora::geometry;
+
 TEST(MatrixHelpers, DegToRadUsesTheFloatPi)
 {
     EXPECT_DOUBLE_EQ(DegToRad(180), 3.1415925025939941);

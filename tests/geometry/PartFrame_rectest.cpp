@@ -7,6 +7,8 @@
 #include "glrec/GlRecorder.h"
 #include "glrec/RecorderTest.h"
 
+using namespace pelagora::geometry;
+
 // The frame turns the position, and only the position: normal and texture
 // coordinate go out as given, in the order normal, texcoord, vertex.
 TEST_F(RecorderTest, PartFrameTurnsThePositionOnly)

@@ -9,6 +9,10 @@
 #include "geometry/PartMesh.h"
 #include "platform/RuntimeRand.h"
 
+using namespace pelagora::fish;
+using namespace pelagora::geometry;
+using namespace pelagora::platform;
+
 TEST(PartMesh, PartFrameTurnsPositionsOnly)
 {
     CPartFrame frame;

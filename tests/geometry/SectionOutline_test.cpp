@@ -2,6 +2,8 @@
 
 #include "geometry/PartTableTools.h"
 
+using namespace pelagora::geometry;
+
 namespace {
 
 // Three cross-sections whose top and bottom lines bend at the middle one.

@@ -6,6 +6,8 @@
 #include "geometry/PartTableTools.h"
 #include "geometry/ShapedTables.h"
 
+using namespace pelagora::geometry;
+
 // Each step of making a part's table, fed a small table and held to the table
 // it must give, to the bit where the step's arithmetic is the point.
 

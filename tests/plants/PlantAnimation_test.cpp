@@ -10,6 +10,9 @@
 #include "plants/PlantHoteiAT.h"
 #include "plants/PlantSyaga.h"
 
+using namespace pelagora::platform;
+using namespace pelagora::plants;
+
 namespace {
 template <class Plant>
 std::unique_ptr<Plant> Fresh()

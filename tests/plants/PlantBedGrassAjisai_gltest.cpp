@@ -12,6 +12,9 @@
 #include "plants/PlantBed.h"
 #include "plants/PlantGrass.h"
 
+using namespace pelagora::platform;
+using namespace pelagora::plants;
+
 // Each plant drawn in a real context, as the plant pass draws it (texturing
 // on, lit, from a camera in front): no GL error, the matrix stack as deep as
 // before, and the plant covers part of the picture.

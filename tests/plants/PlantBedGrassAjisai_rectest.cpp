@@ -15,6 +15,9 @@
 #include "plants/PlantBed.h"
 #include "plants/PlantGrass.h"
 
+using namespace pelagora::platform;
+using namespace pelagora::plants;
+
 namespace {
 
 std::unique_ptr<CPlantBed> InitBed()

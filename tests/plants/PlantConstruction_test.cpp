@@ -8,6 +8,9 @@
 #include "plants/PlantConstants.h"
 #include "plants/SceneLayout.h"
 
+using namespace pelagora::platform;
+using namespace pelagora::plants;
+
 namespace {
 
 // One member's value after construction from scripted draws.

@@ -9,6 +9,9 @@
 #include "plants/PlantHasu.h"
 #include "plants/PlantLayerLists.h"
 
+using namespace pelagora::platform;
+using namespace pelagora::plants;
+
 TEST(PlantDraws, CallaDrawsOneNumberAndASecondForTheFlagOnTens)
 {
     COffscreenContext ctx(8, 8);

@@ -9,6 +9,8 @@
 
 #include "plants/PlantGroupParts.h"
 
+using namespace pelagora::plants;
+
 namespace {
 
 using Pos = std::tuple<float, float, float>;

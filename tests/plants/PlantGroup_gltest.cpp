@@ -7,6 +7,9 @@
 #include "plants/PlantGroup.h"
 #include "plants/PlantHasu.h"
 
+using namespace pelagora::platform;
+using namespace pelagora::plants;
+
 // On a real context: every kind draws without a GL error, binds the texture
 // it shows and leaves the matrix stack as deep as it found it.
 TEST(PlantGroupGl, KindsDrawCleanlyWithTheirOwnTexture)

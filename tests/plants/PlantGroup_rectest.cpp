@@ -13,6 +13,9 @@
 #include "plants/PlantGroup.h"
 #include "plants/PlantHasu.h"
 
+using namespace pelagora::platform;
+using namespace pelagora::plants;
+
 namespace {
 
 constexpr GLuint kTex0 = 112, kTex1 = 115, kTex2 = 117;

@@ -4,6 +4,8 @@
 
 #include "plants/PlantGroup.h"
 
+using namespace pelagora::plants;
+
 namespace {
 struct RippleState {
     RippleState() { Reset(); }

@@ -9,6 +9,8 @@
 #include "plants/PlantMeshShapes.h"
 #include "plants/PlantPartGrids.h"
 
+using namespace pelagora::plants;
+
 // Every plant and decoration mesh fills the box its description gives, model
 // units before any size: a mesh that falls short of its box or passes it
 // draws a plant of another size or shape than the layout expects. The boxes

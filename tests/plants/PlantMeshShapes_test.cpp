@@ -5,6 +5,8 @@
 #include "plants/IndexedMeshBuilder.h"
 #include "plants/PlantMeshShapes.h"
 
+using namespace pelagora::plants;
+
 namespace {
 
 struct ModelCase {

@@ -12,6 +12,9 @@
 #include "plants/PlantCattleya.h"
 #include "plants/PlantKikuM.h"
 
+using namespace pelagora::platform;
+using namespace pelagora::plants;
+
 namespace {
 
 template <class Draw>

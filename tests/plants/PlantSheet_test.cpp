@@ -4,6 +4,8 @@
 
 #include "plants/PlantGrid.h"
 
+using namespace pelagora::plants;
+
 // A leaf sheet starts exactly on its base and ends exactly on its tip in
 // every row, whatever its width, bow and cup: the draws place each leaf by
 // its base, so a base off by rounding would move every leaf.

@@ -9,6 +9,9 @@
 #include "plants/PlantBed.h"
 #include "plants/PlantGrass.h"
 
+using namespace pelagora::platform;
+using namespace pelagora::plants;
+
 // The swaying steps of the bed, the Ajisai and the grass, each run from a set
 // state for a few calls; every case lists the values it passes through and
 // whether it is moving up after each call.

@@ -14,6 +14,10 @@
 #include "plants/PlantTeteTete.h"
 #include "plants/PlantTuwabuki.h"
 
+using namespace pelagora::assets;
+using namespace pelagora::platform;
+using namespace pelagora::plants;
+
 namespace {
 
 struct PlantContext : ::testing::Test {

@@ -22,6 +22,12 @@
 #include "scene/SceneDrawing.h"
 #include "settings/AquariumSettings.h"
 
+using namespace pelagora::geometry;
+using namespace pelagora::platform;
+using namespace pelagora::plants;
+using namespace pelagora::scene;
+using namespace pelagora::settings;
+
 namespace {
 
 struct RingPlants {

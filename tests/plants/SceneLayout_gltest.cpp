@@ -9,6 +9,9 @@
 #include "platform/RuntimeRand.h"
 #include "plants/SceneLayout.h"
 
+using namespace pelagora::platform;
+using namespace pelagora::plants;
+
 namespace {
 
 

@@ -9,6 +9,8 @@
 #include "plants/PlantLayerLists.h"
 #include "plants/PlantLeafCluster.h"
 
+using namespace pelagora::plants;
+
 // A real context raises no error for any set-up or draw of the still
 // decorations, and every draw but those with a turn of their own keeps the stack.
 TEST(StillDecorationsGl, InitAndDrawRaiseNoError)

@@ -14,6 +14,8 @@
 #include "plants/PlantLayerLists.h"
 #include "plants/PlantLeafCluster.h"
 
+using namespace pelagora::plants;
+
 using StillDecorations = RecorderTest;
 
 namespace {

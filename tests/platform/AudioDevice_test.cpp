@@ -9,6 +9,8 @@
 #include "common/TestEnvironment.h"
 #include "platform/AudioDevice.h"
 
+using namespace pelagora::platform;
+
 namespace {
 
 class AudioDeviceStart : public TestEnvironment {};

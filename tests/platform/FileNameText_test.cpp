@@ -5,6 +5,8 @@
 
 #include "platform/FileNameText.h"
 
+using namespace pelagora::platform;
+
 namespace {
 
 // Sets an environment variable for the scope, then puts it back.

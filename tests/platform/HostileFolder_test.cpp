@@ -17,6 +17,9 @@
 #include "platform/PrivateProfile.h"
 #include "platform/TempFolder.h"
 
+using namespace pelagora::assets;
+using namespace pelagora::platform;
+
 namespace fs = std::filesystem;
 
 namespace {

@@ -14,6 +14,8 @@
 #include "platform/TickCount.h"
 #include "platform/VolumeSetting.h"
 
+using namespace pelagora::platform;
+
 using PlatformServices = TestEnvironment;
 
 TEST_F(PlatformServices, TempFolderIsPrivateAndEndsWithASlash)

@@ -5,6 +5,8 @@
 #include "common/TestEnvironment.h"
 #include "platform/PrivateProfile.h"
 
+using namespace pelagora::platform;
+
 class PrivateProfileTest : public TestEnvironment {
 protected:
     std::string Path() const { return Root() + "/p.ini"; }

@@ -2,6 +2,8 @@
 
 #include "platform/RuntimeRand.h"
 
+using namespace pelagora::platform;
+
 TEST(RuntimeRand, FirstOutputsOfAFreshProcess)
 {
     CRuntimeRand::Reset();

@@ -12,6 +12,8 @@
 #include "common/WaveFixtures.h"
 #include "platform/SoundFile.h"
 
+using namespace pelagora::platform;
+
 namespace {
 
 using namespace wavefix;

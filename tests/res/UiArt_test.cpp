@@ -10,6 +10,9 @@
 #include "assets/ResourceBlob.h"
 #include "res/UiArt.h"
 
+using namespace pelagora::assets;
+using namespace pelagora::res;
+
 namespace {
 
 class UiArtTest : public ::testing::Test {

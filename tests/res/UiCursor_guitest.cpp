@@ -14,6 +14,9 @@
 #include "wx/GuiDriver.h"
 #include "wx/GuiTest.h"
 
+using namespace pelagora::assets;
+using namespace pelagora::res;
+
 namespace {
 
 using UiCursorTest = GuiTest;

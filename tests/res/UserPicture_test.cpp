@@ -13,6 +13,8 @@
 #include "res/PictureFiles.h"
 #include "res/UserPicture.h"
 
+using namespace pelagora::res;
+
 namespace {
 
 using namespace picture_files;

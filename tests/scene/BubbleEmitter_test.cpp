@@ -7,6 +7,9 @@
 #include "platform/RuntimeRand.h"
 #include "scene/BubbleEmitter.h"
 
+using namespace pelagora::platform;
+using namespace pelagora::scene;
+
 namespace {
 
 class BubbleEmitterTest : public TestEnvironment {

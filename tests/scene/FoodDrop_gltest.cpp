@@ -8,6 +8,9 @@
 #include "scene/FoodDrop.h"
 #include "scene/GlFeedback.h"
 
+using namespace pelagora::platform;
+using namespace pelagora::scene;
+
 namespace {
 
 class FoodDropGlTest : public TestEnvironment {

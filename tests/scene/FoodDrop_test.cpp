@@ -4,6 +4,9 @@
 #include "platform/RuntimeRand.h"
 #include "scene/FoodDrop.h"
 
+using namespace pelagora::platform;
+using namespace pelagora::scene;
+
 namespace {
 
 class FoodDropTest : public TestEnvironment {

@@ -15,6 +15,10 @@
 #include "scene/TankFloor.h"
 #include "settings/AquariumSettings.h"
 
+using namespace pelagora::plants;
+using namespace pelagora::scene;
+using namespace pelagora::settings;
+
 // Every plant kind and the scenery drawn from the laid-out tank.
 TEST_F(TestEnvironment, LayoutPlantsDrawEveryKind)
 {

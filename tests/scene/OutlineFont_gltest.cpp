@@ -6,6 +6,8 @@
 #include "egl/OffscreenContext.h"
 #include "scene/OutlineFont.h"
 
+using namespace pelagora::scene;
+
 namespace {
 
 struct Extent {

@@ -6,6 +6,8 @@
 #include "glrec/RecorderTest.h"
 #include "scene/OutlineFont.h"
 
+using namespace pelagora::scene;
+
 using OutlineFontCalls = RecorderTest;
 
 // The lists a text calls, as the recorder replays them.

@@ -2,6 +2,8 @@
 
 #include "scene/RippleEffect.h"
 
+using namespace pelagora::scene;
+
 TEST(RippleEffect, ResizeFreesEverySlotAndLaysOutTheGrid)
 {
     CRippleEffect r;

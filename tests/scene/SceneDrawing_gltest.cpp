@@ -15,6 +15,10 @@
 #include "scene/TankFloor.h"
 #include "settings/AquariumSettings.h"
 
+using namespace pelagora::plants;
+using namespace pelagora::scene;
+using namespace pelagora::settings;
+
 namespace {
 
 // Records each plant draw with the matrix and texture it found.

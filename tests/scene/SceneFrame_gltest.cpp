@@ -15,6 +15,9 @@
 #include "scene/TankFloor.h"
 #include "settings/AquariumSettings.h"
 
+using namespace pelagora::scene;
+using namespace pelagora::settings;
+
 namespace {
 
 // A soft bubble sprite: clear centre, bright rim, black (transparent) outside.

@@ -10,6 +10,9 @@
 #include "scene/GlFeedback.h"
 #include "scene/TankFloor.h"
 
+using namespace pelagora::platform;
+using namespace pelagora::scene;
+
 namespace {
 
 constexpr float kUntouched = 999.0f;

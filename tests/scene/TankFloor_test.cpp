@@ -2,6 +2,8 @@
 
 #include "scene/TankFloor.h"
 
+using namespace pelagora::scene;
+
 // Heights of the four scene shapes and the start shape on the standard grid
 // (50 columns, amplitude 1: a = 0.04).
 TEST(TankFloor, ShapeFormulas)

@@ -14,6 +14,9 @@
 #include "settings/AquariumSettings.h"
 #include "settings/AquariumSettingsTable.h"
 
+using namespace pelagora::platform;
+using namespace pelagora::settings;
+
 class AquariumSettingsTest : public TestEnvironment {
 protected:
     // Key names of a section, in file order.

@@ -6,6 +6,9 @@
 #include "platform/PrivateProfile.h"
 #include "settings/PathListSection.h"
 
+using namespace pelagora::platform;
+using namespace pelagora::settings;
+
 class PathListSectionTest : public TestEnvironment {
 protected:
     std::string Path() const { return Root() + "/list.ini"; }

@@ -16,6 +16,12 @@
 #include "view/EffectSoundPlayer.h"
 #include "view/OffscreenViewHost.h"
 
+using namespace pelagora::assets;
+using namespace pelagora::plants;
+using namespace pelagora::scene;
+using namespace pelagora::settings;
+using namespace pelagora::view;
+
 using AquariumViewGl = TestEnvironment;
 
 namespace {

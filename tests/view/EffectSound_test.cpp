@@ -14,6 +14,10 @@
 #include "view/EffectSoundPlayer.h"
 #include "platform/VolumeSetting.h"
 
+using namespace pelagora::platform;
+using namespace pelagora::settings;
+using namespace pelagora::view;
+
 class EffectSoundTest : public TestEnvironment {
 protected:
     void SetUp() override

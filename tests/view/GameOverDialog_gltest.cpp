@@ -12,6 +12,11 @@
 #include "view/OffscreenViewHost.h"
 #include "common/ViewTestAccess.h"
 
+using namespace pelagora::fish;
+using namespace pelagora::platform;
+using namespace pelagora::settings;
+using namespace pelagora::view;
+
 // The end of a game as the view shows it: the dialog after the tick, then a
 // new game or the end of the program.
 class GameOverDialog : public TestEnvironment {

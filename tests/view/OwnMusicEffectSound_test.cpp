@@ -12,6 +12,11 @@
 #include "view/AquariumView.h"
 #include "view/EffectSoundPlayer.h"
 
+using namespace pelagora::controls;
+using namespace pelagora::dialogs;
+using namespace pelagora::settings;
+using namespace pelagora::view;
+
 class OwnMusicEffectSoundTest : public TestEnvironment {
 protected:
     void SetUp() override

@@ -32,6 +32,14 @@
 #include "view/OffscreenViewHost.h"
 #include "common/ViewTestAccess.h"
 
+using namespace pelagora::fish;
+using namespace pelagora::geometry;
+using namespace pelagora::plants;
+using namespace pelagora::platform;
+using namespace pelagora::scene;
+using namespace pelagora::settings;
+using namespace pelagora::view;
+
 // The part meshes drawn from client arrays must give the picture that their
 // glBegin/glEnd strips give, to the last bit: same primitives, same vertices,
 // same order, same state left behind. Each case renders the same scene from

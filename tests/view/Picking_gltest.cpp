@@ -10,6 +10,10 @@
 #include "view/OffscreenViewHost.h"
 #include "common/ViewTestAccess.h"
 
+using namespace pelagora::fish;
+using namespace pelagora::settings;
+using namespace pelagora::view;
+
 // Picking with the frame's camera on the offscreen context.
 class Picking : public TestEnvironment {
 protected:

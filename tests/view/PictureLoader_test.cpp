@@ -13,6 +13,9 @@
 #include "res/PictureFiles.h"
 #include "view/PictureLoader.h"
 
+using namespace pelagora::res;
+using namespace pelagora::view;
+
 namespace {
 
 using namespace picture_files;

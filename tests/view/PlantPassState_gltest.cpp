@@ -15,6 +15,10 @@
 #include "view/OffscreenViewHost.h"
 #include "common/ViewTestAccess.h"
 
+using namespace pelagora::platform;
+using namespace pelagora::settings;
+using namespace pelagora::view;
+
 // The floor and the backdrop are lit and send no normal of their own: what a
 // plant leaves current must not shade them. Each case starts a fresh view with
 // no fish, switches on the plant kinds it names, and reads the backdrop and

@@ -14,6 +14,10 @@
 #include "settings/AquariumSettings.h"
 #include "view/AquariumView.h"
 
+using namespace pelagora::platform;
+using namespace pelagora::settings;
+using namespace pelagora::view;
+
 namespace {
 
 // The recording GL stands in for the context.

@@ -11,6 +11,9 @@
 #include "view/RecordingViewHost.h"
 #include "common/ViewTestAccess.h"
 
+using namespace pelagora::platform;
+using namespace pelagora::view;
+
 class ViewInput : public TestEnvironment {
 protected:
     void SetUp() override

@@ -21,6 +21,10 @@
 #include "view/AquariumView.h"
 #include "view/EffectSoundPlayer.h"
 
+using namespace pelagora::platform;
+using namespace pelagora::settings;
+using namespace pelagora::view;
+
 namespace {
 
 // The recording GL stands in for the context.

@@ -7,6 +7,8 @@
 #include "assets/AssetKey.h"
 #include "assets/ProgramPictures.h"
 
+using namespace pelagora::assets;
+
 namespace assetgen {
 
 using namespace paint;

@@ -15,6 +15,8 @@
 #include "fish/FishBlueTang.h"
 #include "fish/FishGreyMullet.h"
 
+using namespace pelagora::fish;
+
 namespace assetgen {
 
 using namespace paint;

@@ -10,6 +10,8 @@
 #include "fish/FishLoach.h"
 #include "fish/FishBluegill.h"
 
+using namespace pelagora::fish;
+
 namespace assetgen {
 
 using namespace paint;

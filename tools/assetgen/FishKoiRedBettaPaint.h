@@ -11,6 +11,8 @@
 #include "Painters.h"
 #include "fish/FishTextureLayout.h"
 
+using namespace pelagora::fish;
+
 namespace assetgen {
 
 using namespace paint;

@@ -11,6 +11,8 @@
 #include "fish/FishRanchu.h"
 #include "fish/FishHumpbackWhale.h"
 
+using namespace pelagora::fish;
+
 namespace assetgen {
 
 using namespace paint;

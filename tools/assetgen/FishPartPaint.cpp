@@ -5,6 +5,8 @@
 
 #include "fish/FishTextureLayout.h"
 
+using namespace pelagora::fish;
+
 namespace assetgen {
 
 using namespace paint;

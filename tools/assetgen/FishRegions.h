@@ -9,6 +9,8 @@
 #include "Paint.h"
 #include "fish/FishTextureLayout.h"
 
+using namespace pelagora::fish;
+
 namespace assetgen {
 
 // Calls f(u, v, x, y, current) for every pixel of a part's region, u across

@@ -11,6 +11,8 @@
 #include "fish/FishYellowfinTuna.h"
 #include "fish/FishOceanSunfish.h"
 
+using namespace pelagora::fish;
+
 namespace assetgen {
 
 using namespace paint;

@@ -10,6 +10,8 @@
 #include "fish/FishTelescopeGoldfish.h"
 #include "fish/FishPerch.h"
 
+using namespace pelagora::fish;
+
 namespace assetgen {
 
 using namespace paint;

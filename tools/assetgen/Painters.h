@@ -7,6 +7,8 @@
 #include "Paint.h"
 #include "fish/FishTextureLayout.h"
 
+using namespace pelagora::fish;
+
 namespace assetgen {
 
 // Underwater backdrops 0 to 3, 640 x 480.

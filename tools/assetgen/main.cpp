@@ -17,6 +17,8 @@
 #include "MusicTracks.h"
 #include "assets/ProgramPictures.h"
 
+using namespace pelagora::assets;
+
 using namespace assetgen;
 using namespace paint;
 
@@ -77,8 +79,8 @@ int WriteOutputs(const std::string& outDir, const std::string& sourcePath)
                       "#include \"assets/ResourceBlob.h\"\n\n"
                       "__asm__(\n    \"\\t.section .rodata.pelagora_resources,\\\"a\\\",@progbits\\n\"\n" +
                       asmText + "    \"\\t.previous\\n\");\n\n" + decls +
-                      "\nextern const CResourceBlob g_embeddedResources[] = {\n" + table +
-                      "};\nextern const size_t g_embeddedResourceCount = " + std::to_string(recipes.size()) + ";\n";
+                      "\nnamespace pelagora::assets {\n\nextern const CResourceBlob g_embeddedResources[] = {\n" + table +
+                      "};\nextern const size_t g_embeddedResourceCount = " + std::to_string(recipes.size()) + ";\n\n}  // namespace pelagora::assets\n";
     Bytes bytes(src.begin(), src.end());
     if (!WriteFile(sourcePath, bytes)) {
         std::fprintf(stderr, "assetgen: cannot write %s\n", sourcePath.c_str());

@@ -19,6 +19,8 @@
 #include "fish/FishSpecies.h"
 #include "fish/FishTextureLayout.h"
 
+using namespace pelagora::fish;
+
 namespace {
 
 constexpr int kPanel = 400;

@@ -26,6 +26,12 @@
 #include "scene/TankFloor.h"
 #include "settings/AquariumSettings.h"
 
+using namespace pelagora::assets;
+using namespace pelagora::geometry;
+using namespace pelagora::plants;
+using namespace pelagora::scene;
+using namespace pelagora::settings;
+
 namespace {
 
 constexpr int kPanel = 480;

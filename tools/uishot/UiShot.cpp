@@ -19,6 +19,8 @@
 #include "dialogs/PlantsSettingsDlg.h"
 #include "dialogs/StatusStripDlg.h"
 
+using namespace pelagora::dialogs;
+
 namespace {
 
 // The counts a settings grid hands on: kept here, with no tank behind them.

@@ -4,6 +4,8 @@
 
 #include "dialogs/MusicPlayer.h"
 
+using namespace pelagora::dialogs;
+
 // A player that plays nothing: it remembers what it was told, cannot play the
 // files it is told are bad, and ends its track when the test says so.
 class FakeMusicPlayer : public IMusicPlayer {

@@ -6,6 +6,10 @@
 #include "scene/BubbleEmitter.h"
 #include "scene/TankFloor.h"
 
+using namespace pelagora::geometry;
+using namespace pelagora::plants;
+using namespace pelagora::scene;
+
 // Lays the scene out as the aquarium's start-up does, without the aquarium:
 // the layout's pieces in their order on the floor grid (set up by the
 // caller), the bubbles where the aquarium starts them, and optionally the

@@ -4,6 +4,8 @@
 
 #include "game/AquariumGame.h"
 
+using namespace pelagora::game;
+
 // Every event in the order the game reports it (the clock's ticks left out).
 class CGameEventLog : public IGameEvents {
 public:

@@ -1,6 +1,8 @@
 #pragma once
 #include "game/AquariumGame.h"
 
+using namespace pelagora::game;
+
 // What tests and benchmarks set on a game before its rules act: the score,
 // level and lives, and the player's fish itself.
 struct GameTestAccess {

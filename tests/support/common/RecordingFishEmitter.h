@@ -5,6 +5,8 @@
 
 #include "game/FishEmitter.h"
 
+using namespace pelagora::game;
+
 // The game's drawing as a list of lines, with no GL: fish models are named,
 // not drawn, so they stay where they are.
 class CRecordingFishEmitter : public IFishEmitter {

@@ -3,6 +3,8 @@
 
 #include "scene/SceneDrawing.h"
 
+using namespace pelagora::scene;
+
 // The tank the scene tests draw: its texture names, and the scene
 // sources that point at them. The test adds the floor, plants and passes.
 struct SceneTestTank {

@@ -8,6 +8,8 @@
 #include "platform/PlatformSeams.h"
 #include "platform/RuntimeRand.h"
 
+using namespace pelagora::platform;
+
 namespace {
 const char* kVars[3] = {"XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR"};
 }

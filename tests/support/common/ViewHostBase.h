@@ -6,6 +6,8 @@
 
 #include "view/ViewHost.h"
 
+using namespace pelagora::view;
+
 // A view host with no window that records what the view asks of it: the
 // frames it presents, the timer, the pointer, the cursors, the work left for
 // after the tick and the game-over dialogs (answered with m_gameOverAnswer).

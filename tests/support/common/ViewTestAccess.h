@@ -5,6 +5,8 @@
 #include "common/LiveSettingsTestAccess.h"
 #include "view/AquariumView.h"
 
+using namespace pelagora::view;
+
 // What tests and benchmarks read and set of a view: its game, its live
 // settings, its input and tool state, its dialogs and the state its frames
 // leave behind.

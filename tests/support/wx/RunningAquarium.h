@@ -6,6 +6,9 @@
 #include "settings/AquariumSettings.h"
 #include "wx/GuiDriver.h"
 
+using namespace pelagora::app;
+using namespace pelagora::settings;
+
 // Starts the aquarium as the user starts it, but with no hunters: on a slow
 // machine they could end the game while a test waits, and the game-over
 // dialog would hold the test's event loop. Null when the frame did not come up

@@ -1,0 +1,10 @@
+#pragma once
+
+// The plants module's namespace, and the modules whose names it uses: exactly
+// those it links.
+namespace pelagora::geometry {}
+namespace pelagora::platform {}
+namespace pelagora::plants {
+using namespace pelagora::geometry;
+using namespace pelagora::platform;
+}
