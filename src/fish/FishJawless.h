@@ -5,7 +5,7 @@
 namespace pelagora::fish {
 
 // The family of the fish whose jaws never move (the ranchu, the sunfish, the
-// zatou, the red betta): no jaw record, no mouth timer; the species takes its
+// whale, the red betta): no jaw record, no mouth timer; the species takes its
 // own construction draws.
 class CFishJawless : public CFishModel {
 public:

@@ -6,7 +6,7 @@ namespace pelagora::fish {
 
 // The family of the fish whose timed jaw keeps a record and whose other jaw
 // only a step or none (the slot 7 loach, slots 8 and 9, the sculpin, the
-// kihada): the jaws' shapes and timer come from the description. It takes
+// tuna): the jaws' shapes and timer come from the description. It takes
 // the heading's draw, the mouth counter's and one more that nothing uses; the
 // species takes its last.
 class CFishTimedJaws : public CFishModel {

@@ -44,7 +44,7 @@ TEST_F(FishAsianArowanaBlueTangGreyMulletRec, RandomDrawsPerFrame)
     const Case cases[] = {
         {"arowana: the mouth timer", [] { return std::make_unique<CFishAsianArowana>(); }, 1},
         {"blue tang: one per eye", [] { return std::make_unique<CFishBlueTang>(); }, 2},
-        {"bora: the jitter's two", [] { return std::make_unique<CFishGreyMullet>(); }, 2},
+        {"mullet: the jitter's two", [] { return std::make_unique<CFishGreyMullet>(); }, 2},
     };
     CGlRecorder::SetKeepCalls(false);
     CGlRecorder::SetKeepVertices(false);

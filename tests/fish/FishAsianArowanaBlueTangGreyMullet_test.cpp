@@ -29,8 +29,8 @@ TEST_F(FishAsianArowanaBlueTangGreyMullet, ConstructorsDrawInTheirOrder)
          [](CFishBase&) { return std::vector<int>{}; }, false},
         {"blue tang even", [] { return std::make_unique<CFishBlueTang>(); }, {0, 200}, 180, 0, 4, 0.25f,
          [](CFishBase&) { return std::vector<int>{}; }, false},
-        {"bora odd", [] { return std::make_unique<CFishGreyMullet>(); }, {1, 31, 44, 523}, 0, 1, 9, 0.29f, boraCounters, true},
-        {"bora even", [] { return std::make_unique<CFishGreyMullet>(); }, {2, 16, 29, 7}, 180, 0, 9, 0.29f, boraCounters,
+        {"mullet odd", [] { return std::make_unique<CFishGreyMullet>(); }, {1, 31, 44, 523}, 0, 1, 9, 0.29f, boraCounters, true},
+        {"mullet even", [] { return std::make_unique<CFishGreyMullet>(); }, {2, 16, 29, 7}, 180, 0, 9, 0.29f, boraCounters,
          true},
     };
     for (const Case& c : cases) {
@@ -444,17 +444,17 @@ TEST_F(FishAsianArowanaBlueTangGreyMullet, DisplacementEdgeCases)
     // of rows 0 to 3, the lower sinks on columns 0 to 3.
     float jaw[7];
     for (int i = 0; i < 7; ++i) jaw[i] = 0.003f * static_cast<float>(i);
-    const PartInputs bora = Inputs(seg, tail, jaw, 9.0f);
+    const PartInputs mullet = Inputs(seg, tail, jaw, 9.0f);
     const PartMesh& upper = CFishGreyMullet::Mesh(CFishGreyMullet::kUpperJaw);
     for (int r = 0; r < 5; ++r)
         for (int k = 0; k < 7; ++k) {
-            PartPoint(upper, bora, r, k, false, pt);
+            PartPoint(upper, mullet, r, k, false, pt);
             const float rise = r < 4 && k < 6 ? 9 * 0.003f * static_cast<float>(k) : 0.0f;
             EXPECT_NEAR(pt[2] - 9 * upper.table[r * 7 + k].z, rise, 1e-5f) << r << " " << k;
         }
     const PartMesh& lower = CFishGreyMullet::Mesh(CFishGreyMullet::kLowerJaw);
     for (int k = 0; k < 7; ++k) {
-        PartPoint(lower, bora, 1, k, true, pt);
+        PartPoint(lower, mullet, 1, k, true, pt);
         const float drop = k < 4 ? 9 * 0.003f * static_cast<float>(k) : 0.0f;
         EXPECT_NEAR(9 * lower.table[7 + k].z - pt[2], drop, 1e-5f) << k;
     }

@@ -111,19 +111,19 @@ TEST_F(RecorderTest, SpeciesVWaveRecordsStartAsTabled)
     };
     CRuntimeRand::Reset();
     CFishManta manta;
-    CFishRanchu rantyu;
-    CFishHumpbackWhale zatou;
+    CFishRanchu ranchu;
+    CFishHumpbackWhale whale;
     const Rec recs[] = {
         {"manta 1", &manta.m_wave1, 0.7853981f, 0.01f, 0.5235987f},
         {"manta 2", &manta.m_wave2, 0.3141592f, 0.01f, 0.5235987f},
-        {"rantyu tail", &rantyu.m_tailWave, 0.2617994f, 0.1f, 0.7853982f},
-        {"rantyu 1", &rantyu.m_wave1, 0.3141593f, 0.02f, 0.5235988f},
-        {"rantyu 2", &rantyu.m_wave2, 0.3141593f, 0.02f, 0.5235988f},
-        {"rantyu 3", &rantyu.m_wave3, 0.3141593f, 0.02f, 0.5235988f},
-        {"rantyu 4", &rantyu.m_wave4, 0.3141593f, 0.02f, 0.7853982f},
-        {"zatou tail", &zatou.m_tailWave, 0.26179937f, 0.1f, 0.7853981f},
-        {"zatou 1", &zatou.m_wave1, 0.098174766f, 0.05f, 0.52359873f},
-        {"zatou 2", &zatou.m_wave2, 0.19634953f, 0.01f, 0.52359873f},
+        {"ranchu tail", &ranchu.m_tailWave, 0.2617994f, 0.1f, 0.7853982f},
+        {"ranchu 1", &ranchu.m_wave1, 0.3141593f, 0.02f, 0.5235988f},
+        {"ranchu 2", &ranchu.m_wave2, 0.3141593f, 0.02f, 0.5235988f},
+        {"ranchu 3", &ranchu.m_wave3, 0.3141593f, 0.02f, 0.5235988f},
+        {"ranchu 4", &ranchu.m_wave4, 0.3141593f, 0.02f, 0.7853982f},
+        {"whale tail", &whale.m_tailWave, 0.26179937f, 0.1f, 0.7853981f},
+        {"whale 1", &whale.m_wave1, 0.098174766f, 0.05f, 0.52359873f},
+        {"whale 2", &whale.m_wave2, 0.19634953f, 0.01f, 0.52359873f},
     };
     for (const Rec& r : recs) {
         EXPECT_EQ(r.wave->phase, 0.0f) << r.name;
@@ -135,8 +135,8 @@ TEST_F(RecorderTest, SpeciesVWaveRecordsStartAsTabled)
     EXPECT_EQ(manta.m_fJitterLimit, 0.008f);
     EXPECT_EQ(manta.m_fJitterStep, 0.002f);
     EXPECT_EQ(manta.m_fJitter, 0.0f);
-    EXPECT_EQ(rantyu.m_fJitterStep, 0.0f);
-    EXPECT_EQ(zatou.m_fJitterStep, 0.0f);
+    EXPECT_EQ(ranchu.m_fJitterStep, 0.0f);
+    EXPECT_EQ(whale.m_fJitterStep, 0.0f);
 }
 
 // The strips of one Draw, mesh by mesh in order, all quad strips; the

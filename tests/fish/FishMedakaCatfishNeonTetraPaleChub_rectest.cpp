@@ -33,11 +33,11 @@ TEST_F(RecorderTest, ModelsIVWaveRecords)
     CRuntimeRand::Script({1, 44, 0, 0});
     CFishMedaka medaka;
     CRuntimeRand::Script({1, 44, 0, 0});
-    CFishPaleChub oikawa;
+    CFishPaleChub chub;
     CRuntimeRand::Script({1, 44, 0, 0});
     CFishNeonTetra neon;
     CRuntimeRand::Script({1, 44, 0, 0});
-    CFishCatfish namazu;
+    CFishCatfish catfish;
     const float pi4 = 0.78539813f, pi6 = 0.52359873f, pi8 = 0.39269906f, pi12 = 0.26179937f, pi16 = 0.19634953f;
     const Rec recs[] = {
         {&medaka.m_tailWave, 0, pi12, 0.1f, pi4},
@@ -47,26 +47,26 @@ TEST_F(RecorderTest, ModelsIVWaveRecords)
         {&medaka.m_wave3, 0, pi16, 0.03f, pi6},
         {&medaka.m_wave4, 0, pi16, 0.02f, pi6},
         {&medaka.m_wave5, 0, pi16, 0.01f, pi6},
-        {&oikawa.m_tailWave, 0, pi4, 0.1f, pi8},
-        {&oikawa.m_finWave, 14, 0, 0.003f, 0},
-        {&oikawa.m_wave1, 0, 0.62831849f, 0.02f, pi8},
-        {&oikawa.m_wave2, 0, 0.13089968f, 0.02f, pi8},
-        {&oikawa.m_wave3, 0, 0.15707962f, 0.02f, pi6},
-        {&oikawa.m_wave4, 0, 1.5707963f, 0.01f, pi6},
-        {&oikawa.m_wave5, 0, pi4, 0.01f, pi6},
+        {&chub.m_tailWave, 0, pi4, 0.1f, pi8},
+        {&chub.m_finWave, 14, 0, 0.003f, 0},
+        {&chub.m_wave1, 0, 0.62831849f, 0.02f, pi8},
+        {&chub.m_wave2, 0, 0.13089968f, 0.02f, pi8},
+        {&chub.m_wave3, 0, 0.15707962f, 0.02f, pi6},
+        {&chub.m_wave4, 0, 1.5707963f, 0.01f, pi6},
+        {&chub.m_wave5, 0, pi4, 0.01f, pi6},
         {&neon.m_tailWave, 0, 0.098174766f, 0.01f, pi8},
         {&neon.m_finWave, 14, 0, 0.003f, 0},
         {&neon.m_wave1, 0, 0.13089968f, 0.01f, pi8},
         {&neon.m_wave2, 0, 0.15707962f, 0.03f, pi8},
         {&neon.m_wave3, 0, pi4, 0.01f, pi6},
         {&neon.m_wave4, 0, pi4, 0.02f, pi8},
-        {&namazu.m_tailWave, 0, pi12, 0.1f, pi4},
-        {&namazu.m_finWave, 14, 0, 0.003f, 0},
-        {&namazu.m_wave1, 0, pi16, 0.02f, pi6},
-        {&namazu.m_wave2, 0, pi16, 0.03f, pi6},
-        {&namazu.m_wave3, 0, pi16, 0.02f, pi6},
-        {&namazu.m_wave4, 0, pi16, 0.01f, pi6},
-        {&namazu.m_wave5, 0, 0.31415924f, 0.02f, pi4},
+        {&catfish.m_tailWave, 0, pi12, 0.1f, pi4},
+        {&catfish.m_finWave, 14, 0, 0.003f, 0},
+        {&catfish.m_wave1, 0, pi16, 0.02f, pi6},
+        {&catfish.m_wave2, 0, pi16, 0.03f, pi6},
+        {&catfish.m_wave3, 0, pi16, 0.02f, pi6},
+        {&catfish.m_wave4, 0, pi16, 0.01f, pi6},
+        {&catfish.m_wave5, 0, 0.31415924f, 0.02f, pi4},
     };
     for (size_t i = 0; i < sizeof recs / sizeof recs[0]; ++i) {
         const Rec& r = recs[i];

@@ -22,28 +22,28 @@ TEST_F(FishSculpinYellowfinTunaOceanSunfishRec, ConstructionTakesFourDraws)
 
     CRuntimeRand::Reset();
     CRuntimeRand::Script({4, 22, 5, 9});
-    CFishSculpin kazika;
-    EXPECT_EQ(kazika.m_nSize, 9);
-    EXPECT_EQ(kazika.m_fSpeed, 0.29f);
-    EXPECT_EQ(kazika.m_bMouthClosed, 1);
-    EXPECT_EQ(kazika.m_jaws.counter, 7);  // 22 % 15
-    EXPECT_EQ(kazika.m_jaws.amp, 0.003f);
-    EXPECT_EQ(kazika.m_fFinSpread2, 0.003f);
-    EXPECT_EQ(kazika.m_fJitterLimit, 0.008f);
-    EXPECT_EQ(kazika.m_fJitterStep, 0.002f);
+    CFishSculpin sculpin;
+    EXPECT_EQ(sculpin.m_nSize, 9);
+    EXPECT_EQ(sculpin.m_fSpeed, 0.29f);
+    EXPECT_EQ(sculpin.m_bMouthClosed, 1);
+    EXPECT_EQ(sculpin.m_jaws.counter, 7);  // 22 % 15
+    EXPECT_EQ(sculpin.m_jaws.amp, 0.003f);
+    EXPECT_EQ(sculpin.m_fFinSpread2, 0.003f);
+    EXPECT_EQ(sculpin.m_fJitterLimit, 0.008f);
+    EXPECT_EQ(sculpin.m_fJitterStep, 0.002f);
     CRuntimeRand::Reset();
     CRuntimeRand::Script({4, 22, 5, 9});
-    CFishYellowfinTuna kihada;
-    EXPECT_EQ(kihada.m_nSize, 4);
-    EXPECT_EQ(kihada.m_fSpeed, 0.21f);
-    EXPECT_EQ(kihada.m_jaws.counter, 7);
-    EXPECT_EQ(kihada.m_jaws.amp, 0.005f);
-    EXPECT_EQ(kihada.m_fJitterLimit, 0.008f);
+    CFishYellowfinTuna tuna;
+    EXPECT_EQ(tuna.m_nSize, 4);
+    EXPECT_EQ(tuna.m_fSpeed, 0.21f);
+    EXPECT_EQ(tuna.m_jaws.counter, 7);
+    EXPECT_EQ(tuna.m_jaws.amp, 0.005f);
+    EXPECT_EQ(tuna.m_fJitterLimit, 0.008f);
     CRuntimeRand::Reset();
     CRuntimeRand::Script({4, 22, 5, 9});
-    CFishOceanSunfish manbou;
-    EXPECT_EQ(manbou.m_nSize, 4);
-    EXPECT_EQ(manbou.m_fSpeed, 0.29f);
+    CFishOceanSunfish sunfish;
+    EXPECT_EQ(sunfish.m_nSize, 4);
+    EXPECT_EQ(sunfish.m_fSpeed, 0.29f);
 
     struct Record {
         const char* name;
@@ -51,21 +51,21 @@ TEST_F(FishSculpinYellowfinTunaOceanSunfishRec, ConstructionTakesFourDraws)
         float freq, amp, step;
     };
     const Record records[] = {
-        {"kazika tail", kazika.m_tailWave, 0.22439946f, 0.0f, 0.52359873f},
-        {"kazika 1", kazika.m_wave1, 1.5707963f, 0.01f, 0.52359873f},
-        {"kazika 2", kazika.m_wave2, 1.5707963f, 0.01f, 0.52359873f},
-        {"kazika 3", kazika.m_wave3, 0.13089968f, 0.05f, 0.39269906f},
-        {"kazika 4", kazika.m_wave4, 0.15707962f, 0.0f, 0.39269906f},
-        {"kazika 5", kazika.m_wave5, 1.5707963f, 0.01f, 0.52359873f},
-        {"kazika 6", kazika.m_wave6, 0.7853981f, 0.03f, 0.52359873f},
-        {"kihada tail", kihada.m_tailWave, 0.19634953f, 0.0f, 0.52359873f},
-        {"kihada 2", kihada.m_wave2, 0.19634953f, 0.01f, 0.52359873f},
-        {"kihada 3", kihada.m_wave3, 0.15707962f, 0.0f, 0.39269906f},
-        {"kihada 4", kihada.m_wave4, 0.13089968f, 0.0f, 0.39269906f},
-        {"kihada 1", kihada.m_wave1, 0.13089968f, 0.01f, 0.52359873f},
-        {"manbou 2", manbou.m_wave2, 0.39269906f, 0.03f, 0.52359873f},
+        {"sculpin tail", sculpin.m_tailWave, 0.22439946f, 0.0f, 0.52359873f},
+        {"sculpin 1", sculpin.m_wave1, 1.5707963f, 0.01f, 0.52359873f},
+        {"sculpin 2", sculpin.m_wave2, 1.5707963f, 0.01f, 0.52359873f},
+        {"sculpin 3", sculpin.m_wave3, 0.13089968f, 0.05f, 0.39269906f},
+        {"sculpin 4", sculpin.m_wave4, 0.15707962f, 0.0f, 0.39269906f},
+        {"sculpin 5", sculpin.m_wave5, 1.5707963f, 0.01f, 0.52359873f},
+        {"sculpin 6", sculpin.m_wave6, 0.7853981f, 0.03f, 0.52359873f},
+        {"tuna tail", tuna.m_tailWave, 0.19634953f, 0.0f, 0.52359873f},
+        {"tuna 2", tuna.m_wave2, 0.19634953f, 0.01f, 0.52359873f},
+        {"tuna 3", tuna.m_wave3, 0.15707962f, 0.0f, 0.39269906f},
+        {"tuna 4", tuna.m_wave4, 0.13089968f, 0.0f, 0.39269906f},
+        {"tuna 1", tuna.m_wave1, 0.13089968f, 0.01f, 0.52359873f},
+        {"sunfish 2", sunfish.m_wave2, 0.39269906f, 0.03f, 0.52359873f},
         // Given the tail's values, so that the pectoral fins paddle.
-        {"manbou 1", manbou.m_wave1, 0.39269906f, 0.03f, 0.52359873f},
+        {"sunfish 1", sunfish.m_wave1, 0.39269906f, 0.03f, 0.52359873f},
     };
     for (const Record& r : records) {
         EXPECT_EQ(r.wave.phase, 0.0f) << r.name;
@@ -80,34 +80,34 @@ TEST_F(FishSculpinYellowfinTunaOceanSunfishRec, ConstructionTakesFourDraws)
 TEST_F(FishSculpinYellowfinTunaOceanSunfishRec, DrawEmitsTheStripsInOrder)
 {
     auto repeat = [](std::vector<int>& v, int n, int count) { v.insert(v.end(), n, count); };
-    std::vector<int> kazika, kihada, manbou;
-    repeat(kazika, 16, 28);  // body, each strip with its mirror
-    repeat(kazika, 8, 8);    // upper jaw
-    repeat(kazika, 6, 8);    // lower jaw
-    kazika.insert(kazika.end(), {10, 14, 28, 28, 14, 14});
-    repeat(kazika, 4, 22);   // anal fin
-    repeat(kazika, 4, 18);   // tail stalk
-    kazika.push_back(18);    // tail fin
-    repeat(kazika, 4, 20);   // eyes
-    repeat(kazika, 4, 22);   // the anal fin again
-    repeat(kihada, 16, 30);
-    repeat(kihada, 10, 8);
-    repeat(kihada, 6, 8);
-    kihada.insert(kihada.end(), {20, 12, 40, 14, 14, 10, 10, 10, 40, 52});
-    repeat(kihada, 4, 28);   // eyes: even strips that close their rings
-    repeat(manbou, 16, 32);
-    repeat(manbou, 14, 12);
-    repeat(manbou, 12, 12);
-    repeat(manbou, 4, 14);   // dorsal and anal fins
-    manbou.push_back(18);
-    repeat(manbou, 4, 14);   // eyes
-    repeat(manbou, 2, 24);   // pectoral fins
+    std::vector<int> sculpin, tuna, sunfish;
+    repeat(sculpin, 16, 28);  // body, each strip with its mirror
+    repeat(sculpin, 8, 8);    // upper jaw
+    repeat(sculpin, 6, 8);    // lower jaw
+    sculpin.insert(sculpin.end(), {10, 14, 28, 28, 14, 14});
+    repeat(sculpin, 4, 22);   // anal fin
+    repeat(sculpin, 4, 18);   // tail stalk
+    sculpin.push_back(18);    // tail fin
+    repeat(sculpin, 4, 20);   // eyes
+    repeat(sculpin, 4, 22);   // the anal fin again
+    repeat(tuna, 16, 30);
+    repeat(tuna, 10, 8);
+    repeat(tuna, 6, 8);
+    tuna.insert(tuna.end(), {20, 12, 40, 14, 14, 10, 10, 10, 40, 52});
+    repeat(tuna, 4, 28);   // eyes: even strips that close their rings
+    repeat(sunfish, 16, 32);
+    repeat(sunfish, 14, 12);
+    repeat(sunfish, 12, 12);
+    repeat(sunfish, 4, 14);   // dorsal and anal fins
+    sunfish.push_back(18);
+    repeat(sunfish, 4, 14);   // eyes
+    repeat(sunfish, 2, 24);   // pectoral fins
     struct Case {
         const Species& s;
         const std::vector<int>& strips;
         int vertices;
     };
-    const Case cases[] = {{AllSpecies()[0], kazika, 1014}, {AllSpecies()[1], kihada, 942}, {AllSpecies()[2], manbou, 1002}};
+    const Case cases[] = {{AllSpecies()[0], sculpin, 1014}, {AllSpecies()[1], tuna, 942}, {AllSpecies()[2], sunfish, 1002}};
     for (const Case& c : cases) {
         auto fish = Build(c.s, 0);
         CGlRecorder::ClearRecording();
@@ -440,21 +440,21 @@ TEST_F(FishSculpinYellowfinTunaOceanSunfishRec, EyesFollowTheJitter)
 TEST_F(FishSculpinYellowfinTunaOceanSunfishRec, WaveEdgeCases)
 {
     CRuntimeRand::Reset();
-    CFishSculpin kazika;
-    CFishYellowfinTuna kihada;
+    CFishSculpin sculpin;
+    CFishYellowfinTuna tuna;
     float v[32];
     // The tail waves stay 0 on the front segments (10 and 11 values).
     for (int call = 0; call < 100; ++call) {
-        kazika.StepTailWave(v, CFishSculpin::kSegments);
+        sculpin.StepTailWave(v, CFishSculpin::kSegments);
         for (int i = 0; i <= 10; ++i) ASSERT_EQ(v[i], 0.0f) << i;
         EXPECT_LE(std::fabs(v[13]), 0.015f + 1e-7);
-        kihada.StepTailWave(v, CFishYellowfinTuna::kSegments);
+        tuna.StepTailWave(v, CFishYellowfinTuna::kSegments);
         for (int i = 0; i <= 10; ++i) ASSERT_EQ(v[i], 0.0f) << i;
         EXPECT_LE(std::fabs(v[15]), 0.025f + 1e-7);
     }
     // The tuna's tail fin: the points by the lobes' tips never sway.
     for (int call = 0; call < 30; ++call) {
-        kihada.StepWave1(v, CFishYellowfinTuna::kTailFinValues);
+        tuna.StepWave1(v, CFishYellowfinTuna::kTailFinValues);
         EXPECT_EQ(v[3], 0.0f);
         EXPECT_EQ(v[23], 0.0f);
     }

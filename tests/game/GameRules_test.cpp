@@ -312,10 +312,10 @@ TEST_F(GameRules, PredatorsHitThePlayerAndEatPrey)
 
     // Slot 14 hunts like the others.
     m_game.SetSpeciesCount(14, 1);
-    CFishBase& zatou = Fish(14, 0);
-    zatou.m_bFacingLeft = 1;
-    zatou.m_headPoint[0] = 30;
-    zatou.m_headPoint[1] = 10;
+    CFishBase& whale = Fish(14, 0);
+    whale.m_bFacingLeft = 1;
+    whale.m_headPoint[0] = 30;
+    whale.m_headPoint[1] = 10;
     prey.m_fPosX = 29;
     prey.m_fPosY = 10;
     pred.m_headPoint[0] = -100;  // out of reach
