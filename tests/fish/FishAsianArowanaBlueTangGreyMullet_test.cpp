@@ -16,7 +16,7 @@ TEST_F(FishAsianArowanaBlueTangGreyMullet, ConstructorsDrawInTheirOrder)
         auto& a = static_cast<CFishAsianArowana&>(f);
         return std::vector<int>{a.m_mouth.counter, a.m_mouth2.counter};
     };
-    auto boraCounters = [](CFishBase& f) {
+    auto mulletCounters = [](CFishBase& f) {
         auto& b = static_cast<CFishGreyMullet&>(f);
         return std::vector<int>{b.m_mouth.counter, b.m_mouth2.counter};
     };
@@ -29,8 +29,8 @@ TEST_F(FishAsianArowanaBlueTangGreyMullet, ConstructorsDrawInTheirOrder)
          [](CFishBase&) { return std::vector<int>{}; }, false},
         {"blue tang even", [] { return std::make_unique<CFishBlueTang>(); }, {0, 200}, 180, 0, 4, 0.25f,
          [](CFishBase&) { return std::vector<int>{}; }, false},
-        {"mullet odd", [] { return std::make_unique<CFishGreyMullet>(); }, {1, 31, 44, 523}, 0, 1, 9, 0.29f, boraCounters, true},
-        {"mullet even", [] { return std::make_unique<CFishGreyMullet>(); }, {2, 16, 29, 7}, 180, 0, 9, 0.29f, boraCounters,
+        {"mullet odd", [] { return std::make_unique<CFishGreyMullet>(); }, {1, 31, 44, 523}, 0, 1, 9, 0.29f, mulletCounters, true},
+        {"mullet even", [] { return std::make_unique<CFishGreyMullet>(); }, {2, 16, 29, 7}, 180, 0, 9, 0.29f, mulletCounters,
          true},
     };
     for (const Case& c : cases) {
@@ -193,14 +193,14 @@ TEST_F(FishAsianArowanaBlueTangGreyMullet, TellingRows)
     EXPECT_EQ(p.table[5].x, p.table[11].x);
     EXPECT_EQ(p.table[5].z, -0.1245f);
 
-    const float boraTop[16][2] = {{-0.4545f, 0.0253f}, {-0.4253f, 0.0368f}, {-0.3923f, 0.0458f}, {-0.3519f, 0.0539f},
+    const float mulletTop[16][2] = {{-0.4545f, 0.0253f}, {-0.4253f, 0.0368f}, {-0.3923f, 0.0458f}, {-0.3519f, 0.0539f},
                                   {-0.2981f, 0.0643f}, {-0.2441f, 0.0722f}, {-0.1902f, 0.0772f}, {-0.1228f, 0.0817f},
                                   {-0.0557f, 0.0837f}, {0.0115f, 0.0785f},  {0.0654f, 0.0756f},  {0.1277f, 0.0719f},
                                   {0.1873f, 0.0565f},  {0.2412f, 0.0396f},  {0.2950f, 0.0307f},  {0.3601f, 0.0260f}};
     const PartMesh& b = CFishGreyMullet::Mesh(CFishGreyMullet::kBody);
     for (int k = 0; k < 16; ++k) {
-        EXPECT_EQ(b.table[k].x, boraTop[k][0]) << k;
-        EXPECT_FLOAT_EQ(b.table[k].z, boraTop[k][1]) << k;
+        EXPECT_EQ(b.table[k].x, mulletTop[k][0]) << k;
+        EXPECT_FLOAT_EQ(b.table[k].z, mulletTop[k][1]) << k;
     }
     EXPECT_NEAR(b.table[5 * 16].z, -0.0616f, 1e-6f);
     EXPECT_NEAR(b.table[5 * 16 + 6].z, -0.1001f, 1e-6f);
@@ -460,12 +460,12 @@ TEST_F(FishAsianArowanaBlueTangGreyMullet, DisplacementEdgeCases)
     }
     // Its paired fins: the mirrored fin negates the whole y, the swing included.
     for (float& w : wave) w = 0.02f;
-    const PartInputs boraFins = Inputs(seg, tail, wave, 9.0f);
+    const PartInputs mulletFins = Inputs(seg, tail, wave, 9.0f);
     const PartMesh& fan = CFishGreyMullet::Mesh(CFishGreyMullet::kPectoralFins);
-    PartPoint(fan, boraFins, 0, 5, false, pt);
+    PartPoint(fan, mulletFins, 0, 5, false, pt);
     const float y = 9 * fan.table[5].y + 9 * 0.02f;
     EXPECT_NEAR(pt[1], y, 1e-5f);
-    PartPoint(fan, boraFins, 0, 5, true, pt);
+    PartPoint(fan, mulletFins, 0, 5, true, pt);
     EXPECT_NEAR(pt[1], -y, 1e-5f);
     EXPECT_NEAR(pt[2], 9 * fan.table[5].z + 9 * 0.02f, 1e-5f);
 }
