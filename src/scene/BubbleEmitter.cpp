@@ -29,13 +29,25 @@ void CBubbleEmitter::Spawn(BubbleParticle& p, bool withSize)
     p.b = static_cast<float>(rt_rand() % 255);
 }
 
-bool CBubbleEmitter::Init(int n)
+bool CBubbleEmitter::SpawnAll(int n)
 {
     if (!CParticleSystem::Init(n)) return false;
     for (int i = 0; i < n; ++i) Spawn(m_pParticles[i], true);
-    m_texBubble1 = LoadAssetTexture(m_loadTexture, 166, "Particle1");
-    m_texBubble2 = LoadAssetTexture(m_loadTexture, 308, "Particle2");
-    m_texRays = LoadAssetTexture(m_loadTexture, 164, "GuangXian");
+    return true;
+}
+
+bool CBubbleEmitter::Init(int n)
+{
+    if (!SpawnAll(n)) return false;
+    // Braced: the names are made in the order listed.
+    m_textures = BubbleTextures{BareTexture(), BareTexture(), BareTexture()};
+    return true;
+}
+
+bool CBubbleEmitter::Init(int n, const BubbleTextures& textures)
+{
+    if (!SpawnAll(n)) return false;
+    m_textures = textures;
     return true;
 }
 
@@ -68,7 +80,7 @@ void CBubbleEmitter::Step(int count, bool drawRays, int speedDivisor, bool send)
         const float jx = static_cast<float>((rt_rand() % 20) * 0.01);
         const float jz = static_cast<float>((rt_rand() % 20) * 0.01);
         if (!send) continue;
-        glBindTexture(GL_TEXTURE_2D, (i % 2) ? m_texBubble1 : m_texBubble2);
+        glBindTexture(GL_TEXTURE_2D, (i % 2) ? m_textures.bubble1 : m_textures.bubble2);
         const float x = p.x + jx;
         const float z = p.z + jz;
         const float s = p.size;
@@ -94,7 +106,7 @@ void CBubbleEmitter::DrawRays()
     if (m_fRayOffset > 0.01f) m_bRaysRising = false;
     if (m_fRayOffset < -0.01f) m_bRaysRising = true;
     const float u = m_fRayOffset;
-    glBindTexture(GL_TEXTURE_2D, m_texRays);
+    glBindTexture(GL_TEXTURE_2D, m_textures.rays);
     glBegin(GL_QUADS);
     glTexCoord2f(u, 0.0f);
     glVertex3f(-180.0f, -110.0f, -108.0f);

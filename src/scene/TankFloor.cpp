@@ -49,12 +49,18 @@ void CTankFloor::Fill(int scene)
 
 void CTankFloor::Setup(int rows, int columns, int amplitude)
 {
+    // Braced: the names are made in the order listed.
+    Setup(rows, columns, amplitude, FloorTextures{BareTexture(), BareTexture(), BareTexture()});
+}
+
+void CTankFloor::Setup(int rows, int columns, int amplitude, const FloorTextures& textures)
+{
     m_nRows = rows;
     m_nCols = columns;
     m_nAmplitude = amplitude;
-    m_texWater = LoadAssetTexture(m_loadTexture, 165, "Water");
-    m_texRays = LoadAssetTexture(m_loadTexture, 164, "GuangXian");
-    m_texLightSpots = LoadAssetTexture(m_loadTexture, 262, "guangban0");
+    m_texWater = textures.water;
+    m_texRays = textures.rays;
+    m_texLightSpots = textures.lightSpots;
     const long long points = static_cast<long long>(rows) * columns;
     if (points > static_cast<long long>(kFloorGridSide) * kFloorGridSide) ShowMessageBox("MAP SIZE ERROR", "Pelagora", MB_OK);
     if (rows < 0 || columns < 0 || rows > kFloorGridSide || columns > kFloorGridSide) {

@@ -2,10 +2,17 @@
 #include <GL/gl.h>
 
 #include "geometry/FloorGrid.h"
-#include "scene/AssetTextureLoader.h"
+#include "scene/ScenePicture.h"
 #include "scene/Namespace.h"
 
 namespace pelagora::scene {
+
+// The floor's textures, in the order of CTankFloor::kPictures.
+struct FloorTextures {
+    GLuint water = 0;
+    GLuint rays = 0;
+    GLuint lightSpots = 0;
+};
 
 // The floor of the tank: the height grid shaped for the background scene and
 // one display list that draws it as tinted quad strips.
@@ -16,10 +23,12 @@ public:
     CTankFloor(const CTankFloor&) = delete;
     CTankFloor& operator=(const CTankFloor&) = delete;
 
-    // Texture loading for Setup; without it the textures are bare names.
-    void SetTextureLoader(AssetTextureLoader loader) { m_loadTexture = std::move(loader); }
+    // The pictures the floor is drawn with, in the order they are made.
+    static constexpr ScenePicture kPictures[3] = {{165, "Water"}, {164, "GuangXian"}, {262, "guangban0"}};
 
+    // Takes the textures made just before it; without them each is a bare name.
     void Setup(int rows, int columns, int amplitude);
+    void Setup(int rows, int columns, int amplitude, const FloorTextures& textures);
     // Reshapes the grid and rebuilds the list only when the scene changes.
     void ShapeForScene(int scene);
     void Draw();
@@ -49,7 +58,6 @@ private:
     GLuint m_texRays = 0;
     GLuint m_nList = 0;
     int m_nScene = 0;
-    AssetTextureLoader m_loadTexture;
 };
 
 }  // namespace pelagora::scene

@@ -250,9 +250,6 @@ bool CAquariumView::ReadTextureLimits()
 
 bool CAquariumView::ConnectScene()
 {
-    auto loader = [this](int id, const char* name) { return LoadAssetTexture(id, name); };
-    m_floor.SetTextureLoader(loader);
-    m_bubbles.SetTextureLoader(loader);
     SceneSources& src = m_scene.Sources();
     src.texBackground = m_texBackground;
     src.texPlant = m_texPlant;
@@ -278,7 +275,11 @@ bool CAquariumView::SetupFirstLevel()
 
 bool CAquariumView::SetupFloor()
 {
-    m_floor.Setup(static_cast<int>(kTank.right - kTank.left), -static_cast<int>(kTank.back), 1);
+    // Braced: made in the order listed, before anything of the floor's reaches GL.
+    const auto& pictures = CTankFloor::kPictures;
+    const FloorTextures textures{LoadSceneTexture(pictures[0]), LoadSceneTexture(pictures[1]),
+                                 LoadSceneTexture(pictures[2])};
+    m_floor.Setup(static_cast<int>(kTank.right - kTank.left), -static_cast<int>(kTank.back), 1, textures);
     return true;
 }
 
@@ -314,7 +315,12 @@ bool CAquariumView::PlaceBubbleEmitter()
 
 bool CAquariumView::InitBubbles()
 {
-    m_bubbles.Init(200);
+    // Made before the spawns, which send nothing to GL: the same place in the
+    // call stream as after them. Braced: in the order listed.
+    const auto& pictures = CBubbleEmitter::kPictures;
+    const BubbleTextures textures{LoadSceneTexture(pictures[0]), LoadSceneTexture(pictures[1]),
+                                  LoadSceneTexture(pictures[2])};
+    m_bubbles.Init(200, textures);
     m_bubbles.SetHidden(false);
     // Spread over their paths before the first frame; drawn, they would only
     // fill the back buffer that the first frame clears.
@@ -421,10 +427,10 @@ bool CAquariumView::InitScreenBounds()
     return true;
 }
 
-GLuint CAquariumView::LoadAssetTexture(int id, const char* name)
+GLuint CAquariumView::LoadSceneTexture(const ScenePicture& picture)
 {
     GLuint texture = 0;
-    pelagora::view::LoadAssetTexture(id, m_strTempFolder, name, AssetTextureKind::Bmp, &texture);
+    LoadAssetTexture(picture.resourceId, m_strTempFolder, picture.name, AssetTextureKind::Bmp, &texture);
     return texture;
 }
 

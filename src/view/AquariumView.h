@@ -240,8 +240,8 @@ private:
     // What the scene's passes are drawn with this frame.
     SceneFrame CurrentSceneFrame() const;
 
-    // A texture from the program's own pictures (resource id and base name).
-    GLuint LoadAssetTexture(int id, const char* name);
+    // The texture of one of the program's own pictures that a scene piece draws with.
+    GLuint LoadSceneTexture(const ScenePicture& picture);
     void ShowModelessDialog(wxDialog* dialog);
 
     // The user's own background pictures: loaded on the loader's thread, made

@@ -91,9 +91,7 @@ TEST_F(BubbleEmitterGlTest, OddBubblesUseTheFirstTextureAndEvenOnesTheSecond)
 {
     GLuint names[3] = {};
     glGenTextures(3, names);
-    int next = 0;
-    m_bubbles.SetTextureLoader([&](int, const char*) { return names[next++]; });
-    ASSERT_TRUE(m_bubbles.Init(4));
+    ASSERT_TRUE(m_bubbles.Init(4, BubbleTextures{names[0], names[1], names[2]}));
     m_bubbles.SetHidden(false);
     Freeze();
     GLint bound = 0;

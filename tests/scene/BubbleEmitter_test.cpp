@@ -18,13 +18,16 @@ protected:
         int id;
         std::string name;
     };
-    void SetUp() override
+    // The textures the view would make for the emitter, recorded.
+    BubbleTextures Textures()
     {
-        TestEnvironment::SetUp();
-        m_bubbles.SetTextureLoader([this](int id, const char* name) {
-            m_loads.push_back({id, name});
-            return static_cast<GLuint>(100 + m_loads.size());
-        });
+        GLuint names[3] = {};
+        for (int i = 0; i < 3; ++i) {
+            const ScenePicture& picture = CBubbleEmitter::kPictures[i];
+            m_loads.push_back({picture.resourceId, picture.name});
+            names[i] = static_cast<GLuint>(100 + m_loads.size());
+        }
+        return {names[0], names[1], names[2]};
     }
     // One particle standing still at height y with the given life loss.
     BubbleParticle& StillParticle(int i, float y, float life, float fade)
@@ -44,7 +47,7 @@ protected:
 
 TEST_F(BubbleEmitterTest, InitTakesTwelveDrawsPerParticleThenLoadsTheTextures)
 {
-    ASSERT_TRUE(m_bubbles.Init(200));
+    ASSERT_TRUE(m_bubbles.Init(200, Textures()));
     EXPECT_EQ(CRuntimeRand::DrawCount(), 200u * 12u);
     EXPECT_EQ(m_bubbles.Count(), 200);
     ASSERT_EQ(m_loads.size(), 3u);
@@ -64,7 +67,7 @@ TEST_F(BubbleEmitterTest, SpawnUsesEachDrawInItsPlace)
 {
     // x, y, z, vx first, vx second, vy, vz, size, fade, r, g, b
     CRuntimeRand::Script({8, 4, 11, 9005, 3, 1000, 500, 9, 49, 254, 255, 300});
-    ASSERT_TRUE(m_bubbles.Init(1));
+    ASSERT_TRUE(m_bubbles.Init(1, Textures()));
     const BubbleParticle& p = m_bubbles.Particles()[0];
     EXPECT_FLOAT_EQ(p.x, 0.04f);
     EXPECT_FLOAT_EQ(p.y, -0.98f);
@@ -98,7 +101,7 @@ TEST_F(BubbleEmitterTest, RespawnBoundsTakeElevenDrawsAndKeepTheSize)
         {0.0f, 0.0f, 0.0f, true},        // no life left and no loss
     };
     for (const Case& c : cases) {
-        ASSERT_TRUE(m_bubbles.Init(1));
+        ASSERT_TRUE(m_bubbles.Init(1, Textures()));
         BubbleParticle& p = StillParticle(0, c.y, c.life, c.fade);
         p.size = 7.0f;
         const uint64_t before = CRuntimeRand::DrawCount();
@@ -113,7 +116,7 @@ TEST_F(BubbleEmitterTest, RespawnBoundsTakeElevenDrawsAndKeepTheSize)
 
 TEST_F(BubbleEmitterTest, UpdateMovesThenAccelerates)
 {
-    ASSERT_TRUE(m_bubbles.Init(1));
+    ASSERT_TRUE(m_bubbles.Init(1, Textures()));
     BubbleParticle& p = StillParticle(0, 1.0f, 200.0f, 1.5f);
     p.vy = 0.5f;
     p.ay = 0.25f;
@@ -128,7 +131,7 @@ TEST_F(BubbleEmitterTest, UpdateMovesThenAccelerates)
 
 TEST_F(BubbleEmitterTest, CountIsClampedToTheParticlesThatExist)
 {
-    ASSERT_TRUE(m_bubbles.Init(200));
+    ASSERT_TRUE(m_bubbles.Init(200, Textures()));
     struct Case {
         int asked, stored;
     } cases[] = {{10, 10}, {200, 200}, {250, 200}, {0, 0}, {-30, 0}};
@@ -146,7 +149,7 @@ TEST_F(BubbleEmitterTest, CountIsClampedToTheParticlesThatExist)
 
 TEST_F(BubbleEmitterTest, HiddenDrawTakesNoDrawsAndMovesNothing)
 {
-    ASSERT_TRUE(m_bubbles.Init(20));
+    ASSERT_TRUE(m_bubbles.Init(20, Textures()));
     const BubbleParticle first = m_bubbles.Particles()[0];
     const uint64_t before = CRuntimeRand::DrawCount();
     m_bubbles.Draw(10, false, 4);
@@ -158,7 +161,7 @@ TEST_F(BubbleEmitterTest, HiddenDrawTakesNoDrawsAndMovesNothing)
 
 TEST_F(BubbleEmitterTest, SpeedFactorIsSetEvenWithNoBubblesAndAppliesToLaterSpawns)
 {
-    ASSERT_TRUE(m_bubbles.Init(1));
+    ASSERT_TRUE(m_bubbles.Init(1, Textures()));
     m_bubbles.SetHidden(false);
     struct Case {
         int divisor;

@@ -70,8 +70,7 @@ TEST_F(TestEnvironment, SceneFrameAtStart)
     floor.Setup(100, 50, 1);
     CBubbleEmitter bubbles;
     const GLuint sprite = MakeBubbleTexture();
-    bubbles.SetTextureLoader([&](int, const char*) { return sprite; });
-    ASSERT_TRUE(bubbles.Init(200));
+    ASSERT_TRUE(bubbles.Init(200, BubbleTextures{sprite, sprite, sprite}));
     bubbles.SetHidden(false);
     for (int i = 0; i < 200; ++i) bubbles.Draw(200 - settings.bubbleNum, false, settings.lightIntensity);
 

@@ -25,12 +25,17 @@ protected:
         ASSERT_TRUE(m_ctx.Ok());
         for (int i = 0; i <= 100; ++i)
             for (int j = 0; j <= 50; ++j) g_floorGrid[i][j] = {kUntouched, kUntouched, kUntouched};
-        m_floor.SetTextureLoader([this](int id, const char* name) {
-            m_loads.push_back(std::to_string(id) + " " + name);
-            GLuint t = 0;
-            glGenTextures(1, &t);
-            return t;
-        });
+    }
+    // The textures the view would make for the floor, recorded.
+    FloorTextures Textures()
+    {
+        GLuint names[3] = {};
+        for (int i = 0; i < 3; ++i) {
+            const ScenePicture& picture = CTankFloor::kPictures[i];
+            m_loads.push_back(std::to_string(picture.resourceId) + " " + picture.name);
+            glGenTextures(1, &names[i]);
+        }
+        return {names[0], names[1], names[2]};
     }
     COffscreenContext m_ctx{64, 64};
     CTankFloor m_floor;
@@ -70,7 +75,7 @@ Extent FloorExtent(CTankFloor& floor, float rgb[3])
 
 TEST_F(TankFloorGlTest, SetupLoadsTheTexturesAndFillsTheStartShape)
 {
-    m_floor.Setup(100, 50, 1);
+    m_floor.Setup(100, 50, 1, Textures());
     EXPECT_EQ(m_loads, (std::vector<std::string>{"165 Water", "164 GuangXian", "262 guangban0"}));
     EXPECT_TRUE(m_boxes.empty());
     EXPECT_EQ(m_floor.Scene(), 0);
@@ -90,7 +95,7 @@ TEST_F(TankFloorGlTest, SetupLoadsTheTexturesAndFillsTheStartShape)
 
 TEST_F(TankFloorGlTest, ColumnFortyNineIsNeverWritten)
 {
-    m_floor.Setup(100, 50, 1);
+    m_floor.Setup(100, 50, 1, Textures());
     for (int scene : {1, 2, 3, 0, 2}) {
         m_floor.ShapeForScene(scene);
         for (int i = 0; i < 100; ++i) ASSERT_EQ(g_floorGrid[i][49].y, kUntouched) << "scene " << scene << " row " << i;
@@ -99,7 +104,7 @@ TEST_F(TankFloorGlTest, ColumnFortyNineIsNeverWritten)
 
 TEST_F(TankFloorGlTest, SceneChangesReshapeAndReplaceTheList)
 {
-    m_floor.Setup(100, 50, 1);
+    m_floor.Setup(100, 50, 1, Textures());
     m_floor.ShapeForScene(2);
     EXPECT_EQ(m_floor.Scene(), 2);
     EXPECT_LT(g_floorGrid[30][5].y, 0.0f);
@@ -119,7 +124,7 @@ TEST_F(TankFloorGlTest, SceneChangesReshapeAndReplaceTheList)
 
 TEST_F(TankFloorGlTest, ExtentAndTintThroughFeedback)
 {
-    m_floor.Setup(100, 50, 1);
+    m_floor.Setup(100, 50, 1, Textures());
     struct Case {
         int scene;
         float r, g, b;
