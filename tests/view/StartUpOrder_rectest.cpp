@@ -20,13 +20,6 @@ using namespace pelagora::view;
 
 namespace {
 
-// The recording GL stands in for the context.
-class CRecordedHost : public CViewHostBase {
-public:
-    CRecordedHost() : CViewHostBase(1920, 1080) {}
-    bool CreateContext() override { return true; }
-};
-
 struct StepDraws {
     std::string name;
     uint64_t draws;
@@ -89,7 +82,7 @@ const StepDraws kExpected[] = {
 
 TEST_F(StartUpOrder, DrawingStepsStayInTheirPlaces)
 {
-    CRecordedHost host;
+    CRecordedGlHost host;
     CAquariumView view;
     EXPECT_EQ(CRuntimeRand::DrawCount(), 0u) << "constructing the aquarium drew";
     std::vector<StepDraws> got;

@@ -27,15 +27,6 @@ using namespace pelagora::view;
 
 namespace {
 
-// The recording GL stands in for the context.
-class CRecordedHost : public CViewHostBase {
-public:
-    CRecordedHost() : CViewHostBase(1920, 1080) {}
-    bool CreateContext() override { return true; }
-    // Game over waits for a dialog nobody answers: the run goes on.
-    void CallAfterTick(std::function<void()>) override {}
-};
-
 // FNV-1a over the calls' names and their arguments' bits.
 class CCallDigest {
 public:
@@ -95,7 +86,7 @@ protected:
     RunFigures Run(int level, bool plantsOn)
     {
         RunFigures f{};
-        CRecordedHost host;
+        CRecordedGlHost host;
         auto view = std::make_unique<CAquariumView>();
         EXPECT_TRUE(view->OnCreate(&host));
         view->OnSize(1920, 1080);

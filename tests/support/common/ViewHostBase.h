@@ -64,3 +64,12 @@ public:
     int m_width, m_height;
     int m_frames = 0, m_releases = 0, m_timerMs = 0, m_timerStops = 0, m_pointerX = -1, m_pointerY = -1;
 };
+
+// A full-screen host for the recording GL, which needs no context. Game over
+// waits for a dialog nobody answers, so its work is dropped: the run goes on.
+class CRecordedGlHost : public CViewHostBase {
+public:
+    CRecordedGlHost() : CViewHostBase(1920, 1080) {}
+    bool CreateContext() override { return true; }
+    void CallAfterTick(std::function<void()>) override {}
+};
