@@ -1,5 +1,6 @@
 #include "controls/ColorList.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "controls/Namespace.h"
@@ -73,11 +74,24 @@ wxString CColorList::FitText(const wxString& text, const wxString& tail, int wid
     return cut(fits) + tail;
 }
 
+int CColorList::ShownWidth(int column) const
+{
+    int left = 0;
+    for (int c = 0; c < column; ++c) left += GetColumnWidth(c);
+    const int width = GetColumnWidth(column);
+    // The rows' window may be narrower than the columns (a scroll bar takes
+    // its edge); the text is centred in the whole column, so what it may
+    // fill is the part in view, as much again from the column's middle.
+    const wxWindow* rows = GetTargetWindow();
+    const int inView = std::min(left + width, rows->GetClientSize().x) - left;
+    return inView >= width ? width : std::max(0, 2 * inView - width);
+}
+
 wxString CColorList::OnGetItemText(long item, long column) const
 {
     if (!m_source) return wxString();
     RowText row = m_source(item, column);
-    const int width = GetColumnWidth(static_cast<int>(column)) - kColumnMargin;
+    const int width = ShownWidth(static_cast<int>(column)) - kColumnMargin;
     const long long key = (static_cast<long long>(item) << 8) | (column & 0xFF);
     auto found = m_shown.find(key);
     if (found != m_shown.end() && found->second.width == width && found->second.text == row.text &&

@@ -57,6 +57,8 @@ protected:
     wxItemAttr* OnGetItemAttr(long item) const override;
 
 private:
+    // The width of the column's text that shows whole.
+    int ShownWidth(int column) const;
     struct Shown {
         wxString text, tail;
         int width = 0;
