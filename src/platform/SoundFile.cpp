@@ -1,5 +1,6 @@
 #include "platform/SoundFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -29,6 +30,7 @@ constexpr uint32_t kMostReadChunk = 1u << 20;
 struct Format {
     bool seen = false;
     uint16_t channels = 0;
+    uint32_t rate = 0;
     uint32_t frameBytes = 0;
 };
 
@@ -58,6 +60,7 @@ bool CheckFormat(const std::vector<uint8_t>& c, Format& f, std::string* why)
     if (blockAlign != channels * (bits / 8)) return Fail(why, "frame size does not match channels and bits");
     f.seen = true;
     f.channels = channels;
+    f.rate = rate;
     f.frameBytes = blockAlign;
     return true;
 }
@@ -108,7 +111,7 @@ bool Read(const SoundFileReadAt& readAt, uint64_t at, uint32_t n, std::vector<ui
 
 // The chunks as the mixer's music reader walks them: one after the other with
 // no pad byte after an odd one, up to the first of length 0 or the end.
-bool Walk(const SoundFileReadAt& readAt, uint64_t size, std::string* why)
+bool Walk(const SoundFileReadAt& readAt, uint64_t size, std::string* why, WaveSamples* samples)
 {
     Format format;
     bool haveData = false;
@@ -117,13 +120,18 @@ bool Walk(const SoundFileReadAt& readAt, uint64_t size, std::string* why)
     bool haveSmpl = false;
     std::vector<uint8_t> body;
     uint64_t at = 12;
-    while (at + 8 <= size) {
-        uint8_t header[8];
-        if (!readAt(at, header, 8)) return Fail(why, "file cannot be read");
+    // A header cut short by the end of the file is read as the reader reads
+    // it: the bytes that are there, zeros for the rest. So its length is 0
+    // (the end) unless a byte of it is there, and then its body lies past the
+    // end: the reader would take a "data" header there for the samples.
+    while (at + 4 < size) {
+        uint8_t header[8] = {};
+        if (!readAt(at, header, static_cast<size_t>(std::min<uint64_t>(8, size - at)))) return Fail(why, "file cannot be read");
         const uint32_t length = Le32(header + 4);
         if (length == 0) break;
         const uint64_t bodyAt = at + 8;
-        const bool parsed = Is(header, "fmt ") || Is(header, "data") || Is(header, "smpl") || Is(header, "LIST");
+        const bool parsed = Is(header, "fmt ") || Is(header, "data") || Is(header, "smpl") || Is(header, "LIST") ||
+                            Is(header, "id3 ");
         if (bodyAt + length > size) {
             // An unknown chunk skipped past the end only ends the walk.
             if (parsed) return Fail(why, "chunk runs past the end of the file");
@@ -153,21 +161,22 @@ bool Walk(const SoundFileReadAt& readAt, uint64_t size, std::string* why)
     if (!format.seen) return Fail(why, "no format chunk");
     if (!haveData || frames == 0) return Fail(why, "no samples");
     if (haveSmpl && !CheckSampleLoops(smpl, frames, why)) return false;
+    if (samples) *samples = {format.rate, frames};
     return true;
 }
 
 }  // namespace
 
-bool CheckWaveStructure(const SoundFileReadAt& readAt, uint64_t size, std::string* why)
+bool CheckWaveStructure(const SoundFileReadAt& readAt, uint64_t size, std::string* why, WaveSamples* samples)
 {
     uint8_t head[12];
     if (size < 12 || !readAt(0, head, 12)) return Fail(why, "too short for a WAVE file");
     if (!Is(head, "RIFF") || !Is(head + 8, "WAVE")) return Fail(why, "not a RIFF/WAVE file");
     if (size > 0xFFFFFFFFull + 8) return Fail(why, "larger than a WAVE file can be");
-    return Walk(readAt, size, why);
+    return Walk(readAt, size, why, samples);
 }
 
-bool CheckWaveStructure(const uint8_t* data, size_t size, std::string* why)
+bool CheckWaveStructure(const uint8_t* data, size_t size, std::string* why, WaveSamples* samples)
 {
     return CheckWaveStructure(
         [data, size](uint64_t offset, void* into, size_t n) {
@@ -175,7 +184,7 @@ bool CheckWaveStructure(const uint8_t* data, size_t size, std::string* why)
             std::memcpy(into, data + offset, n);
             return true;
         },
-        size, why);
+        size, why, samples);
 }
 
 int OpenSoundFile(const std::string& path, std::string* why)

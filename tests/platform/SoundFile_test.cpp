@@ -4,12 +4,20 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <atomic>
 #include <chrono>
+#include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "common/TestEnvironment.h"
 #include "common/WaveFixtures.h"
+#include "platform/AudioDevice.h"
 #include "platform/SoundFile.h"
 
 using namespace pelagora::platform;
@@ -115,6 +123,117 @@ TEST_F(SoundFileOpen, OpensRegularFilesAndLinksToThemRefusesTheRestWithoutBlocki
         EXPECT_EQ(lseek(fd, 0, SEEK_CUR), 0);
         EXPECT_EQ(fcntl(fd, F_GETFL) & O_NONBLOCK, 0);
         close(fd);
+    }
+}
+
+// What the mixer's music reader makes of a file on SDL's dummy audio driver:
+// whether it loads, the length it reports, and the frames it plays, counted
+// in the mixed output (the files hold no silent frame, the device silence).
+class SoundFileInMixer : public SoundFileOpen {
+protected:
+    struct Played {
+        bool loaded = false;
+        double seconds = 0;
+        long frames = 0;
+    };
+
+    void SetUp() override
+    {
+        SoundFileOpen::SetUp();
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        ASSERT_TRUE(CAudioDevice::Open());
+        int rate = 0, channels = 0;
+        Uint16 format = 0;
+        ASSERT_TRUE(Mix_QuerySpec(&rate, &format, &channels));
+        ASSERT_EQ(rate, kRate);
+        ASSERT_EQ(format, AUDIO_S16SYS);
+        ASSERT_EQ(channels, 2);
+        Mix_VolumeMusic(MIX_MAX_VOLUME);
+    }
+
+    static Played Play(const std::string& path)
+    {
+        Played played;
+        FILE* file = std::fopen(path.c_str(), "rb");
+        if (!file) return played;
+        Mix_Music* music = Mix_LoadMUS_RW(SDL_RWFromFP(file, SDL_TRUE), 1);
+        if (!music) return played;
+        played.loaded = true;
+        played.seconds = Mix_MusicDuration(music);
+        s_frames = 0;
+        s_ended = s_counted = false;
+        Mix_HookMusicFinished([] { s_ended = true; });
+        Mix_SetPostMix(&Count, nullptr);
+        Mix_PlayMusic(music, 1);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!s_counted && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        EXPECT_TRUE(s_counted) << path << " did not end";
+        Mix_HaltMusic();
+        Mix_SetPostMix(nullptr, nullptr);
+        Mix_HookMusicFinished(nullptr);
+        Mix_FreeMusic(music);
+        played.frames = s_frames;
+        return played;
+    }
+
+    static constexpr int kRate = 44100;
+
+private:
+    // On the audio thread, after the music of a buffer (and its end) is mixed.
+    static void Count(void*, Uint8* stream, int bytes)
+    {
+        const auto* frames = reinterpret_cast<const uint32_t*>(stream);
+        long heard = 0;
+        for (int i = 0; i < bytes / 4; ++i) heard += frames[i] != 0;
+        s_frames += heard;
+        if (s_ended) s_counted = true;
+    }
+    static inline std::atomic<long> s_frames{0};
+    static inline std::atomic<bool> s_ended{false}, s_counted{false};
+};
+
+// The check takes a file exactly when the mixer plays all of its samples and
+// reports their length, whatever follows the samples up to the file's end.
+TEST_F(SoundFileInMixer, TakesAWaveExactlyWhenTheMixerPlaysItWhole)
+{
+    constexpr int kFrames = 2205;
+    std::string tone;
+    for (int i = 0; i < kFrames * 2; ++i) tone += Le16(0x1234);
+    const std::string whole = Fmt(1, 2, kRate, 16) + Chunk("data", tone);
+    const std::string file = Riff(whole);
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool ok;
+    } cases[] = {
+        {"the samples alone", file, true},
+        {"a chunk id left at the end", Riff(whole + "junk"), true},
+        {"two bytes left at the end", Riff(whole + "ab"), true},
+        // The reader takes the bytes there for the length and plays a new,
+        // empty sample chunk instead of the file's.
+        {"a sample header cut short at the end", Riff(whole + "data" + Le16(88)), false},
+        {"a sample header cut short, its length bytes 0", Riff(whole + "data" + std::string(3, '\0')), true},
+        {"an unknown header cut short at the end", Riff(whole + "junk" + "\x01"), true},
+        {"a list header cut short at the end", Riff(whole + "LIST" + Le16(20)), false},
+        {"a format header cut short at the end", Riff(whole + "fmt " + "\x10"), false},
+        {"a tag chunk running past the end", Riff(whole + "id3 " + Le32(100) + "ID3"), false},
+        {"an unknown chunk running past the end", Riff(whole + "junk" + Le32(1000) + "abc"), true},
+        {"samples cut short by the end of the file", file.substr(0, file.size() - 400), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string why;
+        WaveSamples samples;
+        const bool ok = CheckWaveStructure(reinterpret_cast<const uint8_t*>(c.bytes.data()), c.bytes.size(), &why, &samples);
+        EXPECT_EQ(ok, c.ok) << why;
+        const Played played = Play(Put("case.wav", c.bytes));
+        const bool playsWhole = played.loaded && played.frames == kFrames && std::abs(played.seconds * kRate - kFrames) < 0.01;
+        EXPECT_EQ(ok, playsWhole) << "loaded " << played.loaded << ", " << played.frames << " frames of " << played.seconds << " s";
+        if (ok) {
+            EXPECT_EQ(samples.frames, static_cast<uint64_t>(played.frames));
+            EXPECT_EQ(samples.rate, static_cast<uint32_t>(kRate));
+        }
     }
 }
 
