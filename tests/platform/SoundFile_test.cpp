@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -183,9 +184,12 @@ private:
     // On the audio thread, after the music of a buffer (and its end) is mixed.
     static void Count(void*, Uint8* stream, int bytes)
     {
-        const auto* frames = reinterpret_cast<const uint32_t*>(stream);
         long heard = 0;
-        for (int i = 0; i < bytes / 4; ++i) heard += frames[i] != 0;
+        for (int at = 0; at + 4 <= bytes; at += 4) {
+            uint32_t frame;
+            std::memcpy(&frame, stream + at, 4);
+            heard += frame != 0;
+        }
         s_frames += heard;
         if (s_ended) s_counted = true;
     }
