@@ -13,7 +13,7 @@ for name in profile bitmap picture wave music; do
   mkdir -p "$corpus"
   # The music harness starts from the WAVE files and the tunes the build wrote.
   case $name in
-    music) seeds="fuzz/corpus/wave build-fuzz/seeds-music"; options="-max_len=16384 -close_fd_mask=2" ;;
+    music) seeds="fuzz/corpus/wave fuzz/corpus/music build-fuzz/seeds-music"; options="-max_len=16384 -close_fd_mask=2" ;;
     *) seeds=fuzz/corpus/$name; options="-max_len=4096" ;;
   esac
   for s in $seeds; do cp -n "$s"/* "$corpus"/; done

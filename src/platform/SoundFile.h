@@ -34,7 +34,8 @@ bool CheckWaveStructure(const uint8_t* data, size_t size, std::string* why = nul
 // Opens a sound file of the user's for the library: without blocking (a FIFO
 // cannot stall the program), a regular file only, and a RIFF file only when
 // its structure passes the check; AIFF, which the same library reader parses,
-// is not taken. Returns the descriptor, positioned at the start and in
+// is not taken, nor a file whose ID3 tag at its start has a text frame longer
+// than the library's tag reader holds. Returns the descriptor, positioned at the start and in
 // blocking mode, or -1 and why.
 int OpenSoundFile(const std::string& path, std::string* why = nullptr);
 

@@ -27,6 +27,19 @@ namespace {
 
 using namespace wavefix;
 
+std::string Be32(uint32_t v) { return {char(v >> 24), char(v >> 16 & 0xFF), char(v >> 8 & 0xFF), char(v & 0xFF)}; }
+std::string Synchsafe(uint32_t v) { return {char(v >> 21 & 0x7F), char(v >> 14 & 0x7F), char(v >> 7 & 0x7F), char(v & 0x7F)}; }
+
+// An ID3v2 tag of the version with one frame of the given id and length,
+// then an MP3 frame header.
+std::string Id3(int version, const std::string& id, uint32_t length)
+{
+    const std::string size = version == 4 ? Synchsafe(length) : version == 3 ? Be32(length) : Be32(length).substr(1);
+    const std::string frame = id + size + (version == 2 ? "" : std::string(2, '\0')) + '\0' + std::string(length - 1, 'a');
+    return "ID3" + std::string{char(version), '\0', '\0'} + Synchsafe(static_cast<uint32_t>(frame.size())) + frame +
+           "\xFF\xFB\x18\xC0" + std::string(140, '\0');
+}
+
 bool Check(const std::string& bytes, std::string* why = nullptr)
 {
     return CheckWaveStructure(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), why);
@@ -72,6 +85,8 @@ TEST(SoundFileCheck, TakesSoundFilesAndRefusesWhatTheMixerWouldTripOn)
         {"short", "RIFF", false},
         // A reader that skips a pad byte would take the "s" for one and end in a
         // short tail; the mixer's reads "smpl" there, with a length far past the end.
+        {"a tag chunk with a title of 1024 bytes", Riff(fmt + data + Chunk("id3 ", Id3(3, "TIT2", 1024))), true},
+        {"a tag chunk with a title of 1025 bytes", Riff(fmt + data + Chunk("id3 ", Id3(3, "TIT2", 1025))), false},
         {"the reader walks into a bad chunk", Riff(fmt + data + "junk" + Le32(1) + "as" + "mpl" + Le32(0x7FFFFFF0)),
          false},
     };
@@ -111,6 +126,14 @@ TEST_F(SoundFileOpen, OpensRegularFilesAndLinksToThemRefusesTheRestWithoutBlocki
         {Put("zero.wav", ZeroChannels()), false},
         {Put("loops.wav", OverclaimedLoops()), false},
         {Put("aiff.aif", "FORM" + Le32(4) + "AIFF"), false},
+        // The mixer's tag reader holds 1024 bytes of a text frame of ID3v2.3 and 2.4.
+        {Put("title.mp3", Id3(3, "TIT2", 1024)), true},
+        {Put("long-title.mp3", Id3(3, "TIT2", 5000)), false},
+        {Put("long-artist.mp3", Id3(4, "TPE1", 1025)), false},
+        {Put("long-album.mp3", Id3(3, "TALB", 1025)), false},
+        {Put("long-copyright.mp3", Id3(4, "TCOP", 1025)), false},
+        {Put("long-picture.mp3", Id3(3, "APIC", 5000)), true},
+        {Put("long-old-title.mp3", Id3(2, "TT2", 5000)), true},
         {fifo, false},
         {Root(), false},
         {Root() + "/missing.wav", false},
