@@ -4,8 +4,10 @@
 
 #include "app/MainFrame.h"
 #include "app/StopSignals.h"
+#include "platform/FolderFile.h"
 #include "platform/NamedLock.h"
 #include "platform/PlatformSeams.h"
+#include "platform/TempFolder.h"
 #include "view/EffectSoundPlayer.h"
 #include "app/Namespace.h"
 
@@ -48,6 +50,8 @@ bool CAquariumApp::OnInit()
         return false;
     }
     if (second == LockResult::Failed) return ReportLockFailure();
+    // A save killed in the middle leaves its temporary file behind for good.
+    if (const std::string folder = FindTempFolder(); !folder.empty()) RemoveStaleWriteFiles(folder);
 
     CMainFrame* frame = new CMainFrame();
     SetTopWindow(frame);

@@ -10,6 +10,7 @@
 
 #include "controls/DrawTools.h"
 #include "dialogs/FileChooser.h"
+#include "dialogs/ListRefusal.h"
 #include "platform/FileNameText.h"
 #include "platform/PlatformSeams.h"
 #include "platform/PrivateProfile.h"
@@ -98,8 +99,7 @@ CBackgroundDlg::CBackgroundDlg(wxWindow* parent, IBackgroundTextures* textures)
 
     m_caption.Attach(this, [this] { HideAndSave(); });
     m_chooseFile = [this] {
-        return ChooseExistingFile(this, wxFileSelectorPromptStr,
-                                  ChooserWildcard("(*.jpg;*.jpeg;*.bmp;*.png)", PictureExtensions()));
+        return ChooseExistingFile(this, wxFileSelectorPromptStr, PictureExtensions());
     };
 
     Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { OnOwnImagesClicked(); }, IDC_OWN_IMAGES);
@@ -174,6 +174,11 @@ void CBackgroundDlg::AddBackgroundImage(const std::string& path, bool fromSettin
 {
     if (m_images.IsFull()) {
         ShowLimitMessage(m_images.Count(), this);
+        return;
+    }
+    // A row the settings file could not keep would be gone at the next start.
+    if (const std::string why = fromSettings ? "" : CannotKeepText("background list", path); !why.empty()) {
+        ShowListRefusal(why, path, this);
         return;
     }
     // A name that is no file is known at once; a picture takes its time.

@@ -164,8 +164,7 @@ void CMusicDlg::HideAndSave()
 
 void CMusicDlg::OnAddMusic()
 {
-    const std::string path =
-        ChooseExistingFile(nullptr, "Open", ChooserWildcard("(*.mp3;*.wav;*.ogg;*.mpeg)", MusicExtensions()));
+    const std::string path = ChooseExistingFile(nullptr, "Open", MusicExtensions());
     if (path.empty()) return;
     AddMusicFile(path);
 }

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <utility>
 
-#include "platform/PlatformSeams.h"
+#include "dialogs/ListRefusal.h"
 #include "platform/PrivateProfile.h"
 #include "platform/RuntimeRand.h"
 #include "settings/PathListSection.h"
@@ -46,14 +46,12 @@ bool CMusicPlaylist::AddTrack(const std::string& path)
 {
     // A row the settings file could not keep would not come back at the next start.
     if (!m_bLoading) {
-        std::string why;
-        if (!CPathListSection::CanStore(path, &why))
-            why = "The file cannot be added to the music list: " + why + ".";
-        else if (GetTrackCount() >= m_nSavedLimit)
+        std::string why = CannotKeepText("music list", path);
+        if (why.empty() && GetTrackCount() >= m_nSavedLimit)
             why = "The music list holds " + std::to_string(m_nSavedLimit) +
                   " files, as many as it can keep; the file is not added.";
         if (!why.empty()) {
-            ShowMessageBox(why + "\n" + path, "ERROR", MB_OK);
+            ShowListRefusal(why, path);
             return false;
         }
     }

@@ -4,10 +4,14 @@
 #include <cstdio>
 #include <cstring>
 #include <algorithm>
+#include <climits>
 #include <set>
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 #include "platform/Namespace.h"
 
 namespace pelagora::platform {
@@ -96,6 +100,43 @@ FolderFileRead ReadOpened(int fd, const std::string& path, std::string& out, siz
     return FolderFileRead::Ok;
 }
 
+// The temporary file a write of the process makes beside the file's name.
+std::string WriteFileName(const std::string& name, pid_t pid, int attempt)
+{
+    return "." + name + "." + std::to_string(pid) + "." + std::to_string(attempt) + ".tmp";
+}
+
+// The decimal number that ends text before the position end, after a dot:
+// its value and where its dot is. False when there is none.
+bool NumberBefore(const std::string& text, size_t end, long long& value, size_t& dot)
+{
+    size_t start = end;
+    while (start > 0 && text[start - 1] >= '0' && text[start - 1] <= '9') --start;
+    if (start == end || end - start > 10 || start == 0 || text[start - 1] != '.') return false;
+    dot = start - 1;
+    value = std::stoll(text.substr(start, end - start));
+    return true;
+}
+
+// The writer's pid of a name WriteFileName made; 0 for any other name.
+pid_t WriterOf(const std::string& entry)
+{
+    static const std::string kTail = ".tmp";
+    if (entry.size() <= kTail.size() || entry[0] != '.' ||
+        entry.compare(entry.size() - kTail.size(), kTail.size(), kTail) != 0)
+        return 0;
+    long long attempt = 0, pid = 0;
+    size_t attemptDot = 0, pidDot = 0;
+    if (!NumberBefore(entry, entry.size() - kTail.size(), attempt, attemptDot) ||
+        !NumberBefore(entry, attemptDot, pid, pidDot))
+        return 0;
+    // A name of its own between the leading dot and the pid.
+    if (pid <= 0 || pid > INT_MAX || pidDot < 2) return 0;
+    return static_cast<pid_t>(pid);
+}
+
+bool ProcessRuns(pid_t pid) { return kill(pid, 0) == 0 || errno == EPERM; }
+
 }  // namespace
 
 FolderFileRead ReadFolderFile(const std::string& path, std::string& out, size_t maxSize)
@@ -141,7 +182,7 @@ bool WriteFolderFile(const std::string& path, const void* data, size_t size)
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
         Step();
-        temp = "." + at.name + "." + std::to_string(getpid()) + "." + std::to_string(attempt) + ".tmp";
+        temp = WriteFileName(at.name, getpid(), attempt);
         fd = openat(at.dir, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd < 0 && errno != EEXIST) break;
     }
@@ -171,6 +212,33 @@ FolderFileRead ReadLinkedFile(const std::string& path, std::string& out, size_t 
     const FolderFileRead result = ReadOpened(fd, path, out, maxSize);
     close(fd);
     return result;
+}
+
+int RemoveStaleWriteFiles(const std::string& folder)
+{
+    const int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (dir < 0) return 0;
+    DIR* listing = fdopendir(dup(dir));
+    if (!listing) {
+        close(dir);
+        return 0;
+    }
+    std::vector<std::string> stale;
+    while (const dirent* e = readdir(listing)) {
+        const std::string entry = e->d_name;
+        const pid_t writer = WriterOf(entry);
+        if (writer == 0 || writer == getpid() || ProcessRuns(writer)) continue;
+        struct stat st {};
+        if (fstatat(dir, entry.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
+            st.st_uid == geteuid())
+            stale.push_back(entry);
+    }
+    closedir(listing);
+    int removed = 0;
+    for (const std::string& entry : stale)
+        if (unlinkat(dir, entry.c_str(), 0) == 0) ++removed;
+    close(dir);
+    return removed;
 }
 
 void SetFolderFileWriteHook(void (*hook)(int step)) { g_writeHook = hook; }

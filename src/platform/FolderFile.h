@@ -38,6 +38,13 @@ FolderFileRead ReadLinkedFile(const std::string& path, std::string& out, size_t 
 // the step's number from 1. Empty for none.
 void SetFolderFileWriteHook(void (*hook)(int step));
 
+// Removes the temporary files that writes of processes now ended left in the
+// folder (".NAME.PID.N.tmp", as WriteFolderFile names them): a write killed
+// before its rename leaves one for good. A file of a process that still runs
+// is left alone, as is every name not of that form and anything that is not a
+// regular file. Answers how many were removed.
+int RemoveStaleWriteFiles(const std::string& folder);
+
 // Removes the file if it is a regular file or a link (the link itself, never
 // what it points to).
 void RemoveFolderFile(const std::string& path);

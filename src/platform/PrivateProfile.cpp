@@ -103,6 +103,9 @@ struct CachedFile {
     ino_t ino = 0;
     off_t size = 0;
     struct timespec mtime {};
+    // A copy that keeps the size and the modification time (cp -p, rsync -t,
+    // touch -r), or a new file on a reused inode, still changes this.
+    struct timespec ctim {};
     bool toldRefusal = false;
     bool toldTooLarge = false;
     // The first line of each section and key, in file order; built when first asked.
@@ -116,21 +119,30 @@ std::map<std::string, CachedFile>& Cache()
     return cache;
 }
 
+bool SameTime(const struct timespec& a, const struct timespec& b)
+{
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
 bool SameIdentity(const CachedFile& c, const struct stat& st)
 {
-    return c.dev == st.st_dev && c.ino == st.st_ino && c.size == st.st_size && c.mtime.tv_sec == st.st_mtim.tv_sec &&
-           c.mtime.tv_nsec == st.st_mtim.tv_nsec;
+    return c.dev == st.st_dev && c.ino == st.st_ino && c.size == st.st_size && SameTime(c.mtime, st.st_mtim) &&
+           SameTime(c.ctim, st.st_ctim);
+}
+
+void RememberIdentity(CachedFile& c, const struct stat& st)
+{
+    c.dev = st.st_dev;
+    c.ino = st.st_ino;
+    c.size = st.st_size;
+    c.mtime = st.st_mtim;
+    c.ctim = st.st_ctim;
 }
 
 void NoteIdentity(CachedFile& c, const std::string& path)
 {
     struct stat st {};
-    if (lstat(path.c_str(), &st) == 0) {
-        c.dev = st.st_dev;
-        c.ino = st.st_ino;
-        c.size = st.st_size;
-        c.mtime = st.st_mtim;
-    }
+    if (lstat(path.c_str(), &st) == 0) RememberIdentity(c, st);
 }
 
 void SplitLines(const std::string& content, std::vector<std::string>& lines)
@@ -200,12 +212,7 @@ CachedFile& Load(const std::string& path)
     c.indexed = false;
     SplitLines(content, c.lines);
     if (c.state != FolderFileRead::Ok) c.lines.clear();
-    if (exists) {
-        c.dev = st.st_dev;
-        c.ino = st.st_ino;
-        c.size = st.st_size;
-        c.mtime = st.st_mtim;
-    }
+    if (exists) RememberIdentity(c, st);
     if (c.state != FolderFileRead::Ok && c.state != FolderFileRead::Missing) TellUnusable(c, path);
     return c;
 }

@@ -498,3 +498,37 @@ TEST_F(BackgroundDlgTest, ANameThatIsNotUtf8ShowsReadablyAndIsKeptByteForByte)
     EXPECT_EQ(Rows().back(), shown);
     EXPECT_EQ(Saved("ImageList2"), latin1);
 }
+
+// A name the settings file cannot keep would be shown for the run and gone at
+// the next start: it is refused when chosen, with the music list's box, and
+// the list, its pictures and the saved section stay as they were.
+TEST_F(BackgroundDlgTest, ANameTheFileCannotKeepIsRefusedWhenChosen)
+{
+    const std::string kept = Picture("kept.png");
+    Open();
+    Choose(kept);
+    ASSERT_EQ(Rows(), std::vector<std::string>{kept});
+    const std::string before = ReadFile(Ini());
+    const std::string lineBreak = "its name holds a line break, which the settings file cannot keep";
+    struct Case {
+        std::string path, why;
+    } cases[] = {
+        {Picture("two\nlines.png"), lineBreak},
+        {Picture("carriage\r.png"), lineBreak},
+        {Root() + "/pics/" + std::string(kMaxProfileValueBytes, 'x') + ".png",
+         "its path is longer than the settings file can keep"},
+    };
+    for (const Case& c : cases) {
+        m_boxes.clear();
+        Choose(c.path);
+        ASSERT_EQ(m_boxes.size(), 1u);
+        EXPECT_EQ(m_boxes[0].text, "The file cannot be added to the background list: " + c.why + ".\n" + c.path);
+        EXPECT_EQ(m_boxes[0].caption, "ERROR");
+        EXPECT_EQ(Rows(), std::vector<std::string>{kept});
+        EXPECT_EQ(ReadFile(Ini()), before);
+    }
+    EXPECT_EQ(m_textures.m_next, 101u) << "only the kept picture was loaded";
+    ForgetPrivateProfiles();
+    Open();
+    EXPECT_EQ(Rows(), std::vector<std::string>{kept});
+}

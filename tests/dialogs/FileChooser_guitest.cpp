@@ -1,11 +1,17 @@
 // The file choosers' filters as GTK applies them: the names a user's folder
-// holds that each chooser lists, asked of the chooser's own filter.
+// holds that each chooser lists, asked of the chooser's own filter; and a
+// real chooser that hands back the bytes of a name that is not UTF-8.
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
 
-#include <wx/filedlg.h>
+#include <filesystem>
+#include <fstream>
 
+#include <wx/filedlg.h>
+#include <wx/timer.h>
+
+#include "common/TestEnvironment.h"
 #include "dialogs/FileChooser.h"
 #include "wx/GuiDriver.h"
 
@@ -13,8 +19,8 @@ using namespace pelagora::dialogs;
 
 namespace {
 
-// GTK 3's GtkFileFilterInfo, and the two calls that apply a chooser's filter
-// to a name; GTK is in the process already, under wx.
+// GTK 3's GtkFileFilterInfo, and the calls that apply a chooser's filter to a
+// name and answer a chooser; GTK is in the process already, under wx.
 struct FilterInfo {
     int contains;
     const char* filename;
@@ -24,49 +30,169 @@ struct FilterInfo {
 };
 constexpr int kFilename = 1 << 0, kDisplayName = 1 << 2;
 
-bool Listed(wxFileDialog& chooser, const std::string& name)
+template <typename F>
+F Gtk(const char* name)
 {
-    using GetFilter = void* (*)(void*);
-    using Apply = int (*)(void*, const FilterInfo*);
-    static const auto getFilter = reinterpret_cast<GetFilter>(dlsym(RTLD_DEFAULT, "gtk_file_chooser_get_filter"));
-    static const auto apply = reinterpret_cast<Apply>(dlsym(RTLD_DEFAULT, "gtk_file_filter_filter"));
-    if (!getFilter || !apply) {
-        ADD_FAILURE() << "GTK's chooser calls are not there";
-        return false;
-    }
+    const auto f = reinterpret_cast<F>(dlsym(RTLD_DEFAULT, name));
+    if (!f) ADD_FAILURE() << name << " is not there";
+    return f;
+}
+
+// Whether the chooser lists a file of the name in a local folder; GTK shows a
+// name that is not UTF-8 by another name, which it matches patterns against.
+bool Listed(wxFileDialog& chooser, const std::string& name, const std::string& shownAs)
+{
+    static const auto getFilter = Gtk<void* (*)(void*)>("gtk_file_chooser_get_filter");
+    static const auto apply = Gtk<int (*)(void*, const FilterInfo*)>("gtk_file_filter_filter");
+    if (!getFilter || !apply) return false;
     void* filter = getFilter(chooser.GetHandle());
     if (!filter) {
         ADD_FAILURE() << "the chooser has no filter";
         return false;
     }
     const std::string path = "/home/user/" + name;
-    const FilterInfo info{kFilename | kDisplayName, path.c_str(), nullptr, name.c_str(), nullptr};
+    const FilterInfo info{kFilename | kDisplayName, path.c_str(), nullptr, shownAs.c_str(), nullptr};
     return apply(filter, &info) != 0;
+}
+
+// A folder that is not local (a network share): GTK has only the name shown.
+bool ListedWithoutFilename(wxFileDialog& chooser, const std::string& shownAs)
+{
+    static const auto getFilter = Gtk<void* (*)(void*)>("gtk_file_chooser_get_filter");
+    static const auto apply = Gtk<int (*)(void*, const FilterInfo*)>("gtk_file_filter_filter");
+    if (!getFilter || !apply) return false;
+    const FilterInfo info{kDisplayName, nullptr, nullptr, shownAs.c_str(), nullptr};
+    return apply(getFilter(chooser.GetHandle()), &info) != 0;
+}
+
+// The file chooser window on the screen, from GTK's own list of windows: wx
+// does not list it among its top-level windows.
+void* ShownChooser()
+{
+    struct List {
+        void* data;
+        List* next;
+        List* prev;
+    };
+    static const auto toplevels = Gtk<List* (*)()>("gtk_window_list_toplevels");
+    static const auto freeList = Gtk<void (*)(List*)>("g_list_free");
+    static const auto chooserType = Gtk<unsigned long (*)()>("gtk_file_chooser_get_type");
+    static const auto isA = Gtk<int (*)(void*, unsigned long)>("g_type_check_instance_is_a");
+    static const auto visible = Gtk<int (*)(void*)>("gtk_widget_get_visible");
+    if (!toplevels || !freeList || !chooserType || !isA || !visible) return nullptr;
+    void* found = nullptr;
+    List* windows = toplevels();
+    for (List* w = windows; w; w = w->next)
+        if (isA(w->data, chooserType()) && visible(w->data)) found = w->data;
+    freeList(windows);
+    return found;
 }
 
 }  // namespace
 
-TEST(FileChooserFilters, EveryShownOrPlayedKindIsListedInAnyCase)
+TEST(FileChooserFilters, EveryShownOrPlayedKindIsListedInAnyCaseWhateverTheNamesEncoding)
 {
+    const std::string invalid = "\xEF\xBF\xBD";  // how GTK shows a byte that is not UTF-8
     struct Case {
-        const char* name;
+        std::string name, shownAs;
         bool picture, music;
     } cases[] = {
-        {"photo.jpg", true, false},   {"UPPER.JPG", true, false},  {"photo.jpeg", true, false},
-        {"Photo.JPEG", true, false},  {"scan.bmp", true, false},   {"SCAN.BMP", true, false},
-        {"shot.png", true, false},    {"Shot.PnG", true, false},   {"song.mp3", false, true},
-        {"SONG.MP3", false, true},    {"take.wav", false, true},   {"Take.WAV", false, true},
-        {"tune.ogg", false, true},    {"TUNE.OGG", false, true},   {"clip.mpeg", false, true},
-        {"notes.txt", false, false},  {"photo.jpg.txt", false, false}, {"jpg", false, false},
-        {"anim.gif", false, false},   {"song.flac", false, false},
+        {"photo.jpg", "", true, false},
+        {"UPPER.JPG", "", true, false},
+        {"photo.jpeg", "", true, false},
+        {"Photo.JPEG", "", true, false},
+        {"scan.bmp", "", true, false},
+        {"SCAN.BMP", "", true, false},
+        {"shot.png", "", true, false},
+        {"Shot.PnG", "", true, false},
+        {"song.mp3", "", false, true},
+        {"SONG.MP3", "", false, true},
+        {"take.wav", "", false, true},
+        {"Take.WAV", "", false, true},
+        {"tune.ogg", "", false, true},
+        {"TUNE.OGG", "", false, true},
+        {"Grüße 魚.png", "", true, false},
+        // Latin-1 names from an older disk.
+        {"caf\xE9.png", "caf" + invalid + ".png (invalid encoding)", true, false},
+        {"CAF\xC9.JPG", "CAF" + invalid + ".JPG (invalid encoding)", true, false},
+        {"m\xFCsik.wav", "m" + invalid + "sik.wav (invalid encoding)", false, true},
+        {"m\xFCsik.Ogg", "m" + invalid + "sik.Ogg (invalid encoding)", false, true},
+        {"caf\xE9.txt", "caf" + invalid + ".txt (invalid encoding)", false, false},
+        {"\xE9.png.txt", invalid + ".png.txt (invalid encoding)", false, false},
+        // Not played, so not offered.
+        {"clip.mpeg", "", false, false},
+        {"notes.txt", "", false, false},
+        {"photo.jpg.txt", "", false, false},
+        {"jpg", "", false, false},
+        {".png", "", true, false},
+        {"anim.gif", "", false, false},
+        {"song.flac", "", false, false},
     };
     CGuiDriver::Yield();
-    wxFileDialog pictures(nullptr, "Open", "", "", ChooserWildcard("(*.jpg;*.jpeg;*.bmp;*.png)", PictureExtensions()),
+    wxFileDialog pictures(nullptr, "Open", "", "", ChooserWildcard(PictureExtensions()),
                           wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-    wxFileDialog music(nullptr, "Open", "", "", ChooserWildcard("(*.mp3;*.wav;*.ogg;*.mpeg)", MusicExtensions()),
-                       wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    wxFileDialog music(nullptr, "Open", "", "", ChooserWildcard(MusicExtensions()), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    OfferFilesByTheirBytes(pictures, PictureExtensions());
+    OfferFilesByTheirBytes(music, MusicExtensions());
     for (const Case& c : cases) {
-        EXPECT_EQ(Listed(pictures, c.name), c.picture) << c.name;
-        EXPECT_EQ(Listed(music, c.name), c.music) << c.name;
+        const std::string shown = c.shownAs.empty() ? c.name : c.shownAs;
+        EXPECT_EQ(Listed(pictures, c.name, shown), c.picture) << shown;
+        EXPECT_EQ(Listed(music, c.name, shown), c.music) << shown;
+        EXPECT_EQ(OffersFileName("/home/user/" + c.name, PictureExtensions()), c.picture) << shown;
+        EXPECT_EQ(OffersFileName(c.name, MusicExtensions()), c.music) << shown;
     }
+    // Away from a local folder the patterns still list what they match.
+    EXPECT_TRUE(ListedWithoutFilename(pictures, "Photo.JPEG"));
+    EXPECT_FALSE(ListedWithoutFilename(music, "clip.mpeg"));
+    EXPECT_EQ(ChooserWildcard(PictureExtensions()),
+              "(*.jpg;*.jpeg;*.bmp;*.png)|*.[jJ][pP][gG];*.[jJ][pP][eE][gG];*.[bB][mM][pP];*.[pP][nN][gG]");
+    EXPECT_EQ(ChooserWildcard(MusicExtensions()).BeforeFirst('|'), "(*.mp3;*.wav;*.ogg)");
+}
+
+class FileChooserTest : public TestEnvironment {};
+
+// The chooser as the user meets it: the Latin-1 file chosen comes back by its
+// own bytes (wx's path for it is empty), with no box.
+TEST_F(FileChooserTest, AFileWhoseNameIsNotUtf8IsChosenByItsBytes)
+{
+    const std::string folder = Root() + "/older disk";
+    std::filesystem::create_directories(folder);
+    const std::string wanted = folder + "/m\xFCsik.wav";
+    std::ofstream(wanted, std::ios::binary) << "RIFF";
+    std::ofstream(folder + "/notes.txt") << "x";
+
+    static const auto setFilename = Gtk<int (*)(void*, const char*)>("gtk_file_chooser_set_filename");
+    static const auto getFilename = Gtk<char* (*)(void*)>("gtk_file_chooser_get_filename");
+    static const auto respond = Gtk<void (*)(void*, int)>("gtk_dialog_response");
+    static const auto release = Gtk<void (*)(void*)>("g_free");
+    ASSERT_TRUE(setFilename && getFilename && respond && release);
+    constexpr int kAccept = -3, kCancel = -6;
+
+    // While the chooser runs: select the file, and accept once the chooser
+    // holds it as selected (its folder is read in the background); give up
+    // and cancel after a while.
+    bool asked = false;
+    bool selected = false;
+    wxStopWatch watch;
+    wxTimer poll;
+    poll.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        void* chooser = ShownChooser();
+        if (!chooser) return;
+        if (!asked) {
+            asked = setFilename(chooser, wanted.c_str()) != 0;
+            return;
+        }
+        char* now = getFilename(chooser);
+        selected = now && wanted == now;
+        if (now) release(now);
+        if (selected) respond(chooser, kAccept);
+        else if (watch.Time() > CGuiDriver::kPatience) respond(chooser, kCancel);
+    });
+    poll.Start(20);
+    const std::string chosen = ChooseExistingFile(nullptr, "Open", MusicExtensions());
+    poll.Stop();
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(selected) << "the chooser never held the file as chosen";
+    EXPECT_EQ(chosen, wanted);
+    EXPECT_TRUE(m_boxes.empty());
 }

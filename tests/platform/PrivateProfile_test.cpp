@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include "common/TestEnvironment.h"
@@ -141,4 +142,31 @@ TEST_F(PrivateProfileTest, AWriteOfManyKeysEqualsTheSingleWritesInTurn)
     ForgetPrivateProfiles();
     EXPECT_FALSE(WritePrivateProfileStrings("S", {{"a", "1"}, {"b", "two\nlines"}}, Path()));
     EXPECT_EQ(ReadFile(Path()), "[S]\na=0\n");
+}
+
+// A copy made by cp -p, rsync -t or touch -r keeps the size and the
+// modification time; the file's change time still moves, and what is read
+// and what the next write keeps is the new text.
+TEST_F(PrivateProfileTest, AnOutsideChangeOfTheSameSizeAndTimeIsSeen)
+{
+    Write("[S]\nk=one\nkeep=1\n");
+    ASSERT_EQ(GetPrivateProfileString("S", "k", "", Path()), "one");
+    struct stat before {};
+    ASSERT_EQ(stat(Path().c_str(), &before), 0);
+    // The change lands in a later tick of the file system's clock, as one made
+    // by hand after the program read the file does.
+    struct stat after {};
+    do {
+        Write("[S]\nk=two\nkeep=2\n");
+        const struct timespec times[2] = {before.st_atim, before.st_mtim};
+        ASSERT_EQ(utimensat(AT_FDCWD, Path().c_str(), times, 0), 0);
+        ASSERT_EQ(stat(Path().c_str(), &after), 0);
+    } while (after.st_ctim.tv_sec == before.st_ctim.tv_sec && after.st_ctim.tv_nsec == before.st_ctim.tv_nsec);
+    ASSERT_EQ(after.st_size, before.st_size);
+    ASSERT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+    ASSERT_EQ(after.st_ino, before.st_ino);
+
+    EXPECT_EQ(GetPrivateProfileString("S", "k", "", Path()), "two");
+    ASSERT_TRUE(WritePrivateProfileString("S", "other", "3", Path()));
+    EXPECT_EQ(ReadFile(Path()), "[S]\nk=two\nkeep=2\nother=3\n");
 }
