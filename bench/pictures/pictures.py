@@ -89,11 +89,14 @@ def wait_for(condition, seconds, step=0.01):
 
 
 class Program:
-    def __init__(self, command, preload, display, pictures, listed):
+    def __init__(self, command, preload, display, pictures, listed, ini=None):
         self.home = tempfile.mkdtemp(prefix="pelagora-pictures-")
         for sub in ("cache/pelagora", "config", "run"):
             os.makedirs(os.path.join(self.home, sub), exist_ok=True)
-        if listed:
+        if ini is not None:  # a settings file of the caller's
+            with open(os.path.join(self.home, "cache/pelagora/Pelagora.ini"), "w") as f:
+                f.write(ini)
+        elif listed:
             lines = ["[Custom Images]", "RandomImage=0", "CycImage=1", "RepeatImage=0", "OwnImage=1",
                      "ImageTime=5", f"ImageSum={len(listed)}"]
             lines += [f"ImageList{i}={p}" for i, p in enumerate(listed)]

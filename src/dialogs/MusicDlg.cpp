@@ -75,6 +75,11 @@ void CMusicDlg::Build()
     m_list.SetBackgroundColour(kListColour);
     m_list.SetTextColour(wxColour(0, 0, 255));
     m_list.AppendColumn("Music List", wxLIST_FORMAT_CENTRE, 467);
+    m_list.SetRowSource([this](long row, long) {
+        if (!m_playlist) return CColorList::RowText();
+        const auto& rows = m_playlist->Rows();
+        return row >= 0 && row < static_cast<long>(rows.size()) ? RowText(rows[row]) : CColorList::RowText();
+    });
 
     const wxCursor hand = LoadUiCursor(IDC_LINK_HAND);
     const struct {
@@ -177,23 +182,25 @@ void CMusicDlg::OnTimer()
     Sync();
 }
 
-wxString CMusicDlg::RowText(const CMusicPlaylist::Row& row)
+CColorList::RowText CMusicDlg::RowText(const CMusicPlaylist::Row& row)
 {
-    const wxString path = wxString::FromUTF8(DisplayFileName(row.path));
-    return row.unplayable ? path + "  (cannot be played)" : path;
+    return {wxString::FromUTF8(DisplayFileName(row.path)), row.unplayable ? "  (cannot be played)" : ""};
 }
 
 void CMusicDlg::Sync()
 {
     const auto& rows = m_playlist->Rows();
     const long count = static_cast<long>(rows.size());
+    // The list asks for the texts of the rows it shows; only a row whose text
+    // changed is painted again.
     if (m_list.GetItemCount() != count) {
-        m_list.DeleteAllItems();
-        for (long i = 0; i < count; ++i) m_list.InsertItem(i, RowText(rows[i]));
+        m_list.SetRowCount(count);
     } else {
         for (long i = 0; i < count; ++i)
-            if (m_list.GetItemText(i) != RowText(rows[i])) m_list.SetItemText(i, RowText(rows[i]));
+            if (rows[i].unplayable != m_shownUnplayable[i]) m_list.RefreshItem(i);
     }
+    m_shownUnplayable.resize(count);
+    for (long i = 0; i < count; ++i) m_shownUnplayable[i] = rows[i].unplayable;
     // The selection the playlist dropped (Stop, Remove) goes from the list too.
     const int selected = m_playlist->GetSelectedRow();
     for (long i = m_list.GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED); i >= 0;

@@ -3,6 +3,7 @@
 #include <wx/timer.h>
 
 #include <memory>
+#include <vector>
 
 #include "controls/ColorList.h"
 #include "controls/DrawSlider.h"
@@ -50,8 +51,8 @@ public:
     void Sync();
     // Adds the file as the file chooser would.
     void AddMusicFile(const std::string& path);
-    // The text a row shows.
-    static wxString RowText(const CMusicPlaylist::Row& row);
+    // The text a row shows: the file's name, then whether it cannot be played.
+    static CColorList::RowText RowText(const CMusicPlaylist::Row& row);
 
 private:
     void Build();
@@ -70,6 +71,8 @@ private:
     wxGenericStaticBitmap* m_picRepeatAll = nullptr;
     CHoverButton m_btnAdd, m_btnRemove, m_btnRemoveAll, m_btnPlay, m_btnStop;
     CColorList m_list;
+    // Which rows the list was last told cannot be played.
+    std::vector<bool> m_shownUnplayable;
     CDrawSlider m_sliderVolume;
     wxTimer m_timer;
 };

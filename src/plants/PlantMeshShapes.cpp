@@ -1,5 +1,6 @@
 #include "plants/PlantMeshShapes.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -256,22 +257,33 @@ CIndexedMesh MakeDriftwoodMesh()
         for (int k = 0; k <= kSides; ++k)
             tex[j][k] = s.b.AddTexCoord(0.04f + 0.92f * j / (kAlong - 1), 0.02f + 0.96f * k / kSides);
 
+    // Laid out along the log: u along it, v across it, w up from the ground.
+    // The log lies along the model's diagonal (x = y), so that every copy the
+    // list places, turned about z and then tipped about x, still lies flat.
+    const double h = std::sqrt(0.5);
+    auto toModel = [h](V3 p) { return V3{h * (p.x - p.y), h * (p.x + p.y), p.z}; };
+    // The wood is a little flattened where it has lain.
+    constexpr double kFlatten = 0.85;
+
     struct Limb {
-        V3 path[4];
+        V3 path[4];     // u, v, w; w is ignored for a limb lying on the ground
         double r0, r1;  // radius at the start and at the end
         int rings;
-        bool blunt;     // broken off rather than worn to a point
+        bool lying;     // rests on the ground along its length
+        bool worn;      // worn to a point at its end, else broken off and rounded
     };
-    // z up: the trunk leans and twists up from its roots, the limbs fork off it.
     const Limb limbs[] = {
-        {{{0.04, -0.03, -0.5}, {0.0, 0.06, -0.15}, {-0.16, -0.02, 0.12}, {-0.3, 0.1, 0.5}}, 0.1, 0.03, 16, false},
-        {{{-0.04, 0.03, -0.08}, {0.12, -0.02, 0.05}, {0.26, -0.14, 0.24}, {0.46, -0.08, 0.44}}, 0.055, 0.018, 12, false},
-        {{{-0.12, 0.0, 0.1}, {-0.08, 0.16, 0.2}, {0.04, 0.22, 0.34}, {0.1, 0.36, 0.46}}, 0.04, 0.014, 10, false},
-        {{{0.2, -0.09, 0.16}, {0.26, 0.0, 0.24}, {0.3, 0.08, 0.26}, {0.36, 0.12, 0.3}}, 0.026, 0.012, 6, false},
-        {{{0.03, -0.02, -0.42}, {0.2, 0.06, -0.46}, {0.34, 0.16, -0.5}, {0.5, 0.26, -0.49}}, 0.065, 0.02, 10, false},
-        {{{0.02, -0.04, -0.4}, {-0.16, -0.12, -0.44}, {-0.32, -0.18, -0.48}, {-0.5, -0.32, -0.5}}, 0.06, 0.02, 10, false},
-        {{{0.06, 0.0, -0.38}, {0.04, 0.2, -0.44}, {-0.1, 0.3, -0.47}, {-0.18, 0.4, -0.5}}, 0.045, 0.016, 8, false},
-        {{{-0.06, 0.04, -0.2}, {-0.16, 0.08, -0.16}, {-0.22, 0.1, -0.12}, {-0.27, 0.12, -0.08}}, 0.035, 0.03, 4, true},
+        // The trunk, its root end broken off, its far end worn thin.
+        {{{-0.6, 0.0, 0}, {-0.2, 0.05, 0}, {0.2, -0.04, 0}, {0.6, 0.03, 0}}, 0.08, 0.033, 24, true, true},
+        // A branch lying beside it, a twig on its other side, roots at its foot.
+        {{{-0.16, 0.01, 0}, {-0.1, 0.05, 0}, {0.02, 0.13, 0}, {0.14, 0.19, 0}}, 0.032, 0.012, 10, true, true},
+        {{{0.25, -0.01, 0}, {0.3, -0.05, 0}, {0.38, -0.09, 0}, {0.45, -0.1, 0}}, 0.022, 0.01, 8, true, true},
+        {{{-0.54, 0.0, 0}, {-0.6, 0.07, 0}, {-0.64, 0.12, 0}, {-0.7, 0.16, 0}}, 0.036, 0.012, 7, true, true},
+        {{{-0.54, -0.01, 0}, {-0.59, -0.07, 0}, {-0.62, -0.11, 0}, {-0.63, -0.16, 0}}, 0.032, 0.012, 6, true, true},
+        {{{-0.55, 0.0, 0}, {-0.62, 0.02, 0}, {-0.68, -0.03, 0}, {-0.72, -0.04, 0}}, 0.03, 0.012, 7, true, true},
+        // Limbs broken off short: one rising from the top, one to the side.
+        {{{0.1, 0.0, 0.04}, {0.17, 0.005, 0.1}, {0.22, 0.01, 0.15}, {0.26, 0.015, 0.19}}, 0.03, 0.022, 6, false, false},
+        {{{-0.35, 0.0, 0.05}, {-0.35, -0.03, 0.06}, {-0.36, -0.07, 0.08}, {-0.37, -0.1, 0.09}}, 0.028, 0.022, 8, false, false},
     };
     int limbNo = 0;
     for (const Limb& L : limbs) {
@@ -280,24 +292,26 @@ CIndexedMesh MakeDriftwoodMesh()
         std::vector<V3> centres;
         for (int j = 0; j < L.rings; ++j) {
             const double u = static_cast<double>(j) / (L.rings - 1);
-            const V3 c = Bezier(L.path, u);
+            V3 c = Bezier(L.path, u);
             const V3 ahead = Bezier(L.path, std::fmin(1.0, u + 0.02)) - Bezier(L.path, std::fmax(0.0, u - 0.02));
-            const V3 d = ahead * (1.0 / std::sqrt(Dot(ahead, ahead)));
-            const V3 ref = std::fabs(d.z) < 0.9 ? V3{0, 0, 1} : V3{1, 0, 0};
-            V3 a = Cross(d, ref);
+            V3 d = ahead * (1.0 / std::sqrt(Dot(ahead, ahead)));
+            // a: across the limb, level; b: round to its top.
+            V3 a = Cross(V3{0, 0, 1}, d);
             a = a * (1.0 / std::sqrt(Dot(a, a)));
             const V3 b = Cross(d, a);
-            // Knots swell the limb here and there; weathering ribs it lengthwise.
+            // Knots swell the limb here and there.
             double radius = L.r0 + (L.r1 - L.r0) * u;
-            radius *= 1.0 + 0.22 * std::pow(std::fmax(0.0, std::sin(u * 9.0 + limbNo * 1.7)), 4.0);
+            radius *= 1.0 + 0.18 * std::pow(std::fmax(0.0, std::sin(u * 9.0 + limbNo * 1.7)), 4.0);
+            if (L.lying) c.z = kFlatten * (L.r0 + (L.r1 - L.r0) * u) * 0.92;
             for (int k = 0; k < kSides; ++k) {
-                const double ang = 2 * kPi * k / kSides + 0.4 * u;
-                const double rib = 1.0 + 0.1 * std::cos(3 * ang + limbNo) + 0.07 * Bump(limbNo, j, k);
+                const double ang = 2 * kPi * k / kSides;
+                // Furrowed bark: ridges along the grain, and some roughness.
+                const double rib = 1.0 + 0.07 * std::cos(4 * ang + 0.6 * limbNo) + 0.05 * Bump(limbNo, j, k);
                 const double rr = radius * rib;
-                ring[static_cast<size_t>(j)][static_cast<size_t>(k)] =
-                    s.Point(c + a * (rr * std::cos(ang)) + b * (rr * std::sin(ang)));
+                const V3 off = a * (rr * std::cos(ang)) + b * (rr * std::sin(ang) * (L.lying ? kFlatten : 1.0));
+                ring[static_cast<size_t>(j)][static_cast<size_t>(k)] = s.Point(toModel(c + off));
             }
-            centres.push_back(c);
+            centres.push_back(toModel(c));
         }
         auto texAlong = [&](int j) { return static_cast<int>(std::lround(j * (kAlong - 1.0) / (L.rings - 1))); };
         for (int j = 0; j + 1 < L.rings; ++j)
@@ -308,21 +322,24 @@ CIndexedMesh MakeDriftwoodMesh()
                 s.Quad(ring[J][K], ring[J][K1], ring[J + 1][K1], ring[J + 1][K], tex[texAlong(j)][k], tex[texAlong(j)][k + 1],
                        tex[texAlong(j + 1)][k + 1], tex[texAlong(j + 1)][k], out, 0);
             }
-        // The ends: worn to a point, or broken off flat.
+        // The ends: the trunk's root end broken off flat, the other limbs'
+        // starts hidden in the trunk; a limb's far end worn to a point or
+        // broken off and rounded.
         for (int end = 0; end < 2; ++end) {
             const size_t J = end == 0 ? 0 : static_cast<size_t>(L.rings - 1);
             const V3 d = end == 0 ? centres[0] - centres[1] : centres[J] - centres[J - 1];
-            const V3 tipAt = centres[J] + d * (end == 1 && !L.blunt ? 0.8 : 0.15);
+            const bool flat = end == 0 && limbNo == 1;
+            const V3 tipAt = centres[J] + d * (end == 1 && L.worn ? 0.8 : 0.15);
             const int tip = s.Point(tipAt);
             const int tj = end == 0 ? 0 : kAlong - 1;
             for (int k = 0; k < kSides; ++k) {
                 const int k1 = (k + 1) % kSides;
                 s.Face(ring[J][static_cast<size_t>(k)], ring[J][static_cast<size_t>(k1)], tip, tex[tj][k], tex[tj][k + 1],
-                       tex[tj][k], d, end == 1 && L.blunt ? CIndexedMeshBuilder::kFlat : 0);
+                       tex[tj][k], d, flat ? CIndexedMeshBuilder::kFlat : 0);
             }
         }
     }
-    const float lo[3] = {-0.5f, -0.4f, -0.5f}, hi[3] = {0.5f, 0.4f, 0.5f};
+    const float lo[3] = {-0.5f, -0.5f, -0.33f}, hi[3] = {0.5f, 0.5f, -0.12f};
     s.b.FitBox(lo, hi);
     return s.b.Build();
 }
@@ -338,13 +355,6 @@ SceneryPieceTables MakeRockPieceTables()
     // the end rings stay small, so the caps across them are small.
     auto theta = [](int r) { return Rad(12.0 + r * 156.0 / (kRings - 1)); };
     auto phi = [](int p) { return Rad(p * 360.0 / kAround); };
-    for (int r = 0; r < kRings; ++r)
-        for (int p = 0; p < kAround; ++p) {
-            const int local = kAround * r + p + 1;
-            t.normals[static_cast<size_t>(local * 3)] = static_cast<float>(std::cos(theta(r)));
-            t.normals[static_cast<size_t>(local * 3 + 1)] = static_cast<float>(std::sin(theta(r)) * std::cos(phi(p)));
-            t.normals[static_cast<size_t>(local * 3 + 2)] = static_cast<float>(std::sin(theta(r)) * std::sin(phi(p)));
-        }
     for (int e = 0; e < 100; ++e) {
         t.texCoords[static_cast<size_t>(e * 2)] = static_cast<float>(e % kAround) / (kAround - 1);
         t.texCoords[static_cast<size_t>(e * 2 + 1)] = static_cast<float>(e / kAround) / 5.0f;
@@ -404,6 +414,39 @@ SceneryPieceTables MakeRockPieceTables()
                 t.vertices[at + 1] = static_cast<float>(-(k.d + od) / 100.0);
                 t.vertices[at + 2] = static_cast<float>(-(k.h + oh) / 100.0);
             }
+    }
+
+    // One normal a local number serves every rock: the mean of the rocks'
+    // own surface normals there, each turned away from its rock's centre.
+    // The table's points are mirrored through the origin from the layout
+    // above, so a normal taken from the layout's directions would face in.
+    auto at = [&t](int piece, int r, int p) {
+        const size_t i = static_cast<size_t>((piece * kStride + kAround * r + (p + kAround) % kAround + 1) * 3);
+        return V3{t.vertices[i], t.vertices[i + 1], t.vertices[i + 2]};
+    };
+    std::vector<V3> sum(static_cast<size_t>(kStride), V3{0, 0, 0});
+    for (int i = 0; i < kPieces; ++i) {
+        V3 centre{0, 0, 0};
+        for (int r = 0; r < kRings; ++r)
+            for (int p = 0; p < kAround; ++p) centre = centre + at(i, r, p) * (1.0 / (kRings * kAround));
+        for (int r = 0; r < kRings; ++r)
+            for (int p = 0; p < kAround; ++p) {
+                const V3 round = at(i, r, p + 1) - at(i, r, p - 1);
+                const V3 along = at(i, std::min(r + 1, kRings - 1), p) - at(i, std::max(r - 1, 0), p);
+                V3 n = Cross(round, along);
+                const double len = std::sqrt(Dot(n, n));
+                if (len <= 0.0) continue;
+                n = n * (1.0 / len);
+                if (Dot(n, at(i, r, p) - centre) < 0) n = n * -1.0;
+                V3& total = sum[static_cast<size_t>(kAround * r + p + 1)];
+                total = total + n;
+            }
+    }
+    for (int local = 1; local <= kRings * kAround; ++local) {
+        const V3 n = sum[static_cast<size_t>(local)];
+        const double len = std::sqrt(Dot(n, n));
+        for (int c = 0; c < 3; ++c)
+            t.normals[static_cast<size_t>(local * 3 + c)] = static_cast<float>((c == 0 ? n.x : c == 1 ? n.y : n.z) / len);
     }
     return t;
 }

@@ -21,21 +21,24 @@ CIndexedMesh MakeLeafClusterMesh();
 // x +-0.5, y +-0.28, z +-0.461; s 0.334..0.555, t 1.67..1.89.
 CIndexedMesh MakeHoteiATMesh();
 
-// A weathered driftwood root: a gnarled trunk that forks into three limbs,
-// with roots spreading at its foot and a broken stub; knobbly eight-sided
-// limbs closed at their ends, the grain running along them. Upright along
-// +z once the mesh routine's turn about z is applied. Box x +-0.5,
-// y +-0.4, z +-0.5; s 0.04..0.96 along the wood, t 0.02..0.98 round it;
-// within the decoration model's table sizes (at most 15,419 faces, 15,142
-// points, 20,709 normals, 143 texture coordinates).
+// A weathered driftwood log lying on the ground: a trunk broken off at its
+// root end and worn thin at the other, three roots at its foot, a branch and
+// a twig lying beside it and two limbs broken off short, one rising from its
+// top; eight-sided, furrowed limbs with knots, the grain running along them. The log lies along the
+// model's diagonal (x = y) with +z up, so that each copy its list places
+// lies flat. Box x +-0.5, y +-0.5, z -0.33..-0.12 (the ground at -0.33);
+// s 0.04..0.96 along the wood, t 0.02..0.98 round it; within the decoration
+// model's table sizes (at most 15,419 faces, 15,142 points, 20,709 normals,
+// 143 texture coordinates).
 CIndexedMesh MakeDriftwoodMesh();
 
 // The scenery decoration's piece tables: 45 rocks of one topology, 8 rings of
 // 18 points (local numbers 1 to 144, ring r holding 18r + 1 to 18r + 18,
 // entry p x 146 + local of the vertex table for piece p), round the x axis
 // from the ring near +x to the ring near -x. One normal per local number,
-// shared by every piece, as for a sphere: each rock is a lumpy ellipsoid with
-// its axes along x, y and z, so its shape's normals stay close. In the
+// shared by every piece: the mean of the rocks' own outward surface normals
+// at that number. Each rock is a lumpy ellipsoid with its axes along x, y and
+// z, so their normals at one number stay close. In the
 // decoration's frame (multiplied by 200 and halved) z points down and y away:
 // the pieces 1, 4, 7, ... are the broad rocks of a low bank along x, those
 // between them pebbles, and pieces 0, 3, 6, ... tall stones rooted six units

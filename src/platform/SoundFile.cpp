@@ -1,5 +1,6 @@
 #include "platform/SoundFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -13,6 +14,7 @@ namespace pelagora::platform {
 namespace {
 
 uint32_t Le32(const uint8_t* p) { return p[0] | p[1] << 8 | p[2] << 16 | uint32_t(p[3]) << 24; }
+uint32_t Be32(const uint8_t* p) { return uint32_t(p[0]) << 24 | p[1] << 16 | p[2] << 8 | p[3]; }
 uint16_t Le16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
 bool Is(const uint8_t* p, const char* id) { return std::memcmp(p, id, 4) == 0; }
 
@@ -29,6 +31,7 @@ constexpr uint32_t kMostReadChunk = 1u << 20;
 struct Format {
     bool seen = false;
     uint16_t channels = 0;
+    uint32_t rate = 0;
     uint32_t frameBytes = 0;
 };
 
@@ -58,6 +61,7 @@ bool CheckFormat(const std::vector<uint8_t>& c, Format& f, std::string* why)
     if (blockAlign != channels * (bits / 8)) return Fail(why, "frame size does not match channels and bits");
     f.seen = true;
     f.channels = channels;
+    f.rate = rate;
     f.frameBytes = blockAlign;
     return true;
 }
@@ -100,6 +104,50 @@ bool CheckInfoList(const std::vector<uint8_t>& c, std::string* why)
     return anyFits ? true : Fail(why, "info list entries run past their list");
 }
 
+SoundFileReadAt MemoryReader(const uint8_t* data, size_t size)
+{
+    return [data, size](uint64_t offset, void* into, size_t n) {
+        if (offset > size || n > size - offset) return false;
+        std::memcpy(into, data + offset, n);
+        return true;
+    };
+}
+
+uint32_t Synchsafe(const uint8_t* p) { return uint32_t(p[0]) << 21 | p[1] << 14 | p[2] << 7 | p[3]; }
+
+// The library reads each text frame (title, artist, album, copyright) of an
+// ID3v2.3 or 2.4 tag into a buffer of 1024 bytes, then decodes as many bytes
+// as the frame claims: a longer one is read far past that buffer. The frames
+// are walked as the library walks them (after a long frame it goes on at the
+// frame's start plus its length, without the header).
+bool CheckId3Tag(const SoundFileReadAt& readAt, uint64_t size, std::string* why)
+{
+    constexpr uint64_t kBuffer = 1024;
+    uint8_t head[10];
+    if (size < 10 || !readAt(0, head, 10) || (!Is(head, "ID3\x03") && !Is(head, "ID3\x04"))) return true;
+    if (head[4] == 0xFF || head[6] >= 0x80 || head[7] >= 0x80 || head[8] >= 0x80 || head[9] >= 0x80) return true;
+    const bool v4 = head[3] == 4;
+    const uint64_t tagLength = Synchsafe(head + 6);
+    uint64_t at = 10;
+    if (head[5] & 0x40) {
+        uint8_t extended[4] = {};
+        if (!readAt(10, extended, static_cast<size_t>(std::min<uint64_t>(4, size - 10)))) return Fail(why, "file cannot be read");
+        if (const uint32_t length = Synchsafe(extended)) at += length + 4ull;
+    }
+    if (at + tagLength > size) return true;  // the library reads no frame of it
+    const uint64_t end = at + tagLength + (head[5] & 0x10 ? 10 : 0);
+    while (at < end && at + 10 <= size) {
+        uint8_t frame[10];
+        if (!readAt(at, frame, 10)) return Fail(why, "file cannot be read");
+        if ((frame[0] | frame[1] | frame[2] | frame[3]) == 0) break;
+        const uint64_t length = v4 ? Synchsafe(frame + 4) : Be32(frame + 4);
+        const bool text = Is(frame, "TIT2") || Is(frame, "TPE1") || Is(frame, "TALB") || Is(frame, "TCOP");
+        if (text && length > kBuffer) return Fail(why, "tag text longer than the library reads");
+        at = length < kBuffer ? std::min(at + 10 + length, size) : at + length;
+    }
+    return true;
+}
+
 bool Read(const SoundFileReadAt& readAt, uint64_t at, uint32_t n, std::vector<uint8_t>& into)
 {
     into.resize(n);
@@ -108,7 +156,7 @@ bool Read(const SoundFileReadAt& readAt, uint64_t at, uint32_t n, std::vector<ui
 
 // The chunks as the mixer's music reader walks them: one after the other with
 // no pad byte after an odd one, up to the first of length 0 or the end.
-bool Walk(const SoundFileReadAt& readAt, uint64_t size, std::string* why)
+bool Walk(const SoundFileReadAt& readAt, uint64_t size, std::string* why, WaveSamples* samples)
 {
     Format format;
     bool haveData = false;
@@ -117,13 +165,18 @@ bool Walk(const SoundFileReadAt& readAt, uint64_t size, std::string* why)
     bool haveSmpl = false;
     std::vector<uint8_t> body;
     uint64_t at = 12;
-    while (at + 8 <= size) {
-        uint8_t header[8];
-        if (!readAt(at, header, 8)) return Fail(why, "file cannot be read");
+    // A header cut short by the end of the file is read as the reader reads
+    // it: the bytes that are there, zeros for the rest. So its length is 0
+    // (the end) unless a byte of it is there, and then its body lies past the
+    // end: the reader would take a "data" header there for the samples.
+    while (at + 4 < size) {
+        uint8_t header[8] = {};
+        if (!readAt(at, header, static_cast<size_t>(std::min<uint64_t>(8, size - at)))) return Fail(why, "file cannot be read");
         const uint32_t length = Le32(header + 4);
         if (length == 0) break;
         const uint64_t bodyAt = at + 8;
-        const bool parsed = Is(header, "fmt ") || Is(header, "data") || Is(header, "smpl") || Is(header, "LIST");
+        const bool parsed = Is(header, "fmt ") || Is(header, "data") || Is(header, "smpl") || Is(header, "LIST") ||
+                            Is(header, "id3 ");
         if (bodyAt + length > size) {
             // An unknown chunk skipped past the end only ends the walk.
             if (parsed) return Fail(why, "chunk runs past the end of the file");
@@ -144,6 +197,9 @@ bool Walk(const SoundFileReadAt& readAt, uint64_t size, std::string* why)
             if (haveSmpl) return Fail(why, "more than one sample-loop chunk");
             if (length > kMostReadChunk || !Read(readAt, bodyAt, length, smpl)) return Fail(why, "sample-loop chunk unreadable");
             haveSmpl = true;
+        } else if (Is(header, "id3 ")) {
+            if (length > kMostReadChunk || !Read(readAt, bodyAt, length, body)) return Fail(why, "tag chunk unreadable");
+            if (!CheckId3Tag(MemoryReader(body.data(), body.size()), body.size(), why)) return false;
         } else if (Is(header, "LIST")) {
             if (length > kMostReadChunk || !Read(readAt, bodyAt, length, body)) return Fail(why, "list chunk unreadable");
             if (!CheckInfoList(body, why)) return false;
@@ -153,29 +209,24 @@ bool Walk(const SoundFileReadAt& readAt, uint64_t size, std::string* why)
     if (!format.seen) return Fail(why, "no format chunk");
     if (!haveData || frames == 0) return Fail(why, "no samples");
     if (haveSmpl && !CheckSampleLoops(smpl, frames, why)) return false;
+    if (samples) *samples = {format.rate, frames};
     return true;
 }
 
 }  // namespace
 
-bool CheckWaveStructure(const SoundFileReadAt& readAt, uint64_t size, std::string* why)
+bool CheckWaveStructure(const SoundFileReadAt& readAt, uint64_t size, std::string* why, WaveSamples* samples)
 {
     uint8_t head[12];
     if (size < 12 || !readAt(0, head, 12)) return Fail(why, "too short for a WAVE file");
     if (!Is(head, "RIFF") || !Is(head + 8, "WAVE")) return Fail(why, "not a RIFF/WAVE file");
     if (size > 0xFFFFFFFFull + 8) return Fail(why, "larger than a WAVE file can be");
-    return Walk(readAt, size, why);
+    return Walk(readAt, size, why, samples);
 }
 
-bool CheckWaveStructure(const uint8_t* data, size_t size, std::string* why)
+bool CheckWaveStructure(const uint8_t* data, size_t size, std::string* why, WaveSamples* samples)
 {
-    return CheckWaveStructure(
-        [data, size](uint64_t offset, void* into, size_t n) {
-            if (offset > size || n > size - offset) return false;
-            std::memcpy(into, data + offset, n);
-            return true;
-        },
-        size, why);
+    return CheckWaveStructure(MemoryReader(data, size), size, why, samples);
 }
 
 int OpenSoundFile(const std::string& path, std::string* why)
@@ -210,6 +261,8 @@ int OpenSoundFile(const std::string& path, std::string* why)
     if (Is(magic, "FORM")) return refuse("AIFF files are not played");
     std::string reason;
     if (Is(magic, "RIFF") && !CheckWaveStructure(readAt, size, &reason)) return refuse(reason);
+    // The library takes a file that starts with an ID3 tag for MP3 and reads the tag first.
+    if (std::memcmp(magic, "ID3", 3) == 0 && !CheckId3Tag(readAt, size, &reason)) return refuse(reason);
     return fd;
 }
 

@@ -5,6 +5,8 @@
 #include <wx/uiaction.h>
 
 #include <cstdlib>
+#include <memory>
+#include <set>
 #include <vector>
 
 #include "controls/HoverButton.h"
@@ -65,8 +67,11 @@ public:
         m_list->SetBackgroundColour(wxColour(207, 184, 130));
         m_list->SetTextColour(wxColour(0, 0, 255));
         m_list->InsertColumn(0, "Music List", wxLIST_FORMAT_CENTRE, 300);
-        for (const char* path : {"/music/one.mp3", "/music/two.wav", "/music/three.mpeg"})
-            m_list->InsertItem(m_list->GetItemCount(), path);
+        m_list->SetRowSource([](long row, long) {
+            const char* const paths[] = {"/music/one.mp3", "/music/two.wav", "/music/three.mpeg"};
+            return CColorList::RowText{paths[row], ""};
+        });
+        m_list->SetRowCount(3);
 
         Bind(wxEVT_CHECKBOX, [this](wxCommandEvent& e) {
             auto* button = dynamic_cast<CCheckButton*>(FindWindow(e.GetId()));
@@ -398,6 +403,31 @@ TEST_F(ControlsWindow, ListRowsTakeTheirBands)
     CGuiDriver::Click(Screen(list, wxPoint(r.x + 40, r.y + r.height / 2)));
     ASSERT_TRUE(CGuiDriver::RunUntil([&] { return !m_dlg->m_selected.empty(); }));
     EXPECT_EQ(m_dlg->m_selected[0], 0);
+}
+
+TEST_F(ControlsWindow, AListAsksOnlyForTheRowsItShows)
+{
+    CColorList* list = m_dlg->m_list;
+    // Shared with the source, which the list keeps after the test's end.
+    auto askedRows = std::make_shared<std::set<long>>();
+    std::set<long>& asked = *askedRows;
+    list->SetRowSource([askedRows](long row, long) {
+        askedRows->insert(row);
+        return CColorList::RowText{wxString::Format("/music/%06ld.mp3", row), ""};
+    });
+    constexpr long kRows = 100000;
+    list->SetRowCount(kRows);
+    EXPECT_EQ(list->GetItemCount(), kRows);
+    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return asked.count(0) > 0; }));
+    CGuiDriver::Settle();
+    EXPECT_LT(*asked.rbegin(), 100) << "rows out of view were asked for";
+
+    asked.clear();
+    list->EnsureVisible(kRows - 1);
+    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return asked.count(kRows - 1) > 0; }));
+    CGuiDriver::Settle();
+    EXPECT_GT(*asked.begin(), kRows - 100) << "rows out of view were asked for";
+    EXPECT_EQ(list->GetItemText(kRows - 1), "/music/099999.mp3");
 }
 
 TEST_F(ControlsWindow, Screenshot)

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 #include <string>
 
 #include "common/FakeMusicPlayer.h"
@@ -36,6 +37,17 @@ protected:
         CGuiDriver::CloseAllTopLevels();
         g_ownMusicOn = 1;
         TestEnvironment::TearDown();
+    }
+    // A dialog on another settings file.
+    void Reopen(const std::string& ini, const std::set<std::string>& bad)
+    {
+        m_dlg->Destroy();
+        std::ofstream(m_ini, std::ios::binary) << ini;
+        ForgetPrivateProfiles();
+        auto player = std::make_unique<FakeMusicPlayer>();
+        m_player = player.get();
+        m_player->bad = bad;
+        m_dlg = new CMusicDlg(nullptr, std::move(player), m_ini);
     }
     wxWindow* Control(int id) { return m_dlg->FindWindow(id); }
     void Press(int id) { CGuiDriver::SendCommand(Control(id), wxEVT_BUTTON); }
@@ -130,4 +142,49 @@ TEST_F(MusicDlgTest, ANameThatIsNotUtf8ShowsReadablyAndIsKeptByteForByte)
     m_dlg->Playlist().SelectRow(3);
     Press(CMusicDlg::IDC_PLAY);
     EXPECT_EQ(m_player->playing, latin1);
+}
+
+TEST_F(MusicDlgTest, ALongListOfTheLongestPathsShowsItsEndsAndTheRefusedRowWhole)
+{
+    // Paths as long as the settings file keeps, each named by its row at both ends.
+    constexpr int kRows = 1000;
+    auto path = [](int row) {
+        const std::string head = "/m/row" + std::to_string(row) + "/", name = "/track" + std::to_string(row) + ".mp3";
+        return head + std::string(4095 - head.size() - name.size(), 'd') + name;
+    };
+    std::string ini = "[Custom Settings]\nCycMusic=1\nMusicSum=" + std::to_string(kRows) + "\n";
+    for (int i = 0; i < kRows; ++i) ini += "MusicList" + std::to_string(i) + "=" + path(i) + "\n";
+    Reopen(ini, {path(kRows - 1)});
+    CColorList& list = m_dlg->List();
+    // The list holds no rows of its own: it asks for those it shows.
+    EXPECT_TRUE(list.HasFlag(wxLC_VIRTUAL));
+    ASSERT_EQ(list.GetItemCount(), kRows);
+    m_dlg->Show();
+    ASSERT_TRUE(CGuiDriver::WaitShown(m_dlg));
+
+    // The last row cannot be played.
+    m_dlg->Playlist().SelectRow(kRows - 1);
+    Press(CMusicDlg::IDC_PLAY);
+    ASSERT_TRUE(m_dlg->Playlist().Rows()[kRows - 1].unplayable);
+    list.EnsureVisible(kRows - 1);
+
+    // Each text is cut in its middle to what its column shows without cutting
+    // it again: its head, its file name and the refusal all stay.
+    const int room = list.GetColumnWidth(0) - 8;  // the list's own margins
+    const struct {
+        int row;
+        std::string end;
+    } cases[] = {{0, "/track0.mp3"}, {1, "/track1.mp3"}, {kRows - 1, "/track999.mp3  (cannot be played)"}};
+    for (const auto& c : cases) {
+        const std::string shown = list.GetItemText(c.row).utf8_string();
+        EXPECT_EQ(shown.rfind("/m/row" + std::to_string(c.row) + "/ddd", 0), 0u) << shown;
+        EXPECT_NE(shown.find("\xE2\x80\xA6"), std::string::npos) << shown;
+        ASSERT_GE(shown.size(), c.end.size());
+        EXPECT_EQ(shown.substr(shown.size() - c.end.size()), c.end);
+        EXPECT_LE(list.GetTextExtent(list.GetItemText(c.row)).x, room) << shown;
+    }
+    // A path that fits is shown as it is, refused or not.
+    m_dlg->AddMusicFile("/m/short.wav");
+    EXPECT_EQ(list.GetItemCount(), kRows + 1);
+    EXPECT_EQ(list.GetItemText(kRows), "/m/short.wav");
 }

@@ -71,7 +71,7 @@ TEST(PlantMeshExtents, EveryMeshFillsItsBox)
         {"blossom", [] { return OfMesh(MakeBlossomMesh()); }, {-0.347f, -0.342f, -0.5f}, {0.347f, 0.342f, 0.5f}},
         {"Hasu stalk", [] { return OfGrid(MakeHasuStalkGrid()); }, {0.002f, -0.006f, -0.22f}, {0.06f, 0.047f, -0.045f}},
         // The kinds whose meshes this system supplies, in the boxes they were made for.
-        {"driftwood", [] { return OfMesh(MakeDriftwoodMesh()); }, {-0.5f, -0.4f, -0.5f}, {0.5f, 0.4f, 0.5f}},
+        {"driftwood", [] { return OfMesh(MakeDriftwoodMesh()); }, {-0.5f, -0.5f, -0.33f}, {0.5f, 0.5f, -0.12f}},
         {"water hyacinth leaf", [] { return OfGrids({&HoteiATFloatGrid(), &HoteiATBladeGrid()}); },
          {0.014f, -0.161f, -0.010f}, {0.432f, 0.161f, 0.311f}},
         {"water hyacinth spike", [] { return OfGrid(HoteiATSpikeGrid()); }, {-0.012f, -0.014f, -0.002f},

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
+#include "plants/DecorScenery.h"
 #include "plants/IndexedMeshBuilder.h"
 #include "plants/PlantMeshShapes.h"
 
@@ -13,16 +16,20 @@ struct ModelCase {
     const char* name;
     CIndexedMesh (*make)();
     int faces, points, normals, texCoords;
-    float box[3];          // half extents
+    float lo[3], hi[3];    // the box
     float sRange[2], tRange[2];
 };
 
 const ModelCase kModels[] = {
-    {"LeafCluster", &MakeLeafClusterMesh, 1120, 853, 1084, 48, {0.5f, 0.415f, 0.285f}, {0.693f, 0.765f}, {1.18f, 1.77f}},
-    {"HoteiAT", &MakeHoteiATMesh, 318, 168, 448, 30, {0.5f, 0.28f, 0.461f}, {0.334f, 0.555f}, {1.67f, 1.89f}},
+    {"LeafCluster", &MakeLeafClusterMesh, 1120, 853, 1084, 48, {-0.5f, -0.415f, -0.285f}, {0.5f, 0.415f, 0.285f},
+     {0.693f, 0.765f}, {1.18f, 1.77f}},
+    {"HoteiAT", &MakeHoteiATMesh, 318, 168, 448, 30, {-0.5f, -0.28f, -0.461f}, {0.5f, 0.28f, 0.461f}, {0.334f, 0.555f},
+     {1.67f, 1.89f}},
     // Counts of its own, within the decoration model's 15,419 faces, 15,142
-    // points, 20,709 normals and 143 texture coordinates.
-    {"Driftwood", &MakeDriftwoodMesh, 1216, 624, 631, 135, {0.5f, 0.4f, 0.5f}, {0.04f, 0.96f}, {0.02f, 0.98f}},
+    // points, 20,709 normals and 143 texture coordinates; the ground at the
+    // bottom of its box.
+    {"Driftwood", &MakeDriftwoodMesh, 1216, 624, 631, 135, {-0.5f, -0.5f, -0.33f}, {0.5f, 0.5f, -0.12f}, {0.04f, 0.96f},
+     {0.02f, 0.98f}},
 };
 
 class PlantMeshShapes : public ::testing::TestWithParam<ModelCase> {};
@@ -55,8 +62,8 @@ TEST_P(PlantMeshShapes, PointsFillTheBoxExactlyAndTextureStaysInItsBand)
             lo = std::fmin(lo, m.vertices[i * 3 + axis]);
             hi = std::fmax(hi, m.vertices[i * 3 + axis]);
         }
-        EXPECT_EQ(lo, -c.box[axis]) << axis;
-        EXPECT_EQ(hi, c.box[axis]) << axis;
+        EXPECT_EQ(lo, c.lo[axis]) << axis;
+        EXPECT_EQ(hi, c.hi[axis]) << axis;
     }
     float s0 = 9, s1 = -9, t0 = 9, t1 = -9;
     for (int i = 0; i < m.TexCoordCount(); ++i) {
@@ -186,4 +193,54 @@ TEST(RockPieceTables, PiecesAreSolidAndRestOnTheGround)
     }
     // The room for a 46th piece stays empty.
     for (int i = 45 * 146 * 3; i < 46 * 146 * 3; ++i) EXPECT_EQ(t.vertices[static_cast<size_t>(i)], 0.0f);
+}
+
+// Lit, a rock's shade comes from the normals its points take from the one
+// table all rocks share: turned into a rock they show it as a flat patch of
+// its tint. Each normal must face out of every rock that uses it and lean
+// with that rock's surface there, the triangles its strips send.
+TEST(RockPieceTables, SharedNormalsFaceOutOfEveryRock)
+{
+    const SceneryPieceTables t = MakeRockPieceTables();
+    using V = std::array<double, 3>;
+    auto point = [&t](int piece, int local) {
+        const float* p = &t.vertices[static_cast<size_t>((piece * 146 + local) * 3)];
+        return V{p[0], p[1], p[2]};
+    };
+    auto normal = [&t](int local) {
+        const float* n = &t.normals[static_cast<size_t>(local * 3)];
+        return V{n[0], n[1], n[2]};
+    };
+    auto sub = [](V a, V b) { return V{a[0] - b[0], a[1] - b[1], a[2] - b[2]}; };
+    auto dot = [](V a, V b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; };
+    auto cosine = [&dot](V a, V b) { return dot(a, b) / std::sqrt(dot(a, a) * dot(b, b)); };
+    const auto& corners = CDecorScenery::PieceCorners();
+    double sum = 0;
+    int count = 0;
+    for (int piece = 0; piece < 45; ++piece) {
+        V centre{0, 0, 0};
+        for (int local = 1; local <= 144; ++local)
+            for (int k = 0; k < 3; ++k) centre[static_cast<size_t>(k)] += point(piece, local)[static_cast<size_t>(k)] / 144;
+        for (int local = 1; local <= 144; ++local)
+            EXPECT_GT(cosine(normal(local), sub(point(piece, local), centre)), 0.2) << "piece " << piece << " point " << local;
+        // The seven side strips' triangles, each turned out of the rock.
+        for (int strip = 0; strip < 7; ++strip)
+            for (int i = 0; i + 2 < 38; ++i) {
+                const CDecorScenery::Corner* c = &corners[static_cast<size_t>(strip * 38 + i)];
+                const V a = point(piece, c[0].local), b = point(piece, c[1].local), d = point(piece, c[2].local);
+                const V e1 = sub(b, a), e2 = sub(d, a);
+                V face{e1[1] * e2[2] - e1[2] * e2[1], e1[2] * e2[0] - e1[0] * e2[2], e1[0] * e2[1] - e1[1] * e2[0]};
+                if (dot(face, face) < 1e-14) continue;
+                const V mid{(a[0] + b[0] + d[0]) / 3, (a[1] + b[1] + d[1]) / 3, (a[2] + b[2] + d[2]) / 3};
+                if (dot(face, sub(mid, centre)) < 0) face = V{-face[0], -face[1], -face[2]};
+                for (int k = 0; k < 3; ++k) {
+                    const double agree = cosine(normal(c[k].normal), face);
+                    EXPECT_GT(agree, 0.0) << "piece " << piece << " strip " << strip << " corner " << i + k;
+                    sum += agree;
+                    ++count;
+                }
+            }
+    }
+    // On the whole they follow the rocks' faces closely.
+    EXPECT_GT(sum / count, 0.85);
 }

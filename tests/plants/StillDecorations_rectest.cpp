@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <set>
 #include <vector>
@@ -130,6 +131,65 @@ TEST_F(StillDecorations, DecorationQuadReplaysFourDriftwoodCopiesAndKeepsTheMatr
     EXPECT_EQ(VertexCount(), 4u * faces * 3u);
     EXPECT_EQ(CGlRecorder::StackDepth(GL_MODELVIEW), 1);
     ExpectMatrix(CGlRecorder::Matrix(GL_MODELVIEW), Turn(0, 2));
+}
+
+// Placed as its list places them, every copy of the driftwood is a log lying
+// on the ground: its long axis level, its height small beside its length, and
+// the four resting at one depth below the list's origin, whatever sizes the
+// layout draws (10.5 to 14.5, 10.4 to 14.4, 10.05 to 14.05).
+TEST_F(StillDecorations, DriftwoodCopiesLieFlatOnOneGround)
+{
+    const float scales[][3] = {{10.5f, 10.4f, 10.05f}, {12.5f, 12.4f, 12.05f}, {14.5f, 14.4f, 14.05f}, {14.5f, 10.4f, 12.05f}};
+    for (const auto& sc : scales) {
+        CDecorQuad quad;
+        quad.Init(sc[0], sc[1], sc[2], 0, 0, 0);
+        CGlRecorder::ClearRecording();
+        quad.DrawList();
+        ASSERT_EQ(CGlRecorder::Primitives().size(), 4u);
+        std::vector<double> lows;
+        for (const GlPrimitive& p : CGlRecorder::Primitives()) {
+            const auto verts = CGlRecorder::VerticesOf(p);
+            ASSERT_FALSE(verts.empty());
+            // The principal axis of the copy's points, by power iteration on their covariance.
+            std::array<double, 3> mean{};
+            for (const GlVertex& v : verts) {
+                const auto e = v.Eye();
+                for (int k = 0; k < 3; ++k) mean[k] += e[k] / static_cast<double>(verts.size());
+            }
+            double cov[3][3] = {};
+            double lo = 1e9, hi = -1e9;
+            for (const GlVertex& v : verts) {
+                const auto e = v.Eye();
+                for (int i = 0; i < 3; ++i)
+                    for (int j = 0; j < 3; ++j) cov[i][j] += (e[i] - mean[i]) * (e[j] - mean[j]);
+                lo = std::min(lo, e[1]);
+                hi = std::max(hi, e[1]);
+            }
+            std::array<double, 3> axis{1, 0.3, 0.2};
+            for (int it = 0; it < 200; ++it) {
+                std::array<double, 3> next{};
+                for (int i = 0; i < 3; ++i)
+                    for (int j = 0; j < 3; ++j) next[i] += cov[i][j] * axis[j];
+                const double len = std::sqrt(next[0] * next[0] + next[1] * next[1] + next[2] * next[2]);
+                for (int i = 0; i < 3; ++i) axis[i] = next[i] / len;
+            }
+            double along0 = 1e9, along1 = -1e9;
+            for (const GlVertex& v : verts) {
+                const auto e = v.Eye();
+                const double a = (e[0] - mean[0]) * axis[0] + (e[1] - mean[1]) * axis[1] + (e[2] - mean[2]) * axis[2];
+                along0 = std::min(along0, a);
+                along1 = std::max(along1, a);
+            }
+            const double length = along1 - along0;
+            const size_t copy = static_cast<size_t>(&p - CGlRecorder::Primitives().data());
+            EXPECT_LT(std::fabs(axis[1]), std::sin(8 * M_PI / 180)) << "copy " << copy;
+            EXPECT_GT(length, 12.0) << "copy " << copy;
+            EXPECT_LT(hi - lo, 0.4 * length) << "copy " << copy;
+            lows.push_back(lo);
+        }
+        const auto [least, most] = std::minmax_element(lows.begin(), lows.end());
+        EXPECT_LT(*most - *least, 3.5);
+    }
 }
 
 TEST_F(StillDecorations, SceneryDrawsItsSceneListAndEndsWhite)
