@@ -158,6 +158,7 @@ case_big_settings() {
 # division by zero in the mixer) and a FIFO with no writer. The program
 # starts, draws and ends with Escape, and the list is kept.
 case_hostile_music() {
+  mkdir -p "$XDG_CACHE_HOME/pelagora"
   rm -f "$XDG_CACHE_HOME/pelagora/Pelagora.ini"
   mkdir -p "$work/music"
   printf 'RIFF\x2c\x00\x00\x00WAVEfmt \x10\x00\x00\x00\x01\x00\x00\x00\x22\x56\x00\x00\x44\xac\x00\x00\x02\x00\x10\x00data\x08\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00' > "$work/music/zero.wav"
