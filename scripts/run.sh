@@ -7,6 +7,7 @@
 # when a CMakeLists.txt changed), and ninja finds nothing to do.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/build-lib.sh
 
 # What the last package check saw: the list, and the dpkg database's state.
 deps_state() {
@@ -19,8 +20,10 @@ if [ ! -f "$stamp" ] || [ "$(cat "$stamp")" != "$(deps_state)" ]; then
   deps_state > "$stamp"
 fi
 
+# build/ is test.sh's optimised build too, with the same options: the game
+# built here is not built again there, nor the other way round.
 if [ ! -f build/CMakeCache.txt ] || [ ! -f build/build.ninja ]; then
-  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DPELAGORA_TESTS=OFF >/dev/null
+  configure_build . build "${PELAGORA_OPTIMISED[@]}"
 fi
 ninja -C build ${PELAGORA_JOBS:+-j "$PELAGORA_JOBS"} pelagora
 exec ./build/pelagora

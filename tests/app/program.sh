@@ -20,3 +20,15 @@ sigterm_ends_with_zero() {
   [ "$code" -eq 0 ] || fail "exit code $code after SIGTERM$1"
   echo "PASS: SIGTERM ends the program with 0 after $(( ($(date +%s%N) - sent) / 1000000 )) ms$1"
 }
+
+# run_case NAME: runs the script's case_NAME; with no name, every case. Each
+# case starts from nothing of its own, so ctest runs them one per process, side
+# by side, each under its own limit.
+run_case() {
+  if [ -n "$1" ]; then
+    declare -F "case_$1" >/dev/null || fail "no case named $1"
+    "case_$1"
+  else
+    for c in $(declare -F | awk '$3 ~ /^case_/ {print $3}'); do "$c"; done
+  fi
+}

@@ -4,12 +4,11 @@
 # a second start says on stderr why it ends.
 set -u
 program=$1
-work=$(mktemp -d)
+. "$(dirname "$0")/program.sh"
 pid=
 trap '[ -n "$pid" ] && kill -9 "$pid" 2>/dev/null; rm -rf "$work"' EXIT
-export XDG_CACHE_HOME=$work/cache XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/run SDL_AUDIODRIVER=dummy
-mkdir -p "$XDG_RUNTIME_DIR" "$XDG_CACHE_HOME/pelagora" && chmod 700 "$XDG_RUNTIME_DIR"
-fail() { echo "FAIL: $*"; exit 1; }
+export SDL_AUDIODRIVER=dummy
+mkdir -p "$XDG_CACHE_HOME/pelagora"
 
 # Windows of the program that are on the screen, by title.
 shown() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
@@ -41,65 +40,73 @@ next_start_runs() {
 settle() { for _ in $(seq 1 300); do grep -q "Fish24" "$XDG_CACHE_HOME/pelagora/Pelagora.ini" 2>/dev/null && break; sleep 0.1; done; }
 
 # A box of the start-up: a listed picture that is gone, before the first frame.
-printf '[Custom Images]\nImageSum=1\nImageList0=%s/gone.jpg\nOwnImage=1\n' "$work" > "$XDG_CACHE_HOME/pelagora/Pelagora.ini"
-"$program" & pid=$!
-box=
-for _ in $(seq 1 600); do
-  # The box is the window titled Pelagora that is smaller than the screen.
-  for w in $(xdotool search --onlyvisible --name '^Pelagora$' 2>/dev/null); do
-    width=$(xwininfo -id "$w" | awk '/Width:/ {print $2}')
-    height=$(xwininfo -id "$w" | awk '/Height:/ {print $2}')
-    [ "${width:-0}" -lt 1000 ] && [ "${height:-0}" -lt 300 ] && box=$w
+case_start_up_box() {
+  printf '[Custom Images]\nImageSum=1\nImageList0=%s/gone.jpg\nOwnImage=1\n' "$work" > "$XDG_CACHE_HOME/pelagora/Pelagora.ini"
+  "$program" & pid=$!
+  box=
+  for _ in $(seq 1 600); do
+    # The box is the window titled Pelagora that is smaller than the screen.
+    for w in $(xdotool search --onlyvisible --name '^Pelagora$' 2>/dev/null); do
+      width=$(xwininfo -id "$w" | awk '/Width:/ {print $2}')
+      height=$(xwininfo -id "$w" | awk '/Height:/ {print $2}')
+      [ "${width:-0}" -lt 1000 ] && [ "${height:-0}" -lt 300 ] && box=$w
+    done
+    [ -n "$box" ] && break; sleep 0.1
   done
-  [ -n "$box" ] && break; sleep 0.1
-done
-[ -n "$box" ] || fail "no box for the missing picture"
-terminate "start-up box"
-echo "start-up box: ended ${ms} ms after SIGTERM"
-next_start_runs "start-up box"
-echo "PASS: SIGTERM during a box of the start-up"
+  [ -n "$box" ] || fail "no box for the missing picture"
+  terminate "start-up box"
+  echo "start-up box: ended ${ms} ms after SIGTERM"
+  next_start_runs "start-up box"
+  echo "PASS: SIGTERM during a box of the start-up"
+}
 
 # A settings dialog: the menu's "Aquarium Settings...".
-rm -f "$XDG_CACHE_HOME/pelagora/Pelagora.ini"
-"$program" & pid=$!
-win=$(wait_shown '^Pelagora$')
-[ -n "$win" ] || fail "no window"
-settle
-xdotool mousemove 400 400
-# The popup menu is the toolkit's window named after the program in lower case.
-menu_open() {
-  local w
-  for w in $(xdotool search --onlyvisible --name '^pelagora$' 2>/dev/null); do
-    xwininfo -id "$w" | awk '/Height:/ {h=$2} END {exit !(h > 100 && h < 600)}' && return 0
+case_settings_dialog() {
+  rm -f "$XDG_CACHE_HOME/pelagora/Pelagora.ini"
+  "$program" & pid=$!
+  win=$(wait_shown '^Pelagora$')
+  [ -n "$win" ] || fail "no window"
+  settle
+  xdotool mousemove 400 400
+  # The popup menu is the toolkit's window named after the program in lower case.
+  menu_open() {
+    local w
+    for w in $(xdotool search --onlyvisible --name '^pelagora$' 2>/dev/null); do
+      xwininfo -id "$w" | awk '/Height:/ {h=$2} END {exit !(h > 100 && h < 600)}' && return 0
+    done
+    return 1
+  }
+  xdotool key --window "$win" Menu
+  for _ in $(seq 1 300); do menu_open && break; sleep 0.1; done
+  menu_open || fail "the menu did not open"
+  xdotool key Down Down Down Return
+  # The dialog is titled as the program: a window of that name between the
+  # strip's height and the screen's.
+  dialog=
+  for _ in $(seq 1 600); do
+    for w in $(xdotool search --onlyvisible --name '^Pelagora$' 2>/dev/null); do
+      xwininfo -id "$w" | awk '/Height:/ {h=$2} END {exit !(h > 200 && h < 1000)}' && dialog=$w
+    done
+    [ -n "$dialog" ] && break; sleep 0.1
   done
-  return 1
+  [ -n "$dialog" ] || fail "the aquarium settings dialog did not open"
+  terminate "settings dialog"
+  echo "settings dialog: ended ${ms} ms after SIGTERM"
+  next_start_runs "settings dialog"
+  echo "PASS: SIGTERM during a settings dialog"
 }
-xdotool key --window "$win" Menu
-for _ in $(seq 1 300); do menu_open && break; sleep 0.1; done
-menu_open || fail "the menu did not open"
-xdotool key Down Down Down Return
-# The dialog is titled as the program: a window of that name between the
-# strip's height and the screen's.
-dialog=
-for _ in $(seq 1 600); do
-  for w in $(xdotool search --onlyvisible --name '^Pelagora$' 2>/dev/null); do
-    xwininfo -id "$w" | awk '/Height:/ {h=$2} END {exit !(h > 200 && h < 1000)}' && dialog=$w
-  done
-  [ -n "$dialog" ] && break; sleep 0.1
-done
-[ -n "$dialog" ] || fail "the aquarium settings dialog did not open"
-terminate "settings dialog"
-echo "settings dialog: ended ${ms} ms after SIGTERM"
-next_start_runs "settings dialog"
-echo "PASS: SIGTERM during a settings dialog"
 
 # A second start while one runs ends with 0 and says why on stderr.
-rm -f "$XDG_CACHE_HOME/pelagora/Pelagora.ini"
-"$program" & pid=$!
-[ -n "$(wait_shown '^Pelagora$')" ] || fail "no window"
-timeout 30 "$program" 2> "$work/second.err"; second=$?
-[ "$second" -eq 0 ] || fail "second start exited $second"
-[ "$(wc -l < "$work/second.err")" -eq 1 ] && grep -q "already running" "$work/second.err" ||
-  fail "second start's stderr: $(cat "$work/second.err")"
-terminate "second start"
-echo "PASS: a second start says why it ends"
+case_second_start() {
+  rm -f "$XDG_CACHE_HOME/pelagora/Pelagora.ini"
+  "$program" & pid=$!
+  [ -n "$(wait_shown '^Pelagora$')" ] || fail "no window"
+  timeout 30 "$program" 2> "$work/second.err"; second=$?
+  [ "$second" -eq 0 ] || fail "second start exited $second"
+  [ "$(wc -l < "$work/second.err")" -eq 1 ] && grep -q "already running" "$work/second.err" ||
+    fail "second start's stderr: $(cat "$work/second.err")"
+  terminate "second start"
+  echo "PASS: a second start says why it ends"
+}
+
+run_case "${2:-}"

@@ -28,124 +28,155 @@ first_frame_ms() {
   echo 999999
 }
 
-"$program" & pid=$!
-win=$(timeout 60 xdotool search --sync --onlyvisible --name '^Pelagora$' | head -n 1)
-[ -n "$win" ] || fail "no window titled Pelagora"
-screen=$(xdpyinfo | awk '/dimensions:/ {print $2}')
-read -r w h < <(xwininfo -id "$win" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}')
-[ "$w" -eq "${screen%x*}" ] && [ "$h" -eq "${screen#*x}" ] || fail "window ${w}x${h} is not the screen's $screen"
+case_escape() {
+  "$program" & pid=$!
+  win=$(timeout 60 xdotool search --sync --onlyvisible --name '^Pelagora$' | head -n 1)
+  [ -n "$win" ] || fail "no window titled Pelagora"
+  screen=$(xdpyinfo | awk '/dimensions:/ {print $2}')
+  read -r w h < <(xwininfo -id "$win" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}')
+  [ "$w" -eq "${screen%x*}" ] && [ "$h" -eq "${screen#*x}" ] || fail "window ${w}x${h} is not the screen's $screen"
 
-start=$(date +%s)
-timeout 30 "$program"; second=$?
-[ "$second" -eq 0 ] || fail "second start exited $second"
-[ $(( $(date +%s) - start )) -le 10 ] || fail "second start took too long"
-kill -0 "$pid" 2>/dev/null || fail "first instance ended"
+  start=$(date +%s)
+  timeout 30 "$program"; second=$?
+  [ "$second" -eq 0 ] || fail "second start exited $second"
+  [ $(( $(date +%s) - start )) -le 10 ] || fail "second start took too long"
+  kill -0 "$pid" 2>/dev/null || fail "first instance ended"
 
-for _ in $(seq 1 3000); do [ -f "$XDG_CACHE_HOME/pelagora/Pelagora.ini" ] && break; sleep 0.02; done
-[ -f "$XDG_CACHE_HOME/pelagora/Pelagora.ini" ] || fail "no settings file"
+  # Keys are the tank's once it draws.
+  [ "$(first_frame_ms "$(date +%s%N)")" -lt 999999 ] || fail "no first frame"
+  [ -f "$XDG_CACHE_HOME/pelagora/Pelagora.ini" ] || fail "no settings file"
+  xdotool key --window "$win" Escape
+  wait_gone "$pid" 60 || fail "Escape did not end the program"
+  wait "$pid"; code=$?
+  [ "$code" -eq 0 ] || fail "exit code $code after Escape"
+  echo "PASS: start-up, single instance and Escape"
+}
 
-xdotool key --window "$win" Escape
-wait_gone "$pid" 60 || fail "Escape did not end the program"
-wait "$pid"; code=$?
-[ "$code" -eq 0 ] || fail "exit code $code after Escape"
-echo "PASS: start-up, single instance and Escape"
+# Escape pressed while the program still sets up, as soon as its window is on
+# the screen and before the first frame: it is not lost, and the program ends
+# with 0 once set up (or at once).
+case_escape_during_startup() {
+  "$program" & pid=$!
+  win=$(timeout 60 xdotool search --sync --onlyvisible --name '^Pelagora$' | head -n 1)
+  [ -n "$win" ] || fail "no window titled Pelagora"
+  xdotool key --window "$win" Escape
+  early=yes
+  import -silent -window root -crop 8x8+956+536 -depth 8 rgb:- 2>/dev/null | od -An -v -tu1 | grep -q '[1-9]' && early=no
+  wait_gone "$pid" 120 || fail "Escape pressed during start-up was lost"
+  wait "$pid"; code=$?
+  [ "$code" -eq 0 ] || fail "exit code $code after Escape during start-up"
+  echo "PASS: Escape during start-up ends the program (sent before the first frame: $early)"
+}
 
 # No working folder: the error box, then the program ends with a failure status.
-touch "$work/notafolder"
-mkdir -p "$work/run2" && chmod 700 "$work/run2"
-XDG_CACHE_HOME=$work/notafolder XDG_RUNTIME_DIR=$work/run2 "$program" & pid=$!
-box=$(timeout 60 xdotool search --sync --onlyvisible --name '^ERROR$' | head -n 1)
-[ -n "$box" ] || fail "no ERROR box without a working folder"
-xdotool windowfocus --sync "$box"
-xdotool key Return
-wait_gone "$pid" 60 || fail "program still runs after the ERROR box"
-wait "$pid"; code=$?
-[ "$code" -ne 0 ] || fail "exit code 0 without a working folder"
-echo "PASS: no working folder ends start-up with status $code"
+case_no_folder() {
+  touch "$work/notafolder"
+  mkdir -p "$work/run2" && chmod 700 "$work/run2"
+  XDG_CACHE_HOME=$work/notafolder XDG_RUNTIME_DIR=$work/run2 "$program" & pid=$!
+  box=$(timeout 60 xdotool search --sync --onlyvisible --name '^ERROR$' | head -n 1)
+  [ -n "$box" ] || fail "no ERROR box without a working folder"
+  xdotool windowfocus --sync "$box"
+  xdotool key Return
+  wait_gone "$pid" 60 || fail "program still runs after the ERROR box"
+  wait "$pid"; code=$?
+  [ "$code" -ne 0 ] || fail "exit code 0 without a working folder"
+  echo "PASS: no working folder ends start-up with status $code"
+}
 
 # SIGTERM (a logout, kill) ends the program as Escape does. It takes well
 # under a second on a quiet machine; the limit leaves room for a loaded one.
-rm -f "$XDG_CACHE_HOME/pelagora/Pelagora.ini"
-"$program" & pid=$!
-win=$(timeout 60 xdotool search --sync --onlyvisible --name '^Pelagora$' | head -n 1)
-[ -n "$win" ] || fail "no window for the SIGTERM case"
-# Once set-up is over (the settings are written) and a frame is drawn, the main loop runs.
-for _ in $(seq 1 3000); do grep -q "Fish24" "$XDG_CACHE_HOME/pelagora/Pelagora.ini" 2>/dev/null && break; sleep 0.02; done
-[ "$(first_frame_ms "$(date +%s%N)")" -lt 999999 ] || fail "no frame before SIGTERM"
-sigterm_ends_with_zero ""
+case_sigterm() {
+  rm -f "$XDG_CACHE_HOME/pelagora/Pelagora.ini"
+  "$program" & pid=$!
+  win=$(timeout 60 xdotool search --sync --onlyvisible --name '^Pelagora$' | head -n 1)
+  [ -n "$win" ] || fail "no window for the SIGTERM case"
+  # Once set-up is over (the settings are written) and a frame is drawn, the main loop runs.
+  for _ in $(seq 1 3000); do grep -q "Fish24" "$XDG_CACHE_HOME/pelagora/Pelagora.ini" 2>/dev/null && break; sleep 0.02; done
+  [ "$(first_frame_ms "$(date +%s%N)")" -lt 999999 ] || fail "no frame before SIGTERM"
+  sigterm_ends_with_zero ""
+}
 
 # No usable place for the single-instance lock: a message and a failure
 # status, never a second copy running unlocked.
-touch "$work/run-file" "$work/cache-file"
-XDG_RUNTIME_DIR=$work/run-file XDG_CACHE_HOME=$work/cache-file "$program" > "$work/lock.out" 2>&1 & pid=$!
-box=$(timeout 60 xdotool search --sync --onlyvisible --name '^ERROR$' | head -n 1)
-[ -n "$box" ] || fail "no ERROR box without a lock folder"
-xdotool windowfocus --sync "$box"
-xdotool key Return
-wait_gone "$pid" 60 || fail "program still runs without a lock"
-wait "$pid"; code=$?
-[ "$code" -ne 0 ] || fail "exit code 0 without a lock"
-grep -q "single-instance lock" "$work/lock.out" || fail "no lock message on stderr"
-echo "PASS: no lock folder ends start-up with status $code"
+case_no_lock() {
+  touch "$work/run-file" "$work/cache-file"
+  XDG_RUNTIME_DIR=$work/run-file XDG_CACHE_HOME=$work/cache-file "$program" > "$work/lock.out" 2>&1 & pid=$!
+  box=$(timeout 60 xdotool search --sync --onlyvisible --name '^ERROR$' | head -n 1)
+  [ -n "$box" ] || fail "no ERROR box without a lock folder"
+  xdotool windowfocus --sync "$box"
+  xdotool key Return
+  wait_gone "$pid" 60 || fail "program still runs without a lock"
+  wait "$pid"; code=$?
+  [ "$code" -ne 0 ] || fail "exit code 0 without a lock"
+  grep -q "single-instance lock" "$work/lock.out" || fail "no lock message on stderr"
+  echo "PASS: no lock folder ends start-up with status $code"
+}
 
 # A settings file larger than the program reads (50 MB) is left alone,
 # unread and unchanged; the user is told once in a box, and once that is
 # closed the first frame comes as soon as with a normal file. The time to the
 # first frame is taken from the screen's centre turning from black to the tank.
-end_program() {
-  kill -TERM "$pid"; wait "$pid"
-  for _ in $(seq 1 3000); do xdotool search --onlyvisible --name '^Pelagora$' >/dev/null 2>&1 || break; sleep 0.02; done
+case_big_settings() {
+  end_program() {
+    kill -TERM "$pid"; wait "$pid"
+    for _ in $(seq 1 3000); do xdotool search --onlyvisible --name '^Pelagora$' >/dev/null 2>&1 || break; sleep 0.02; done
+  }
+  # Two starts of each, interleaved, and the quicker of each pair compared:
+  # on a loaded machine one start can stall for seconds whatever its file.
+  mkdir -p "$XDG_CACHE_HOME/pelagora"
+  big=$XDG_CACHE_HOME/pelagora/Pelagora.ini
+  { printf '[Fish Number]\nFish0=3\n[Padding]\n'; head -c 52428800 /dev/zero | tr '\0' 'x' | fold -w 100 | sed 's/^/k=/'; } > "$work/big.ini"
+  before=$(sha1sum < "$work/big.ini")
+  normal=999999 huge=999999
+  for _ in 1 2; do
+    rm -f "$big"
+    began=$(date +%s%N); "$program" & pid=$!
+    ms=$(first_frame_ms "$began"); [ "$ms" -lt "$normal" ] && normal=$ms
+    end_program
+    cp "$work/big.ini" "$big"
+    began=$(date +%s%N); "$program" > "$work/big.out" 2>&1 & pid=$!
+    box=$(timeout 60 xdotool search --sync --onlyvisible --name '^ERROR$' | head -n 1)
+    [ -n "$box" ] || fail "no ERROR box about the 50 MB settings file"
+    boxed=$(( ($(date +%s%N) - began) / 1000000 ))
+    xdotool windowfocus --sync "$box"
+    xdotool key Return
+    for _ in $(seq 1 3000); do xdotool search --onlyvisible --name '^ERROR$' >/dev/null 2>&1 || break; sleep 0.02; done
+    xdotool search --onlyvisible --name '^ERROR$' >/dev/null 2>&1 && fail "a second box about the settings file"
+    ms=$(( $(first_frame_ms "$began") - boxed )); [ "$ms" -lt "$huge" ] && huge=$ms
+    end_program
+    [ "$(sha1sum < "$big")" = "$before" ] || fail "the 50 MB settings file was changed"
+    grep -q "left as it is" "$work/big.out" || fail "no message about the 50 MB settings file"
+  done
+  echo "first frame: ${normal} ms with a fresh settings file, ${huge} ms after the box with a 50 MB one"
+  [ "$huge" -le $(( normal + 2000 )) ] || fail "the 50 MB settings file slowed the first frame by more than two seconds"
+  [ "$huge" -le 60000 ] || fail "no first frame with the 50 MB settings file"
+  echo "PASS: a 50 MB settings file is left as it is, told once, and does not hold up the first frame"
 }
-# Two starts of each, interleaved, and the quicker of each pair compared:
-# on a loaded machine one start can stall for seconds whatever its file.
-mkdir -p "$XDG_CACHE_HOME/pelagora"
-big=$XDG_CACHE_HOME/pelagora/Pelagora.ini
-{ printf '[Fish Number]\nFish0=3\n[Padding]\n'; head -c 52428800 /dev/zero | tr '\0' 'x' | fold -w 100 | sed 's/^/k=/'; } > "$work/big.ini"
-before=$(sha1sum < "$work/big.ini")
-normal=999999 huge=999999
-for _ in 1 2; do
-  rm -f "$big"
-  began=$(date +%s%N); "$program" & pid=$!
-  ms=$(first_frame_ms "$began"); [ "$ms" -lt "$normal" ] && normal=$ms
-  end_program
-  cp "$work/big.ini" "$big"
-  began=$(date +%s%N); "$program" > "$work/big.out" 2>&1 & pid=$!
-  box=$(timeout 60 xdotool search --sync --onlyvisible --name '^ERROR$' | head -n 1)
-  [ -n "$box" ] || fail "no ERROR box about the 50 MB settings file"
-  boxed=$(( ($(date +%s%N) - began) / 1000000 ))
-  xdotool windowfocus --sync "$box"
-  xdotool key Return
-  for _ in $(seq 1 3000); do xdotool search --onlyvisible --name '^ERROR$' >/dev/null 2>&1 || break; sleep 0.02; done
-  xdotool search --onlyvisible --name '^ERROR$' >/dev/null 2>&1 && fail "a second box about the settings file"
-  ms=$(( $(first_frame_ms "$began") - boxed )); [ "$ms" -lt "$huge" ] && huge=$ms
-  end_program
-  [ "$(sha1sum < "$big")" = "$before" ] || fail "the 50 MB settings file was changed"
-  grep -q "left as it is" "$work/big.out" || fail "no message about the 50 MB settings file"
-done
-echo "first frame: ${normal} ms with a fresh settings file, ${huge} ms after the box with a 50 MB one"
-[ "$huge" -le $(( normal + 2000 )) ] || fail "the 50 MB settings file slowed the first frame by more than two seconds"
-[ "$huge" -le 60000 ] || fail "no first frame with the 50 MB settings file"
-echo "PASS: a 50 MB settings file is left as it is, told once, and does not hold up the first frame"
 
 # Music that would take the mixer down or hold up the start, saved with the
 # own-music switch on so that the start plays it: a WAV of 0 channels (a
 # division by zero in the mixer) and a FIFO with no writer. The program
 # starts, draws and ends with Escape, and the list is kept.
-rm -f "$XDG_CACHE_HOME/pelagora/Pelagora.ini"
-mkdir -p "$work/music"
-printf 'RIFF\x2c\x00\x00\x00WAVEfmt \x10\x00\x00\x00\x01\x00\x00\x00\x22\x56\x00\x00\x44\xac\x00\x00\x02\x00\x10\x00data\x08\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00' > "$work/music/zero.wav"
-mkfifo "$work/music/fifo.wav"
-for first in zero fifo; do
-  other=$([ "$first" = zero ] && echo fifo || echo zero)
-  printf '[Custom Settings]\nOwnMusic=1\nMusicSum=2\nMusicList0=%s\nMusicList1=%s\n' \
-    "$work/music/$first.wav" "$work/music/$other.wav" > "$XDG_CACHE_HOME/pelagora/Pelagora.ini"
-  began=$(date +%s%N); SDL_AUDIODRIVER=dummy "$program" & pid=$!
-  [ "$(first_frame_ms "$began")" -le 60000 ] || fail "no first frame with $first.wav first in the list"
-  win=$(timeout 60 xdotool search --sync --onlyvisible --name '^Pelagora$' | head -n 1)
-  xdotool key --window "$win" Escape
-  wait_gone "$pid" 60 || fail "Escape did not end the program with $first.wav first in the list"
-  wait "$pid"; code=$?
-  [ "$code" -eq 0 ] || fail "exit code $code with $first.wav first in the list"
-  grep -q "^MusicSum=2$" "$XDG_CACHE_HOME/pelagora/Pelagora.ini" || fail "the music list was not kept"
-done
-echo "PASS: a 0-channel WAV and a FIFO in the saved list do not stop the start"
+case_hostile_music() {
+  mkdir -p "$XDG_CACHE_HOME/pelagora"
+  rm -f "$XDG_CACHE_HOME/pelagora/Pelagora.ini"
+  mkdir -p "$work/music"
+  printf 'RIFF\x2c\x00\x00\x00WAVEfmt \x10\x00\x00\x00\x01\x00\x00\x00\x22\x56\x00\x00\x44\xac\x00\x00\x02\x00\x10\x00data\x08\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00' > "$work/music/zero.wav"
+  mkfifo "$work/music/fifo.wav"
+  for first in zero fifo; do
+    other=$([ "$first" = zero ] && echo fifo || echo zero)
+    printf '[Custom Settings]\nOwnMusic=1\nMusicSum=2\nMusicList0=%s\nMusicList1=%s\n' \
+      "$work/music/$first.wav" "$work/music/$other.wav" > "$XDG_CACHE_HOME/pelagora/Pelagora.ini"
+    began=$(date +%s%N); SDL_AUDIODRIVER=dummy "$program" & pid=$!
+    [ "$(first_frame_ms "$began")" -le 60000 ] || fail "no first frame with $first.wav first in the list"
+    win=$(timeout 60 xdotool search --sync --onlyvisible --name '^Pelagora$' | head -n 1)
+    xdotool key --window "$win" Escape
+    wait_gone "$pid" 60 || fail "Escape did not end the program with $first.wav first in the list"
+    wait "$pid"; code=$?
+    [ "$code" -eq 0 ] || fail "exit code $code with $first.wav first in the list"
+    grep -q "^MusicSum=2$" "$XDG_CACHE_HOME/pelagora/Pelagora.ini" || fail "the music list was not kept"
+  done
+  echo "PASS: a 0-channel WAV and a FIFO in the saved list do not stop the start"
+}
+
+run_case "${2:-}"

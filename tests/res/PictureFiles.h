@@ -5,6 +5,7 @@
 #include <wx/gdicmn.h>
 #include <wx/image.h>
 #include <wx/mstream.h>
+#include <wx/wfstream.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -16,12 +17,17 @@ namespace picture_files {
 
 using Bytes = std::vector<uint8_t>;
 
-inline Bytes Encode(const wxImage& image, wxBitmapType type)
+inline void AddHandlerFor(wxBitmapType type)
 {
     if (!wxImage::FindHandler(type)) {
         if (type == wxBITMAP_TYPE_PNG) wxImage::AddHandler(new wxPNGHandler);
         if (type == wxBITMAP_TYPE_JPEG) wxImage::AddHandler(new wxJPEGHandler);
     }
+}
+
+inline Bytes Encode(const wxImage& image, wxBitmapType type)
+{
+    AddHandlerFor(type);
     wxMemoryOutputStream out;
     EXPECT_TRUE(image.SaveFile(out, type));
     Bytes bytes(out.GetSize());
@@ -42,6 +48,17 @@ inline wxImage TwoBands(int w, int h, wxColour top, wxColour bottom, bool alpha 
             for (int y = 0; y < h; ++y) image.SetAlpha(x, y, y < h / 2 ? 255 : 0);
     }
     return image;
+}
+
+// A large picture goes straight to its file: a memory stream grows by
+// reallocation, which the address sanitizer makes copy the whole buffer each
+// time, so encoding into memory costs the square of the size.
+inline std::string SaveFile(const wxImage& image, wxBitmapType type, const std::string& path)
+{
+    AddHandlerFor(type);
+    wxFileOutputStream out(path);
+    EXPECT_TRUE(out.IsOk() && image.SaveFile(out, type)) << path;
+    return path;
 }
 
 inline std::string WriteFile(const std::string& path, const Bytes& bytes)

@@ -119,7 +119,7 @@ TEST_F(PictureLoaderTest, ACancelledPictureNeverComesBack)
 TEST_F(PictureLoaderTest, ItsEndDoesNotWaitForThePictureBeingMade)
 {
     // A picture that takes the worker a while: what a whole load takes is the yardstick.
-    const std::string path = Put("large.png", Encode(Noise(4000, 3000), wxBITMAP_TYPE_PNG));
+    const std::string path = SaveFile(Noise(4000, 3000), wxBITMAP_TYPE_PNG, Root() + "/large.png");
     const auto whole = [&] {
         CPictureLoader loader;
         const auto t = std::chrono::steady_clock::now();
