@@ -67,6 +67,23 @@ void RaiseWithoutFocus(wxWindow* window)
     if (GdkWindow* gdk = getWindow(window->GetHandle())) raise(gdk);
 }
 
+// Calls back on every X event the server sends for the frame's own window.
+// Without a window manager nothing else tells the program that the frame went
+// up the stacking order: wxGTK presents (raises) the frame whenever one of its
+// windows takes the keyboard while another top-level window is active, as a
+// click in the tank does while a dialog is open.
+using XEventFilter = int (*)(void* xevent, void* event, void* data);
+void WatchWindow(wxWindow* window, XEventFilter filter, void* data, bool watch)
+{
+    using GetWindow = GdkWindow* (*)(GtkWidget*);
+    using Filter = void (*)(GdkWindow*, XEventFilter, void*);
+    static const auto getWindow = reinterpret_cast<GetWindow>(dlsym(RTLD_DEFAULT, "gtk_widget_get_window"));
+    static const auto add = reinterpret_cast<Filter>(dlsym(RTLD_DEFAULT, "gdk_window_add_filter"));
+    static const auto remove = reinterpret_cast<Filter>(dlsym(RTLD_DEFAULT, "gdk_window_remove_filter"));
+    if (!window || !getWindow || !add || !remove || !window->GetHandle()) return;
+    if (GdkWindow* gdk = getWindow(window->GetHandle())) (watch ? add : remove)(gdk, filter, data);
+}
+
 }  // namespace
 
 CMainFrame::CMainFrame()
@@ -77,6 +94,11 @@ CMainFrame::CMainFrame()
     Bind(wxEVT_CHAR_HOOK, &CMainFrame::OnCharHook, this);
     Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
     Bind(wxEVT_SET_FOCUS, &CMainFrame::OnSetFocus, this);
+    // A window manager may raise the frame when it activates it.
+    Bind(wxEVT_ACTIVATE, [this](wxActivateEvent& event) {
+        if (event.GetActive()) KeepToolWindowsAboveSoon();
+        event.Skip();
+    });
     SetMessageBoxClosedHook([this] { KeepToolWindowsAbove(); });
 }
 
@@ -85,6 +107,7 @@ CMainFrame::~CMainFrame()
     // Events still arrive while the window tree is torn down.
     s_pLive = nullptr;
     wxEvtHandler::RemoveFilter(this);
+    if (m_bWatchingStacking) WatchWindow(this, &CMainFrame::OnFrameXEvent, this, false);
     SetMessageBoxClosedHook(nullptr);
     // The windows go before the view they show: the frame's own destruction
     // of its children would come after its members are gone.
@@ -142,6 +165,8 @@ bool CMainFrame::CreateView()
     // already the display's rectangle: then it is only shown.
     if (WindowManagerDoesFullScreen()) ShowFullScreen(true, wxFULLSCREEN_ALL);
     else Show();
+    WatchWindow(this, &CMainFrame::OnFrameXEvent, this, true);
+    m_bWatchingStacking = true;
     // The context needs the window on the screen.
     Update();
     m_pCanvas->SetFocus();
@@ -202,9 +227,29 @@ void CMainFrame::ReleaseView()
     if (m_pCanvas) m_pCanvas->DestroyView();
 }
 
+int CMainFrame::OnFrameXEvent(void* xevent, void* /*event*/, void* data)
+{
+    // The frame restacked (or moved): the strip and the dialogs go back above it.
+    CMainFrame* frame = Live();
+    if (frame && frame == data && static_cast<XEvent*>(xevent)->type == ConfigureNotify) frame->KeepToolWindowsAboveSoon();
+    return 0;  // GDK_FILTER_CONTINUE: the toolkit handles the event as ever
+}
+
+void CMainFrame::KeepToolWindowsAboveSoon()
+{
+    if (m_bKeepAbovePending) return;
+    m_bKeepAbovePending = true;
+    CallAfter([this] {
+        m_bKeepAbovePending = false;
+        KeepToolWindowsAbove();
+    });
+}
+
 void CMainFrame::KeepToolWindowsAbove()
 {
     if (s_pLive != this || !m_pCanvas || IsBeingDeleted()) return;
+    // A box is above every window while it is open; its closing calls here.
+    if (MessageBoxOpen()) return;
     // A window destroyed on its own (as a test's teardown does) is gone from
     // the list while the view still names it.
     auto alive = [](wxWindow* w) {

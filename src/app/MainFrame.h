@@ -32,6 +32,8 @@ public:
     // Puts the status strip and the open dialogs back above the frame, where
     // a box or a dialog that belonged to the frame may have left them beneath.
     void KeepToolWindowsAbove();
+    // The same, once the events being handled now are done.
+    void KeepToolWindowsAboveSoon();
     CAquariumCanvas* Canvas() { return m_pCanvas; }
 
 private:
@@ -46,7 +48,12 @@ private:
     // Hides the open music and background dialogs; false when none was open.
     bool HideModelessDialogs();
 
+    // The X events of the frame's window, before the toolkit's own handling.
+    static int OnFrameXEvent(void* xevent, void* event, void* data);
+
     static CMainFrame* s_pLive;
+    bool m_bWatchingStacking = false;
+    bool m_bKeepAbovePending = false;
     CAquariumView m_view;
     CAquariumCanvas* m_pCanvas = nullptr;
     // The music and background dialogs in the order they were last shown, the latest last.

@@ -164,11 +164,20 @@ void CHoverButton::DrawItem(wxDC& dc, const wxRect& itemRect, const ItemState& s
     wxSize extent = dc.GetTextExtent(text);
     wxPoint at((left + right) / 2 - extent.x / 2 + 15, (top + bottom) / 2 - extent.y / 2);
     // The shift leaves room for an icon. A caption it would crowd against the
-    // right edge is centred instead, or, beside an icon, kept off the edge.
+    // right edge is centred instead.
     constexpr int kMargin = 6;
-    if (at.x + extent.x > right - kMargin) {
-        at.x = m_hIconHot.IsOk() ? right - kMargin - extent.x : (left + right) / 2 - extent.x / 2;
-        at.x = std::max(left + 3, at.x);
+    if (m_hIconHot.IsOk() && !text.empty()) {
+        // Beside an icon the caption keeps to the room right of it (the icon
+        // moves a pixel with the focus) and clear of the frame on the right,
+        // as near its usual place as the room allows. What is drawn has no
+        // "&", so that is what must fit.
+        constexpr int kIconGap = 2, kFrameRoom = 4;
+        const int shown = dc.GetTextExtent(StripMnemonic(text)).x;
+        const int from = left + m_nIconWidth + 1 + kIconGap;
+        const int to = right - kFrameRoom - shown;
+        at.x = std::max(from, std::min(at.x, to));
+    } else if (at.x + extent.x > right - kMargin) {
+        at.x = std::max(left + 3, (left + right) / 2 - extent.x / 2);
     }
     if (state.pressed) at += wxPoint(1, 1);
     DrawPrefixText(dc, text, at, *wxBLACK, state.disabled);

@@ -867,7 +867,15 @@ void CAquariumView::RunGameOver(bool won, const std::string& time)
     RestartGame();
 }
 
-void CAquariumView::RestartGame() { m_game.RestartGame(); }
+// A new game shows the player's fish: a tool chosen in the last one (feed,
+// touch, ripple) would keep it hidden, so the bar's tool is put down too.
+void CAquariumView::RestartGame()
+{
+    m_game.RestartGame();
+    m_nToolMode = kToolGame;
+    m_toolPopup.m_nTool = kToolGame;
+    UpdateToolCursor();
+}
 
 void CAquariumView::DrawBubblesAndFood()
 {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include <wx/filedlg.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 
@@ -243,6 +244,45 @@ TEST_F(WindowStacking, EscapeOnTheTankWhileADialogIsUpHidesTheDialog)
     EXPECT_EQ(CMainFrame::Live(), m_frame);
 }
 
+// A left click in the tank, as the player gives it while a dialog is up: the
+// tank takes the click (and the keyboard), but the strip and the dialog stay
+// above it, and the dialog is still there for Escape.
+TEST_F(WindowStacking, AClickInTheTankLeavesTheStripAndTheDialogAbove)
+{
+    Start();
+    int pressesSeen = 0;
+    m_frame->Canvas()->Bind(wxEVT_LEFT_UP, [&](wxMouseEvent& e) {
+        ++pressesSeen;
+        e.Skip();
+    });
+    for (int command : {1050, 1052}) {
+        SCOPED_TRACE(command);
+        wxDialog* dialog = OpenModeless(command);
+        ASSERT_NE(dialog, nullptr) << "the dialog did not take the keyboard";
+        ASSERT_TRUE(m_stack.AllAbove(m_frame, {ViewTestAccess::StatusStrip(View()), dialog}));
+        // Below the strip, left of the centred dialog: the bare tank.
+        const wxRect screen = m_frame->GetScreenRect();
+        const wxPoint tank(screen.x + 40, screen.y + screen.height - 60);
+        ASSERT_FALSE(dialog->GetScreenRect().Contains(tank));
+        ASSERT_FALSE(ViewTestAccess::StatusStrip(View())->GetScreenRect().Contains(tank));
+        for (int click = 0; click < 3; ++click) {
+            const int before = pressesSeen;
+            CGuiDriver::Click(tank);
+            ASSERT_TRUE(CGuiDriver::RunUntil([&] { return pressesSeen > before; }, 30000)) << "the tank saw no click";
+            CGuiDriver::Settle();
+            EXPECT_TRUE(FramesGoOn());
+            CGuiDriver::Settle();
+            EXPECT_TRUE(m_stack.AllAbove(m_frame, {ViewTestAccess::StatusStrip(View()), dialog})) << "click " << click;
+        }
+        // Escape is still the dialog's, and the game goes on.
+        wxUIActionSimulator().Char(WXK_ESCAPE);
+        ASSERT_TRUE(CGuiDriver::RunUntil([&] { return !dialog->IsShown(); }, 30000));
+        EXPECT_TRUE(FramesGoOn());
+        EXPECT_EQ(CMainFrame::Live(), m_frame);
+        EXPECT_TRUE(m_exits.empty());
+    }
+}
+
 // F1 with no browser, and a corrupt picture added: one box each, and after
 // it the strip and the open dialog are above the tank again.
 TEST_F(WindowStacking, BoxesLeaveTheStripAndTheDialogAboveTheTank)
@@ -278,6 +318,83 @@ TEST_F(WindowStacking, BoxesLeaveTheStripAndTheDialogAboveTheTank)
         EXPECT_EQ(answerer.Answered(), before + 1);
     }
     EXPECT_EQ(m_urls.size(), 1u);
+}
+
+// A music file whose name the settings file cannot keep, added as the file
+// chooser adds it: right after a modal window of the program closed. Its box
+// is on top of everything, and once it is answered the music dialog is above
+// the tank again and takes clicks.
+TEST_F(WindowStacking, TheMusicListBoxIsOnTopAndTheDialogTakesClicksAfter)
+{
+    Start();
+    wxDialog* music = OpenModeless(1050);
+    ASSERT_NE(music, nullptr);
+    CMusicDlg* dialog = ViewTestAccess::MusicDlg(View());
+    // The box must come on top and stay there: it is answered after a few
+    // looks at the stacking that all found it on top. One that never comes on
+    // top would hold the test in its loop, so it is closed at last, and the
+    // test fails.
+    bool seenOnTop = false, pushedUnder = false, forced = false;
+    int looksOnTop = 0, answered = 0;
+    wxTimer watch;
+    watch.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (!MessageBoxOpen() || looksOnTop < 0) return;
+        if (m_stack.ForeignWindowOnTop(Known())) {
+            seenOnTop = true;
+            ++looksOnTop;
+        } else if (seenOnTop) {
+            pushedUnder = true;
+        }
+        if (looksOnTop >= 5 || pushedUnder) {
+            looksOnTop = -1;
+            ++answered;
+            wxUIActionSimulator().Char(WXK_RETURN);
+        }
+    });
+    wxTimer giveUp;
+    giveUp.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (!MessageBoxOpen()) return;
+        forced = true;
+        wxUIActionSimulator().Char(WXK_RETURN);
+    });
+    // The Add Music button, clicked: its chooser (closed by the test once it
+    // is up) hands back a name with a line break.
+    bool added = false;
+    dialog->Bind(
+        wxEVT_BUTTON,
+        [&](wxCommandEvent&) {
+            wxFileDialog chooser(nullptr, "Open", Root());
+            wxTimer close;
+            close.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+                if (chooser.IsModal() && chooser.IsShownOnScreen()) chooser.EndModal(wxID_OK);
+            });
+            close.Start(20);
+            chooser.ShowModal();
+            close.Stop();
+            watch.Start(50);
+            giveUp.Start(CGuiDriver::kPatience);
+            dialog->AddMusicFile(Root() + "/two\nlines.mp3");
+            added = true;
+        },
+        CMusicDlg::IDC_ADD_MUSIC);
+    wxWindow* add = music->FindWindow(CMusicDlg::IDC_ADD_MUSIC);
+    ASSERT_NE(add, nullptr);
+    CGuiDriver::Click(add);
+    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return added && !MessageBoxOpen(); }, CGuiDriver::kPatience * 2));
+    watch.Stop();
+    giveUp.Stop();
+    EXPECT_FALSE(forced) << "the box never came on top";
+    EXPECT_FALSE(pushedUnder) << "the box was put under other windows";
+    EXPECT_EQ(answered, 1);
+    EXPECT_EQ(dialog->Playlist().GetTrackCount(), 0);
+    EXPECT_TRUE(CGuiDriver::RunUntil(
+        [&] { return m_stack.AllAbove(m_frame, {ViewTestAccess::StatusStrip(View()), music}) && music->IsEnabled(); }, 10000));
+    // A real click on the dialog's Repeat All picture.
+    wxWindow* repeatAll = music->FindWindow(CMusicDlg::IDC_REPEAT_ALL);
+    ASSERT_NE(repeatAll, nullptr);
+    ASSERT_NE(dialog->Playlist().GetMode(), CMusicPlaylist::RepeatAll);
+    CGuiDriver::Click(repeatAll);
+    EXPECT_TRUE(CGuiDriver::RunUntil([&] { return dialog->Playlist().GetMode() == CMusicPlaylist::RepeatAll; }, 30000));
 }
 
 // A picture listed in the settings that is gone: its box comes before the

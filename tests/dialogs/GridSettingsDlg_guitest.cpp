@@ -9,12 +9,15 @@
 #include <vector>
 
 #include "common/TestEnvironment.h"
+#include "controls/DrawTools.h"
+#include "controls/PaintCanvas.h"
 #include "dialogs/FishSettingsDlg.h"
 #include "dialogs/PlantsSettingsDlg.h"
 #include "platform/PrivateProfile.h"
 #include "settings/AquariumSettings.h"
 #include "wx/GuiDriver.h"
 
+using namespace pelagora::controls;
 using namespace pelagora::dialogs;
 using namespace pelagora::platform;
 using namespace pelagora::settings;
@@ -194,5 +197,77 @@ TEST_F(GridDialogTest, PaintsPictureCountsAndSelection)
         // Another cell is untouched.
         const wxPoint other = CellCentre(*dlg, 3);
         EXPECT_EQ(after.GetRed(other.x, other.y), before.GetRed(other.x, other.y)) << plants;
+    }
+}
+
+namespace {
+
+// The dark pixels of a painted caption: how many, and the columns they span.
+struct Ink {
+    int count = 0, left = -1, right = -1;
+};
+Ink InkIn(const wxImage& image, const wxRect& area)
+{
+    Ink ink;
+    for (int y = area.GetTop(); y <= area.GetBottom(); ++y)
+        for (int x = area.GetLeft(); x <= area.GetRight(); ++x) {
+            const int r = image.GetRed(x, y), g = image.GetGreen(x, y), b = image.GetBlue(x, y);
+            if (r + g + b >= 3 * 110) continue;
+            ++ink.count;
+            ink.left = ink.left < 0 ? x : std::min(ink.left, x);
+            ink.right = std::max(ink.right, x);
+        }
+    return ink;
+}
+
+}  // namespace
+
+// Each icon button of the two dialogs shows its icon and its whole caption
+// side by side: no letter lies under the icon or touches it, none reaches the
+// frame at the right, in the plain, focused and pressed looks. The icon is a
+// solid stand-in of the size the dialog gives, so that it can be told apart.
+TEST_F(GridDialogTest, IconButtonsShowTheirWholeCaptionsBesideTheIcon)
+{
+    const wxColour kIcon(255, 0, 255);
+    wxImage solid(16, 16);
+    solid.SetRGB(wxRect(0, 0, 16, 16), kIcon.Red(), kIcon.Green(), kIcon.Blue());
+    struct Look {
+        const char* name;
+        bool focused, pressed;
+    } looks[] = {{"plain", false, false}, {"focused", true, false}, {"pressed", true, true}};
+    for (bool plants : {false, true}) {
+        auto dlg = Make(plants);
+        for (CHoverButton* button : {&dlg->m_btnAdd, &dlg->m_btnDelete, &dlg->m_btnRandom, &dlg->m_btnClear}) {
+            const wxString label = button->GetLabel();
+            const wxSize size = button->GetSize();
+            // The caption alone, as the button draws it, on the button's grey.
+            PaintCanvas alone(size.x + 40, size.y, wxColour(195, 195, 200));
+            alone.Dc().SetFont(button->GetFont());
+            DrawPrefixText(alone.Dc(), label, wxPoint(10, 1), *wxBLACK, false);
+            const Ink whole = InkIn(alone.Image(), wxRect(0, 0, size.x + 40, size.y));
+            ASSERT_GT(whole.count, 10) << label;
+
+            button->SetIcons(wxBitmap(solid), wxBitmap(solid), 16, 16);
+            for (const Look& look : looks) {
+                SCOPED_TRACE(std::string(label.utf8_str()) + ", " + look.name + (plants ? ", plants" : ", fish"));
+                CHoverButton::ItemState state;
+                state.focused = look.focused;
+                state.pressed = look.pressed;
+                PaintCanvas canvas(size.x, size.y, wxColour(115, 115, 115));
+                button->DrawItem(canvas.Dc(), wxRect(size), state, label, button->GetFont());
+                const wxImage& image = canvas.Image();
+                int iconRight = -1;
+                for (int y = 0; y < size.y; ++y)
+                    for (int x = 0; x < size.x; ++x)
+                        if (PaintCanvas::At(image, x, y) == kIcon) iconRight = std::max(iconRight, x);
+                ASSERT_GE(iconRight, 0) << "no icon drawn";
+                // Inside the rounded outline and the two pixels of edge.
+                const Ink ink = InkIn(image, wxRect(2, 2, size.x - 4, size.y - 4));
+                EXPECT_EQ(ink.right - ink.left, whole.right - whole.left) << "the caption is cut";
+                EXPECT_GT(ink.left, iconRight + 1) << "the caption runs under or against the icon";
+                // The frame's right side is three pixels wide on the edge's last column.
+                EXPECT_LT(ink.right, size.x - 2 - 2) << "the caption reaches the frame";
+            }
+        }
     }
 }

@@ -81,3 +81,39 @@ TEST_F(GameOverDialog, OpensOnceAfterTheTickThenRestartsOrEnds)
     EXPECT_TRUE(m_host->m_gameOvers[1].won);
     EXPECT_EQ(m_exits, std::vector<int>{0});
 }
+
+// A tool chosen in the bar during a game (each of them hides the player's
+// fish) is put down by Restart: the new game starts with the play tool, in the
+// bar too, so the next ticks keep it and the fish follows the mouse again.
+TEST_F(GameOverDialog, RestartPutsDownTheToolChosenBefore)
+{
+    struct Case {
+        int button, tool;
+    } cases[] = {{1001, 1036}, {1000, 1035}, {1004, 1044}, {1005, 1045}, {1006, 1046}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tool);
+        ViewTestAccess::ToolPopup(*m_view).OnButton(c.button);
+        m_view->OnTimer(1);
+        ASSERT_EQ(ViewTestAccess::ToolMode(*m_view), c.tool);
+        for (int hit = 0; hit < 3; ++hit) {
+            Player().m_bHidden = 1;
+            m_view->DrawFishPass();
+        }
+        ASSERT_EQ(m_host->m_after.size(), 1u);
+        m_host->m_gameOverAnswer = IDOK;
+        m_host->RunAfterTick();
+        EXPECT_EQ(ViewTestAccess::ToolMode(*m_view), 1047);
+        EXPECT_EQ(ViewTestAccess::ToolPopup(*m_view).m_nTool, 1047);
+        ASSERT_FALSE(m_host->m_cursors.empty());
+        EXPECT_EQ(m_host->m_cursors.back(), 379);
+        // The restarted fish waits at the centre until it is drawn at the mouse.
+        ASSERT_EQ(Player().m_fPosX, 0.0f);
+        ViewTestAccess::MouseX(*m_view) = 20;
+        ViewTestAccess::MouseY(*m_view) = 30;
+        m_view->OnTimer(1);
+        m_view->OnTimer(1);
+        EXPECT_EQ(ViewTestAccess::ToolMode(*m_view), 1047);
+        EXPECT_NE(Player().m_fPosX, 0.0f) << "the player's fish was not drawn";
+        EXPECT_EQ(Player().m_bHidden, 0);
+    }
+}
