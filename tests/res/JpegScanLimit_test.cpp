@@ -7,7 +7,7 @@
 #include <atomic>
 #include <string>
 
-#include "res/ProgressiveJpeg.h"
+#include "common/ProgressiveJpeg.h"
 #include "res/UserPicture.h"
 
 using namespace pelagora::res;

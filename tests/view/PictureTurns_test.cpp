@@ -12,7 +12,7 @@
 
 #include "common/TestEnvironment.h"
 #include "res/PictureFiles.h"
-#include "res/ProgressiveJpeg.h"
+#include "common/ProgressiveJpeg.h"
 #include "res/UserPicture.h"
 #include "view/PictureLoader.h"
 
