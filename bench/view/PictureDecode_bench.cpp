@@ -9,7 +9,10 @@
 #include <wx/log.h>
 #include <wx/mstream.h>
 
+#include <atomic>
 #include <chrono>
+#include <ctime>
+#include <pthread.h>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -71,6 +74,43 @@ void RepeatedScansThroughTheWorkersDecoder(benchmark::State& state)
 
 BENCHMARK(RepeatedScansThroughWxImage)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(RepeatedScansThroughTheWorkersDecoder)->Arg(90)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The decoder itself: a stop set a while into the scans, and the wall time
+// and the decoding thread's CPU from the stop until the decode has returned.
+void StopDuringTheScans(benchmark::State& state)
+{
+    static wxInitializer init;
+    const Bytes& b = Repeated(int(state.range(0)));
+    double cpuAfterStop = 0;
+    for (auto _ : state) {
+        std::atomic<bool> stop{false}, decoding{false};
+        clockid_t clock{};
+        std::chrono::steady_clock::time_point returned;
+        timespec cpuAtReturn{};
+        std::string why;
+        std::thread decoder([&] {
+            pthread_getcpuclockid(pthread_self(), &clock);
+            decoding = true;
+            CUserPicture picture;
+            picture.Decode(b.data(), b.size(), 8192, &why, &stop);
+            returned = std::chrono::steady_clock::now();
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpuAtReturn);
+        });
+        while (!decoding) std::this_thread::yield();
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));  // well into its scans
+        timespec cpuAtStop{};
+        clock_gettime(clock, &cpuAtStop);
+        const auto t0 = std::chrono::steady_clock::now();
+        stop = true;
+        decoder.join();
+        state.SetIterationTime(std::chrono::duration<double>(returned - t0).count());
+        cpuAfterStop += (cpuAtReturn.tv_sec - cpuAtStop.tv_sec) * 1e3 + (cpuAtReturn.tv_nsec - cpuAtStop.tv_nsec) * 1e-6;
+        state.SetLabel(why);
+    }
+    state.counters["cpu_ms_after_stop"] = benchmark::Counter(cpuAfterStop, benchmark::Counter::kAvgIterations);
+}
+
+BENCHMARK(StopDuringTheScans)->Arg(90)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // The picture is removed a while into its decoding and a small one listed
 // at once: the wall time from the removal until the small one is back, which
