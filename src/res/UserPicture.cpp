@@ -103,6 +103,7 @@ struct JpegReader {
     std::jmp_buf bail;
     const std::atomic<bool>* stop = nullptr;
     const std::function<bool()>* giveWay = nullptr;
+    bool reading = false;  // the rows, after every scan was taken in
     const char* why = nullptr;
 };
 
@@ -126,7 +127,9 @@ void JpegProgress(j_common_ptr common)
     JpegReader* r = static_cast<JpegReader*>(common->client_data);
     if (r->info.input_scan_number > CUserPicture::kMaxJpegScans) JpegBail(common, "JPEG picture has too many scans");
     if (r->stop && r->stop->load(std::memory_order_relaxed)) JpegBail(common, "stopped");
-    if (*r->giveWay && (*r->giveWay)()) JpegBail(common, "gave way");
+    // Giving way throws the work done away: worth it only while most is ahead.
+    const bool mostAhead = !r->reading || r->info.output_scanline < r->info.output_height / 2;
+    if (mostAhead && *r->giveWay && (*r->giveWay)()) JpegBail(common, "gave way");
 }
 
 // Adobe's CMYK, which JPEG files store inverted.
@@ -160,6 +163,7 @@ bool DecodeJpegWith(JpegReader& r, const uint8_t* data, size_t size, int width, 
     const bool cmyk = r.info.jpeg_color_space == JCS_CMYK || r.info.jpeg_color_space == JCS_YCCK;
     r.info.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
     jpeg_start_decompress(&r.info);
+    r.reading = true;
     if (int(r.info.output_width) != width || int(r.info.output_height) != height)
         JpegBail(reinterpret_cast<j_common_ptr>(&r.info), "picture size differs from its header");
     rgb.assign(size_t(width) * height * 3, 0);

@@ -51,8 +51,8 @@ public:
         std::function<bool(int width, int height, int channels)> begin;
         std::function<void(int row, const uint8_t* texels)> row;
     };
-    // `giveWay`, when given, is asked at the JPEG decoder's steps, where giving
-    // up still spares most of the work; true ends the load with *why "gave way".
+    // `giveWay`, when given, is asked at the JPEG decoder's steps while most of
+    // its work is still ahead; true ends the load with *why "gave way".
     static bool LoadRows(const std::string& path, int maxTextureSize, const RowSink& sink, std::string* why = nullptr,
                          const std::atomic<bool>* stop = nullptr, const std::function<bool()>& giveWay = {});
     static bool DecodeRows(const uint8_t* data, size_t size, int maxTextureSize, const RowSink& sink,
