@@ -7,7 +7,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config
   libwxgtk3.2-dev libwxgtk-gl3.2-1
   libgl-dev libglu1-mesa-dev libegl-dev libgl1-mesa-dri libegl-mesa0
-  libsdl2-mixer-dev libasound2-dev libvorbis-dev libsoil-dev libstb-dev libftgl-dev libfreetype-dev libfontconfig-dev
+  libsdl2-mixer-dev libasound2-dev libvorbis-dev libsoil-dev libstb-dev libjpeg62-turbo-dev libftgl-dev libfreetype-dev libfontconfig-dev
   fonts-dejavu-core
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth imagemagick x11-utils xdotool libx11-dev

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <csetjmp>
+#include <cstdio>
 #include <memory>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <jpeglib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -87,11 +90,103 @@ bool BmpComplete(const uint8_t* d, size_t size, int width, int height)
 // the main thread, which may take them down while a load still runs.
 std::unique_ptr<wxImageHandler> MakeHandler(CUserPicture::Format f)
 {
-    switch (f) {
-    case CUserPicture::Format::Png: return std::make_unique<wxPNGHandler>();
-    case CUserPicture::Format::Jpeg: return std::make_unique<wxJPEGHandler>();
-    default: return std::make_unique<wxBMPHandler>();
+    if (f == CUserPicture::Format::Png) return std::make_unique<wxPNGHandler>();
+    return std::make_unique<wxBMPHandler>();
+}
+
+// JPEG goes to libjpeg itself rather than through wxImage: only its progress
+// calls let a load count the scans and stop in the middle of the decoding.
+struct JpegReader {
+    jpeg_decompress_struct info;
+    jpeg_error_mgr errors;
+    jpeg_progress_mgr progress;
+    std::jmp_buf bail;
+    const std::atomic<bool>* stop = nullptr;
+    const std::function<bool()>* giveWay = nullptr;
+    bool reading = false;  // the rows, after every scan was taken in
+    const char* why = nullptr;
+};
+
+[[noreturn]] void JpegBail(j_common_ptr common, const char* why)
+{
+    JpegReader* r = static_cast<JpegReader*>(common->client_data);
+    r->why = why;
+    std::longjmp(r->bail, 1);
+}
+
+void JpegError(j_common_ptr common) { JpegBail(common, "picture cannot be decoded"); }
+
+// Warnings (a damaged or short scan) leave grey blocks, as wxImage did; the
+// load says nothing of them on stderr.
+void JpegQuiet(j_common_ptr) {}
+
+// Called by libjpeg for each band of blocks it decodes, in every scan and in
+// the output pass.
+void JpegProgress(j_common_ptr common)
+{
+    JpegReader* r = static_cast<JpegReader*>(common->client_data);
+    if (r->info.input_scan_number > CUserPicture::kMaxJpegScans) JpegBail(common, "JPEG picture has too many scans");
+    if (r->stop && r->stop->load(std::memory_order_relaxed)) JpegBail(common, "stopped");
+    // Giving way throws the work done away: worth it only while most is ahead.
+    const bool mostAhead = !r->reading || r->info.output_scanline < r->info.output_height / 2;
+    if (mostAhead && *r->giveWay && (*r->giveWay)()) JpegBail(common, "gave way");
+}
+
+// Adobe's CMYK, which JPEG files store inverted.
+void CmykToRgb(const uint8_t* cmyk, uint8_t* rgb, int width)
+{
+    for (int x = 0; x < width; ++x, cmyk += 4, rgb += 3)
+        for (int c = 0; c < 3; ++c) rgb[c] = static_cast<uint8_t>(cmyk[c] * cmyk[3] / 255);
+}
+
+// The JPEG's pixels as RGB rows, top first, into rgb; false, with *why, when
+// it cannot be decoded, is not of the sides its header gave or a check
+// stopped it. An error leaves libjpeg by longjmp to here: this frame holds
+// nothing of its own that the jump could leave behind or find changed.
+bool DecodeJpegWith(JpegReader& r, const uint8_t* data, size_t size, int width, int height,
+                    std::vector<uint8_t>& rgb, std::string* why)
+{
+    r.info.err = jpeg_std_error(&r.errors);
+    r.errors.error_exit = JpegError;
+    r.errors.output_message = JpegQuiet;
+    r.progress.progress_monitor = JpegProgress;
+    if (setjmp(r.bail)) {
+        jpeg_destroy_decompress(&r.info);
+        rgb.clear();
+        return Fail(why, r.why);
     }
+    jpeg_create_decompress(&r.info);
+    r.info.client_data = &r;
+    r.info.progress = &r.progress;
+    jpeg_mem_src(&r.info, data, static_cast<unsigned long>(size));
+    jpeg_read_header(&r.info, TRUE);
+    const bool cmyk = r.info.jpeg_color_space == JCS_CMYK || r.info.jpeg_color_space == JCS_YCCK;
+    r.info.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
+    jpeg_start_decompress(&r.info);
+    r.reading = true;
+    if (int(r.info.output_width) != width || int(r.info.output_height) != height)
+        JpegBail(reinterpret_cast<j_common_ptr>(&r.info), "picture size differs from its header");
+    rgb.assign(size_t(width) * height * 3, 0);
+    JSAMPARRAY cmykRow = cmyk ? (*r.info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&r.info), JPOOL_IMAGE,
+                                                             JDIMENSION(width) * 4, 1)
+                              : nullptr;
+    while (r.info.output_scanline < r.info.output_height) {
+        uint8_t* line = &rgb[size_t(r.info.output_scanline) * width * 3];
+        JSAMPROW row = cmyk ? cmykRow[0] : line;
+        if (jpeg_read_scanlines(&r.info, &row, 1) != 1) break;
+        if (cmyk) CmykToRgb(cmykRow[0], line, width);
+    }
+    jpeg_destroy_decompress(&r.info);
+    return true;
+}
+
+bool DecodeJpeg(const uint8_t* data, size_t size, int width, int height, std::vector<uint8_t>& rgb,
+                std::string* why, const std::atomic<bool>* stop, const std::function<bool()>& giveWay)
+{
+    JpegReader r;
+    r.stop = stop;
+    r.giveWay = &giveWay;
+    return DecodeJpegWith(r, data, size, width, height, rgb, why);
 }
 
 // Along one axis, which source samples make each destination sample and by
@@ -221,7 +316,7 @@ bool CUserPicture::IsLoadableFile(const std::string& path, std::string* why)
 }
 
 bool CUserPicture::LoadRows(const std::string& path, int maxTextureSize, const RowSink& sink, std::string* why,
-                            const std::atomic<bool>* stop)
+                            const std::atomic<bool>* stop, const std::function<bool()>& giveWay)
 {
     size_t size = 0;
     const int fd = OpenPictureFile(path, why, size);
@@ -237,7 +332,7 @@ bool CUserPicture::LoadRows(const std::string& path, int maxTextureSize, const R
     close(fd);
     if (Stopped(stop)) return Fail(why, "stopped");
     if (got != data.size()) return Fail(why, "cannot be read whole");
-    return DecodeRows(data.data(), data.size(), maxTextureSize, sink, why, stop);
+    return DecodeRows(data.data(), data.size(), maxTextureSize, sink, why, stop, giveWay);
 }
 
 CUserPicture::RowSink CUserPicture::Keeper()
@@ -275,7 +370,7 @@ bool CUserPicture::Decode(const uint8_t* data, size_t size, int maxTextureSize, 
 }
 
 bool CUserPicture::DecodeRows(const uint8_t* data, size_t size, int maxTextureSize, const RowSink& sink,
-                              std::string* why, const std::atomic<bool>* stop)
+                              std::string* why, const std::atomic<bool>* stop, const std::function<bool()>& giveWay)
 {
     int w = 0, h = 0;
     const Format format = Sniff(data, size, w, h);
@@ -292,23 +387,26 @@ bool CUserPicture::DecodeRows(const uint8_t* data, size_t size, int maxTextureSi
         for (size_t i = scan; scan && i + 1 < size && !end; ++i) end = data[i] == 0xFF && data[i + 1] == 0xD9;
         if (!end) return Fail(why, "JPEG picture cut short");
     }
-    const std::unique_ptr<wxImageHandler> handler = MakeHandler(format);
     wxImage image;
-    {
+    std::vector<uint8_t> jpeg;
+    if (format == Format::Jpeg) {
+        if (!DecodeJpeg(data, size, w, h, jpeg, why, stop, giveWay)) return false;
+    } else {
+        const std::unique_ptr<wxImageHandler> handler = MakeHandler(format);
         wxLogNull quiet;  // the decoders' complaints are ours to report, not wx's boxes
         wxMemoryInputStream in(data, size);
         if (!handler->LoadFile(&image, in, false) || !image.IsOk()) return Fail(why, "picture cannot be decoded");
+        if (image.GetWidth() != w || image.GetHeight() != h) return Fail(why, "picture size differs from its header");
+        if (image.HasMask() && !image.HasAlpha()) image.InitAlpha();
     }
-    if (image.GetWidth() != w || image.GetHeight() != h) return Fail(why, "picture size differs from its header");
     if (Stopped(stop)) return Fail(why, "stopped");
-    if (image.HasMask() && !image.HasAlpha()) image.InitAlpha();
     const int tw = TextureSide(w, maxTextureSize), th = TextureSide(h, maxTextureSize);
 
     // One pass from the decoded picture to the texture's size: scaled, turned
     // bottom row first and made television-safe, with no picture in between.
-    const int ch = image.HasAlpha() ? 4 : 3;
-    const uint8_t* rgb = image.GetData();
-    const uint8_t* alpha = image.HasAlpha() ? image.GetAlpha() : nullptr;
+    const uint8_t* rgb = image.IsOk() ? image.GetData() : jpeg.data();
+    const uint8_t* alpha = image.IsOk() && image.HasAlpha() ? image.GetAlpha() : nullptr;
+    const int ch = alpha ? 4 : 3;
     const AxisTaps tx = TapsFor(w, tw), ty = TapsFor(h, th);
     // Source rows scaled across, kept while the next output rows still need them.
     const int slots = ty.widest + 1;

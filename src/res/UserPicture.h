@@ -20,12 +20,17 @@ namespace pelagora::res {
 // grows past 8192 on a side (a header that lies costs no more than a true
 // picture of its size), and a load needs the decoded picture and its texture
 // at most. Loading is safe on any thread; `stop`, when given and set, makes it
-// give up at its next row.
+// give up at its next check: each row, and each step of the JPEG decoder (a
+// band of blocks of one scan). A progressive JPEG may repeat its scans without
+// end, each costing a pass over the whole picture: more than kMaxJpegScans are
+// refused, which bounds what any picture of at most kMaxSide on a side costs.
 class CUserPicture {
 public:
     static constexpr size_t kMaxFileBytes = size_t(256) << 20;
     static constexpr int kMaxSide = 8192;
     static constexpr int64_t kMaxPixels = int64_t(kMaxSide) * kMaxSide;
+    // Encoders write 10 scans or so; 100 leave room for any hand-made script.
+    static constexpr int kMaxJpegScans = 100;
 
     enum class Format { Unknown, Png, Jpeg, Bmp };
 
@@ -46,10 +51,13 @@ public:
         std::function<bool(int width, int height, int channels)> begin;
         std::function<void(int row, const uint8_t* texels)> row;
     };
+    // `giveWay`, when given, is asked at the JPEG decoder's steps while most of
+    // its work is still ahead; true ends the load with *why "gave way".
     static bool LoadRows(const std::string& path, int maxTextureSize, const RowSink& sink, std::string* why = nullptr,
-                         const std::atomic<bool>* stop = nullptr);
+                         const std::atomic<bool>* stop = nullptr, const std::function<bool()>& giveWay = {});
     static bool DecodeRows(const uint8_t* data, size_t size, int maxTextureSize, const RowSink& sink,
-                           std::string* why = nullptr, const std::atomic<bool>* stop = nullptr);
+                           std::string* why = nullptr, const std::atomic<bool>* stop = nullptr,
+                           const std::function<bool()>& giveWay = {});
     // Whether the path names a regular file of a size a picture may have: what
     // can be told without reading it. False, and *why set, otherwise.
     static bool IsLoadableFile(const std::string& path, std::string* why = nullptr);

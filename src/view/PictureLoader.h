@@ -11,7 +11,8 @@ namespace pelagora::view {
 // Reads, decodes and scales the user's pictures on a worker thread, one
 // picture at a time, so that the frames go on meanwhile and only one picture
 // is in memory at once; the texture itself is made by the caller on the GL
-// thread from what comes back. The worker is one thread for the process,
+// thread from what comes back. A JPEG that takes long while pictures queued
+// after it wait gives way to them once and is made after them. The worker is one thread for the process,
 // started with the first picture and never waited for: a loader that goes
 // away, or a process that ends, leaves it to stop at its next check and
 // throw that loader's work away.
