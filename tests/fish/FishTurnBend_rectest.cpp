@@ -177,7 +177,11 @@ struct TurnFrame {
 };
 
 constexpr int kTurnFrames = 12;   // the head steps 45 degrees every third frame
-constexpr int kWatchedFrames = 36;
+// Frames watched after the last order: a whole turn, with the frames a turn
+// may wait for the head's first step and for the tail to come round.
+constexpr int kFramesAfterOrder = 16;
+
+int WatchedFrames(int reverseAfter) { return reverseAfter + kFramesAfterOrder + (reverseAfter ? 0 : 2); }
 
 std::vector<float> AnglesAgainst(const Points& turning, const Points& twin)
 {
@@ -213,7 +217,7 @@ std::vector<TurnFrame> RunTurn(const FishSpeciesEntry& entry, int from, int reve
     std::unique_ptr<CFishBase> fish = QuietlySettled(entry, from);
     fish->Turn(static_cast<float>(180 - from), 0, 8);
     std::vector<TurnFrame> frames;
-    for (int frame = 1; frame <= kWatchedFrames; ++frame) {
+    for (int frame = 1; frame <= WatchedFrames(reverseAfter); ++frame) {
         if (reverseAfter > 0 && frame == reverseAfter + 1) fish->Turn(static_cast<float>(from), 0, 8);
         TurnFrame f;
         const Points moving = RecordFrame(*fish);
@@ -253,33 +257,33 @@ struct PrintCase {
 // to GL in any frame. Rigid species fold in their angle as well, which must not
 // change at all.
 const std::vector<PrintCase> kPrints = {
-    {"sample", 14800793022481647747ull, 3712, 1080},
-    {"angelfish", 1103478052525801603ull, 3734, 1080},
-    {"amago", 13015868299743954723ull, 3712, 1080},
-    {"sockeyesalmon", 13021796638684913667ull, 0, 1080},
-    {"sockeyesalmon-grown", 980367533323233475ull, 0, 1080},
-    {"telescopegoldfish", 9879398202341130931ull, 2160, 5400},
-    {"guppy", 9787302791103611139ull, 3904, 4320},
-    {"loach", 2584893470515191899ull, 2560, 1080},
-    {"perch", 2543224431362854211ull, 2610, 1080},
-    {"bluegill", 6047007317868334875ull, 2560, 1080},
-    {"koi", 12709718509298646019ull, 1618, 1080},
-    {"redbetta", 11541570204110961667ull, 1552, 1080},
-    {"asianarowana", 10958234849899675779ull, 2474, 1080},
-    {"bluetang", 12203227427497928579ull, 8010, 3240},
-    {"greymullet", 14019079909398539907ull, 3734, 1080},
-    {"oceansunfish", 18436468489527195767ull, 1552, 1080},
-    {"yellowfintuna", 17386369196967543827ull, 3734, 1080},
-    {"sculpin", 4662360816544618787ull, 3690, 1080},
-    {"humpbackwhale", 2050154108096720131ull, 1656, 1080},
-    {"ranchu", 8945822350176466719ull, 1704, 1080},
-    {"manta", 4810707853328648403ull, 3584, 1080},
-    {"neontetra", 660949093808544403ull, 1656, 1080},
-    {"medaka", 470631771755218707ull, 1552, 1080},
-    {"palechub", 18391498405068511219ull, 1618, 1080},
-    {"catfish", 8983308277650567667ull, 1260, 1080},
-    {"reddevil", 9841145863923689891ull, 3778, 1080},
-    {"discus", 11832919958256941219ull, 3690, 1080},
+    {"sample", 13123179304178601699ull, 2406, 694},
+    {"angelfish", 12958302901814876171ull, 2410, 694},
+    {"amago", 8047533556196336487ull, 2406, 694},
+    {"sockeyesalmon", 13304423972113478563ull, 0, 694},
+    {"sockeyesalmon-grown", 7167741640685182483ull, 0, 694},
+    {"telescopegoldfish", 17934860833764961811ull, 1388, 3470},
+    {"guppy", 18424538193431645043ull, 2412, 2776},
+    {"loach", 8391771981139724535ull, 1694, 694},
+    {"perch", 2890167741987875631ull, 1708, 694},
+    {"bluegill", 12782885860241793151ull, 1694, 694},
+    {"koi", 527615642953795811ull, 1024, 694},
+    {"redbetta", 13996399473829734259ull, 1018, 694},
+    {"asianarowana", 18351531454251569155ull, 1658, 694},
+    {"bluetang", 17282817086894512195ull, 5178, 2082},
+    {"greymullet", 5021118607804976067ull, 2410, 694},
+    {"oceansunfish", 592418252464242071ull, 1018, 694},
+    {"yellowfintuna", 625288336803619883ull, 2410, 694},
+    {"sculpin", 11065595720518476435ull, 2402, 694},
+    {"humpbackwhale", 2039100270727315551ull, 1024, 694},
+    {"ranchu", 3615783046562212023ull, 1024, 694},
+    {"manta", 6531592304830023487ull, 2366, 694},
+    {"neontetra", 6582150584128505179ull, 1024, 694},
+    {"medaka", 6998012965837007971ull, 1018, 694},
+    {"palechub", 1806162692261723447ull, 1024, 694},
+    {"catfish", 12335531299407396852ull, 869, 694},
+    {"reddevil", 12020063353556202371ull, 2412, 694},
+    {"discus", 17043697335428424099ull, 2402, 694},
 };
 
 } // namespace
@@ -302,7 +306,7 @@ TEST_F(RecorderTest, DrawnColumnsTurnNoFasterThanTheHead)
             std::unique_ptr<CFishBase> still = QuietlySettled(*entry, from);
             const float step = still->Info().followStep;
             std::vector<Points> twin;
-            for (int frame = 0; frame < kWatchedFrames; ++frame) twin.push_back(RecordFrame(*still));
+            for (int frame = 0; frame < WatchedFrames(kTurnFrames + 2); ++frame) twin.push_back(RecordFrame(*still));
             for (int reverseAfter = 0; reverseAfter <= kTurnFrames + 2; ++reverseAfter) {
                 const std::vector<TurnFrame> frames = RunTurn(*entry, from, reverseAfter, twin);
                 const std::string run = std::string(c.name) + " from " + std::to_string(from) +
