@@ -279,31 +279,27 @@ void CFishBase::FollowHeading(float* values, int n, float target)
             lag = n > 1 ? std::fabs(m_fSwimAngle - m_fFollowTarget) / static_cast<float>(n - 1) : 0.0f;
             if (lag > 1.0f) lag = 1.0f;
         }
-        // The drawn body bends less: each body column turns about the model's
-        // centre, so a fan of 45 degrees per segment coils a long body into
-        // rings. The bend is shared evenly along the body, the tail lagging no
-        // further back than the heading the turn set out from (headings run
-        // 0..180, so a turn sets out from the far end) and kMaxBend at most.
-        float drawnLag = lag;
-        if (!c.slowFollower && n > 1) {
-            const float fromStart = m_fSwimAngle < target ? m_fSwimAngle : 180.0f - m_fSwimAngle;
-            const float bend = std::clamp(fromStart, 0.0f, kMaxBend);
-            drawnLag = std::min(kMaxSegmentLag, bend / static_cast<float>(n - 1));
-        }
+        // The tail stays where it lay when the turn set out (the far end for
+        // a straight body, wherever it was for a turn ordered back part-way)
+        // until the head gets kMaxBend ahead of it, then follows at that lag.
+        if (m_fSwimAngle < target) MoveDrawnTail(std::max(m_fDrawnTail, m_fSwimAngle - kMaxBend));
+        else if (m_fSwimAngle > target) MoveDrawnTail(std::min(m_fDrawnTail, m_fSwimAngle + kMaxBend));
+        else MoveDrawnTail(target);
         for (int i = 0; i < n; ++i) {
             const float k = static_cast<float>(i);
             float entry = target;
             if (m_fSwimAngle < target) {
                 entry = m_fSwimAngle - lag * k;
-                values[i] = m_fSwimAngle - drawnLag * k;
+                if (c.slowFollower) values[i] = m_fSwimAngle - lag * k;
             } else if (m_fSwimAngle > target) {
                 entry = m_fSwimAngle + lag * k;
-                values[i] = m_fSwimAngle + drawnLag * k;
-            } else {
+                if (c.slowFollower) values[i] = m_fSwimAngle + lag * k;
+            } else if (c.slowFollower) {
                 values[i] = target;
             }
             m_segHeadings[i] = static_cast<int>(entry);
         }
+        if (!c.slowFollower) BendBody(values, n, m_fSwimAngle);
         if (m_nWallHit == 1 || m_nWallHit == 2) {
             // After a wall the whole body turns at once.
             for (int i = 0; i < n; ++i) {
@@ -311,6 +307,7 @@ void CFishBase::FollowHeading(float* values, int n, float target)
                 m_segHeadings[i] = static_cast<int>(target);
             }
             m_fSwimAngle = static_cast<float>(m_nHeading);
+            m_fDrawnTail = target;
         }
         return;
     }
@@ -333,7 +330,30 @@ void CFishBase::FollowHeading(float* values, int n, float target)
         }
         if (!differed) m_bSegmentsSettled = 1;
     }
-    for (int i = 0; i < n; ++i) values[i] = target;
+    if (c.slowFollower) {
+        for (int i = 0; i < n; ++i) values[i] = target;
+        return;
+    }
+    // The body straightens behind the settled head no faster than the head
+    // turned: a tail still bent back would otherwise flick round in one frame.
+    MoveDrawnTail(target);
+    BendBody(values, n, target);
+}
+
+void CFishBase::MoveDrawnTail(float toward)
+{
+    const float step = m_info->followStep;
+    m_fDrawnTail += std::clamp(toward - m_fDrawnTail, -step, step);
+}
+
+void CFishBase::BendBody(float* values, int n, float head) const
+{
+    // Each body column turns about the model's centre, so a fan of 45 degrees
+    // per segment would coil a long body into rings: the bend from the head
+    // to the drawn tail is shared evenly along the body instead.
+    float lag = 0.0f;
+    if (n > 1) lag = std::clamp((m_fDrawnTail - head) / static_cast<float>(n - 1), -kMaxSegmentLag, kMaxSegmentLag);
+    for (int i = 0; i < n; ++i) values[i] = head + lag * static_cast<float>(i);
 }
 
 }  // namespace pelagora::fish

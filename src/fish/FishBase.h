@@ -71,6 +71,9 @@ public:
     unsigned char m_bSegmentsSettled = 0;
     int m_segHeadings[kMaxSegments] = {};
     float m_fFollowTarget = 0.0f;
+    // Where the drawn tail points (degrees): a turn bends the body from the
+    // head back to it, and it follows the head no faster than the head turns.
+    float m_fDrawnTail = 0.0f;
 
     // Jitter (classes whose info has it).
     float m_fJitterLimit = 0.0f;
@@ -123,6 +126,11 @@ protected:
     void DrawPart(const PartMesh& mesh, const float* seg, const float* tail, const float* wave = nullptr);
 
 private:
+    // Moves the drawn tail toward an angle by at most the head's step.
+    void MoveDrawnTail(float toward);
+    // The drawn column angles, bent evenly from the head to the drawn tail.
+    void BendBody(float* values, int n, float head) const;
+
     const FishClassInfo* m_info;
 };
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "fish/FishBase.h"
@@ -107,7 +109,13 @@ TEST(FishBase, FollowHeadingFreshFishAt180)
         if (call < 12) {
             EXPECT_EQ(draws, 1u) << "call " << call;
         }
-        if (call >= 12) {
+        // The head at 180: the tail follows no faster than the head turned,
+        // 45 degrees a call, and the body lies straight from call 14 on.
+        if (call == 12 || call == 13) {
+            const float bend = call == 12 ? 90.0f : 45.0f;
+            for (int i = 0; i < 15; ++i) EXPECT_FLOAT_EQ(v[i], 180.0f - bend / 14.0f * i) << "call " << call;
+        }
+        if (call >= 14) {
             for (int i = 0; i < 15; ++i) EXPECT_EQ(v[i], 180.0f) << "call " << call;
         }
         if (call >= 12 && call <= 26) {
@@ -118,6 +126,35 @@ TEST(FishBase, FollowHeadingFreshFishAt180)
         }
     }
     EXPECT_EQ(fish.m_fSwimAngle, 180.0f);
+}
+
+// Ordered back to 0 in the middle of a turn to 180 (the head at 90, the tail
+// still at 0), the body bends back from where it lies: the tail stays at 0
+// and the head comes round to it, no column moving more than the head.
+TEST(FishBase, FollowHeadingOrderedBackPartWay)
+{
+    CBareFish fish = MakeFish(180);
+    float v[15];
+    for (int call = 1; call <= 7; ++call) fish.FollowHeading(v, 15, 180.0f);
+    EXPECT_FLOAT_EQ(v[0], 90.0f);
+    EXPECT_FLOAT_EQ(v[14], 0.0f);
+    fish.Turn(0.0f, 0, 8);
+    const float heads[] = {90, 45, 45, 45, 0, 0, 0};
+    for (float head : heads) {
+        float before[15];
+        std::copy(std::begin(v), std::end(v), before);
+        const uint64_t draws = CRuntimeRand::DrawCount();
+        fish.FollowHeading(v, 15, 0.0f);
+        for (int i = 0; i < 15; ++i) {
+            EXPECT_FLOAT_EQ(v[i], head - head / 14.0f * i) << "head " << head << " segment " << i;
+            EXPECT_LE(std::fabs(v[i] - before[i]), 45.0f) << "head " << head << " segment " << i;
+        }
+        // One draw a call until the head settles, then the entries catch up.
+        if (head > 0.0f) {
+            EXPECT_EQ(CRuntimeRand::DrawCount() - draws, 1u) << head;
+        }
+    }
+    EXPECT_EQ(fish.m_fSwimAngle, 0.0f);
 }
 
 TEST(FishBase, FollowHeadingFreshFishAt0)

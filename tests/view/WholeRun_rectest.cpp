@@ -120,8 +120,8 @@ struct RunCase {
 };
 
 const RunCase kRuns[] = {
-    {"level 0", 0, false, {0xf26ef462ebf01d7cull, 9236, 0x7e327a9ab69f6110ull, 26928}},
-    {"level 9, every plant", 9, true, {0xf26ef462ebf01d7cull, 9809, 0x521ee52d390bce61ull, 42894}},
+    {"level 0", 0, false, {0xf26ef462ebf01d7cull, 9236, 0x7f08b51c9539ef47ull, 26928}},
+    {"level 9, every plant", 9, true, {0xf26ef462ebf01d7cull, 9809, 0x13bf6492f60c00abull, 42894}},
 };
 
 // One run in this process, printed for the parent; skipped unless the parent asked for it.
