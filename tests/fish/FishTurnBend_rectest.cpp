@@ -10,6 +10,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -294,9 +295,14 @@ const std::vector<PrintCase> kPrints = {
 // a follower of its own and is left out); rigid species stay rigid; and every
 // frame draws as many
 // numbers and sends as many draws as it did before.
-TEST_F(RecorderTest, DrawnColumnsTurnNoFasterThanTheHead)
+// One test per species: each runs about thirty turns, too many for one test
+// under the sanitizers on a loaded machine.
+class TurnColumnsTest : public RecorderTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(TurnColumnsTest, DrawnColumnsTurnNoFasterThanTheHead)
 {
-    for (const Case& c : kCases) {
+    {
+        const Case& c = GetParam();
         const FishSpeciesEntry* entry = FindFishSpecies(c.name);
         ASSERT_NE(entry, nullptr) << c.name;
         const bool rigid = c.mostBend == 0.0f;
@@ -357,7 +363,7 @@ TEST_F(RecorderTest, DrawnColumnsTurnNoFasterThanTheHead)
         if (!want) {
             ADD_FAILURE() << "no print for {\"" << c.name << "\", " << print.hash << "ull, " << print.draws << ", "
                           << print.arrayDraws << "},";
-            continue;
+            return;
         }
         EXPECT_EQ(print.hash, want->hash) << c.name << ": " << print.draws << " draws, " << print.arrayDraws
                                           << " array draws";
@@ -365,3 +371,10 @@ TEST_F(RecorderTest, DrawnColumnsTurnNoFasterThanTheHead)
         EXPECT_EQ(print.arrayDraws, want->arrayDraws) << c.name;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(EverySpecies, TurnColumnsTest, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             std::string name;
+                             for (const char* p = info.param.name; *p; ++p) name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+                             return name;
+                         });
