@@ -51,6 +51,8 @@ void Watchdog(int wakeRead)
     }
     // Only a process that outlives the wait comes back from here.
     poll(nullptr, 0, kWatchdogMilliseconds);
+    static const char kSay[] = "Pelagora did not end within a second of the stop signal; it ends now.\n";
+    (void)!write(STDERR_FILENO, kSay, sizeof kSay - 1);
     RemoveLiveCrashMarkers();
     CNamedLock::ReleaseAll();
     _exit(0);
@@ -86,6 +88,10 @@ public:
         }
         if (CMainFrame* frame = CMainFrame::Live()) frame->ReleaseView();
         CEffectSoundPlayer::Shutdown();
+        // The exit handlers can take a while on a busy machine: the next start
+        // need not wait for them. Markers go before the lock that covers them.
+        RemoveLiveCrashMarkers();
+        CNamedLock::ReleaseAll();
         ExitProcess(0);
     }
 };
