@@ -1,14 +1,19 @@
 #include "app/AquariumApp.h"
 
 #include <cstdio>
+#include <unistd.h>
 
 #include "app/MainFrame.h"
 #include "app/StopSignals.h"
 #include "platform/FolderFile.h"
 #include "platform/NamedLock.h"
 #include "platform/PlatformSeams.h"
+#include "platform/CrashMarker.h"
 #include "platform/TempFolder.h"
 #include "view/EffectSoundPlayer.h"
+
+// Last: Xlib's macros clash with names in the headers above.
+#include <X11/Xlib.h>
 #include "app/Namespace.h"
 
 namespace pelagora::app {
@@ -24,6 +29,20 @@ bool ReportLockFailure()
     return false;
 }
 
+XIOErrorHandler g_toolkitOnDisplayLost = nullptr;
+
+// The display went away (the X server ended, the session's connection
+// broke): the toolkit ends the process without the exit handlers. That is no
+// crash of the music being played, so its marker goes first.
+int OnDisplayLost(Display* display)
+{
+    RemoveLiveCrashMarkers();
+    CNamedLock::ReleaseAll();
+    if (g_toolkitOnDisplayLost) return g_toolkitOnDisplayLost(display);
+    std::fprintf(stderr, "Pelagora lost its display; it ends.\n");
+    _exit(1);
+}
+
 void ReportAlreadyRunning()
 {
     std::fprintf(stderr, "Pelagora is already running (its lock in %s is held); this start ends.\n",
@@ -36,6 +55,8 @@ bool CAquariumApp::OnInit()
 {
     SetAppName("Pelagora");
     StopSignals::Install();
+    // The toolkit has opened the display and set its own handler by now.
+    g_toolkitOnDisplayLost = XSetIOErrorHandler(OnDisplayLost);
     // Another instance runs: leave at once, before any window exists, saying
     // why on the terminal only.
     const LockResult first = CNamedLock::Acquire("RerovIdUreduzi");

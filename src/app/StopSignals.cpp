@@ -1,12 +1,21 @@
 #include "app/StopSignals.h"
 
+#include <cerrno>
 #include <csignal>
+#include <thread>
+
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
 
 #include <wx/app.h>
 #include <wx/evtloop.h>
 #include <wx/timer.h>
 
 #include "app/MainFrame.h"
+#include "platform/CrashMarker.h"
+#include "platform/NamedLock.h"
 #include "platform/PlatformSeams.h"
 #include "view/EffectSoundPlayer.h"
 #include "app/Namespace.h"
@@ -15,9 +24,50 @@ namespace pelagora::app {
 
 namespace {
 
-volatile std::sig_atomic_t g_stopSignal = 0;
+// How long the orderly end may take before the watchdog ends the process.
+constexpr int kWatchdogMilliseconds = 1000;
 
-void NoteStopSignal(int signal) { g_stopSignal = signal; }
+volatile std::sig_atomic_t g_stopSignal = 0;
+// Wakes the watchdog thread: the handler may only write to it.
+int g_wakeWrite = -1;
+
+void NoteStopSignal(int signal)
+{
+    if (g_stopSignal) return;
+    g_stopSignal = signal;
+    const int saved = errno;
+    const char byte = 1;
+    if (g_wakeWrite >= 0) (void)!write(g_wakeWrite, &byte, 1);
+    errno = saved;
+}
+
+// Last resort: whatever loop the main thread is stuck in (one of the
+// toolkit's own, a long start-up step), the process ends a second after the
+// signal, its locks and music markers let go first.
+void Watchdog(int wakeRead)
+{
+    char byte = 0;
+    while (read(wakeRead, &byte, 1) < 0 && errno == EINTR) {
+    }
+    // Only a process that outlives the wait comes back from here.
+    poll(nullptr, 0, kWatchdogMilliseconds);
+    static const char kSay[] = "Pelagora did not end within a second of the stop signal; it ends now.\n";
+    (void)!write(STDERR_FILENO, kSay, sizeof kSay - 1);
+    RemoveLiveCrashMarkers();
+    CNamedLock::ReleaseAll();
+    _exit(0);
+}
+
+// Whether a loop of the toolkit's own runs inside the main loop (a popup
+// menu, a file or colour chooser): it is no wx modal loop, and only its own
+// end would return to the main loop. Looked up at run time, as only wx links
+// the toolkit.
+bool InNestedToolkitLoop()
+{
+    using Depth = int (*)();
+    static const auto depth = reinterpret_cast<Depth>(dlsym(RTLD_DEFAULT, "g_main_depth"));
+    return depth && depth() > 1;
+}
 
 class CStopTimer : public wxTimer {
 public:
@@ -30,7 +80,7 @@ public:
         // would not end a modal loop: the process would stay, holding its lock.
         // Inside one the program ends at once, as its Exit command does.
         const bool modal = !app || !app->IsMainLoopRunning() || wxEventLoopBase::GetActive() != app->GetMainLoop() ||
-                           MessageBoxOpen();
+                           MessageBoxOpen() || InNestedToolkitLoop();
         if (!modal) {
             if (wxWindow* top = wxTheApp->GetTopWindow()) top->Close(true);
             else app->ExitMainLoop();
@@ -38,6 +88,10 @@ public:
         }
         if (CMainFrame* frame = CMainFrame::Live()) frame->ReleaseView();
         CEffectSoundPlayer::Shutdown();
+        // The exit handlers can take a while on a busy machine: the next start
+        // need not wait for them. Markers go before the lock that covers them.
+        RemoveLiveCrashMarkers();
+        CNamedLock::ReleaseAll();
         ExitProcess(0);
     }
 };
@@ -46,11 +100,17 @@ public:
 
 void StopSignals::Install()
 {
+    int wake[2] = {-1, -1};
+    if (g_wakeWrite < 0 && pipe2(wake, O_CLOEXEC) == 0) {
+        g_wakeWrite = wake[1];
+        std::thread(Watchdog, wake[0]).detach();
+    }
     struct sigaction action {};
     action.sa_handler = NoteStopSignal;
     sigemptyset(&action.sa_mask);
     for (int signal : {SIGTERM, SIGINT, SIGHUP}) sigaction(signal, &action, nullptr);
-    // Lives as long as the process.
+    // Lives as long as the process. The toolkit runs its timers in every
+    // loop, its own nested ones too.
     static CStopTimer* timer = new CStopTimer;
     timer->Start(50);
 }

@@ -5,7 +5,10 @@ namespace pelagora::app {
 
 // A logout, kill or Ctrl+C (SIGTERM, SIGHUP, SIGINT) ends the program. The
 // handlers only note the signal; a timer on the main thread acts on it, also
-// inside a modal loop (a box, a dialog, a box of the start-up).
+// inside a modal loop (a box, a dialog, a box of the start-up) and inside the
+// toolkit's own loops (a popup menu, a file chooser). Should the main thread
+// not get there within a second (a long start-up step), a watchdog thread
+// ends the process.
 namespace StopSignals {
 void Install();
 }

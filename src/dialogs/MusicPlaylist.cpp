@@ -90,6 +90,16 @@ void CMusicPlaylist::OpenNextTrack()
     default:
         break;
     }
+    // Going round the list, a row refused before it was tried is passed over,
+    // or one such row would end the whole list; all of them refused, nothing plays.
+    if (m_nMode == RepeatAll && r >= 0 && r < n) {
+        int tried = 0;
+        while (tried < n && m_player.KnownToFail(m_rows[r].path)) {
+            r = r + 1 < n ? r + 1 : 0;
+            ++tried;
+        }
+        if (tried == n) r = -1;
+    }
     // A row that is not there names no file, and the player then cannot play.
     if (r >= 0 && r < n) {
         m_nCurrentTrack = r;

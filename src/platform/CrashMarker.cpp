@@ -2,13 +2,16 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <set>
 #include <sstream>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
 #include "platform/FolderFile.h"
+#include "platform/PlatformSeams.h"
 #include "platform/TempFolder.h"
 #include "platform/Namespace.h"
 
@@ -37,7 +40,9 @@ std::vector<std::string> Lines(const std::string& text)
     return lines;
 }
 
-// Markers still set when the process leaves through exit(): they name no crash.
+// Markers still set when the process leaves through exit(), or through a
+// lost display or a stop's watchdog: they name no crash.
+std::mutex g_liveMutex;
 std::set<std::string>& LiveMarkers()
 {
     // Never destroyed: the exit handler below runs after static destructors.
@@ -47,15 +52,37 @@ std::set<std::string>& LiveMarkers()
 
 void RemoveLiveMarkers()
 {
+    std::lock_guard<std::mutex> hold(g_liveMutex);
     for (const std::string& marker : LiveMarkers()) RemoveFolderFile(marker);
+    LiveMarkers().clear();
 }
 
 void NoteLive(const std::string& marker, bool live)
 {
     static const bool registered = std::atexit(RemoveLiveMarkers) == 0;
     (void)registered;
+    std::lock_guard<std::mutex> hold(g_liveMutex);
     if (live) LiveMarkers().insert(marker);
     else LiveMarkers().erase(marker);
+}
+
+// Once a run: the guard's files cannot be used, so a file that takes the
+// program down would do so again at every start.
+void TellUnusable(const std::string& path, const std::string& reason)
+{
+    static std::set<std::string> told;
+    if (!told.insert(path).second) return;
+    std::fprintf(stderr, "crash guard: %s %s, so music that ends the program is not remembered\n", path.c_str(),
+                 reason.c_str());
+    ShowMessageBox("The file " + path + " " + reason +
+                       ".\nIt is left as it is; a music file that ends the program abnormally is not refused "
+                       "at the next start.",
+                   "ERROR", MB_OK);
+}
+
+const char* Reason(FolderFileRead state)
+{
+    return state == FolderFileRead::NotRegular ? "is not a regular file" : "cannot be read";
 }
 
 }  // namespace
@@ -64,9 +91,17 @@ CCrashMarker::CCrashMarker(std::string name) : m_name(std::move(name))
 {
     const std::string marker = MarkerPath();
     if (marker.empty()) return;
-    if (ReadFolderFile(RefusedPath(), m_refused, 1 << 20) != FolderFileRead::Ok) m_refused.clear();
+    const FolderFileRead listState = ReadFolderFile(RefusedPath(), m_refused, 1 << 20);
+    if (listState != FolderFileRead::Ok) m_refused.clear();
     std::string left;
-    if (ReadFolderFile(marker, left, 64 << 10) != FolderFileRead::Ok || left.empty()) return;
+    const FolderFileRead markerState = ReadFolderFile(marker, left, 64 << 10);
+    if (markerState != FolderFileRead::Ok && markerState != FolderFileRead::Missing)
+        TellUnusable(marker, Reason(markerState));
+    else if (listState != FolderFileRead::Ok && listState != FolderFileRead::Missing)
+        TellUnusable(RefusedPath(), Reason(listState));
+    else if (access(marker.substr(0, marker.rfind('/')).c_str(), W_OK) != 0)
+        TellUnusable(marker, "cannot be written");
+    if (markerState != FolderFileRead::Ok || left.empty()) return;
     std::vector<std::string> lines = Lines(m_refused);
     for (const std::string& line : Lines(left)) {
         std::fprintf(stderr, "the program ended while this file was open; it is not opened again: %s\n",
@@ -122,7 +157,10 @@ void CCrashMarker::Set(const std::string& path, int fd)
     const std::string marker = MarkerPath();
     if (marker.empty() || fstat(fd, &st) != 0) return;
     const std::string text = Identity(st, path) + "\n";
-    if (!WriteFolderFile(marker, text.data(), text.size())) return;
+    if (!WriteFolderFile(marker, text.data(), text.size())) {
+        TellUnusable(marker, "cannot be written");
+        return;
+    }
     m_set = true;
     NoteLive(marker, true);
 }
@@ -135,5 +173,7 @@ void CCrashMarker::Clear()
     RemoveFolderFile(marker);
     NoteLive(marker, false);
 }
+
+void RemoveLiveCrashMarkers() { RemoveLiveMarkers(); }
 
 }  // namespace pelagora::platform

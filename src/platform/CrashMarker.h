@@ -9,7 +9,9 @@ namespace pelagora::platform {
 // crash on it, and removed when the file is let go; a marker still there at
 // the next start names a file that was open when the program died. Such a
 // file is refused from then on, until it changes on disk (another size, time
-// or inode makes it a new file that is tried again).
+// or inode makes it a new file that is tried again). When the marker or the
+// list cannot be used (not regular files, or a folder that cannot be
+// written), a box says so once a run.
 class CCrashMarker {
 public:
     // name: the marker's file name in the per-user folder; the refused list
@@ -39,5 +41,9 @@ private:
     std::string m_refused;  // the refused list as read at construction
     bool m_set = false;
 };
+
+// Removes every marker still set: for an end that is no crash but skips the
+// exit handlers (a lost display, a stop that could not wait). Safe from any thread.
+void RemoveLiveCrashMarkers();
 
 }  // namespace pelagora::platform

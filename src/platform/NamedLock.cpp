@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <mutex>
 #include <sys/file.h>
 #include <unistd.h>
 #include <vector>
@@ -14,13 +15,34 @@
 namespace pelagora::platform {
 
 namespace {
-std::vector<int> g_heldLocks;
+// A stop's watchdog may let go of the locks from its own thread.
+std::mutex g_lockMutex;
+// Never destroyed: the watchdog may still reach it while the process exits.
+std::vector<int>& g_heldLocks = *new std::vector<int>;
 std::string g_lastFailure;
 
 LockResult Failed(const std::string& why)
 {
     g_lastFailure = why;
     return LockResult::Failed;
+}
+
+// The lock file of the name in the folder, held: its descriptor, or -1 with the result why not.
+int Take(const std::string& path, LockResult& result)
+{
+    int fd = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        result = Failed(path + ": " + std::strerror(errno));
+        return -1;
+    }
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        int err = errno;
+        close(fd);
+        result = err == EWOULDBLOCK ? LockResult::AlreadyHeld : Failed(path + ": " + std::strerror(err));
+        return -1;
+    }
+    result = LockResult::Acquired;
+    return fd;
 }
 }  // namespace
 
@@ -49,20 +71,30 @@ LockResult CNamedLock::Acquire(const std::string& name)
     std::string why;
     std::string folder = LockFolder(&why);
     if (folder.empty()) return Failed("no folder for it: " + why);
-    std::string path = folder + name + ".lock";
-    int fd = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0) return Failed(path + ": " + std::strerror(errno));
-    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        int err = errno;
-        close(fd);
-        return err == EWOULDBLOCK ? LockResult::AlreadyHeld : Failed(path + ": " + std::strerror(err));
+    LockResult result = LockResult::Acquired;
+    const int fd = Take(folder + name + ".lock", result);
+    if (fd < 0) return result;
+    // The state lives in the per-user folder: two runs that share it (one
+    // started through ssh or su, with another runtime folder or none) would
+    // spoil each other's, so the lock covers that folder too.
+    int cacheFd = -1;
+    const std::string cache = FindTempFolder();
+    if (!cache.empty() && cache != folder) {
+        cacheFd = Take(cache + name + ".lock", result);
+        if (cacheFd < 0) {
+            close(fd);
+            return result;
+        }
     }
+    std::lock_guard<std::mutex> hold(g_lockMutex);
     g_heldLocks.push_back(fd);
+    if (cacheFd >= 0) g_heldLocks.push_back(cacheFd);
     return LockResult::Acquired;
 }
 
 void CNamedLock::ReleaseAll()
 {
+    std::lock_guard<std::mutex> hold(g_lockMutex);
     for (int fd : g_heldLocks) close(fd);
     g_heldLocks.clear();
 }

@@ -6,14 +6,16 @@ namespace pelagora::platform {
 
 // A named lock held for the life of the process, so a second start can tell
 // that another instance runs. Per-user lock files held with flock; the kernel
-// drops them when the process ends, however it ends.
+// drops them when the process ends, however it ends. A lock is held both in
+// the lock folder and in the per-user folder where the program's state lives.
 enum class LockResult { Acquired, AlreadyHeld, Failed };
 
 class CNamedLock {
 public:
     // Takes the lock of the name and keeps it until the process ends.
     static LockResult Acquire(const std::string& name);
-    // Lets go of every lock this process took (tests only).
+    // Lets go of every lock this process took (tests, and an end that cannot
+    // wait for the process to go). Safe from any thread.
     static void ReleaseAll();
     // Where the locks live: $XDG_RUNTIME_DIR/pelagora/ when that is a folder
     // of the user's that no one else can write, else the per-user folder.

@@ -109,4 +109,22 @@ case_second_start() {
   echo "PASS: a second start says why it ends"
 }
 
+# A second start that shares the per-user folder but has another runtime
+# folder (or none: ssh, su) does not run beside the first either.
+case_second_start_other_runtime() {
+  rm -f "$XDG_CACHE_HOME/pelagora/Pelagora.ini"
+  "$program" & pid=$!
+  [ -n "$(wait_shown '^Pelagora$')" ] || fail "no window"
+  mkdir -p "$work/run2" && chmod 700 "$work/run2"
+  for runtime in "$work/run2" ""; do
+    if [ -n "$runtime" ]; then XDG_RUNTIME_DIR=$runtime timeout 30 "$program" 2> "$work/second.err"; second=$?
+    else env -u XDG_RUNTIME_DIR timeout 30 "$program" 2> "$work/second.err"; second=$?; fi
+    [ "$second" -eq 0 ] || fail "second start (runtime folder '${runtime}') exited $second"
+    grep -q "already running" "$work/second.err" || fail "second start (runtime folder '${runtime}'): $(cat "$work/second.err")"
+    kill -0 "$pid" 2>/dev/null || fail "the first run ended"
+  done
+  terminate "second start, other runtime folder"
+  echo "PASS: a second start on the same per-user folder ends, whatever its runtime folder"
+}
+
 run_case "${2:-}"

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "dialogs/MusicPlaylist.h"
 #include "platform/CrashMarker.h"
 #include "platform/PrivateProfile.h"
+#include "platform/TempFolder.h"
 
 using namespace pelagora::dialogs;
 using namespace pelagora::controls;
@@ -167,6 +169,47 @@ TEST_F(MusicFilesTest, AFileOpenWhenARunDiedIsRefusedAtTheNextStart)
     // A new version of the file is tried again.
     Put("victim.wav", wavefix::Good() + std::string(2, '\0'));
     EXPECT_FALSE(CMciPlayerWnd().KnownToFail(victim));
+}
+
+// The guard cannot keep its marker or its list where something else took
+// their name: a box says so once, and what is there is left alone.
+TEST_F(MusicFilesTest, AGuardFileThatCannotBeUsedSaysSoOnce)
+{
+    const std::string elsewhere = Put("elsewhere.txt", "x");
+    const std::string track = Put("good.wav", wavefix::Good());
+    struct Case {
+        const char* name;
+        const char* file;  // the guard's file taken over
+        std::function<int(const std::string&)> make;
+    } cases[] = {
+        {"a link", "MusicOpen", [&](const std::string& p) { return symlink(elsewhere.c_str(), p.c_str()); }},
+        {"a FIFO", "MusicOpen", [](const std::string& p) { return mkfifo(p.c_str(), 0600); }},
+        {"a folder", "MusicOpen", [](const std::string& p) { return mkdir(p.c_str(), 0700); }},
+        {"a folder for the list", "MusicOpen.refused", [](const std::string& p) { return mkdir(p.c_str(), 0700); }},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string cache = Root() + "/cache" + std::to_string(++n);
+        setenv("XDG_CACHE_HOME", cache.c_str(), 1);
+        ASSERT_TRUE(MakeFolders(cache + "/pelagora", 0700));
+        const std::string taken = cache + "/pelagora/" + c.file;
+        ASSERT_EQ(c.make(taken), 0);
+        struct stat before {};
+        ASSERT_EQ(lstat(taken.c_str(), &before), 0);
+        m_boxes.clear();
+        for (int run = 0; run < 2; ++run) {
+            CMciPlayerWnd player;
+            player.SetFileName(track);
+            player.Open();
+        }
+        ASSERT_EQ(m_boxes.size(), 1u);
+        EXPECT_EQ(m_boxes[0].caption, "ERROR");
+        EXPECT_NE(m_boxes[0].text.find(taken + " "), std::string::npos) << m_boxes[0].text;
+        struct stat after {};
+        ASSERT_EQ(lstat(taken.c_str(), &after), 0);
+        EXPECT_EQ(after.st_mode & S_IFMT, before.st_mode & S_IFMT);
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -191,6 +192,54 @@ TEST_F(MusicPlaylistTest, AnUnplayableFileStopsAndIsMarked)
     list.SelectRow(2);
     list.OnPlay();
     EXPECT_EQ(m_player.playing, "/m/c.mp3");
+}
+
+TEST_F(MusicPlaylistTest, RepeatAllPassesOverRefusedRows)
+{
+    // from: the row playing before its end (kNone: Play on a stopped list);
+    // next: the row that plays then (kNone: none, the music stopped).
+    struct Case {
+        std::set<std::string> refused;
+        int from, next;
+    } cases[] = {
+        {{"/m/a.wav"}, kNone, 1},
+        {{"/m/a.wav"}, 2, 1},
+        {{"/m/b.ogg"}, 0, 2},
+        {{"/m/a.wav", "/m/c.mp3"}, 1, 1},
+        {{"/m/a.wav", "/m/b.ogg", "/m/c.mp3"}, kNone, kNone},
+    };
+    const char* paths[] = {"/m/a.wav", "/m/b.ogg", "/m/c.mp3"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("from " + std::to_string(c.from) + " refused " + std::to_string(c.refused.size()));
+        FakeMusicPlayer player;
+        CMusicPlaylist list(player, "");
+        list.Init(1000);
+        AddThree(list);
+        list.OnRepeatAll();
+        if (c.from != kNone) {
+            list.SelectRow(c.from);
+            list.OnPlay();
+            ASSERT_EQ(player.playing, paths[c.from]);
+            player.refused = c.refused;
+            player.EndTrack(5000);
+            list.OnTimer();
+        } else {
+            player.refused = c.refused;
+            list.OnPlay();
+        }
+        if (c.next == kNone) {
+            EXPECT_EQ(player.playing, "");
+            EXPECT_EQ(list.PlayState(), CMusicPlaylist::Stopped);
+            // Stopped for good: the polling opens nothing more.
+            const int opens = player.opens;
+            for (int i = 0; i < 3; ++i) list.OnTimer();
+            EXPECT_EQ(player.opens, opens);
+        } else {
+            EXPECT_EQ(player.playing, paths[c.next]);
+            EXPECT_EQ(list.CurrentTrack(), c.next);
+            EXPECT_EQ(list.PlayState(), CMusicPlaylist::Playing);
+        }
+    }
 }
 
 TEST_F(MusicPlaylistTest, RemoveOpensWithoutPlayingAndRemoveAllEmpties)

@@ -130,6 +130,23 @@ TEST_F(PlatformServices, NamedLockIsHeldOnce)
     CNamedLock::ReleaseAll();
 }
 
+// The program's state lives in the per-user folder: a start that shares it
+// through another runtime folder, or none (ssh, su), finds the lock held.
+TEST_F(PlatformServices, NamedLockCoversThePerUserFolderWhateverTheRuntimeFolder)
+{
+    ASSERT_EQ(CNamedLock::Acquire("Probe"), LockResult::Acquired);
+    ASSERT_TRUE(MakeFolders(Root() + "/run-other", 0700));
+    setenv("XDG_RUNTIME_DIR", (Root() + "/run-other").c_str(), 1);
+    EXPECT_EQ(CNamedLock::Acquire("Probe"), LockResult::AlreadyHeld);
+    unsetenv("XDG_RUNTIME_DIR");
+    EXPECT_EQ(CNamedLock::Acquire("Probe"), LockResult::AlreadyHeld);
+    CNamedLock::ReleaseAll();
+    // A refused start held nothing: the first lets go, and the other runs.
+    setenv("XDG_RUNTIME_DIR", (Root() + "/run-other").c_str(), 1);
+    EXPECT_EQ(CNamedLock::Acquire("Probe"), LockResult::Acquired);
+    CNamedLock::ReleaseAll();
+}
+
 TEST_F(PlatformServices, TickCountCanBeScriptedAndWraps)
 {
     SetTickCountSource([] { return 0xFFFFFFFFu; });

@@ -7,14 +7,14 @@
 using namespace pelagora::dialogs;
 
 // A player that plays nothing: it remembers what it was told, cannot play the
-// files it is told are bad, and ends its track when the test says so.
+// files it is told are bad or refused, and ends its track when the test says so.
 class FakeMusicPlayer : public IMusicPlayer {
 public:
     void SetFileName(const std::string& path) override { m_name = path; }
     void Open() override
     {
         m_open = m_name;
-        m_canPlay = !m_name.empty() && !bad.count(m_name);
+        m_canPlay = !m_name.empty() && !bad.count(m_name) && !refused.count(m_name);
         ++opens;
     }
     bool CanPlay() const override { return m_canPlay; }
@@ -45,6 +45,7 @@ public:
         m_ended = false;
         return ended;
     }
+    bool KnownToFail(const std::string& path) const override { return refused.count(path) != 0; }
     // The mixer says the track is over; the position need not equal the length.
     void EndTrack(long position)
     {
@@ -54,6 +55,8 @@ public:
     }
 
     std::set<std::string> bad;
+    // Files the crash guard refuses: known not to open before they are tried.
+    std::set<std::string> refused;
     std::string playing;
     int plays = 0, opens = 0, volume = -1;
 
