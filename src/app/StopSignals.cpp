@@ -36,13 +36,20 @@ public:
             else app->ExitMainLoop();
             return;
         }
-        if (CMainFrame* frame = CMainFrame::Live()) frame->ReleaseView();
-        CEffectSoundPlayer::Shutdown();
-        ExitProcess(0);
+        StopSignals::EndNow();
     }
 };
 
 }  // namespace
+
+bool StopSignals::Requested() { return g_stopSignal != 0; }
+
+void StopSignals::EndNow()
+{
+    if (CMainFrame* frame = CMainFrame::Live()) frame->ReleaseView();
+    CEffectSoundPlayer::Shutdown();
+    ExitProcess(0);
+}
 
 void StopSignals::Install()
 {

@@ -8,6 +8,11 @@ namespace pelagora::app {
 // inside a modal loop (a box, a dialog, a box of the start-up).
 namespace StopSignals {
 void Install();
+// Whether a stop signal came: for the start-up, which runs before the event
+// loop that acts on it.
+bool Requested();
+// Ends the program at once with status 0, as its Exit command does.
+void EndNow();
 }
 
 }  // namespace pelagora::app
