@@ -77,6 +77,8 @@ bool CAquariumApp::OnInit()
     CMainFrame* frame = new CMainFrame();
     SetTopWindow(frame);
     if (!frame->CreateView()) {
+        // A stop asked for while starting ends the program as it would later.
+        if (StopSignals::Requested()) StopSignals::EndNow();
         frame->Destroy();
         return false;
     }

@@ -1,4 +1,5 @@
 #include "app/MainFrame.h"
+#include "app/StopSignals.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -170,7 +171,7 @@ bool CMainFrame::CreateView()
     // The context needs the window on the screen.
     Update();
     m_pCanvas->SetFocus();
-    if (!m_view.OnCreate(m_pCanvas)) return false;
+    if (!m_view.OnCreate(m_pCanvas, &StopSignals::Requested)) return false;
     const wxSize size = m_pCanvas->GetClientSize();
     m_view.OnSize(size.x, size.y);
     StartAtBenchLevel();

@@ -86,17 +86,24 @@ public:
             else app->ExitMainLoop();
             return;
         }
-        if (CMainFrame* frame = CMainFrame::Live()) frame->ReleaseView();
-        CEffectSoundPlayer::Shutdown();
-        // The exit handlers can take a while on a busy machine: the next start
-        // need not wait for them. Markers go before the lock that covers them.
-        RemoveLiveCrashMarkers();
-        CNamedLock::ReleaseAll();
-        ExitProcess(0);
+        StopSignals::EndNow();
     }
 };
 
 }  // namespace
+
+bool StopSignals::Requested() { return g_stopSignal != 0; }
+
+void StopSignals::EndNow()
+{
+    if (CMainFrame* frame = CMainFrame::Live()) frame->ReleaseView();
+    CEffectSoundPlayer::Shutdown();
+    // The exit handlers can take a while on a busy machine: the next start
+    // need not wait for them. Markers go before the lock that covers them.
+    RemoveLiveCrashMarkers();
+    CNamedLock::ReleaseAll();
+    ExitProcess(0);
+}
 
 void StopSignals::Install()
 {

@@ -11,6 +11,11 @@ namespace pelagora::app {
 // ends the process.
 namespace StopSignals {
 void Install();
+// Whether a stop signal came: for the start-up, which runs before the event
+// loop that acts on it.
+bool Requested();
+// Ends the program at once with status 0, as its Exit command does.
+void EndNow();
 }
 
 }  // namespace pelagora::app

@@ -329,6 +329,8 @@ void CBackgroundDlg::SaveBackgroundSettings()
     const std::string file = SettingsFile();
     if (file.empty()) return;
     auto flag = [](const CCheckButton& b) { return b.GetCheck() == 1 ? "1" : "0"; };
+    // One rewrite of the file for the lot, however long the lists it keeps.
+    CProfileWriteBatch once;
     WritePrivateProfileString(kSection, "RandomImage", flag(m_chkRandom), file);
     WritePrivateProfileString(kSection, "CycImage", flag(m_chkRepeatAll), file);
     WritePrivateProfileString(kSection, "RepeatImage", flag(m_chkRepeatOne), file);

@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <iterator>
 #include <map>
+#include <string_view>
 #include <unordered_map>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,17 +23,18 @@ namespace pelagora::platform {
 
 namespace {
 
-std::string Trim(const std::string& s)
+// Views into the line, so that scanning a file of long lines copies none of them.
+std::string_view Trim(std::string_view s)
 {
     const char* ws = " \t\r";
     auto b = s.find_first_not_of(ws);
-    if (b == std::string::npos) return {};
+    if (b == std::string_view::npos) return {};
     auto e = s.find_last_not_of(ws);
     return s.substr(b, e - b + 1);
 }
 
 // ASCII letters only, as the names are compared.
-std::string Lower(const std::string& s)
+std::string Lower(std::string_view s)
 {
     std::string out(s);
     for (char& c : out)
@@ -40,29 +42,36 @@ std::string Lower(const std::string& s)
     return out;
 }
 
-bool SameName(const std::string& a, const std::string& b)
+bool SameName(std::string_view a, std::string_view b)
 {
-    return a.size() == b.size() && Lower(a) == Lower(b);
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        char x = a[i], y = b[i];
+        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
+        if (x != y) return false;
+    }
+    return true;
 }
 
 // A line "[name]" gives the section's name.
-bool SectionName(const std::string& line, std::string& name)
+bool SectionName(std::string_view line, std::string_view& name)
 {
-    std::string t = Trim(line);
+    std::string_view t = Trim(line);
     if (t.size() < 2 || t.front() != '[') return false;
     auto close = t.find(']');
-    if (close == std::string::npos) return false;
+    if (close == std::string_view::npos) return false;
     name = Trim(t.substr(1, close - 1));
     return true;
 }
 
 // A line "key=value" gives the key and the raw text after "=".
-bool KeyLine(const std::string& line, std::string& key, std::string& raw)
+bool KeyLine(std::string_view line, std::string_view& key, std::string_view& raw)
 {
-    std::string t = Trim(line);
+    std::string_view t = Trim(line);
     if (t.empty() || t.front() == ';' || t.front() == '[') return false;
     auto eq = line.find('=');
-    if (eq == std::string::npos) return false;
+    if (eq == std::string_view::npos) return false;
     key = Trim(line.substr(0, eq));
     raw = line.substr(eq + 1);
     return true;
@@ -84,14 +93,14 @@ std::string EncodeValue(const std::string& v)
     return out;
 }
 
-std::string DecodeValue(const std::string& raw)
+std::string DecodeValue(std::string_view raw)
 {
-    std::string t = Trim(raw);
-    if (t.size() >= 2 && t.front() == '"' && t.back() == '"') return t.substr(1, t.size() - 2);
-    return t;
+    std::string_view t = Trim(raw);
+    if (t.size() >= 2 && t.front() == '"' && t.back() == '"') t = t.substr(1, t.size() - 2);
+    return std::string(t);
 }
 
-std::string IndexKey(const std::string& section, const std::string& key) { return Lower(section) + '\n' + Lower(key); }
+std::string IndexKey(std::string_view section, std::string_view key) { return Lower(section) + '\n' + Lower(key); }
 
 // What was last read or written of a file, kept for the run: a file that has
 // not changed on disk since is not read again.
@@ -99,6 +108,7 @@ struct CachedFile {
     bool known = false;
     FolderFileRead state = FolderFileRead::Missing;
     std::vector<std::string> lines;
+    size_t bytes = 0;  // of the file the lines make, a line break after each
     dev_t dev = 0;
     ino_t ino = 0;
     off_t size = 0;
@@ -111,6 +121,11 @@ struct CachedFile {
     // The first line of each section and key, in file order; built when first asked.
     bool indexed = false;
     std::unordered_map<std::string, size_t> firstKey;
+    // Writes made while a batch is open: already in the lines, not yet on
+    // disk. Kept to be made again on the file as it is then, should it have
+    // changed on disk meanwhile.
+    std::vector<std::pair<std::string, ProfileEntries>> pending;
+    bool pendingOnMissing = false;  // no file on disk when the first of them was made
 };
 
 std::map<std::string, CachedFile>& Cache()
@@ -124,13 +139,15 @@ bool SameTime(const struct timespec& a, const struct timespec& b)
     return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
 }
 
+int g_batchDepth = 0;
+
 bool SameIdentity(const CachedFile& c, const struct stat& st)
 {
     return c.dev == st.st_dev && c.ino == st.st_ino && c.size == st.st_size && SameTime(c.mtime, st.st_mtim) &&
            SameTime(c.ctim, st.st_ctim);
 }
 
-void RememberIdentity(CachedFile& c, const struct stat& st)
+void NoteIdentity(CachedFile& c, const struct stat& st)
 {
     c.dev = st.st_dev;
     c.ino = st.st_ino;
@@ -142,7 +159,7 @@ void RememberIdentity(CachedFile& c, const struct stat& st)
 void NoteIdentity(CachedFile& c, const std::string& path)
 {
     struct stat st {};
-    if (lstat(path.c_str(), &st) == 0) RememberIdentity(c, st);
+    if (lstat(path.c_str(), &st) == 0) NoteIdentity(c, st);
 }
 
 void SplitLines(const std::string& content, std::vector<std::string>& lines)
@@ -153,17 +170,24 @@ void SplitLines(const std::string& content, std::vector<std::string>& lines)
     while (start < content.size()) {
         size_t end = content.find('\n', start);
         if (end == std::string::npos) end = content.size();
-        std::string line = content.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(std::move(line));
+        size_t len = end - start;
+        if (len > 0 && content[end - 1] == '\r') --len;
+        lines.emplace_back(content, start, len);
         start = end + 1;
     }
+}
+
+size_t ByteCount(const std::vector<std::string>& lines)
+{
+    size_t total = 0;
+    for (const auto& l : lines) total += l.size() + 1;
+    return total;
 }
 
 void BuildIndex(const std::vector<std::string>& lines, std::unordered_map<std::string, size_t>& index)
 {
     index.clear();
-    std::string section, name, key, raw;
+    std::string_view section, name, key, raw;
     bool inSection = false;
     for (size_t i = 0; i < lines.size(); ++i) {
         if (SectionName(lines[i], name)) {
@@ -196,24 +220,35 @@ void TellUnusable(CachedFile& c, const std::string& path)
                    "ERROR", MB_OK);
 }
 
-// The file as it is now, read only when it changed since we last saw it.
-CachedFile& Load(const std::string& path)
+void ReadAfresh(CachedFile& c, const std::string& path, bool exists, const struct stat& st)
 {
-    CachedFile& c = Cache()[path];
-    struct stat st {};
-    const bool exists = lstat(path.c_str(), &st) == 0;
-    if (c.known) {
-        if (!exists && c.state == FolderFileRead::Missing) return c;
-        if (exists && c.state != FolderFileRead::Missing && SameIdentity(c, st)) return c;
-    }
     std::string content;
     c.state = ReadFolderFile(path, content, kMaxProfileBytes);
     c.known = true;
     c.indexed = false;
     SplitLines(content, c.lines);
     if (c.state != FolderFileRead::Ok) c.lines.clear();
-    if (exists) RememberIdentity(c, st);
+    c.bytes = ByteCount(c.lines);
+    if (exists) NoteIdentity(c, st);
     if (c.state != FolderFileRead::Ok && c.state != FolderFileRead::Missing) TellUnusable(c, path);
+}
+
+// Whether the file on disk is still the one the kept copy was read from or written as.
+bool UnchangedOnDisk(const CachedFile& c, bool wasMissing, bool exists, const struct stat& st)
+{
+    return wasMissing ? !exists : exists && SameIdentity(c, st);
+}
+
+// The file as it is now, read only when it changed since we last saw it.
+// Writes a batch holds stand until the batch ends.
+CachedFile& Load(const std::string& path)
+{
+    CachedFile& c = Cache()[path];
+    if (c.known && !c.pending.empty()) return c;
+    struct stat st {};
+    const bool exists = lstat(path.c_str(), &st) == 0;
+    if (c.known && UnchangedOnDisk(c, c.state == FolderFileRead::Missing, exists, st)) return c;
+    ReadAfresh(c, path, exists, st);
     return c;
 }
 
@@ -222,7 +257,7 @@ bool Find(const std::vector<std::string>& lines, const std::unordered_map<std::s
 {
     const auto it = index.find(IndexKey(Trim(section), Trim(key)));
     if (it == index.end()) return false;
-    std::string lineKey, raw;
+    std::string_view lineKey, raw;
     KeyLine(lines[it->second], lineKey, raw);
     value = DecodeValue(raw);
     return true;
@@ -248,7 +283,7 @@ bool StorableSection(const std::string& section)
 
 bool StorableEntry(const std::string& key, const std::string& value)
 {
-    const std::string k = Trim(key);
+    const std::string_view k = Trim(key);
     if (HasBreak(key) || k.empty() || key.find('=') != std::string::npos || k.front() == '[' || k.front() == ';')
         return Refuse("key", key);
     if (HasBreak(value)) return Refuse("a value with a line break under key", key);
@@ -256,7 +291,141 @@ bool StorableEntry(const std::string& key, const std::string& value)
     return true;
 }
 
+enum class Applied { Same, Changed, Refused };
+
+// Puts the keys into the kept lines as one write of them makes the file.
+Applied Apply(CachedFile& file, const std::string& section, const ProfileEntries& entries, const std::string& path)
+{
+    // The first section of the name takes the keys, as a single write does.
+    std::vector<std::string>& lines = file.lines;
+    const std::string_view wanted = Trim(section);
+    std::string_view name, lineKey, raw;
+    long sectionStart = -1, lastContent = -1;
+    std::unordered_map<std::string, size_t> inSection;  // lower-case key -> its first line
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (SectionName(lines[i], name)) {
+            if (sectionStart >= 0) break;
+            if (SameName(name, wanted)) sectionStart = lastContent = static_cast<long>(i);
+            continue;
+        }
+        if (sectionStart < 0) continue;
+        if (KeyLine(lines[i], lineKey, raw)) inSection.emplace(Lower(lineKey), i);
+        if (!Trim(lines[i]).empty()) lastContent = static_cast<long>(i);
+    }
+
+    std::map<size_t, std::string> replaced;  // line -> its new text; the last entry for a key stands
+    std::vector<std::string> appended;
+    std::unordered_map<std::string, size_t> appendedAt;
+    for (const auto& [key, value] : entries) {
+        const std::string_view k = Trim(key);
+        const std::string lk = Lower(k), encoded = EncodeValue(value);
+        const auto at = inSection.find(lk);
+        if (at != inSection.end()) {
+            KeyLine(lines[at->second], lineKey, raw);
+            // The same value again leaves the line as it is; else the file's own spelling of the key stays.
+            if (DecodeValue(raw) == value && encoded == Trim(raw)) {
+                replaced.erase(at->second);
+            } else {
+                std::string line(lineKey);
+                replaced[at->second] = line.append(1, '=').append(encoded);
+            }
+            continue;
+        }
+        const auto pending = appendedAt.find(lk);
+        if (pending != appendedAt.end()) {
+            // Appended by an earlier entry: its spelling of the key stays.
+            std::string& line = appended[pending->second];
+            line.resize(line.find('=') + 1);
+            line.append(encoded);
+        } else {
+            std::string line(k);
+            line.append(1, '=').append(encoded);
+            appendedAt.emplace(lk, appended.size());
+            appended.push_back(std::move(line));
+        }
+    }
+    // Nothing differs from the file: no write.
+    bool changed = !appended.empty();
+    for (const auto& [row, line] : replaced) changed = changed || lines[row] != line;
+    if (!changed) return Applied::Same;
+
+    size_t total = file.bytes;
+    for (const auto& [row, line] : replaced) total = total - lines[row].size() + line.size();
+    for (const auto& line : appended) total += line.size() + 1;
+    if (sectionStart < 0) total += wanted.size() + 3;
+    // Never write what the next start would refuse to read.
+    if (total > kMaxProfileBytes) {
+        std::fprintf(stderr, "settings: %s would grow past %zu bytes; the change is not saved\n", path.c_str(),
+                     kMaxProfileBytes);
+        if (!file.toldTooLarge)
+            ShowMessageBox("The settings file " + path +
+                               " would grow larger than the 48 MB the program reads, so this change is not saved.",
+                           "ERROR", MB_OK);
+        file.toldTooLarge = true;
+        return Applied::Refused;
+    }
+
+    for (auto& [row, line] : replaced) lines[row] = std::move(line);
+    if (sectionStart >= 0) {
+        lines.insert(lines.begin() + lastContent + 1, std::make_move_iterator(appended.begin()),
+                     std::make_move_iterator(appended.end()));
+    } else {
+        std::string header(1, '[');
+        header.append(wanted).push_back(']');
+        lines.reserve(lines.size() + appended.size() + 1);
+        lines.push_back(std::move(header));
+        for (auto& line : appended) lines.push_back(std::move(line));
+    }
+    file.bytes = total;
+    file.state = FolderFileRead::Ok;
+    file.indexed = false;
+    return Applied::Changed;
+}
+
+// Replaces the file with the kept lines.
+bool Save(CachedFile& file, const std::string& path)
+{
+    std::string content;
+    content.reserve(file.bytes);
+    for (const auto& l : file.lines) content.append(l).push_back('\n');
+    if (!WriteFolderFile(path, content.data(), content.size())) {
+        // The kept lines are not the file: read it again when next asked.
+        file.known = false;
+        return false;
+    }
+    NoteIdentity(file, path);
+    return true;
+}
+
+// Writes what a batch held of the file, made again on the file as it is now
+// when it changed on disk meanwhile.
+bool SavePending(CachedFile& file, const std::string& path)
+{
+    std::vector<std::pair<std::string, ProfileEntries>> writes = std::move(file.pending);
+    file.pending.clear();
+    struct stat st {};
+    const bool exists = lstat(path.c_str(), &st) == 0;
+    if (!UnchangedOnDisk(file, file.pendingOnMissing, exists, st)) {
+        ReadAfresh(file, path, exists, st);
+        if (file.state != FolderFileRead::Ok && file.state != FolderFileRead::Missing) return false;
+        bool changed = false;
+        for (const auto& [section, entries] : writes)
+            changed = Apply(file, section, entries, path) == Applied::Changed || changed;
+        if (!changed) return true;
+    }
+    return Save(file, path);
+}
+
 }  // namespace
+
+CProfileWriteBatch::CProfileWriteBatch() { ++g_batchDepth; }
+
+CProfileWriteBatch::~CProfileWriteBatch()
+{
+    if (--g_batchDepth > 0) return;
+    for (auto& [path, file] : Cache())
+        if (!file.pending.empty()) SavePending(file, path);
+}
 
 bool WritePrivateProfileString(const std::string& section, const std::string& key,
                                const std::string& value, const std::string& path)
@@ -273,93 +442,18 @@ bool WritePrivateProfileStrings(const std::string& section, const ProfileEntries
     CachedFile& file = Load(path);
     // Only a missing file starts empty: one we could not read is never replaced.
     if (file.state != FolderFileRead::Ok && file.state != FolderFileRead::Missing) return false;
-
-    // The first section of the name takes the keys, as a single write does.
-    const std::vector<std::string>& lines = file.lines;
-    std::string name, lineKey, raw;
-    long sectionStart = -1, lastContent = -1;
-    std::unordered_map<std::string, size_t> inSection;  // lower-case key -> its first line
-    for (size_t i = 0; i < lines.size(); ++i) {
-        if (SectionName(lines[i], name)) {
-            if (sectionStart >= 0) break;
-            if (SameName(name, Trim(section))) sectionStart = lastContent = static_cast<long>(i);
-            continue;
-        }
-        if (sectionStart < 0) continue;
-        if (KeyLine(lines[i], lineKey, raw)) inSection.emplace(Lower(lineKey), i);
-        if (!Trim(lines[i]).empty()) lastContent = static_cast<long>(i);
+    const bool wasMissing = file.state == FolderFileRead::Missing;
+    switch (Apply(file, section, entries, path)) {
+    case Applied::Same: return true;
+    case Applied::Refused: return false;
+    case Applied::Changed: break;
     }
-
-    std::map<size_t, std::string> replaced;  // line -> its new text; the last entry for a key stands
-    std::vector<std::string> appended;
-    std::unordered_map<std::string, size_t> appendedAt;
-    for (const auto& [key, value] : entries) {
-        const std::string k = Trim(key), lk = Lower(k), encoded = EncodeValue(value);
-        const auto at = inSection.find(lk);
-        if (at != inSection.end()) {
-            KeyLine(lines[at->second], lineKey, raw);
-            // The same value again leaves the line as it is; else the file's own spelling of the key stays.
-            if (DecodeValue(raw) == value && encoded == Trim(raw)) {
-                replaced[at->second] = lines[at->second];
-            } else {
-                std::string line = lineKey;
-                replaced[at->second] = line.append(1, '=').append(encoded);
-            }
-            continue;
-        }
-        const auto pending = appendedAt.find(lk);
-        if (pending != appendedAt.end()) {
-            // Appended by an earlier entry: its spelling of the key stays.
-            std::string& line = appended[pending->second];
-            line.resize(line.find('=') + 1);
-            line.append(encoded);
-        } else {
-            std::string line = k;
-            line.append(1, '=').append(encoded);
-            appendedAt.emplace(lk, appended.size());
-            appended.push_back(std::move(line));
-        }
+    if (g_batchDepth > 0) {
+        if (file.pending.empty()) file.pendingOnMissing = wasMissing;
+        file.pending.emplace_back(section, entries);
+        return true;
     }
-    // Nothing differs from the file: no write.
-    bool changed = !appended.empty();
-    for (const auto& [row, line] : replaced) changed = changed || lines[row] != line;
-    if (!changed) return true;
-
-    std::vector<std::string> out = lines;
-    out.reserve(lines.size() + appended.size() + 1);
-    for (auto& [row, line] : replaced) out[row] = std::move(line);
-    if (sectionStart >= 0) {
-        out.insert(out.begin() + lastContent + 1, std::make_move_iterator(appended.begin()),
-                   std::make_move_iterator(appended.end()));
-    } else {
-        std::string header(1, '[');
-        header.append(Trim(section)).push_back(']');
-        out.push_back(std::move(header));
-        for (auto& line : appended) out.push_back(std::move(line));
-    }
-
-    size_t total = 0;
-    for (const auto& l : out) total += l.size() + 1;
-    // Never write what the next start would refuse to read.
-    if (total > kMaxProfileBytes) {
-        std::fprintf(stderr, "settings: %s would grow past %zu bytes; the change is not saved\n", path.c_str(),
-                     kMaxProfileBytes);
-        if (!file.toldTooLarge)
-            ShowMessageBox("The settings file " + path +
-                               " would grow larger than the 48 MB the program reads, so this change is not saved.",
-                           "ERROR", MB_OK);
-        file.toldTooLarge = true;
-        return false;
-    }
-    std::string content;
-    content.reserve(total);
-    for (const auto& l : out) content.append(l).push_back('\n');
-    if (!WriteFolderFile(path, content.data(), content.size())) return false;
-    file.lines = std::move(out);
-    file.state = FolderFileRead::Ok;
-    file.indexed = false;
-    NoteIdentity(file, path);
-    return true;
+    return Save(file, path);
 }
 
 std::string GetPrivateProfileString(const std::string& section, const std::string& key,

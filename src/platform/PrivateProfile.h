@@ -31,6 +31,20 @@ using ProfileEntries = std::vector<std::pair<std::string, std::string>>;
 // cannot be stored or the file cannot be written, none.
 bool WritePrivateProfileStrings(const std::string& section, const ProfileEntries& entries, const std::string& path);
 
+// While one is alive, writes change only what is kept of each file, and a file
+// they changed is written once, when the outermost batch ends: the bytes the
+// writes would have left one by one, in one replacement of the file. Each
+// write is checked and refused as it would be alone; reads in between see
+// the writes. Should the file change on disk meanwhile, the writes are made
+// again on it as it is then. A failure of the final write is said on stderr.
+class CProfileWriteBatch {
+public:
+    CProfileWriteBatch();
+    ~CProfileWriteBatch();
+    CProfileWriteBatch(const CProfileWriteBatch&) = delete;
+    CProfileWriteBatch& operator=(const CProfileWriteBatch&) = delete;
+};
+
 // The value of the key, or the default when the file, section or key is missing.
 // Values come back exactly as written: blanks around them and quotes are kept.
 std::string GetPrivateProfileString(const std::string& section, const std::string& key,
@@ -50,7 +64,8 @@ int GetLinkedProfileInt(const std::string& section, const std::string& key, int 
 
 // What was read of each file is kept for the run and read again only when the
 // file changed on disk. This drops it all, for a caller that rewrites files
-// faster than the file system's clock ticks.
+// faster than the file system's clock ticks (writes a batch still holds are
+// dropped with it).
 void ForgetPrivateProfiles();
 
 // The largest settings file read: room for every list the program keeps at

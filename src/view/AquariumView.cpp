@@ -14,6 +14,7 @@
 #include "platform/KeyStateTable.h"
 #include "plants/PlantTextureLoader.h"
 #include "platform/PlatformSeams.h"
+#include "platform/PrivateProfile.h"
 #include "platform/TempFolder.h"
 #include "platform/TickCount.h"
 #include "scene/FramePassProbe.h"
@@ -145,7 +146,7 @@ std::span<const FrameStep> CAquariumView::FrameSteps()
 // The one place the aquarium takes its settings from.
 const AquariumSettings& CAquariumView::Settings() const { return m_settings.Record(); }
 
-bool CAquariumView::OnCreate(IViewHost* host)
+bool CAquariumView::OnCreate(IViewHost* host, const StopCheck& stopRequested)
 {
     m_pHost = host;
     // The tool bar's fish and aquarium buttons open the dialogs of commands 1034 and 1040.
@@ -155,15 +156,20 @@ bool CAquariumView::OnCreate(IViewHost* host)
     m_toolPopup.m_runAquariumSettings = [this] {
         if (m_pHost) m_pHost->RunSettingsDialog(1040);
     };
-    if (!StartUp(host)) return false;
+    if (!StartUp(host, {}, stopRequested)) return false;
     m_pHost->StartFrameTimer(kFramePeriodMs);
     return true;
 }
 
-bool CAquariumView::StartUp(IViewHost* host, const StepObserver& observer)
+bool CAquariumView::StartUp(IViewHost* host, const StepObserver& observer, const StopCheck& stopRequested)
 {
     m_pHost = host;
+    // The defaults and the first level each rewrite their sections: with a
+    // long list kept in the file, a rewrite of it each would cost seconds.
+    CProfileWriteBatch settingsWrites;
     for (const StartUpStep& step : StartUpSteps()) {
+        // No event loop runs yet to act on a signal: the steps ask.
+        if (stopRequested && stopRequested()) return false;
         const bool go_on = (this->*step.run)();
         if (observer) observer(step);
         if (!go_on) return false;

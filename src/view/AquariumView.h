@@ -74,17 +74,20 @@ public:
     CAquariumView& operator=(const CAquariumView&) = delete;
 
     // Window creation: runs the start-up and starts the frame timer. False
-    // when the start-up stopped early (the reason has been shown); the timer
-    // is then not started and the program must end.
-    bool OnCreate(IViewHost* host);
+    // when the start-up stopped early (the reason has been shown, or a stop
+    // was asked for); the timer is then not started and the program must end.
+    using StopCheck = std::function<bool()>;
+    bool OnCreate(IViewHost* host, const StopCheck& stopRequested = {});
 
     // The start-up's and the frame's steps, in their order.
     static std::span<const StartUpStep> StartUpSteps();
     static std::span<const FrameStep> FrameSteps();
     // Runs the start-up steps in order, on the host's window, until one stops
-    // it; after each, the observer (if any) hears of it.
+    // it or, asked before each step, stopRequested says so; after each, the
+    // observer (if any) hears of it. The steps' writes to the settings file
+    // change it once, when the start-up ends.
     using StepObserver = std::function<void(const StartUpStep& step)>;
-    bool StartUp(IViewHost* host, const StepObserver& observer = {});
+    bool StartUp(IViewHost* host, const StepObserver& observer = {}, const StopCheck& stopRequested = {});
     // One tick: every step of the frame.
     void Frame();
     // The live settings the aquarium reads.

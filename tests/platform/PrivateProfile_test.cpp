@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <vector>
 
 #include "common/TestEnvironment.h"
+#include "platform/FolderFile.h"
 #include "platform/PrivateProfile.h"
 
 using namespace pelagora::platform;
@@ -169,4 +172,103 @@ TEST_F(PrivateProfileTest, AnOutsideChangeOfTheSameSizeAndTimeIsSeen)
     EXPECT_EQ(GetPrivateProfileString("S", "k", "", Path()), "two");
     ASSERT_TRUE(WritePrivateProfileString("S", "other", "3", Path()));
     EXPECT_EQ(ReadFile(Path()), "[S]\nk=two\nkeep=2\nother=3\n");
+}
+
+namespace {
+int g_creations = 0;
+// The first step of a replacement is its temporary file's creation.
+void CountReplacements(int step) { g_creations += step == 1; }
+
+struct ProfileWrite {
+    std::string section;
+    ProfileEntries entries;
+};
+}  // namespace
+
+// Writes made in a batch leave the bytes the same writes leave one by one,
+// with the file replaced once at the batch's end and every write answered as
+// it would be alone.
+TEST_F(PrivateProfileTest, ABatchOfWritesLeavesTheFileTheSingleWritesLeave)
+{
+    struct Case {
+        const char* name;
+        const char* start;  // nullptr: no file
+        std::vector<ProfileWrite> writes;
+    } cases[] = {
+        {"no file", nullptr, {{"S", {{"k", "v"}}}, {"T", {{"a", "1"}}}, {"S", {{"k2", "w"}}}}},
+        {"existing key, any case", "[Aquarium]\nBackColor=1\n", {{"AQUARIUM", {{"backcolor", "2"}}}}},
+        {"key added at the section's end, before blank lines",
+         "[One]\na=1\n\n[Two]\nb=2\n",
+         {{"one", {{"c", "3"}}}, {"Two", {{"d", "4"}}}, {"One", {{"e", "5"}}}}},
+        {"new section at the file's end", "top=1\n[A]\nx=1\n", {{"B", {{"y", "2"}}}, {"b", {{"Z", "3"}}}}},
+        {"the first of two sections of a name",
+         "[S]\na=1\n[Other]\nb=9\n[s]\na=7\n",
+         {{"s", {{"A", "2"}, {"new", "n"}}}, {"S", {{"NEW", "m"}}}}},
+        {"a value written back to what it was", "[S]\na=1\nb=2\n",
+         {{"S", {{"a", "9"}}}, {"S", {{"a", "1"}}}, {"S", {{"b", "2"}}}}},
+        {"values that need quotes", "[S]\nq=\"x\"\n",
+         {{"S", {{"q", " padded "}, {"r", "\"quoted\""}}}, {"S", {{"q", "plain"}}}}},
+        {"comments and a byte-order mark", "\xEF\xBB\xBF; head\n[S]\n; note\nk = old\n",
+         {{"S", {{"K", "new"}}}, {"S", {{"after", "1"}}}}},
+        {"a refused write between good ones", "[S]\na=1\n",
+         {{"S", {{"a", "2"}}}, {"S", {{"bad=key", "x"}}}, {"Bad]", {{"k", "v"}}}, {"S", {{"b", "two\nlines"}}},
+          {"S", {{"c", "3"}}}}},
+        {"nothing changes", "[S]\na=1\n", {{"s", {{"A", "1"}}}}},
+    };
+    SetFolderFileWriteHook(&CountReplacements);
+    for (const Case& c : cases) {
+        auto reset = [&] {
+            std::remove(Path().c_str());
+            if (c.start) Write(c.start);
+            ForgetPrivateProfiles();
+        };
+        reset();
+        std::vector<bool> singleAnswers;
+        for (const ProfileWrite& w : c.writes)
+            singleAnswers.push_back(WritePrivateProfileStrings(w.section, w.entries, Path()));
+        const std::string oneByOne = ReadFile(Path());
+        const int singleReplacements = g_creations;
+
+        reset();
+        g_creations = 0;
+        const std::string before = c.start ? ReadFile(Path()) : std::string();
+        std::vector<bool> batchAnswers;
+        {
+            CProfileWriteBatch batch;
+            for (const ProfileWrite& w : c.writes) {
+                batchAnswers.push_back(WritePrivateProfileStrings(w.section, w.entries, Path()));
+                // Reads see the write at once, the disk only at the end.
+                if (!batchAnswers.back()) continue;
+                for (const auto& [key, value] : w.entries)
+                    EXPECT_EQ(GetPrivateProfileString(w.section, key, "?", Path()), value) << c.name << ": " << key;
+            }
+            EXPECT_EQ(g_creations, 0) << c.name;
+            EXPECT_EQ(c.start ? ReadFile(Path()) : std::string(), before) << c.name;
+        }
+        EXPECT_EQ(ReadFile(Path()), oneByOne) << c.name;
+        EXPECT_EQ(batchAnswers, singleAnswers) << c.name;
+        EXPECT_EQ(g_creations, singleReplacements > 0 ? 1 : 0) << c.name;
+        g_creations = 0;
+    }
+    SetFolderFileWriteHook(nullptr);
+}
+
+// A file changed by someone else while a batch holds writes gets them on top
+// of that change, as the writes one by one would have.
+TEST_F(PrivateProfileTest, ABatchMakesItsWritesOnAFileChangedMeanwhile)
+{
+    Write("[S]\na=1\n");
+    ForgetPrivateProfiles();
+    {
+        CProfileWriteBatch batch;
+        ASSERT_TRUE(WritePrivateProfileString("S", "b", "2", Path()));
+        {
+            CProfileWriteBatch inner;  // the outer one writes
+            ASSERT_TRUE(WritePrivateProfileString("T", "c", "3", Path()));
+        }
+        EXPECT_EQ(ReadFile(Path()), "[S]\na=1\n");
+        Write("[Mine]\nx=longer than before\n[S]\na=9\n");
+    }
+    EXPECT_EQ(ReadFile(Path()), "[Mine]\nx=longer than before\n[S]\na=9\nb=2\n[T]\nc=3\n");
+    EXPECT_EQ(GetPrivateProfileString("Mine", "x", "?", Path()), "longer than before");
 }

@@ -3,13 +3,19 @@
 // starts or stops drawing, changes which object gets which numbers.
 #include <gtest/gtest.h>
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 #include <cstdint>
+#include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/TestEnvironment.h"
 #include "common/ViewHostBase.h"
 #include "glrec/GlRecorder.h"
+#include "platform/PrivateProfile.h"
 #include "platform/RuntimeRand.h"
 #include "settings/AquariumSettings.h"
 #include "view/AquariumView.h"
@@ -102,3 +108,107 @@ TEST_F(StartUpOrder, DrawingStepsStayInTheirPlaces)
 }
 
 }  // namespace
+
+namespace {
+
+// What happens to one file of a folder, as inotify tells it.
+class FileEvents {
+public:
+    FileEvents(const std::string& folder, std::string name) : m_name(std::move(name))
+    {
+        m_fd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        if (m_fd >= 0) inotify_add_watch(m_fd, folder.c_str(), IN_OPEN | IN_MOVED_TO | IN_CLOSE_WRITE);
+    }
+    ~FileEvents()
+    {
+        if (m_fd >= 0) close(m_fd);
+    }
+    bool Watching() const { return m_fd >= 0; }
+    // Takes the events so far: the file's openings and its replacements.
+    void Drain()
+    {
+        alignas(inotify_event) char buffer[64 * 1024];
+        for (ssize_t n; (n = read(m_fd, buffer, sizeof buffer)) > 0;) {
+            for (char* p = buffer; p < buffer + n;) {
+                const auto* e = reinterpret_cast<const inotify_event*>(p);
+                if (e->len > 0 && m_name == e->name) {
+                    opened += (e->mask & IN_OPEN) != 0;
+                    replaced += (e->mask & IN_MOVED_TO) != 0;
+                    written += (e->mask & IN_CLOSE_WRITE) != 0;
+                }
+                p += sizeof(inotify_event) + e->len;
+            }
+        }
+    }
+    int opened = 0, replaced = 0, written = 0;
+
+private:
+    std::string m_name;
+    int m_fd = -1;
+};
+
+// A settings file with a long music list: the defaults and the first level
+// must not rewrite it once per section they save.
+std::string LongListedSettings(int rows)
+{
+    std::string text = "[Custom Settings]\nOwnMusic=0\nMusicSum=" + std::to_string(rows) + "\n";
+    for (int i = 0; i < rows; ++i) {
+        std::string row = "MusicList" + std::to_string(i) + "=/music/" + std::to_string(i) + "/";
+        row.resize(row.size() + 4000, 'm');
+        text += row + ".mp3\n";
+    }
+    return text;
+}
+
+}  // namespace
+
+// The start-up reads the settings file once and replaces it once, whatever
+// it writes to it; the other sections stay as they were.
+TEST_F(StartUpOrder, SettingsFileIsReadAndReplacedOnce)
+{
+    const std::string path = SettingsFilePath();
+    ASSERT_FALSE(path.empty());
+    const std::string listed = LongListedSettings(100);  // about 400 KB
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << listed;
+    }
+    ForgetPrivateProfiles();
+    const std::string folder = path.substr(0, path.rfind('/'));
+    FileEvents events(folder, "Pelagora.ini");
+    ASSERT_TRUE(events.Watching());
+
+    CRecordedGlHost host;
+    CAquariumView view;
+    ASSERT_TRUE(view.StartUp(&host));
+    events.Drain();
+    EXPECT_EQ(events.opened, 1);
+    EXPECT_EQ(events.replaced, 1);
+    EXPECT_EQ(events.written, 0);  // the replacement is written under another name
+    const std::string now = ReadFile(path);
+    EXPECT_EQ(now.substr(0, listed.size()), listed);
+    EXPECT_NE(now.find("\n[Fish Number]\nFish0="), std::string::npos);
+    EXPECT_NE(now.find("\nFish24="), std::string::npos);  // the first level's count of the last kind
+    view.OnDestroy();
+}
+
+// A stop asked for while starting ends the start-up before its next step, and
+// what the steps run so far wrote is in the file.
+TEST_F(StartUpOrder, AStopAskedForEndsTheStartUpBeforeTheNextStep)
+{
+    CRecordedGlHost host;
+    CAquariumView view;
+    std::vector<std::string> heard;
+    bool stop = false;
+    EXPECT_FALSE(view.StartUp(
+        &host,
+        [&](const StartUpStep& step) {
+            heard.push_back(step.name);
+            stop = heard.back() == "level 0";
+        },
+        [&] { return stop; }));
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard.back(), "level 0");
+    EXPECT_NE(ReadFile(SettingsFilePath()).find("\nFish24="), std::string::npos);
+    view.OnDestroy();
+}
