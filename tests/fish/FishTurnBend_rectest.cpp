@@ -11,6 +11,7 @@
 #include <cmath>
 #include <memory>
 #include <cctype>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,9 @@ struct Case {
     float mostBend;    // the largest bend any frame of the turn may show
     float leastBend;   // the bend that some frame of the turn reaches at least
 };
+
+// Named by species in the test list.
+[[maybe_unused]] void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 // Species whose parts all turn with the head turn whole; the catfish bends by
 // at most a degree per segment; the others bend up to 90 degrees and no more.
