@@ -23,7 +23,6 @@ import argparse
 import os
 import shutil
 import signal
-import statistics
 import subprocess
 import sys
 import tempfile
@@ -32,7 +31,7 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "pictures"))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "framerate"))
 from framerate import XServer  # noqa: E402
-from pictures import Program, status_kb, wait_for, xdotool  # noqa: E402
+from pictures import Program, print_summary, status_kb, wait_for, xdotool  # noqa: E402
 
 WIDTH, HEIGHT = 1920, 1080
 LONGEST = 4095
@@ -132,16 +131,7 @@ def main():
                     results.setdefault((case, name), []).append(r)
                     print(case, name, {k: (round(v, 3) if isinstance(v, float) else v) for k, v in r.items()},
                           flush=True)
-        print()
-        for (case, name), runs in results.items():
-            line = []
-            for key in runs[0]:
-                values = [r[key] for r in runs if r[key] is not None]
-                if not values:
-                    line.append(f"{key}: none")
-                    continue
-                line.append(f"{key}: {statistics.median(values):.3f} ({min(values):.3f}..{max(values):.3f})")
-            print(f"{case:9} {name:8} " + "; ".join(line))
+        print_summary(results, 9)
     finally:
         shutil.rmtree(folder, ignore_errors=True)
 

@@ -217,6 +217,20 @@ def run_add(command, preload, picture, watch_seconds):
         server.stop()
 
 
+def print_summary(results, width):
+    """Each (case, program)'s figures: median and range over its runs."""
+    print()
+    for (case, name), runs in results.items():
+        line = []
+        for key in runs[0]:
+            values = [r[key] for r in runs if r[key] is not None]
+            if not values:
+                line.append(f"{key}: none")
+                continue
+            line.append(f"{key}: {statistics.median(values):.3f} ({min(values):.3f}..{max(values):.3f})")
+        print(f"{case:{width}} {name:8} " + "; ".join(line))
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--program", required=True)
@@ -243,16 +257,7 @@ def main():
                     results.setdefault((case, name), []).append(r)
                     print(case, name, {k: (round(v, 3) if isinstance(v, float) else v) for k, v in r.items()},
                           flush=True)
-        print()
-        for (case, name), runs in results.items():
-            line = []
-            for key in runs[0]:
-                values = [r[key] for r in runs if r[key] is not None]
-                if not values:
-                    line.append(f"{key}: none")
-                    continue
-                line.append(f"{key}: {statistics.median(values):.3f} ({min(values):.3f}..{max(values):.3f})")
-            print(f"{case:12} {name:8} " + "; ".join(line))
+        print_summary(results, 12)
     finally:
         shutil.rmtree(fixtures_dir, ignore_errors=True)
 

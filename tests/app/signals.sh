@@ -96,35 +96,29 @@ case_settings_dialog() {
   echo "PASS: SIGTERM during a settings dialog"
 }
 
-# A second start while one runs ends with 0 and says why on stderr.
+# A second start while one runs ends with 0 and says why on stderr, also one
+# that shares the per-user folder through another runtime folder or none
+# (ssh, su).
 case_second_start() {
   rm -f "$XDG_CACHE_HOME/pelagora/Pelagora.ini"
   "$program" & pid=$!
   [ -n "$(wait_shown '^Pelagora$')" ] || fail "no window"
-  timeout 30 "$program" 2> "$work/second.err"; second=$?
-  [ "$second" -eq 0 ] || fail "second start exited $second"
-  [ "$(wc -l < "$work/second.err")" -eq 1 ] && grep -q "already running" "$work/second.err" ||
-    fail "second start's stderr: $(cat "$work/second.err")"
-  terminate "second start"
-  echo "PASS: a second start says why it ends"
-}
-
-# A second start that shares the per-user folder but has another runtime
-# folder (or none: ssh, su) does not run beside the first either.
-case_second_start_other_runtime() {
-  rm -f "$XDG_CACHE_HOME/pelagora/Pelagora.ini"
-  "$program" & pid=$!
-  [ -n "$(wait_shown '^Pelagora$')" ] || fail "no window"
   mkdir -p "$work/run2" && chmod 700 "$work/run2"
-  for runtime in "$work/run2" ""; do
-    if [ -n "$runtime" ]; then XDG_RUNTIME_DIR=$runtime timeout 30 "$program" 2> "$work/second.err"; second=$?
-    else env -u XDG_RUNTIME_DIR timeout 30 "$program" 2> "$work/second.err"; second=$?; fi
-    [ "$second" -eq 0 ] || fail "second start (runtime folder '${runtime}') exited $second"
-    grep -q "already running" "$work/second.err" || fail "second start (runtime folder '${runtime}'): $(cat "$work/second.err")"
-    kill -0 "$pid" 2>/dev/null || fail "the first run ended"
+  for runtime in same "$work/run2" none; do
+    case $runtime in
+      same) timeout 30 "$program" 2> "$work/second.err" ;;
+      none) env -u XDG_RUNTIME_DIR timeout 30 "$program" 2> "$work/second.err" ;;
+      *) XDG_RUNTIME_DIR=$runtime timeout 30 "$program" 2> "$work/second.err" ;;
+    esac
+    second=$?
+    [ "$second" -eq 0 ] || fail "second start (runtime folder: $runtime) exited $second"
+    grep -q "already running" "$work/second.err" || fail "second start (runtime folder: $runtime): $(cat "$work/second.err")"
+    [ "$runtime" != same ] || [ "$(wc -l < "$work/second.err")" -eq 1 ] ||
+      fail "second start's stderr: $(cat "$work/second.err")"
+    kill -0 "$pid" 2>/dev/null || fail "the first run ended (runtime folder: $runtime)"
   done
-  terminate "second start, other runtime folder"
-  echo "PASS: a second start on the same per-user folder ends, whatever its runtime folder"
+  terminate "second start"
+  echo "PASS: a second start says why it ends, whatever its runtime folder"
 }
 
 run_case "${2:-}"

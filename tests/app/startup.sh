@@ -15,6 +15,17 @@ wait_gone() {
     sleep 0.02
   done
 }
+# A start that cannot go on shows an ERROR box; once it is closed the program
+# ends with a failure status, left in $code.
+box_then_failure() {
+  box=$(timeout 60 xdotool search --sync --onlyvisible --name '^ERROR$' | head -n 1)
+  [ -n "$box" ] || fail "no ERROR box $1"
+  xdotool windowfocus --sync "$box"
+  xdotool key Return
+  wait_gone "$pid" 60 || fail "program still runs after the ERROR box $1"
+  wait "$pid"; code=$?
+  [ "$code" -ne 0 ] || fail "exit code 0 $1"
+}
 # Milliseconds from the given start (date +%s%N) until the screen's centre
 # turns from black to the tank: the first frame.
 first_frame_ms() {
@@ -73,13 +84,7 @@ case_no_folder() {
   touch "$work/notafolder"
   mkdir -p "$work/run2" && chmod 700 "$work/run2"
   XDG_CACHE_HOME=$work/notafolder XDG_RUNTIME_DIR=$work/run2 "$program" & pid=$!
-  box=$(timeout 60 xdotool search --sync --onlyvisible --name '^ERROR$' | head -n 1)
-  [ -n "$box" ] || fail "no ERROR box without a working folder"
-  xdotool windowfocus --sync "$box"
-  xdotool key Return
-  wait_gone "$pid" 60 || fail "program still runs after the ERROR box"
-  wait "$pid"; code=$?
-  [ "$code" -ne 0 ] || fail "exit code 0 without a working folder"
+  box_then_failure "without a working folder"
   echo "PASS: no working folder ends start-up with status $code"
 }
 
@@ -101,13 +106,7 @@ case_sigterm() {
 case_no_lock() {
   touch "$work/run-file" "$work/cache-file"
   XDG_RUNTIME_DIR=$work/run-file XDG_CACHE_HOME=$work/cache-file "$program" > "$work/lock.out" 2>&1 & pid=$!
-  box=$(timeout 60 xdotool search --sync --onlyvisible --name '^ERROR$' | head -n 1)
-  [ -n "$box" ] || fail "no ERROR box without a lock folder"
-  xdotool windowfocus --sync "$box"
-  xdotool key Return
-  wait_gone "$pid" 60 || fail "program still runs without a lock"
-  wait "$pid"; code=$?
-  [ "$code" -ne 0 ] || fail "exit code 0 without a lock"
+  box_then_failure "without a lock folder"
   grep -q "single-instance lock" "$work/lock.out" || fail "no lock message on stderr"
   echo "PASS: no lock folder ends start-up with status $code"
 }

@@ -27,33 +27,11 @@ CUserPicture::RowSink Discard()
 // A CMYK JPEG as Adobe writes it (the inks stored inverted): `top` over `bottom`.
 Bytes CmykJpeg(int w, int h, const uint8_t (&top)[4], const uint8_t (&bottom)[4])
 {
-    jpeg_compress_struct c;
-    jpeg_error_mgr errors;
-    c.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&c);
-    unsigned char* out = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&c, &out, &size);
-    c.image_width = JDIMENSION(w);
-    c.image_height = JDIMENSION(h);
-    c.input_components = 4;
-    c.in_color_space = JCS_CMYK;
-    jpeg_set_defaults(&c);
-    jpeg_set_quality(&c, 95, TRUE);
-    jpeg_start_compress(&c, TRUE);
-    std::vector<JSAMPLE> line(size_t(w) * 4);
-    while (c.next_scanline < c.image_height) {
-        const uint8_t* ink = int(c.next_scanline) < h / 2 ? top : bottom;
+    return EncodeJpeg(w, h, 4, JCS_CMYK, false, 95, [&](int y, JSAMPLE* line) {
+        const uint8_t* ink = y < h / 2 ? top : bottom;
         for (int x = 0; x < w; ++x)
             for (int k = 0; k < 4; ++k) line[size_t(x) * 4 + k] = ink[k];
-        JSAMPROW row = line.data();
-        jpeg_write_scanlines(&c, &row, 1);
-    }
-    jpeg_finish_compress(&c);
-    jpeg_destroy_compress(&c);
-    Bytes b(out, out + size);
-    std::free(out);
-    return b;
+    });
 }
 
 }  // namespace

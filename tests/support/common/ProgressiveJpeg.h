@@ -4,6 +4,7 @@
 #include <jpeglib.h>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 // Progressive JPEG files made with libjpeg for the tests and benchmarks of
@@ -20,10 +21,10 @@ inline int Scans(const Bytes& b)
     return n;
 }
 
-// A grey progressive w x h picture (a flat grey when `flat`, else a
-// gradient), its last scan then written `repeats` more times: each copy makes
-// the decoder pass over the whole picture again, for a few bytes of file.
-inline Bytes ProgressiveJpeg(int w, int h, int repeats, bool flat = false)
+// A w x h JPEG of `components` samples a pixel in `space`, its rows filled by
+// `fill` (row index, the row's samples); progressive when asked.
+inline Bytes EncodeJpeg(int w, int h, int components, J_COLOR_SPACE space, bool progressive, int quality,
+                        const std::function<void(int, JSAMPLE*)>& fill)
 {
     jpeg_compress_struct c;
     jpeg_error_mgr errors;
@@ -34,21 +35,33 @@ inline Bytes ProgressiveJpeg(int w, int h, int repeats, bool flat = false)
     jpeg_mem_dest(&c, &out, &size);
     c.image_width = JDIMENSION(w);
     c.image_height = JDIMENSION(h);
-    c.input_components = 1;
-    c.in_color_space = JCS_GRAYSCALE;
+    c.input_components = components;
+    c.in_color_space = space;
     jpeg_set_defaults(&c);
-    jpeg_simple_progression(&c);
+    if (quality > 0) jpeg_set_quality(&c, quality, TRUE);
+    if (progressive) jpeg_simple_progression(&c);
     jpeg_start_compress(&c, TRUE);
-    std::vector<JSAMPLE> line(static_cast<size_t>(w));
+    std::vector<JSAMPLE> line(static_cast<size_t>(w) * static_cast<size_t>(components));
     while (c.next_scanline < c.image_height) {
-        for (int x = 0; x < w; ++x) line[x] = static_cast<JSAMPLE>(flat ? 128 : (x + c.next_scanline) & 0xFF);
+        fill(static_cast<int>(c.next_scanline), line.data());
         JSAMPROW row = line.data();
         jpeg_write_scanlines(&c, &row, 1);
     }
     jpeg_finish_compress(&c);
     jpeg_destroy_compress(&c);
-    const Bytes whole(out, out + size);
+    Bytes b(out, out + size);
     std::free(out);
+    return b;
+}
+
+// A grey progressive w x h picture (a flat grey when `flat`, else a
+// gradient), its last scan then written `repeats` more times: each copy makes
+// the decoder pass over the whole picture again, for a few bytes of file.
+inline Bytes ProgressiveJpeg(int w, int h, int repeats, bool flat = false)
+{
+    const Bytes whole = EncodeJpeg(w, h, 1, JCS_GRAYSCALE, true, 0, [&](int y, JSAMPLE* line) {
+        for (int x = 0; x < w; ++x) line[x] = static_cast<JSAMPLE>(flat ? 128 : (x + y) & 0xFF);
+    });
 
     // The last scan runs from the last SOS marker to the end marker; the
     // Huffman tables it uses stay in force for its copies.
