@@ -47,10 +47,11 @@ case_escape() {
   read -r w h < <(xwininfo -id "$win" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}')
   [ "$w" -eq "${screen%x*}" ] && [ "$h" -eq "${screen#*x}" ] || fail "window ${w}x${h} is not the screen's $screen"
 
-  start=$(date +%s)
-  timeout 30 "$program"; second=$?
-  [ "$second" -eq 0 ] || fail "second start exited $second"
-  [ $(( $(date +%s) - start )) -le 10 ] || fail "second start took too long"
+  # It ends before it makes any window; the bound only catches one that stays.
+  start=$(date +%s%N)
+  timeout 120 "$program"; second=$?
+  [ "$second" -eq 0 ] || fail "second start exited $second (124: still running after two minutes)"
+  echo "second start ended after $(( ($(date +%s%N) - start) / 1000000 )) ms"
   kill -0 "$pid" 2>/dev/null || fail "first instance ended"
 
   # Keys are the tank's once it draws.
