@@ -31,7 +31,7 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "pictures"))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "framerate"))
 from framerate import XServer  # noqa: E402
-from pictures import Program, print_summary, status_kb, wait_for, xdotool  # noqa: E402
+from pictures import Program, print_summary, record, status_kb, wait_for, xdotool  # noqa: E402
 
 WIDTH, HEIGHT = 1920, 1080
 LONGEST = 4095
@@ -128,9 +128,7 @@ def main():
             for _ in range(args.runs):
                 for name, command in programs:
                     r = run_start(command, os.path.abspath(args.preload), inis[case])
-                    results.setdefault((case, name), []).append(r)
-                    print(case, name, {k: (round(v, 3) if isinstance(v, float) else v) for k, v in r.items()},
-                          flush=True)
+                    record(results, case, name, r)
         print_summary(results, 9)
     finally:
         shutil.rmtree(folder, ignore_errors=True)

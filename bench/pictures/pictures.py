@@ -217,6 +217,12 @@ def run_add(command, preload, picture, watch_seconds):
         server.stop()
 
 
+def record(results, case, name, r):
+    """Keeps one run's figures under its case and program, and prints them."""
+    results.setdefault((case, name), []).append(r)
+    print(case, name, {k: (round(v, 3) if isinstance(v, float) else v) for k, v in r.items()}, flush=True)
+
+
 def print_summary(results, width):
     """Each (case, program)'s figures: median and range over its runs."""
     print()
@@ -254,9 +260,7 @@ def main():
                 for name, command in programs:
                     run = run_add if kind == "add" else run_start
                     r = run(command, os.path.abspath(args.preload), fixtures[which], args.seconds)
-                    results.setdefault((case, name), []).append(r)
-                    print(case, name, {k: (round(v, 3) if isinstance(v, float) else v) for k, v in r.items()},
-                          flush=True)
+                    record(results, case, name, r)
         print_summary(results, 12)
     finally:
         shutil.rmtree(fixtures_dir, ignore_errors=True)
