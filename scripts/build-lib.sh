@@ -27,5 +27,6 @@ configure_build() {
 
 # run_ctest DIR JOBS: every test of DIR; a build that has no tests fails.
 run_ctest() {
-  (cd "$1" && ctest --output-on-failure --no-tests=error -j "$2")
+  # A default limit for tests that carry none of their own.
+  (cd "$1" && ctest --output-on-failure --no-tests=error --timeout 480 -j "$2")
 }
