@@ -6,6 +6,7 @@
 
 #include <wx/filedlg.h>
 
+#include "dialogs/ChooserToolkit.h"
 #include "platform/FileNameText.h"
 #include "platform/PlatformSeams.h"
 #include "dialogs/Namespace.h"
@@ -14,20 +15,10 @@ namespace pelagora::dialogs {
 
 namespace {
 
-// The toolkit's chooser calls, looked up at run time, as only wx links the
-// toolkit. GTK 3's GtkFileFilterInfo and GSList, as its headers lay them out.
-struct FilterInfo {
-    int contains;
-    const char* filename;
-    const char* uri;
-    const char* display_name;
-    const char* mime_type;
-};
-struct SList {
-    void* data;
-    SList* next;
-};
-constexpr int kFilterFilename = 1 << 0, kFilterDisplayName = 1 << 2;
+using gtk::FilterInfo;
+using gtk::kFilterDisplayName;
+using gtk::kFilterFilename;
+using gtk::SList;
 
 template <typename F>
 F Toolkit(const char* name)

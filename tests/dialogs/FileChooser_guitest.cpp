@@ -12,6 +12,7 @@
 #include <wx/timer.h>
 
 #include "common/TestEnvironment.h"
+#include "dialogs/ChooserToolkit.h"
 #include "dialogs/FileChooser.h"
 #include "wx/GuiDriver.h"
 
@@ -19,16 +20,10 @@ using namespace pelagora::dialogs;
 
 namespace {
 
-// GTK 3's GtkFileFilterInfo, and the calls that apply a chooser's filter to a
-// name and answer a chooser; GTK is in the process already, under wx.
-struct FilterInfo {
-    int contains;
-    const char* filename;
-    const char* uri;
-    const char* display_name;
-    const char* mime_type;
-};
-constexpr int kFilename = 1 << 0, kDisplayName = 1 << 2;
+// The calls that apply a chooser's filter to a name and answer a chooser;
+// GTK is in the process already, under wx.
+using gtk::FilterInfo;
+constexpr int kFilename = gtk::kFilterFilename, kDisplayName = gtk::kFilterDisplayName;
 
 template <typename F>
 F Gtk(const char* name)
