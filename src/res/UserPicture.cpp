@@ -7,6 +7,9 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <memory>
+#include <new>
+#include <vector>
 #include <jpeglib.h>
 #include <png.h>
 #include <sys/stat.h>
@@ -31,6 +34,24 @@ uint32_t Be32(const uint8_t* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) <
 int Be16(const uint8_t* p) { return p[0] << 8 | p[1]; }
 int32_t Le32(const uint8_t* p) { return int32_t(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24); }
 int Le16(const uint8_t* p) { return p[0] | p[1] << 8; }
+
+// Decoded pixels, left unfilled when sized: the decoders write every byte
+// row by row, checking for a stop as they go, where a fill first would touch
+// the whole picture's memory before the first check.
+template <class T>
+struct Unfilled : std::allocator<T> {
+    using std::allocator<T>::allocator;
+    template <class U>
+    struct rebind {
+        using other = Unfilled<U>;
+    };
+    template <class U>
+    void construct(U* p) noexcept
+    {
+        ::new (static_cast<void*>(p)) U;
+    }
+};
+using Pixels = std::vector<uint8_t, Unfilled<uint8_t>>;
 
 struct JpegLayout {
     size_t frame = 0;  // the first frame header's marker, 0 for none
@@ -136,7 +157,7 @@ void CmykToRgb(const uint8_t* cmyk, uint8_t* rgb, int width)
 // stopped it. An error leaves libjpeg by longjmp to here: this frame holds
 // nothing of its own that the jump could leave behind or find changed.
 bool DecodeJpegWith(JpegReader& r, const uint8_t* data, size_t size, int width, int height,
-                    std::vector<uint8_t>& rgb, std::string* why)
+                    Pixels& rgb, std::string* why)
 {
     r.info.err = jpeg_std_error(&r.errors);
     r.errors.error_exit = JpegError;
@@ -158,7 +179,7 @@ bool DecodeJpegWith(JpegReader& r, const uint8_t* data, size_t size, int width, 
     r.reading = true;
     if (int(r.info.output_width) != width || int(r.info.output_height) != height)
         JpegBail(reinterpret_cast<j_common_ptr>(&r.info), "picture size differs from its header");
-    rgb.assign(size_t(width) * height * 3, 0);
+    rgb.resize(size_t(width) * height * 3);
     JSAMPARRAY cmykRow = cmyk ? (*r.info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&r.info), JPOOL_IMAGE,
                                                              JDIMENSION(width) * 4, 1)
                               : nullptr;
@@ -168,11 +189,12 @@ bool DecodeJpegWith(JpegReader& r, const uint8_t* data, size_t size, int width, 
         if (jpeg_read_scanlines(&r.info, &row, 1) != 1) break;
         if (cmyk) CmykToRgb(cmykRow[0], line, width);
     }
+    std::fill(rgb.begin() + static_cast<long>(size_t(r.info.output_scanline) * width * 3), rgb.end(), 0);
     jpeg_destroy_decompress(&r.info);
     return true;
 }
 
-bool DecodeJpeg(const uint8_t* data, size_t size, int width, int height, std::vector<uint8_t>& rgb,
+bool DecodeJpeg(const uint8_t* data, size_t size, int width, int height, Pixels& rgb,
                 std::string* why, const std::atomic<bool>* stop, const std::function<bool()>& giveWay)
 {
     JpegReader r;
@@ -284,7 +306,7 @@ void PngRow(png_structp png, png_uint_32, int)
 // *why, when it cannot be decoded, is not of the sides its header gave or a
 // check stopped it. Errors leave libpng by longjmp to here: this frame holds
 // nothing of its own that the jump could leave behind or find changed.
-bool DecodePngWith(PngReader& r, int width, int height, std::vector<uint8_t>& rgb, std::vector<uint8_t>& alpha,
+bool DecodePngWith(PngReader& r, int width, int height, Pixels& rgb, Pixels& alpha,
                    std::string* why)
 {
     if (setjmp(r.bail)) {
@@ -308,7 +330,7 @@ bool DecodePngWith(PngReader& r, int width, int height, std::vector<uint8_t>& rg
     png_set_packing(r.png);
     const bool withAlpha = (type & PNG_COLOR_MASK_ALPHA) || png_get_valid(r.png, r.info, PNG_INFO_tRNS);
     const size_t pixels = size_t(width) * height, stride = size_t(width) * (withAlpha ? 4 : 3);
-    rgb.assign(stride * height, 0);
+    rgb.resize(stride * height);
     r.lines.resize(height);
     for (int y = 0; y < height; ++y) r.lines[y] = &rgb[stride * y];
     png_read_image(r.png, r.lines.data());
@@ -328,8 +350,7 @@ bool DecodePngWith(PngReader& r, int width, int height, std::vector<uint8_t>& rg
     return true;
 }
 
-bool DecodePng(const uint8_t* data, size_t size, int width, int height, std::vector<uint8_t>& rgb,
-               std::vector<uint8_t>& alpha, std::string* why, const std::atomic<bool>* stop,
+bool DecodePng(const uint8_t* data, size_t size, int width, int height, Pixels& rgb, Pixels& alpha, std::string* why, const std::atomic<bool>* stop,
                const std::function<void(size_t)>& reading)
 {
     PngReader r;
@@ -528,7 +549,7 @@ bool CUserPicture::DecodeRowsWatched(const uint8_t* data, size_t size, int maxTe
         if (!end) return Fail(why, "JPEG picture cut short");
     }
     wxImage image;
-    std::vector<uint8_t> decoded, decodedAlpha;  // by libjpeg or libpng
+    Pixels decoded, decodedAlpha;  // by libjpeg or libpng
     if (format == Format::Jpeg) {
         if (!DecodeJpeg(data, size, w, h, decoded, why, stop, giveWay)) return false;
     } else if (format == Format::Png) {
