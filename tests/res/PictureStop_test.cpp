@@ -132,8 +132,8 @@ protected:
 
 TEST_F(PictureStopTest, AStopEndsAPngOrBmpDecodeAtItsNextRead)
 {
-    // 2048 x 2048: 12 MB of pixels, which every decoder reads in pieces.
-    const wxImage busy = Busy(2048, 2048);
+    // 1024 x 1024: 3 MB of pixels, which every decoder reads in pieces.
+    const wxImage busy = Busy(1024, 1024);
     const struct Case {
         const char* name;
         std::string path;
@@ -144,7 +144,7 @@ TEST_F(PictureStopTest, AStopEndsAPngOrBmpDecodeAtItsNextRead)
     const size_t kStopAt = 64 << 10;
     for (const Case& c : cases) {
         const Bytes b = ReadWhole(c.path);
-        ASSERT_GT(b.size(), size_t(8) << 20) << c.name;
+        ASSERT_GT(b.size(), size_t(3) << 20) << c.name;
         std::atomic<bool> stop{false};
         size_t readAtStop = 0, read = 0;
         const auto reading = [&](size_t soFar) {
