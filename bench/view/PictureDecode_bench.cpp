@@ -1,7 +1,8 @@
 // What a JPEG that repeats its last scan costs the picture worker, through
 // wxImage's decoder (the way the worker decoded JPEG before) and through the
-// worker's own libjpeg decoding with its scan limit; and how soon the worker
-// is free again when such a picture is removed while it is being decoded.
+// worker's own libjpeg decoding with its scan limit; how soon the worker is
+// free again when such a picture is removed while it is being decoded; and
+// how soon a large PNG or BMP's decoding ends once stopped.
 #include <benchmark/benchmark.h>
 
 #include <wx/image.h>
@@ -75,12 +76,11 @@ void RepeatedScansThroughTheWorkersDecoder(benchmark::State& state)
 BENCHMARK(RepeatedScansThroughWxImage)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(RepeatedScansThroughTheWorkersDecoder)->Arg(90)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The decoder itself: a stop set a while into the scans, and the wall time
-// and the decoding thread's CPU from the stop until the decode has returned.
-void StopDuringTheScans(benchmark::State& state)
+// The decoder itself: a stop set a while into the decoding, and the wall
+// time and the decoding thread's CPU from the stop until the decode has
+// returned.
+void StopAfter(benchmark::State& state, const Bytes& b, std::chrono::milliseconds into)
 {
-    static wxInitializer init;
-    const Bytes& b = Repeated(int(state.range(0)));
     double cpuAfterStop = 0;
     for (auto _ : state) {
         std::atomic<bool> stop{false}, decoding{false};
@@ -97,7 +97,7 @@ void StopDuringTheScans(benchmark::State& state)
             clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpuAtReturn);
         });
         while (!decoding) std::this_thread::yield();
-        std::this_thread::sleep_for(std::chrono::milliseconds(150));  // well into its scans
+        std::this_thread::sleep_for(into);
         timespec cpuAtStop{};
         clock_gettime(clock, &cpuAtStop);
         const auto t0 = std::chrono::steady_clock::now();
@@ -105,12 +105,53 @@ void StopDuringTheScans(benchmark::State& state)
         decoder.join();
         state.SetIterationTime(std::chrono::duration<double>(returned - t0).count());
         cpuAfterStop += (cpuAtReturn.tv_sec - cpuAtStop.tv_sec) * 1e3 + (cpuAtReturn.tv_nsec - cpuAtStop.tv_nsec) * 1e-6;
-        state.SetLabel(why);
+        state.SetLabel(why);  // "stopped" when the stop came before the end
     }
     state.counters["cpu_ms_after_stop"] = benchmark::Counter(cpuAfterStop, benchmark::Counter::kAvgIterations);
 }
 
+void StopDuringTheScans(benchmark::State& state)
+{
+    static wxInitializer init;
+    StopAfter(state, Repeated(int(state.range(0))), std::chrono::milliseconds(150));  // well into its scans
+}
+
+// 4096 x 4096 of colours that compress little: a PNG or BMP of 48 MB that
+// takes the decoder a good part of a second.
+const Bytes& Busy(wxBitmapType type)
+{
+    static std::map<wxBitmapType, Bytes> made;
+    auto it = made.find(type);
+    if (it == made.end()) {
+        wxImage image(4096, 4096, false);
+        uint32_t s = 12345;
+        for (size_t i = 0; i < size_t(4096) * 4096 * 3; ++i) {
+            s = s * 1103515245u + 12345u;
+            image.GetData()[i] = static_cast<uint8_t>(s >> 24);
+        }
+        if (type == wxBITMAP_TYPE_PNG && !wxImage::FindHandler(type)) wxImage::AddHandler(new wxPNGHandler);
+        wxMemoryOutputStream out;
+        image.SaveFile(out, type);
+        Bytes b(out.GetSize());
+        out.CopyTo(b.data(), b.size());
+        it = made.emplace(type, std::move(b)).first;
+    }
+    return it->second;
+}
+
+// wxImage's BMP decoder clears the whole picture before it reads a row: a
+// stop that comes during the clear waits for its end.
+void StopDuringPngOrBmp(benchmark::State& state)
+{
+    static wxInitializer init;
+    const Bytes& b = Busy(state.range(0) ? wxBITMAP_TYPE_BMP : wxBITMAP_TYPE_PNG);
+    state.counters["file_KB"] = double(b.size()) / 1024;
+    StopAfter(state, b, std::chrono::milliseconds(100));  // well into its rows
+}
+
 BENCHMARK(StopDuringTheScans)->Arg(90)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+// 0 a PNG, 1 a BMP.
+BENCHMARK(StopDuringPngOrBmp)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // The picture is removed a while into its decoding and a small one listed
 // at once: the wall time from the removal until the small one is back, which

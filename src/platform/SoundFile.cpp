@@ -50,7 +50,9 @@ bool CheckFormat(const std::vector<uint8_t>& c, Format& f, std::string* why)
     bool bitsOk = false;
     switch (tag) {
     case kPcm: bitsOk = bits == 8 || bits == 16 || bits == 24 || bits == 32; break;
-    case kFloat: bitsOk = bits == 32 || bits == 64; break;
+    // The mixer's 64-bit float reader reads a sample past the end of its
+    // buffer each time it fills it.
+    case kFloat: bitsOk = bits == 32; break;
     case kAlaw:
     case kMulaw: bitsOk = bits == 8; break;
     default: return Fail(why, "WAVE sample format not played");
@@ -79,6 +81,31 @@ bool CheckSampleLoops(const std::vector<uint8_t>& c, uint64_t frames, std::strin
     return true;
 }
 
+// The mixer does not walk an info list: it looks for the title, artist,
+// album and copyright codes at every byte, even inside another entry's text,
+// then reads the 4-byte length after the code and, unless that is longer
+// than the list, the text after it up to its 0 byte, and goes on past the
+// text. A code near the list's end has it read past the list.
+bool CheckMixerInfoScan(const std::vector<uint8_t>& c, std::string* why)
+{
+    const uint64_t size = c.size();
+    for (uint64_t i = 4; i + 4 < size;) {
+        const uint8_t* p = &c[i];
+        if (!Is(p, "INAM") && !Is(p, "IART") && !Is(p, "IALB") && !Is(p, "BCPR")) {
+            ++i;
+            continue;
+        }
+        if (i + 8 > size) return Fail(why, "info list code too near its end");
+        const uint32_t length = Le32(p + 4);
+        i += 4;
+        if (length > size) continue;
+        i += 4;
+        if (i >= size || !std::memchr(&c[i], 0, size - i)) return Fail(why, "info list text not ended");
+        i += length;
+    }
+    return true;
+}
+
 // The sub-chunks of an info list, walked with or without the pad byte after
 // an odd one (writers differ): at least one walk must fit the list, and on
 // every walk that fits each entry's text must end (a 0 byte) inside it, as
@@ -101,7 +128,8 @@ bool CheckInfoList(const std::vector<uint8_t>& c, std::string* why)
         if (fits && !ended) return Fail(why, "info list text not ended");
         anyFits = anyFits || fits;
     }
-    return anyFits ? true : Fail(why, "info list entries run past their list");
+    if (!anyFits) return Fail(why, "info list entries run past their list");
+    return CheckMixerInfoScan(c, why);
 }
 
 SoundFileReadAt MemoryReader(const uint8_t* data, size_t size)

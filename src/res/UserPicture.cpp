@@ -4,11 +4,14 @@
 #include <cmath>
 #include <csetjmp>
 #include <cstdio>
-#include <memory>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <memory>
+#include <new>
+#include <vector>
 #include <jpeglib.h>
+#include <png.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -31,6 +34,24 @@ uint32_t Be32(const uint8_t* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) <
 int Be16(const uint8_t* p) { return p[0] << 8 | p[1]; }
 int32_t Le32(const uint8_t* p) { return int32_t(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24); }
 int Le16(const uint8_t* p) { return p[0] | p[1] << 8; }
+
+// Decoded pixels, left unfilled when sized: the decoders write every byte
+// row by row, checking for a stop as they go, where a fill first would touch
+// the whole picture's memory before the first check.
+template <class T>
+struct Unfilled : std::allocator<T> {
+    using std::allocator<T>::allocator;
+    template <class U>
+    struct rebind {
+        using other = Unfilled<U>;
+    };
+    template <class U>
+    void construct(U* p) noexcept
+    {
+        ::new (static_cast<void*>(p)) U;
+    }
+};
+using Pixels = std::vector<uint8_t, Unfilled<uint8_t>>;
 
 struct JpegLayout {
     size_t frame = 0;  // the first frame header's marker, 0 for none
@@ -86,14 +107,6 @@ bool BmpComplete(const uint8_t* d, size_t size, int width, int height)
     return uint64_t(static_cast<uint32_t>(Le32(d + 10))) + stride * uint64_t(height) <= size;
 }
 
-// A decoder of its own for each load: the shared ones of wxImage belong to
-// the main thread, which may take them down while a load still runs.
-std::unique_ptr<wxImageHandler> MakeHandler(CUserPicture::Format f)
-{
-    if (f == CUserPicture::Format::Png) return std::make_unique<wxPNGHandler>();
-    return std::make_unique<wxBMPHandler>();
-}
-
 // JPEG goes to libjpeg itself rather than through wxImage: only its progress
 // calls let a load count the scans and stop in the middle of the decoding.
 struct JpegReader {
@@ -144,7 +157,7 @@ void CmykToRgb(const uint8_t* cmyk, uint8_t* rgb, int width)
 // stopped it. An error leaves libjpeg by longjmp to here: this frame holds
 // nothing of its own that the jump could leave behind or find changed.
 bool DecodeJpegWith(JpegReader& r, const uint8_t* data, size_t size, int width, int height,
-                    std::vector<uint8_t>& rgb, std::string* why)
+                    Pixels& rgb, std::string* why)
 {
     r.info.err = jpeg_std_error(&r.errors);
     r.errors.error_exit = JpegError;
@@ -166,7 +179,7 @@ bool DecodeJpegWith(JpegReader& r, const uint8_t* data, size_t size, int width, 
     r.reading = true;
     if (int(r.info.output_width) != width || int(r.info.output_height) != height)
         JpegBail(reinterpret_cast<j_common_ptr>(&r.info), "picture size differs from its header");
-    rgb.assign(size_t(width) * height * 3, 0);
+    rgb.resize(size_t(width) * height * 3);
     JSAMPARRAY cmykRow = cmyk ? (*r.info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&r.info), JPOOL_IMAGE,
                                                              JDIMENSION(width) * 4, 1)
                               : nullptr;
@@ -176,11 +189,12 @@ bool DecodeJpegWith(JpegReader& r, const uint8_t* data, size_t size, int width, 
         if (jpeg_read_scanlines(&r.info, &row, 1) != 1) break;
         if (cmyk) CmykToRgb(cmykRow[0], line, width);
     }
+    std::fill(rgb.begin() + static_cast<long>(size_t(r.info.output_scanline) * width * 3), rgb.end(), 0);
     jpeg_destroy_decompress(&r.info);
     return true;
 }
 
-bool DecodeJpeg(const uint8_t* data, size_t size, int width, int height, std::vector<uint8_t>& rgb,
+bool DecodeJpeg(const uint8_t* data, size_t size, int width, int height, Pixels& rgb,
                 std::string* why, const std::atomic<bool>* stop, const std::function<bool()>& giveWay)
 {
     JpegReader r;
@@ -233,6 +247,146 @@ AxisTaps TapsFor(int src, int dst)
 uint8_t Byte(float v) { return static_cast<uint8_t>(std::clamp(std::lround(v), 0L, 255L)); }
 
 bool Stopped(const std::atomic<bool>* stop) { return stop && stop->load(std::memory_order_relaxed); }
+
+// PNG goes to libpng itself too: wxImage's reader takes no notice of a read
+// that comes back short, so libpng would go on decoding stale bytes after a
+// stop. With reads of its own a load stops at the next read or row. The
+// transforms are wxImage's, and so are the pixels.
+struct PngReader {
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+    const uint8_t* data = nullptr;
+    size_t size = 0;
+    size_t read = 0;
+    const std::atomic<bool>* stop = nullptr;
+    const std::function<void(size_t)>* reading = nullptr;
+    std::vector<png_bytep> lines;
+    std::jmp_buf bail;
+    const char* why = nullptr;
+
+    ~PngReader()
+    {
+        if (png) png_destroy_read_struct(&png, &info, nullptr);
+    }
+};
+
+[[noreturn]] void PngBail(PngReader& r, const char* why)
+{
+    r.why = why;
+    std::longjmp(r.bail, 1);
+}
+
+void PngError(png_structp png, png_const_charp)
+{
+    PngBail(*static_cast<PngReader*>(png_get_error_ptr(png)), "picture cannot be decoded");
+}
+
+void PngQuiet(png_structp, png_const_charp) {}
+
+// libpng reads the image data a few kilobytes at a time.
+void PngRead(png_structp png, png_bytep out, png_size_t length)
+{
+    PngReader& r = *static_cast<PngReader*>(png_get_io_ptr(png));
+    if (*r.reading) (*r.reading)(r.read);
+    if (Stopped(r.stop)) PngBail(r, "stopped");
+    if (length > r.size - r.read) PngBail(r, "picture cannot be decoded");
+    std::memcpy(out, r.data + r.read, length);
+    r.read += length;
+}
+
+// A highly compressed piece may hold many rows.
+void PngRow(png_structp png, png_uint_32, int)
+{
+    PngReader& r = *static_cast<PngReader*>(png_get_io_ptr(png));
+    if (Stopped(r.stop)) PngBail(r, "stopped");
+}
+
+// The PNG's pixels as RGB rows, top first, into rgb, and their alpha into
+// alpha when any pixel is less than opaque (empty otherwise); false, with
+// *why, when it cannot be decoded, is not of the sides its header gave or a
+// check stopped it. Errors leave libpng by longjmp to here: this frame holds
+// nothing of its own that the jump could leave behind or find changed.
+bool DecodePngWith(PngReader& r, int width, int height, Pixels& rgb, Pixels& alpha,
+                   std::string* why)
+{
+    if (setjmp(r.bail)) {
+        rgb.clear();
+        alpha.clear();
+        return Fail(why, r.why);
+    }
+    r.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &r, PngError, PngQuiet);
+    if (r.png) r.info = png_create_info_struct(r.png);
+    if (!r.info) return Fail(why, "picture cannot be decoded");
+    png_set_read_fn(r.png, &r, PngRead);
+    png_set_read_status_fn(r.png, PngRow);
+    png_read_info(r.png, r.info);
+    if (png_get_image_width(r.png, r.info) != png_uint_32(width) ||
+        png_get_image_height(r.png, r.info) != png_uint_32(height))
+        PngBail(r, "picture size differs from its header");
+    const int type = png_get_color_type(r.png, r.info);
+    png_set_expand(r.png);
+    png_set_gray_to_rgb(r.png);
+    png_set_strip_16(r.png);
+    png_set_packing(r.png);
+    const bool withAlpha = (type & PNG_COLOR_MASK_ALPHA) || png_get_valid(r.png, r.info, PNG_INFO_tRNS);
+    const size_t pixels = size_t(width) * height, stride = size_t(width) * (withAlpha ? 4 : 3);
+    rgb.resize(stride * height);
+    r.lines.resize(height);
+    for (int y = 0; y < height; ++y) r.lines[y] = &rgb[stride * y];
+    png_read_image(r.png, r.lines.data());
+    png_read_end(r.png, r.info);
+    if (!withAlpha) return true;
+    // Alpha only when some pixel is less than opaque, as wxImage keeps it;
+    // the colours move down in place to three bytes a pixel.
+    size_t firstClear = 0;
+    while (firstClear < pixels && rgb[firstClear * 4 + 3] == 255) ++firstClear;
+    if (firstClear < pixels) {
+        alpha.resize(pixels);
+        for (size_t i = 0; i < pixels; ++i) alpha[i] = rgb[i * 4 + 3];
+    }
+    for (size_t i = 0; i < pixels; ++i)
+        for (int c = 0; c < 3; ++c) rgb[i * 3 + c] = rgb[i * 4 + c];
+    rgb.resize(pixels * 3);
+    return true;
+}
+
+bool DecodePng(const uint8_t* data, size_t size, int width, int height, Pixels& rgb, Pixels& alpha, std::string* why, const std::atomic<bool>* stop,
+               const std::function<void(size_t)>& reading)
+{
+    PngReader r;
+    r.data = data;
+    r.size = size;
+    r.stop = stop;
+    r.reading = &reading;
+    return DecodePngWith(r, width, height, rgb, alpha, why);
+}
+
+// The file as wxImage's BMP decoder reads it, a few bytes at a time: once
+// `stop` is set each read fails, and the decoder gives up at the next.
+class BmpInput : public wxMemoryInputStream {
+public:
+    BmpInput(const uint8_t* data, size_t size, const std::atomic<bool>* stop,
+             const std::function<void(size_t)>& reading)
+        : wxMemoryInputStream(data, size), m_stop(stop), m_reading(reading)
+    {
+    }
+
+protected:
+    size_t OnSysRead(void* buffer, size_t size) override
+    {
+        if (m_reading) m_reading(static_cast<size_t>(OnSysTell()));
+        if (Stopped(m_stop)) {
+            m_lasterror = wxSTREAM_READ_ERROR;
+            return 0;
+        }
+        // Bounded, in case a read ever asks for much at once.
+        return wxMemoryInputStream::OnSysRead(buffer, std::min<size_t>(size, 64 << 10));
+    }
+
+private:
+    const std::atomic<bool>* m_stop;
+    const std::function<void(size_t)>& m_reading;
+};
 
 }  // namespace
 
@@ -372,6 +526,13 @@ bool CUserPicture::Decode(const uint8_t* data, size_t size, int maxTextureSize, 
 bool CUserPicture::DecodeRows(const uint8_t* data, size_t size, int maxTextureSize, const RowSink& sink,
                               std::string* why, const std::atomic<bool>* stop, const std::function<bool()>& giveWay)
 {
+    return DecodeRowsWatched(data, size, maxTextureSize, sink, why, stop, giveWay, {});
+}
+
+bool CUserPicture::DecodeRowsWatched(const uint8_t* data, size_t size, int maxTextureSize, const RowSink& sink,
+                                     std::string* why, const std::atomic<bool>* stop,
+                                     const std::function<bool()>& giveWay, const std::function<void(size_t)>& reading)
+{
     int w = 0, h = 0;
     const Format format = Sniff(data, size, w, h);
     if (format == Format::Unknown) return Fail(why, "not a PNG, JPEG or BMP picture");
@@ -388,14 +549,20 @@ bool CUserPicture::DecodeRows(const uint8_t* data, size_t size, int maxTextureSi
         if (!end) return Fail(why, "JPEG picture cut short");
     }
     wxImage image;
-    std::vector<uint8_t> jpeg;
+    Pixels decoded, decodedAlpha;  // by libjpeg or libpng
     if (format == Format::Jpeg) {
-        if (!DecodeJpeg(data, size, w, h, jpeg, why, stop, giveWay)) return false;
+        if (!DecodeJpeg(data, size, w, h, decoded, why, stop, giveWay)) return false;
+    } else if (format == Format::Png) {
+        if (!DecodePng(data, size, w, h, decoded, decodedAlpha, why, stop, reading)) return false;
     } else {
-        const std::unique_ptr<wxImageHandler> handler = MakeHandler(format);
-        wxLogNull quiet;  // the decoders' complaints are ours to report, not wx's boxes
-        wxMemoryInputStream in(data, size);
-        if (!handler->LoadFile(&image, in, false) || !image.IsOk()) return Fail(why, "picture cannot be decoded");
+        // A decoder of its own for each load: the shared ones of wxImage belong
+        // to the main thread, which may take them down while a load still runs.
+        wxBMPHandler handler;
+        wxLogNull quiet;  // the decoder's complaints are ours to report, not wx's boxes
+        BmpInput in(data, size, stop, reading);
+        const bool loaded = handler.LoadFile(&image, in, false) && image.IsOk();
+        if (Stopped(stop)) return Fail(why, "stopped");
+        if (!loaded) return Fail(why, "picture cannot be decoded");
         if (image.GetWidth() != w || image.GetHeight() != h) return Fail(why, "picture size differs from its header");
         if (image.HasMask() && !image.HasAlpha()) image.InitAlpha();
     }
@@ -404,8 +571,9 @@ bool CUserPicture::DecodeRows(const uint8_t* data, size_t size, int maxTextureSi
 
     // One pass from the decoded picture to the texture's size: scaled, turned
     // bottom row first and made television-safe, with no picture in between.
-    const uint8_t* rgb = image.IsOk() ? image.GetData() : jpeg.data();
-    const uint8_t* alpha = image.IsOk() && image.HasAlpha() ? image.GetAlpha() : nullptr;
+    const uint8_t* rgb = image.IsOk() ? image.GetData() : decoded.data();
+    const uint8_t* alpha = image.IsOk() ? (image.HasAlpha() ? image.GetAlpha() : nullptr)
+                                        : (decodedAlpha.empty() ? nullptr : decodedAlpha.data());
     const int ch = alpha ? 4 : 3;
     const AxisTaps tx = TapsFor(w, tw), ty = TapsFor(h, th);
     // Source rows scaled across, kept while the next output rows still need them.

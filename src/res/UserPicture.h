@@ -7,6 +7,8 @@
 #include <vector>
 #include "res/Namespace.h"
 
+struct UserPictureTestAccess;
+
 namespace pelagora::res {
 
 // A picture file of the user's (PNG, JPEG or BMP), made ready for a texture as
@@ -20,8 +22,9 @@ namespace pelagora::res {
 // grows past 8192 on a side (a header that lies costs no more than a true
 // picture of its size), and a load needs the decoded picture and its texture
 // at most. Loading is safe on any thread; `stop`, when given and set, makes it
-// give up at its next check: each row, and each step of the JPEG decoder (a
-// band of blocks of one scan). A progressive JPEG may repeat its scans without
+// give up at its next check: each row, each step of the JPEG decoder (a band
+// of blocks of one scan) and each piece of the file the PNG and BMP decoders
+// read (a few kilobytes at most). A progressive JPEG may repeat its scans without
 // end, each costing a pass over the whole picture: more than kMaxJpegScans are
 // refused, which bounds what any picture of at most kMaxSide on a side costs.
 class CUserPicture {
@@ -72,8 +75,14 @@ public:
     static uint8_t TelevisionSafe(uint8_t v) { return static_cast<uint8_t>(16 + v * 219 / 255); }
 
 private:
+    friend struct ::UserPictureTestAccess;
     // A sink that keeps the rows in texels.
     RowSink Keeper();
+    // DecodeRows, telling `reading` before each piece the PNG or BMP decoder
+    // reads how much of the file it has read so far.
+    static bool DecodeRowsWatched(const uint8_t* data, size_t size, int maxTextureSize, const RowSink& sink,
+                                  std::string* why, const std::atomic<bool>* stop,
+                                  const std::function<bool()>& giveWay, const std::function<void(size_t)>& reading);
 };
 
 }  // namespace pelagora::res

@@ -61,6 +61,7 @@ TEST(SoundFileCheck, TakesSoundFilesAndRefusesWhatTheMixerWouldTripOn)
         {"an unknown chunk of odd length, unpadded", Riff(Chunk("junk", "abc", false) + fmt + data), true},
         {"an unknown chunk of odd length, padded", Riff(Chunk("junk", "abc") + fmt + data), false},
         {"float, 32 bits", Riff(Fmt(3, 1, 48000, 32) + Chunk("data", std::string(400, '\0'))), true},
+        {"float, 64 bits", Riff(Fmt(3, 1, 48000, 64) + Chunk("data", std::string(400, '\0'))), false},
         {"extensible PCM", Riff(Chunk("fmt ", Le16(0xFFFE) + Le16(1) + Le32(8000) + Le32(16000) + Le16(2) + Le16(16) +
                                                 Le16(22) + Le16(16) + Le32(0) + Le16(1) + std::string(14, '\0')) +
                                  Samples(10)),
@@ -72,6 +73,15 @@ TEST(SoundFileCheck, TakesSoundFilesAndRefusesWhatTheMixerWouldTripOn)
         {"a loop of no length", Riff(fmt + data + Smpl(1, 1, 10, 10)), false},
         {"an info text not ended", Riff(fmt + data + Chunk("LIST", "INFO" + Chunk("IART", "abc", false))), false},
         {"an info entry past its list", Riff(fmt + data + Chunk("LIST", "INFO" + std::string("INAM") + Le32(50) + "x")), false},
+        // The mixer finds the codes at any byte, within other entries' texts too.
+        {"a code inside a text, its text after it in the list",
+         Riff(fmt + data + Chunk("LIST", "INFO" + Chunk("ICMT", std::string("see IART\4\0\0\0abc\0", 16)))), true},
+        {"a code inside a text, its length past the list",
+         Riff(fmt + data + Chunk("LIST", "INFO" + Chunk("ICMT", std::string("IART\0", 5), false))), false},
+        {"a code inside a text, its text at the list's end",
+         Riff(fmt + data + Chunk("LIST", "INFO" + Chunk("ICMT", "IALB" + Le32(3)))), false},
+        {"a code inside a text, a length longer than the list",
+         Riff(fmt + data + Chunk("LIST", "INFO" + Chunk("ICMT", "BCPR" + Le32(1000) + std::string("x\0", 2)))), true},
         {"a chunk past the end of the file", Riff(fmt + data).substr(0, 60), false},
         {"samples ahead of the format", Riff(data + fmt), false},
         {"two format chunks", Riff(fmt + fmt + data), false},
