@@ -18,6 +18,22 @@ halfway to the first start's first frame takes to end the program:
     bench/lists/lists.py --program build/pelagora \\
         --preload build/bench/libpelagora_swapcount.so \\
         --compare before=/path/to/older/build/pelagora --runs 3
+
+Measured on 8 cores loaded about 45 by other builds, one run each, against
+the build before the settings file was kept as its bytes with the lines as
+views into them (the rows moved, not copied, into the playlist; the file
+written from its pieces):
+
+  case   build   first frame  peak MB  music dialog  SIGTERM in start
+  empty  before      7.7 s      231       0.58 s         1.01 s
+  empty  after       7.9 s      231       0.30 s         0.59 s
+  music  before     16.6 s      312       0.62 s         1.33 s
+  music  after      10.1 s      310       0.61 s         0.51 s
+
+On that machine one pass over the 41 MB file cost 0.2 to 0.4 s of CPU; the
+start with the list still makes about five (the read, the split into lines,
+the rows' copy into the playlist, the write). Not yet measured on a quiet
+machine.
 """
 import argparse
 import os

@@ -24,9 +24,13 @@ const wxColour kListColour(207, 184, 130);
 const wxColour kSliderColour(154, 159, 172);
 }  // namespace
 
-CMusicDlg::CMusicDlg(wxWindow* parent) : CMusicDlg(parent, std::make_unique<CMciPlayerWnd>(), SettingsFilePath()) {}
+CMusicDlg::CMusicDlg(wxWindow* parent, const CMusicPlaylist::StopCheck& stop)
+    : CMusicDlg(parent, std::make_unique<CMciPlayerWnd>(), SettingsFilePath(), stop)
+{
+}
 
-CMusicDlg::CMusicDlg(wxWindow* parent, std::unique_ptr<IMusicPlayer> player, const std::string& settingsPath)
+CMusicDlg::CMusicDlg(wxWindow* parent, std::unique_ptr<IMusicPlayer> player, const std::string& settingsPath,
+                     const CMusicPlaylist::StopCheck& stop)
     : wxDialog(parent, wxID_ANY, "Pelagora - Music Settings", wxDefaultPosition,
                CSkinnedCaption::WindowSizeFor(wxSize(249 * 2, 161 * 2)), wxBORDER_NONE),
       m_caption("Custom Music(V1.9.1)", 50, wxColour(0, 0, 210), true),
@@ -36,7 +40,7 @@ CMusicDlg::CMusicDlg(wxWindow* parent, std::unique_ptr<IMusicPlayer> player, con
 {
     Hide();
     Build();
-    m_playlist->Init(m_volumeSetting.GetVolume());
+    m_playlist->Init(m_volumeSetting.GetVolume(), stop);
     m_sliderVolume.SetRange(0, 1000, true);
     m_sliderVolume.SetPos(m_playlist->Volume());
     Sync();

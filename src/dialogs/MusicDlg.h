@@ -37,9 +37,11 @@ public:
         IDC_REPEAT_ONE = 1054,
     };
 
-    explicit CMusicDlg(wxWindow* parent);
+    // stop: asked while the saved list is read (see CMusicPlaylist::Init).
+    explicit CMusicDlg(wxWindow* parent, const CMusicPlaylist::StopCheck& stop = {});
     // With a player of the caller's (tests) and a settings file.
-    CMusicDlg(wxWindow* parent, std::unique_ptr<IMusicPlayer> player, const std::string& settingsPath);
+    CMusicDlg(wxWindow* parent, std::unique_ptr<IMusicPlayer> player, const std::string& settingsPath,
+              const CMusicPlaylist::StopCheck& stop = {});
     ~CMusicDlg() override;
 
     CMusicPlaylist& Playlist() { return *m_playlist; }

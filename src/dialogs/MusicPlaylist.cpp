@@ -31,7 +31,7 @@ CMusicPlaylist::CMusicPlaylist(IMusicPlayer& player, std::string settingsPath, i
 {
 }
 
-void CMusicPlaylist::Init(int volume)
+void CMusicPlaylist::Init(int volume, const StopCheck& stop)
 {
     m_nMode = RepeatOne;
     m_nVolume = volume;
@@ -39,10 +39,10 @@ void CMusicPlaylist::Init(int volume)
     m_player.Open();
     m_player.SetVolume(m_nVolume);
     m_bRepeatOne = 1;
-    LoadMusicSettings();
+    LoadMusicSettings(stop);
 }
 
-bool CMusicPlaylist::AddTrack(const std::string& path)
+bool CMusicPlaylist::AddTrack(std::string path)
 {
     // A row the settings file could not keep would not come back at the next start.
     if (!m_bLoading) {
@@ -55,7 +55,7 @@ bool CMusicPlaylist::AddTrack(const std::string& path)
             return false;
         }
     }
-    m_rows.push_back({path, false});
+    m_rows.push_back({std::move(path), false});
     Changed();
     return true;
 }
@@ -212,7 +212,7 @@ void CMusicPlaylist::SelectRow(int row) { m_nSelectedRow = row >= 0 && row < Get
 
 void CMusicPlaylist::Changed()
 {
-    if (!m_bLoading) SaveMusicSettings();
+    if (!m_bLoading && !m_bPartial) SaveMusicSettings();
 }
 
 void CMusicPlaylist::SaveMusicSettings() const
@@ -230,7 +230,7 @@ void CMusicPlaylist::SaveMusicSettings() const
     WritePrivateProfileStrings(kSection, entries, m_settingsPath);
 }
 
-void CMusicPlaylist::LoadMusicSettings()
+void CMusicPlaylist::LoadMusicSettings(const StopCheck& stop)
 {
     m_bLoading = true;
     RemoveAllTracks();
@@ -243,15 +243,20 @@ void CMusicPlaylist::LoadMusicSettings()
     const std::string repeat = read("RepeatMusic", "");
     m_bRepeatOne = repeat.empty() || IsOne(repeat);
     m_bOwnMusic = IsOne(read("OwnMusic", ""));
-    if (!m_settingsPath.empty())
-        for (const std::string& path : MusicList(m_nSavedLimit).Read(m_settingsPath).paths) AddTrack(path);
+    m_bPartial = false;
+    if (!m_settingsPath.empty()) {
+        CPathListSection::Loaded loaded = MusicList(m_nSavedLimit).Read(m_settingsPath, stop);
+        m_rows.reserve(loaded.paths.size());
+        for (std::string& path : loaded.paths) AddTrack(std::move(path));
+        m_bPartial = loaded.stopped;
+    }
     // A file that took the program down shows so before anything tries it.
     for (Row& row : m_rows) row.unplayable = m_player.KnownToFail(row.path);
     if (m_bRandom) OnRandom();
     if (m_bRepeatAll) OnRepeatAll();
     if (m_bRepeatOne) OnRepeatOne();
     m_bLoading = false;
-    if (!IsPlaylistEmpty() && m_bOwnMusic) OnPlay();
+    if (!IsPlaylistEmpty() && m_bOwnMusic && !m_bPartial) OnPlay();
 }
 
 }  // namespace pelagora::dialogs

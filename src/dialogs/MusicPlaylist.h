@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,13 +35,17 @@ public:
     // most rows read back from it.
     CMusicPlaylist(IMusicPlayer& player, std::string settingsPath, int savedLimit = kMaxSavedTracks);
 
+    using StopCheck = std::function<bool()>;
+
     // The start: the player without a file at the start volume, mode Repeat
-    // One, then the saved section (which may start the music).
-    void Init(int volume);
+    // One, then the saved section (which may start the music). A stop while
+    // the rows are read leaves the rest unread, the music silent and the
+    // section as it is in the file.
+    void Init(int volume, const StopCheck& stop = {});
 
     // Adds a row; a path the settings file could not keep, or one past the
     // saved limit, is refused with a box and false.
-    bool AddTrack(const std::string& path);
+    bool AddTrack(std::string path);
     void OnPlay();
     void OpenNextTrack();
     void StartPlayback();
@@ -58,7 +63,7 @@ public:
     void SelectRow(int row);
 
     void SaveMusicSettings() const;
-    void LoadMusicSettings();
+    void LoadMusicSettings(const StopCheck& stop = {});
 
     const std::vector<Row>& Rows() const { return m_rows; }
     int GetTrackCount() const { return static_cast<int>(m_rows.size()); }
@@ -102,6 +107,8 @@ private:
     uint8_t m_bRandom = 0;
     uint8_t m_bRepeatAll = 0;
     bool m_bLoading = false;
+    // The rows are only part of the saved list: saving them would lose the rest.
+    bool m_bPartial = false;
 };
 
 }  // namespace pelagora::dialogs

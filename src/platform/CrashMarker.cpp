@@ -31,6 +31,16 @@ std::string Identity(const struct stat& st, const std::string& path)
     return out.str();
 }
 
+// Whether a line of the text ends in " path": looked for in place, as a list
+// of thousands of long rows asks for each.
+bool EndsALine(const std::string& text, const std::string& path)
+{
+    for (size_t at = text.find(path); at != std::string::npos; at = text.find(path, at + 1))
+        if (at > 0 && text[at - 1] == ' ' && at + path.size() < text.size() && text[at + path.size()] == '\n')
+            return true;
+    return false;
+}
+
 std::vector<std::string> Lines(const std::string& text)
 {
     std::vector<std::string> lines;
@@ -132,14 +142,14 @@ std::string CCrashMarker::RefusedPath() const
 bool CCrashMarker::Refused(const std::string& path) const
 {
     // Most lists name no file: no need to look at the file then.
-    if (m_refused.find(" " + path + "\n") == std::string::npos) return false;
+    if (!EndsALine(m_refused, path)) return false;
     struct stat st {};
     return stat(path.c_str(), &st) == 0 && Listed(Identity(st, path));
 }
 
 bool CCrashMarker::Refused(const std::string& path, int fd) const
 {
-    if (m_refused.find(" " + path + "\n") == std::string::npos) return false;
+    if (!EndsALine(m_refused, path)) return false;
     struct stat st {};
     return fstat(fd, &st) == 0 && Listed(Identity(st, path));
 }

@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 #include <vector>
 #include "platform/Namespace.h"
@@ -54,16 +55,40 @@ void Say(const std::string& message)
     if (said.insert(message).second) std::fprintf(stderr, "%s\n", message.c_str());
 }
 
-bool WriteAll(int fd, const char* p, size_t left)
+bool WriteAll(int fd, std::span<const std::string_view> pieces)
 {
-    while (left > 0) {
+    size_t piece = 0, done = 0;  // the first byte not yet written
+    while (piece < pieces.size()) {
+        if (done == pieces[piece].size()) {
+            ++piece;
+            done = 0;
+            continue;
+        }
+        // In writes of at most 64 KB, so a large file is not one write the kernel may cut anyway.
+        iovec parts[64];
+        int count = 0;
+        size_t left = size_t(1) << 16;
+        for (size_t i = piece, from = done; i < pieces.size() && count < 64 && left > 0; ++i, from = 0) {
+            const size_t n = std::min(pieces[i].size() - from, left);
+            if (n == 0) continue;
+            parts[count].iov_base = const_cast<char*>(pieces[i].data() + from);
+            parts[count].iov_len = n;
+            ++count;
+            left -= n;
+        }
         Step();
-        // In pieces, so a large file is not one write the kernel may cut anyway.
-        const ssize_t n = write(fd, p, std::min<size_t>(left, 1 << 16));
+        const ssize_t n = writev(fd, parts, count);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return false;
-        p += n;
-        left -= static_cast<size_t>(n);
+        for (size_t written = static_cast<size_t>(n); written > 0;) {
+            const size_t take = std::min(written, pieces[piece].size() - done);
+            done += take;
+            written -= take;
+            if (done == pieces[piece].size()) {
+                ++piece;
+                done = 0;
+            }
+        }
     }
     return true;
 }
@@ -80,23 +105,27 @@ FolderFileRead ReadOpened(int fd, const std::string& path, std::string& out, siz
         Say("refused " + path + ": larger than " + std::to_string(maxSize) + " bytes");
         return FolderFileRead::TooLarge;
     }
-    out.reserve(static_cast<size_t>(opened.st_size));
-    char buffer[65536];
+    // Straight into the string: a settings file may be tens of megabytes.
+    // One byte more than the size shows a file that grew meanwhile.
+    out.resize(static_cast<size_t>(opened.st_size) + 1);
+    size_t have = 0;
     for (;;) {
-        const ssize_t n = read(fd, buffer, sizeof buffer);
+        if (have == out.size()) out.resize(std::min(maxSize + 1, out.size() * 2));
+        const ssize_t n = read(fd, out.data() + have, out.size() - have);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             out.clear();
             return FolderFileRead::Unreadable;
         }
         if (n == 0) break;
-        if (out.size() + static_cast<size_t>(n) > maxSize) {
+        have += static_cast<size_t>(n);
+        if (have > maxSize) {
             out.clear();
             Say("refused " + path + ": larger than " + std::to_string(maxSize) + " bytes");
             return FolderFileRead::TooLarge;
         }
-        out.append(buffer, static_cast<size_t>(n));
     }
+    out.resize(have);
     return FolderFileRead::Ok;
 }
 
@@ -165,6 +194,12 @@ FolderFileRead ReadFolderFile(const std::string& path, std::string& out, size_t 
 
 bool WriteFolderFile(const std::string& path, const void* data, size_t size)
 {
+    const std::string_view whole(static_cast<const char*>(data), size);
+    return WriteFolderFile(path, std::span<const std::string_view>(&whole, 1));
+}
+
+bool WriteFolderFile(const std::string& path, std::span<const std::string_view> pieces)
+{
     FolderAndName at(path);
     if (at.dir < 0) {
         Say("cannot write " + path + ": " + std::strerror(errno));
@@ -192,7 +227,7 @@ bool WriteFolderFile(const std::string& path, const void* data, size_t size)
     }
     // The mode asked for, whatever the umask.
     fchmod(fd, 0600);
-    bool ok = WriteAll(fd, static_cast<const char*>(data), size);
+    bool ok = WriteAll(fd, pieces);
     Step();
     if (close(fd) != 0) ok = false;
     if (ok) Step();

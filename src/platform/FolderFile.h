@@ -1,6 +1,8 @@
 #pragma once
 #include <cstddef>
+#include <span>
 #include <string>
+#include <string_view>
 #include "platform/Namespace.h"
 
 namespace pelagora::platform {
@@ -27,6 +29,8 @@ FolderFileRead ReadFolderFile(const std::string& path, std::string& out, size_t 
 // Replaces (or creates) the file with the data. False, with a message on
 // stderr, when it cannot be written or the name is not a regular file.
 bool WriteFolderFile(const std::string& path, const void* data, size_t size);
+// The same, the file's bytes given as pieces one after the other.
+bool WriteFolderFile(const std::string& path, std::span<const std::string_view> pieces);
 
 // Reads the whole file as the user gave it: symbolic links are followed, but
 // it must be a regular file, and it is opened without blocking (a FIFO cannot

@@ -4,8 +4,10 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <fcntl.h>
 #include <iterator>
 #include <map>
@@ -107,7 +109,14 @@ std::string IndexKey(std::string_view section, std::string_view key) { return Lo
 struct CachedFile {
     bool known = false;
     FolderFileRead state = FolderFileRead::Missing;
-    std::vector<std::string> lines;
+    // The file's bytes as read, whose lines are views into it, not copies:
+    // a settings file with a long list is tens of megabytes. A line a write
+    // changed or added views its text in written instead, whose elements
+    // stay where they are as it grows.
+    std::string text;
+    std::vector<std::string_view> lines;
+    std::deque<std::string> written;
+    size_t writtenBytes = 0;
     size_t bytes = 0;  // of the file the lines make, a line break after each
     dev_t dev = 0;
     ino_t ino = 0;
@@ -162,7 +171,7 @@ void NoteIdentity(CachedFile& c, const std::string& path)
     if (lstat(path.c_str(), &st) == 0) NoteIdentity(c, st);
 }
 
-void SplitLines(const std::string& content, std::vector<std::string>& lines)
+void SplitLines(std::string_view content, std::vector<std::string_view>& lines)
 {
     lines.clear();
     // Editors that save UTF-8 may put a byte-order mark first; it is no part of the first line.
@@ -172,19 +181,19 @@ void SplitLines(const std::string& content, std::vector<std::string>& lines)
         if (end == std::string::npos) end = content.size();
         size_t len = end - start;
         if (len > 0 && content[end - 1] == '\r') --len;
-        lines.emplace_back(content, start, len);
+        lines.push_back(content.substr(start, len));
         start = end + 1;
     }
 }
 
-size_t ByteCount(const std::vector<std::string>& lines)
+size_t ByteCount(const std::vector<std::string_view>& lines)
 {
     size_t total = 0;
     for (const auto& l : lines) total += l.size() + 1;
     return total;
 }
 
-void BuildIndex(const std::vector<std::string>& lines, std::unordered_map<std::string, size_t>& index)
+void BuildIndex(const std::vector<std::string_view>& lines, std::unordered_map<std::string, size_t>& index)
 {
     index.clear();
     std::string_view section, name, key, raw;
@@ -222,12 +231,14 @@ void TellUnusable(CachedFile& c, const std::string& path)
 
 void ReadAfresh(CachedFile& c, const std::string& path, bool exists, const struct stat& st)
 {
-    std::string content;
-    c.state = ReadFolderFile(path, content, kMaxProfileBytes);
+    c.lines.clear();
+    c.written.clear();
+    c.writtenBytes = 0;
+    c.state = ReadFolderFile(path, c.text, kMaxProfileBytes);
     c.known = true;
     c.indexed = false;
-    SplitLines(content, c.lines);
-    if (c.state != FolderFileRead::Ok) c.lines.clear();
+    if (c.state != FolderFileRead::Ok) c.text.clear();
+    SplitLines(c.text, c.lines);
     c.bytes = ByteCount(c.lines);
     if (exists) NoteIdentity(c, st);
     if (c.state != FolderFileRead::Ok && c.state != FolderFileRead::Missing) TellUnusable(c, path);
@@ -252,7 +263,7 @@ CachedFile& Load(const std::string& path)
     return c;
 }
 
-bool Find(const std::vector<std::string>& lines, const std::unordered_map<std::string, size_t>& index,
+bool Find(const std::vector<std::string_view>& lines, const std::unordered_map<std::string, size_t>& index,
           const std::string& section, const std::string& key, std::string& value)
 {
     const auto it = index.find(IndexKey(Trim(section), Trim(key)));
@@ -293,11 +304,62 @@ bool StorableEntry(const std::string& key, const std::string& value)
 
 enum class Applied { Same, Changed, Refused };
 
+// The text of a line a write made, kept for the line's view.
+std::string_view Keep(CachedFile& file, std::string&& line)
+{
+    file.writtenBytes += line.size();
+    return file.written.emplace_back(std::move(line));
+}
+
+// The file as its lines now make it, one line break after each.
+std::vector<std::string_view> Pieces(const CachedFile& file)
+{
+    // Lines that follow one another in the text as read go out as one piece.
+    std::vector<std::string_view> pieces;
+    static constexpr std::string_view kBreak("\n");
+    const auto textStart = reinterpret_cast<uintptr_t>(file.text.data());
+    bool lastInText = false;
+    for (const std::string_view line : file.lines) {
+        const auto at = reinterpret_cast<uintptr_t>(line.data());
+        // In the text, and a line break after it there.
+        const bool inText = at >= textStart && at - textStart + line.size() < file.text.size() &&
+                            file.text[at - textStart + line.size()] == '\n';
+        if (inText && lastInText && pieces.back().data() + pieces.back().size() == line.data()) {
+            pieces.back() = std::string_view(pieces.back().data(), pieces.back().size() + line.size() + 1);
+        } else if (inText) {
+            pieces.emplace_back(line.data(), line.size() + 1);
+        } else {
+            pieces.push_back(line);
+            pieces.push_back(kBreak);
+        }
+        lastInText = inText;
+    }
+    return pieces;
+}
+
+// The lines made one text again, as if the file had just been read.
+void Compact(CachedFile& file)
+{
+    std::string text;
+    text.reserve(file.bytes);
+    std::vector<size_t> starts;
+    starts.reserve(file.lines.size());
+    for (const std::string_view line : file.lines) {
+        starts.push_back(text.size());
+        text.append(line).push_back('\n');
+    }
+    file.text = std::move(text);
+    for (size_t i = 0; i < file.lines.size(); ++i)
+        file.lines[i] = std::string_view(file.text).substr(starts[i], file.lines[i].size());
+    file.written.clear();
+    file.writtenBytes = 0;
+}
+
 // Puts the keys into the kept lines as one write of them makes the file.
 Applied Apply(CachedFile& file, const std::string& section, const ProfileEntries& entries, const std::string& path)
 {
     // The first section of the name takes the keys, as a single write does.
-    std::vector<std::string>& lines = file.lines;
+    std::vector<std::string_view>& lines = file.lines;
     const std::string_view wanted = Trim(section);
     std::string_view name, lineKey, raw;
     long sectionStart = -1, lastContent = -1;
@@ -365,18 +427,19 @@ Applied Apply(CachedFile& file, const std::string& section, const ProfileEntries
         return Applied::Refused;
     }
 
-    for (auto& [row, line] : replaced) lines[row] = std::move(line);
-    if (sectionStart >= 0) {
-        lines.insert(lines.begin() + lastContent + 1, std::make_move_iterator(appended.begin()),
-                     std::make_move_iterator(appended.end()));
-    } else {
+    for (auto& [row, line] : replaced) lines[row] = Keep(file, std::move(line));
+    std::vector<std::string_view> added;
+    added.reserve(appended.size() + 1);
+    if (sectionStart < 0) {
         std::string header(1, '[');
         header.append(wanted).push_back(']');
-        lines.reserve(lines.size() + appended.size() + 1);
-        lines.push_back(std::move(header));
-        for (auto& line : appended) lines.push_back(std::move(line));
+        added.push_back(Keep(file, std::move(header)));
     }
+    for (auto& line : appended) added.push_back(Keep(file, std::move(line)));
+    lines.insert(sectionStart >= 0 ? lines.begin() + lastContent + 1 : lines.end(), added.begin(), added.end());
     file.bytes = total;
+    // Lines replaced again and again would keep every text they ever had.
+    if (file.writtenBytes > file.text.size() + (size_t(1) << 20)) Compact(file);
     file.state = FolderFileRead::Ok;
     file.indexed = false;
     return Applied::Changed;
@@ -385,10 +448,7 @@ Applied Apply(CachedFile& file, const std::string& section, const ProfileEntries
 // Replaces the file with the kept lines.
 bool Save(CachedFile& file, const std::string& path)
 {
-    std::string content;
-    content.reserve(file.bytes);
-    for (const auto& l : file.lines) content.append(l).push_back('\n');
-    if (!WriteFolderFile(path, content.data(), content.size())) {
+    if (!WriteFolderFile(path, Pieces(file))) {
         // The kept lines are not the file: read it again when next asked.
         file.known = false;
         return false;
@@ -492,7 +552,7 @@ int GetLinkedProfileInt(const std::string& section, const std::string& key, int 
 {
     std::string content;
     if (ReadLinkedFile(path, content, kMaxProfileBytes) != FolderFileRead::Ok) return defaultValue;
-    std::vector<std::string> lines;
+    std::vector<std::string_view> lines;
     SplitLines(content, lines);
     std::unordered_map<std::string, size_t> index;
     BuildIndex(lines, index);

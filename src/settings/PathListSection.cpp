@@ -26,7 +26,7 @@ CPathListSection::CPathListSection(std::string section, std::string countKey, st
 
 std::string CPathListSection::EntryKey(int row) const { return m_entryPrefix + std::to_string(row); }
 
-CPathListSection::Loaded CPathListSection::Read(const std::string& file) const
+CPathListSection::Loaded CPathListSection::Read(const std::string& file, const std::function<bool()>& stop) const
 {
     Loaded out;
     const std::string countText = GetPrivateProfileString(m_section, m_countKey, kMissing, file);
@@ -34,7 +34,12 @@ CPathListSection::Loaded CPathListSection::Read(const std::string& file) const
     if (out.storedCount <= 0) return out;
 
     const long long wanted = out.storedCount < m_limit ? out.storedCount : m_limit;
+    out.paths.reserve(static_cast<size_t>(wanted));
     for (long long row = 0; row < wanted; ++row) {
+        if (stop && stop()) {
+            out.stopped = true;
+            return out;
+        }
         std::string value = GetPrivateProfileString(m_section, EntryKey(static_cast<int>(row)), kMissing, file);
         if (value == kMissing) {
             out.missingEntry = true;

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,9 +25,12 @@ public:
         long long storedCount = 0;       // the count key's number (0 when missing, negative or not a number)
         bool overLimit = false;          // the count asks for more than the limit and the limit was reached
         bool missingEntry = false;       // an entry below the count (and the limit) was missing: read up to it
+        bool stopped = false;            // the stop came before the last row: the rows are not the whole list
     };
 
-    Loaded Read(const std::string& file) const;
+    // stop, when given, is asked before each row: a list of thousands of long
+    // rows need not keep a program that is asked to end.
+    Loaded Read(const std::string& file, const std::function<bool()>& stop = {}) const;
 
     // Writes the count key, then one entry key per path, in that order, as one
     // change of the file: a save cut short leaves the old list or the new one.

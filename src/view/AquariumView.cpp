@@ -164,6 +164,7 @@ bool CAquariumView::OnCreate(IViewHost* host, const StopCheck& stopRequested)
 bool CAquariumView::StartUp(IViewHost* host, const StepObserver& observer, const StopCheck& stopRequested)
 {
     m_pHost = host;
+    m_stopRequested = stopRequested;
     // The defaults and the first level each rewrite their sections: with a
     // long list kept in the file, a rewrite of it each would cost seconds.
     CProfileWriteBatch settingsWrites;
@@ -409,7 +410,8 @@ bool CAquariumView::MakeDialogs()
         m_pStatusStrip->Show();
         m_pStatusStrip->Move(0, 0);
         // Hidden until asked for; its timer plays the user's music meanwhile.
-        m_pMusicDlg = new CMusicDlg(window);
+        // Its saved list may be thousands of long rows: the stop is asked between them too.
+        m_pMusicDlg = new CMusicDlg(window, m_stopRequested);
         m_pBackgroundDlg = new CBackgroundDlg(window, this);
     }
     return true;

@@ -169,6 +169,8 @@ private:
     CStatusStripDlg* m_pStatusStrip = nullptr;
     // The modeless music dialog, made hidden at set-up and deleted with the view.
     CMusicDlg* m_pMusicDlg = nullptr;
+    // The start-up's stop check, for steps with long loops of their own.
+    StopCheck m_stopRequested;
     // Made hidden at set-up, deleted by OnDestroy.
     CBackgroundDlg* m_pBackgroundDlg = nullptr;
     GLuint m_texBackground[4] = {};

@@ -499,3 +499,34 @@ TEST_F(MusicPlaylistTest, AFileAtTheReadLimitSurvivesAStartAndASave)
 }
 
 }  // namespace
+
+namespace {
+
+// A stop while the saved rows are read leaves the music silent, and no change
+// after it saves the part that was read over the whole list in the file.
+TEST_F(MusicPlaylistTest, AStopWhileLoadingKeepsTheSavedListWhole)
+{
+    WriteIni("OwnMusic=1\nRepeatMusic=1\nMusicSum=4\nMusicList0=/m/a.wav\nMusicList1=/m/b.wav\n"
+             "MusicList2=/m/c.wav\nMusicList3=/m/d.wav\n");
+    const std::string before = ReadFile(m_ini);
+    FakeMusicPlayer player;
+    CMusicPlaylist list(player, m_ini);
+    int asked = 0;
+    list.Init(1000, [&] { return ++asked > 2; });
+    EXPECT_EQ(list.GetTrackCount(), 2);
+    EXPECT_EQ(player.playing, "");
+    list.OnRepeatAll();
+    list.OnOwnMusicClicked();
+    list.SelectRow(0);
+    list.OnRemove();
+    EXPECT_EQ(ReadFile(m_ini), before);
+
+    // Read again whole, the list saves as before.
+    list.LoadMusicSettings();
+    EXPECT_EQ(list.GetTrackCount(), 4);
+    list.OnRepeatAll();
+    EXPECT_EQ(Key("CycMusic"), "1");
+    EXPECT_EQ(Key("MusicSum"), "4");
+}
+
+}  // namespace

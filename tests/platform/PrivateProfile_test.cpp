@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <string>
 #include <vector>
 
 #include "common/TestEnvironment.h"
@@ -271,4 +272,60 @@ TEST_F(PrivateProfileTest, ABatchMakesItsWritesOnAFileChangedMeanwhile)
     }
     EXPECT_EQ(ReadFile(Path()), "[Mine]\nx=longer than before\n[S]\na=9\nb=2\n[T]\nc=3\n");
     EXPECT_EQ(GetPrivateProfileString("Mine", "x", "?", Path()), "longer than before");
+}
+
+// The lines a write leaves alone go out as they were read, whatever ended
+// them: the file is written as its lines with one line break after each.
+TEST_F(PrivateProfileTest, LinesAWriteLeavesAloneAreWrittenAsRead)
+{
+    struct Case {
+        const char* name;
+        const char* start;
+        const char* section;
+        const char* key;
+        const char* expected;
+    } cases[] = {
+        {"line breaks of two bytes", "[S]\r\na=1\r\n\r\n[T]\r\nb=2\r\n", "S", "c", "[S]\na=1\nc=v\n\n[T]\nb=2\n"},
+        {"no line break at the end", "[S]\na=1\n[T]\nb=2", "T", "c", "[S]\na=1\n[T]\nb=2\nc=v\n"},
+        {"a key changed between untouched lines", "[S]\na=1\nc=old\nd=4\n", "S", "C", "[S]\na=1\nc=v\nd=4\n"},
+        {"both kinds of line break", "x=1\r\n[S]\na=1\nb=2\r\n", "U", "k", "x=1\n[S]\na=1\nb=2\n[U]\nk=v\n"},
+        {"a carriage return inside a line", "[S]\na=1\rz\nb=2\n", "S", "c", "[S]\na=1\rz\nb=2\nc=v\n"},
+        {"a byte-order mark", "\xEF\xBB\xBF[S]\na=1\n", "S", "b", "[S]\na=1\nb=v\n"},
+    };
+    for (const Case& c : cases) {
+        Write(c.start);
+        ForgetPrivateProfiles();
+        ASSERT_TRUE(WritePrivateProfileString(c.section, c.key, "v", Path())) << c.name;
+        EXPECT_EQ(ReadFile(Path()), c.expected) << c.name;
+    }
+}
+
+// A long list rewritten again and again (a row removed from its top moves
+// every row) leaves the file and the reads as a fresh start would find them.
+TEST_F(PrivateProfileTest, ALongSectionRewrittenAgainAndAgainStaysWhole)
+{
+    constexpr int kRows = 300;
+    auto value = [](int round, int row) {
+        return std::to_string(round) + "/" + std::to_string(row) + std::string(4000, char('a' + round));
+    };
+    std::string expected = "[Head]\nh=1\n[L]\n";
+    for (int row = 0; row < kRows; ++row) expected += "r" + std::to_string(row) + "=" + value(0, row) + "\n";
+    expected += "[Tail]\nt=2\n";
+    Write(expected);
+    ForgetPrivateProfiles();
+    for (int round = 1; round <= 4; ++round) {
+        ProfileEntries entries;
+        for (int row = 0; row < kRows; ++row) entries.emplace_back("r" + std::to_string(row), value(round, row));
+        ASSERT_TRUE(WritePrivateProfileStrings("L", entries, Path())) << round;
+        ASSERT_TRUE(WritePrivateProfileString("Tail", "t", std::to_string(round), Path())) << round;
+        for (int row : {0, kRows / 2, kRows - 1})
+            EXPECT_EQ(GetPrivateProfileString("L", "r" + std::to_string(row), "?", Path()), value(round, row));
+        EXPECT_EQ(GetPrivateProfileString("Head", "h", "?", Path()), "1");
+    }
+    expected = "[Head]\nh=1\n[L]\n";
+    for (int row = 0; row < kRows; ++row) expected += "r" + std::to_string(row) + "=" + value(4, row) + "\n";
+    expected += "[Tail]\nt=4\n";
+    EXPECT_EQ(ReadFile(Path()), expected);
+    ForgetPrivateProfiles();
+    EXPECT_EQ(GetPrivateProfileString("L", "r7", "?", Path()), value(4, 7));
 }

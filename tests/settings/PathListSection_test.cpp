@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <vector>
+#include <string>
+#include <algorithm>
 
 #include "common/TestEnvironment.h"
 #include "platform/PrivateProfile.h"
@@ -107,6 +110,22 @@ TEST_F(PathListSectionTest, ReadingStopsAtTheFirstMissingKeyAndAtTheLimit)
             expected += std::to_string(i);
             EXPECT_EQ(got.paths[i], expected) << c.name;
         }
+    }
+}
+
+// A stop asked for while the rows are read ends the reading there, and says
+// that the rows are not the whole list.
+TEST_F(PathListSectionTest, AStopEndsTheReadingBetweenRows)
+{
+    Write("[Custom Images]\nImageSum=5\nImageList0=a\nImageList1=b\nImageList2=c\nImageList3=d\nImageList4=e\n");
+    const std::vector<std::string> all = {"a", "b", "c", "d", "e"};
+    for (int stopAt : {0, 2, 5, 6}) {
+        int asked = 0;
+        const CPathListSection::Loaded got = m_list.Read(Path(), [&] { return ++asked > stopAt; });
+        const std::vector<std::string> expected(all.begin(), all.begin() + std::min(stopAt, 5));
+        EXPECT_EQ(got.paths, expected) << stopAt;
+        EXPECT_EQ(got.stopped, stopAt < 5) << stopAt;
+        EXPECT_EQ(got.storedCount, 5) << stopAt;
     }
 }
 
