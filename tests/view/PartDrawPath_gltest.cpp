@@ -201,27 +201,47 @@ GLuint CheckerTexture()
 
 } // namespace
 
-TEST_F(PartDrawPathGl, LevelFramesAreTheSameFromArrays)
+namespace {
+
+// Level 9's own row of plants is left out of its long run; with every
+// plant kind on, the plants' class-wide sway starts both runs alike.
+struct LevelCase {
+    int level, frames;
+    Plants plants;
+};
+const LevelCase kLevelCases[] = {{0, 1, Plants::Level}, {0, 60, Plants::Level}, {9, 30, Plants::None}, {9, 1, Plants::Every}, {9, 20, Plants::Every}};
+
+std::string LevelCaseName(const LevelCase& c)
 {
-    // Level 9's own row of plants is left out of its long run; with every
-    // plant kind on, the plants' class-wide sway starts both runs alike.
-    struct Case {
-        int level, frames;
-        Plants plants;
-    };
-    const Case cases[] = {{0, 1, Plants::Level}, {0, 60, Plants::Level}, {9, 30, Plants::None}, {9, 1, Plants::Every}, {9, 20, Plants::Every}};
-    for (const Case& c : cases) {
-        const std::string name = "level" + std::to_string(c.level) + "-frame" + std::to_string(c.frames) +
-                                 (c.plants == Plants::Every ? "-every-plant" : "");
-        const FrameGlobals start;
-        const std::vector<uint8_t> immediate = LevelFrame(PartDrawPath::Immediate, c.level, c.frames, c.plants, name + "-immediate");
-        start.Restore();
-        const std::vector<uint8_t> arrays = LevelFrame(PartDrawPath::Arrays, c.level, c.frames, c.plants, name + "-arrays");
-        ASSERT_EQ(immediate.size(), 480u * 300u * 4u);
-        EXPECT_EQ(Differing(immediate, arrays), 0u) << name;
-        EXPECT_TRUE(immediate == arrays) << name;
-    }
+    return "level" + std::to_string(c.level) + "-frame" + std::to_string(c.frames) +
+           (c.plants == Plants::Every ? "-every-plant" : "");
 }
+
+// One case a process: each starts the whole view twice.
+class PartDrawPathLevel : public PartDrawPathGl, public ::testing::WithParamInterface<LevelCase> {};
+
+}  // namespace
+
+TEST_P(PartDrawPathLevel, FramesAreTheSameFromArrays)
+{
+    const LevelCase& c = GetParam();
+    const std::string name = LevelCaseName(c);
+    const FrameGlobals start;
+    const std::vector<uint8_t> immediate = LevelFrame(PartDrawPath::Immediate, c.level, c.frames, c.plants, name + "-immediate");
+    start.Restore();
+    const std::vector<uint8_t> arrays = LevelFrame(PartDrawPath::Arrays, c.level, c.frames, c.plants, name + "-arrays");
+    ASSERT_EQ(immediate.size(), 480u * 300u * 4u);
+    EXPECT_EQ(Differing(immediate, arrays), 0u) << name;
+    EXPECT_TRUE(immediate == arrays) << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(PartDrawPathGl, PartDrawPathLevel, ::testing::ValuesIn(kLevelCases),
+                         [](const ::testing::TestParamInfo<LevelCase>& info) {
+                             std::string name = LevelCaseName(info.param);
+                             for (char& ch : name)
+                                 if (ch == '-') ch = '_';
+                             return name;
+                         });
 
 TEST_F(PartDrawPathGl, EverySpeciesIsTheSameFromArrays)
 {

@@ -79,7 +79,11 @@ std::string Rgb(uint32_t p)
 
 }  // namespace
 
-TEST_F(PlantPassStateGl, BackdropAndFloorKeepTheirShadeWhateverPlantsAreOn)
+// Each kind alone, then every kind at once (kind kPlantKinds): one case a
+// process, as each starts the whole view twice.
+class PlantPassStateEachKind : public PlantPassStateGl, public ::testing::WithParamInterface<int> {};
+
+TEST_P(PlantPassStateEachKind, BackdropAndFloorKeepTheirShade)
 {
     const std::vector<Colours> bare = Frames(std::vector<int>(kPlantKinds, 0), 3, "state-no-plants");
     ASSERT_EQ(bare.size(), 3u);
@@ -87,14 +91,17 @@ TEST_F(PlantPassStateGl, BackdropAndFloorKeepTheirShadeWhateverPlantsAreOn)
     for (size_t f = 1; f < bare.size(); ++f)
         for (int s = 0; s < kSpotCount; ++s) EXPECT_EQ(Rgb(bare[f][s]), Rgb(bare[0][s])) << kSpots[s].what << ", frame " << f;
 
-    // Each kind alone, then every kind at once.
-    for (int kind = 0; kind <= kPlantKinds; ++kind) {
-        std::vector<int> kinds(kPlantKinds, kind == kPlantKinds ? 1 : 0);
-        if (kind < kPlantKinds) kinds[static_cast<size_t>(kind)] = 1;
-        const std::string name = kind < kPlantKinds ? std::string("kind ") + std::to_string(kind) : std::string("every kind");
-        const std::vector<Colours> lit = Frames(kinds, 3, "state-" + std::to_string(kind));
-        for (size_t f = 0; f < lit.size(); ++f)
-            for (int s = 0; s < kSpotCount; ++s)
-                EXPECT_EQ(Rgb(lit[f][s]), Rgb(bare[0][s])) << name << ": " << kSpots[s].what << ", frame " << f;
-    }
+    const int kind = GetParam();
+    std::vector<int> kinds(kPlantKinds, kind == kPlantKinds ? 1 : 0);
+    if (kind < kPlantKinds) kinds[static_cast<size_t>(kind)] = 1;
+    const std::string name = kind < kPlantKinds ? std::string("kind ") + std::to_string(kind) : std::string("every kind");
+    const std::vector<Colours> lit = Frames(kinds, 3, "state-" + std::to_string(kind));
+    for (size_t f = 0; f < lit.size(); ++f)
+        for (int s = 0; s < kSpotCount; ++s)
+            EXPECT_EQ(Rgb(lit[f][s]), Rgb(bare[0][s])) << name << ": " << kSpots[s].what << ", frame " << f;
 }
+
+INSTANTIATE_TEST_SUITE_P(PlantPassStateGl, PlantPassStateEachKind, ::testing::Range(0, kPlantKinds + 1),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return info.param < kPlantKinds ? "Kind" + std::to_string(info.param) : std::string("EveryKind");
+                         });
