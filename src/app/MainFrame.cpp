@@ -166,11 +166,17 @@ bool CMainFrame::CreateView()
     // already the display's rectangle: then it is only shown.
     if (WindowManagerDoesFullScreen()) ShowFullScreen(true, wxFULLSCREEN_ALL);
     else Show();
+    // The keyboard is asked for in the same requests that put the frame on the
+    // screen. Asked for later, the request waited unsent in the display's
+    // buffer through the first start-up steps, while the frame was already
+    // visible without the keyboard, and a key sent to it then was dropped by
+    // the server: the toolkit takes keys through the input extension only.
+    m_pCanvas->SetFocus();
     WatchWindow(this, &CMainFrame::OnFrameXEvent, this, true);
     m_bWatchingStacking = true;
-    // The context needs the window on the screen.
+    // The context needs the window on the screen. This waits until the server
+    // has both the frame and its focus.
     Update();
-    m_pCanvas->SetFocus();
     if (!m_view.OnCreate(m_pCanvas, &StopSignals::Requested)) return false;
     const wxSize size = m_pCanvas->GetClientSize();
     m_view.OnSize(size.x, size.y);

@@ -65,21 +65,26 @@ case_escape() {
 }
 
 # Escape pressed while the program still sets up, as soon as its window is on
-# the screen and before the first frame: it should not be lost, and the
-# program should end with 0 once set up. It passes on the optimised build; on
-# the sanitized one under load the key is still lost at times, so it is not
-# yet among the cases ctest runs (run it: startup.sh PROGRAM
+# the screen and before the first frame, should end the program with 0 once
+# set up, settings written as on any Escape. The window has the keyboard from
+# the moment it is visible: without it xdotool falls back to a sent event,
+# which the toolkit never selects, and the key is lost. The sanitized build on
+# a loaded machine still does not end within the limit, so the case is not
+# yet among those ctest runs (run it: startup.sh PROGRAM
 # pending_escape_during_startup).
 case_pending_escape_during_startup() {
   "$program" & pid=$!
   win=$(timeout 60 xdotool search --sync --onlyvisible --name '^Pelagora$' | head -n 1)
   [ -n "$win" ] || fail "no window titled Pelagora"
+  focus=$(xdotool getwindowfocus 2>/dev/null)
   xdotool key --window "$win" Escape
+  [ "$focus" = "$win" ] || fail "the window was visible without the keyboard (focus: ${focus:-none}), so the Escape went nowhere"
   early=yes
   import -silent -window root -crop 8x8+956+536 -depth 8 rgb:- 2>/dev/null | od -An -v -tu1 | grep -q '[1-9]' && early=no
   wait_gone "$pid" 120 || fail "Escape pressed during start-up was lost"
   wait "$pid"; code=$?
   [ "$code" -eq 0 ] || fail "exit code $code after Escape during start-up"
+  grep -q "Fish24" "$XDG_CACHE_HOME/pelagora/Pelagora.ini" 2>/dev/null || fail "no settings written before the end"
   echo "PASS: Escape during start-up ends the program (sent before the first frame: $early)"
 }
 
