@@ -167,68 +167,82 @@ TEST(StopSignalChild, DISABLED_HeldUntilASignal)
     std::exit(code);
 }
 
-class SignalWhileModal : public TestEnvironment {};
+namespace {
 
-TEST_F(SignalWhileModal, SigtermInAnyLoopEndsTheProgramAndFreesTheLock)
+// shown: the title of a window that must be on the screen first (null: the
+// child says when its loop runs).
+struct ModalCase {
+    Held held;
+    const char* name;
+    const char* shown;
+};
+const ModalCase kModalCases[] = {
+    {Held::GameOver, "the game-over dialog", "Game Over"},
+    {Held::CommandMenu, "the command menu", nullptr},
+    {Held::PictureChooser, "the pictures' file chooser", "Select a file"},
+    {Held::MusicChooser, "the music's file chooser", "Open"},
+};
+
+void PrintTo(const ModalCase& c, std::ostream* os) { *os << c.name; }
+
+std::string ModalCaseName(const ::testing::TestParamInfo<ModalCase>& info)
 {
-    // shown: the title of a window that must be on the screen first (null:
-    // the child says when its loop runs).
-    struct Case {
-        Held held;
-        const char* name;
-        const char* shown;
-    } cases[] = {
-        {Held::GameOver, "the game-over dialog", "Game Over"},
-        {Held::CommandMenu, "the command menu", nullptr},
-        {Held::PictureChooser, "the pictures' file chooser", "Select a file"},
-        {Held::MusicChooser, "the music's file chooser", "Open"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const std::string ready = Root() + "/nested-loop-" + std::to_string(static_cast<int>(c.held));
-        setenv("PELAGORA_STOP_CHILD", std::to_string(static_cast<int>(c.held)).c_str(), 1);
-        setenv("PELAGORA_STOP_READY", ready.c_str(), 1);
-        setenv("PELAGORA_TEST_SHARED_HOME", "1", 1);
-        const std::string filter = std::string("--gtest_filter=") + kChildCase;
-        std::vector<char*> argv = {const_cast<char*>("/proc/self/exe"),
-                                   const_cast<char*>("--gtest_also_run_disabled_tests"),
-                                   const_cast<char*>(filter.c_str()), nullptr};
-        pid_t child = 0;
-        const int spawned = posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, argv.data(), environ);
-        unsetenv("PELAGORA_STOP_CHILD");
-        unsetenv("PELAGORA_STOP_READY");
-        unsetenv("PELAGORA_TEST_SHARED_HOME");
-        ASSERT_EQ(spawned, 0);
-
-        int status = 0;
-        auto ended = [&] { return waitpid(child, &status, WNOHANG) == child; };
-        auto held = [&] { return c.shown ? WindowShown(c.shown) : FileExists(ready); };
-        const bool shown = PollFor([&] { return held() || ended(); }, 120000);
-        if (!shown || !held()) {
-            kill(child, SIGKILL);
-            waitpid(child, &status, 0);
-            ADD_FAILURE() << "the child never held " << c.name;
-            continue;
-        }
-        // The lock is held while it runs.
-        EXPECT_EQ(CNamedLock::Acquire("Pelagora"), LockResult::AlreadyHeld);
-
-        const wxLongLong sent = wxGetLocalTimeMillis();
-        kill(child, SIGTERM);
-        // A second on a quiet machine; the deadline leaves room for a loaded one.
-        const bool gone = PollFor(ended, 10000);
-        const long took = (wxGetLocalTimeMillis() - sent).ToLong();
-        if (!gone) {
-            kill(child, SIGKILL);
-            waitpid(child, &status, 0);
-            ADD_FAILURE() << "SIGTERM did not end the program behind " << c.name;
-            continue;
-        }
-        std::printf("%s: ended %ld ms after SIGTERM\n", c.name, took);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
-        // The next start can take the lock.
-        EXPECT_EQ(CNamedLock::Acquire("RerovIdUreduzi"), LockResult::Acquired);
-        EXPECT_EQ(CNamedLock::Acquire("Pelagora"), LockResult::Acquired);
-        CNamedLock::ReleaseAll();
-    }
+    static const char* const names[] = {"GameOverDialog", "CommandMenu", "PictureChooser", "MusicChooser"};
+    return names[static_cast<int>(info.param.held)];
 }
+
+// One loop a test: each starts the whole program in a child.
+class SignalWhileModal : public TestEnvironment, public ::testing::WithParamInterface<ModalCase> {};
+
+}  // namespace
+
+TEST_P(SignalWhileModal, SigtermInTheLoopEndsTheProgramAndFreesTheLock)
+{
+    const ModalCase& c = GetParam();
+    SCOPED_TRACE(c.name);
+    const std::string ready = Root() + "/nested-loop-" + std::to_string(static_cast<int>(c.held));
+    setenv("PELAGORA_STOP_CHILD", std::to_string(static_cast<int>(c.held)).c_str(), 1);
+    setenv("PELAGORA_STOP_READY", ready.c_str(), 1);
+    setenv("PELAGORA_TEST_SHARED_HOME", "1", 1);
+    const std::string filter = std::string("--gtest_filter=") + kChildCase;
+    std::vector<char*> argv = {const_cast<char*>("/proc/self/exe"),
+                               const_cast<char*>("--gtest_also_run_disabled_tests"),
+                               const_cast<char*>(filter.c_str()), nullptr};
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, argv.data(), environ);
+    unsetenv("PELAGORA_STOP_CHILD");
+    unsetenv("PELAGORA_STOP_READY");
+    unsetenv("PELAGORA_TEST_SHARED_HOME");
+    ASSERT_EQ(spawned, 0);
+
+    int status = 0;
+    auto ended = [&] { return waitpid(child, &status, WNOHANG) == child; };
+    auto held = [&] { return c.shown ? WindowShown(c.shown) : FileExists(ready); };
+    const bool shown = PollFor([&] { return held() || ended(); }, 120000);
+    if (!shown || !held()) {
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+        FAIL() << "the child never held " << c.name;
+    }
+    // The lock is held while it runs.
+    EXPECT_EQ(CNamedLock::Acquire("Pelagora"), LockResult::AlreadyHeld);
+
+    const wxLongLong sent = wxGetLocalTimeMillis();
+    kill(child, SIGTERM);
+    // A second on a quiet machine; the deadline leaves room for a loaded one.
+    const bool gone = PollFor(ended, 10000);
+    const long took = (wxGetLocalTimeMillis() - sent).ToLong();
+    if (!gone) {
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+        FAIL() << "SIGTERM did not end the program behind " << c.name;
+    }
+    std::printf("%s: ended %ld ms after SIGTERM\n", c.name, took);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    // The next start can take the lock.
+    EXPECT_EQ(CNamedLock::Acquire("RerovIdUreduzi"), LockResult::Acquired);
+    EXPECT_EQ(CNamedLock::Acquire("Pelagora"), LockResult::Acquired);
+    CNamedLock::ReleaseAll();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLoop, SignalWhileModal, ::testing::ValuesIn(kModalCases), ModalCaseName);

@@ -217,6 +217,8 @@ std::string LevelCaseName(const LevelCase& c)
            (c.plants == Plants::Every ? "-every-plant" : "");
 }
 
+void PrintTo(const LevelCase& c, std::ostream* os) { *os << LevelCaseName(c); }
+
 // One case a process: each starts the whole view twice.
 class PartDrawPathLevel : public PartDrawPathGl, public ::testing::WithParamInterface<LevelCase> {};
 
