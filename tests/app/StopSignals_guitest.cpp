@@ -218,7 +218,10 @@ TEST_P(SignalWhileModal, SigtermInTheLoopEndsTheProgramAndFreesTheLock)
     int status = 0;
     auto ended = [&] { return waitpid(child, &status, WNOHANG) == child; };
     auto held = [&] { return c.shown ? WindowShown(c.shown) : FileExists(ready); };
-    const bool shown = PollFor([&] { return held() || ended(); }, 120000);
+    // The child starts the whole aquarium: minutes when sanitized on a loaded
+    // machine. The bound only catches one that never gets there, within the
+    // test's own limit.
+    const bool shown = PollFor([&] { return held() || ended(); }, 400000);
     if (!shown || !held()) {
         kill(child, SIGKILL);
         waitpid(child, &status, 0);
