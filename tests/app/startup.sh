@@ -65,14 +65,13 @@ case_escape() {
 }
 
 # Escape pressed while the program still sets up, as soon as its window is on
-# the screen and before the first frame, should end the program with 0 once
-# set up, settings written as on any Escape. The window has the keyboard from
-# the moment it is visible: without it xdotool falls back to a sent event,
-# which the toolkit never selects, and the key is lost. The sanitized build on
-# a loaded machine still does not end within the limit, so the case is not
-# yet among those ctest runs (run it: startup.sh PROGRAM
-# pending_escape_during_startup).
-case_pending_escape_during_startup() {
+# the screen and before the first frame, ends the program with 0 once set up,
+# settings written as on any Escape. The window has the keyboard from the
+# moment it is visible: without it xdotool falls back to a sent event, which
+# the toolkit never selects, and the key is lost. The key then waits behind
+# the window events of the start-up, and a frame drawn between each of them
+# held it for minutes in a sanitized build on a loaded machine.
+case_escape_during_startup() {
   "$program" & pid=$!
   win=$(timeout 60 xdotool search --sync --onlyvisible --name '^Pelagora$' | head -n 1)
   [ -n "$win" ] || fail "no window titled Pelagora"
