@@ -14,6 +14,8 @@
 
 #include <algorithm>
 
+#include <dlfcn.h>
+
 #include "platform/KeyStateTable.h"
 
 #include "platform/PlatformSeams.h"
@@ -21,6 +23,26 @@
 #include "view/Namespace.h"
 
 namespace pelagora::view {
+
+namespace {
+
+// The toolkit hands on one waiting event per turn of the main loop, and once
+// a frame takes longer than the period a tick is due on every turn: each event
+// queued then waits a whole frame. A key pressed during the start-up stood
+// behind some thirty window events and, in a sanitized build on a busy
+// machine, took minutes to arrive. So a tick gives way while events wait, for
+// a bounded number of turns, that a stream of them cannot stop the tank.
+constexpr int kMaxTicksDeferred = 64;
+
+// Looked up at run time, as only wx links the toolkit.
+bool ToolkitEventsWaiting()
+{
+    using Pending = int (*)();
+    static const auto pending = reinterpret_cast<Pending>(dlsym(RTLD_DEFAULT, "gdk_events_pending"));
+    return pending && pending();
+}
+
+}  // namespace
 
 const wxGLAttributes& CAquariumCanvas::PixelFormat()
 {
@@ -155,6 +177,12 @@ void CAquariumCanvas::OnSize(wxSizeEvent& event)
 void CAquariumCanvas::OnTimer(wxTimerEvent&)
 {
     if (!m_pContext) return;
+    if (m_nTicksDeferred < kMaxTicksDeferred && ToolkitEventsWaiting()) {
+        ++m_nTicksDeferred;
+        if (m_bTimerRunning) m_timer.StartOnce(1);
+        return;
+    }
+    m_nTicksDeferred = 0;
     const wxLongLong start = wxGetLocalTimeMillis();
     SetCurrent(*m_pContext);
     m_view.OnTimer(1);

@@ -59,6 +59,7 @@ private:
     long m_nFrames = 0;
     int m_nPeriodMs = 10;
     bool m_bTimerRunning = false;
+    int m_nTicksDeferred = 0;
     CClickClassifier m_clicks;
     bool m_bSkipNextDClick = false;
 };

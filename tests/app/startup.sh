@@ -65,14 +65,14 @@ case_escape() {
 }
 
 # Escape pressed while the program still sets up, as soon as its window is on
-# the screen and before the first frame, should end the program with 0 once
-# set up, settings written as on any Escape. The window has the keyboard from
-# the moment it is visible: without it xdotool falls back to a sent event,
-# which the toolkit never selects, and the key is lost. The sanitized build on
-# a loaded machine still does not end within the limit, so the case is not
-# yet among those ctest runs (run it: startup.sh PROGRAM
-# pending_escape_during_startup).
-case_pending_escape_during_startup() {
+# the screen and before the first frame, ends the program with 0 once set up,
+# settings written as on any Escape. The window has the keyboard from the
+# moment it is visible: without it xdotool falls back to a sent event, which
+# the toolkit never selects, and the key is lost. The key then waits behind
+# the window events of the start-up, and a frame drawn between each of them
+# held it for minutes in a sanitized build on a loaded machine. The limit
+# holds the whole start-up, which that build there can take minutes over.
+case_escape_during_startup() {
   "$program" & pid=$!
   win=$(timeout 60 xdotool search --sync --onlyvisible --name '^Pelagora$' | head -n 1)
   [ -n "$win" ] || fail "no window titled Pelagora"
@@ -81,7 +81,7 @@ case_pending_escape_during_startup() {
   [ "$focus" = "$win" ] || fail "the window was visible without the keyboard (focus: ${focus:-none}), so the Escape went nowhere"
   early=yes
   import -silent -window root -crop 8x8+956+536 -depth 8 rgb:- 2>/dev/null | od -An -v -tu1 | grep -q '[1-9]' && early=no
-  wait_gone "$pid" 120 || fail "Escape pressed during start-up was lost"
+  wait_gone "$pid" 240 || fail "Escape pressed during start-up was lost"
   wait "$pid"; code=$?
   [ "$code" -eq 0 ] || fail "exit code $code after Escape during start-up"
   grep -q "Fish24" "$XDG_CACHE_HOME/pelagora/Pelagora.ini" 2>/dev/null || fail "no settings written before the end"
