@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "glrec/GlRecorder.h"
@@ -246,53 +247,70 @@ TEST_F(PlantGroupRecTest, StemsAndBasesStayPutUnderAnySway)
     }
 }
 
-// When the movers turn, counted in draws from the start.
-TEST_F(PlantGroupRecTest, TurningPoints)
-{
-    CGlRecorder::SetKeepCalls(false);
-    CGlRecorder::SetKeepVertices(false);
-    // Each case starts afresh; the blades cost most and move nothing, so the
-    // steppers run without them.
-    auto g = [this]() -> CPlantGroup& { return *m_group; };
+// When the movers turn, counted in draws from the start; a case a test, as
+// a sanitized run of them all took minutes.
+class PlantGroupTurningTest : public PlantGroupRecTest, public testing::WithParamInterface<size_t> {
+protected:
     struct Case {
-        const char* name;
         std::function<void()> draw;
         std::function<float()> value;
         std::function<bool(float before, float after, int n)> event;
         std::vector<int> draws;
     };
-    auto falling = [&](int k) { return [g, k] { return static_cast<float>(g().m_rings[k].falling); }; };
-    auto changed = [](float a, float b, int) { return a != b; };
-    auto below = [](float limit) { return [limit](float a, float b, int) { return a >= limit && b < limit; }; };
-    auto above = [](float limit) { return [limit](float a, float b, int) { return a <= limit && b > limit; }; };
-    auto angle = [&](int k) { return [g, k] { return g().m_rings[k].angle; }; };
-    auto kind = [&](int k) { return [g, k] { g().Draw(k, kTex0, kTex1, kTex2); }; };
-    const Case cases[] = {
-        {"ring 0 below its lower bound", kind(2), angle(0), below(-80), {1400}},
-        {"ring 0 turns up", kind(2), falling(0), changed, {1401, 2802}},
-        {"ring 0 back above its upper bound", kind(2), angle(0), above(-10), {2801}},
-        {"first crown below its lower bound", kind(0), angle(4), below(-80), {1400}},
-        {"second crown back above its upper bound", kind(0), angle(9), above(-10), {2801}},
-        {"third crown below its lower bound", kind(0), angle(14), below(-80), {1500}},
-        {"tilt below -80", kind(1), [g] { return g().m_fTilt; }, below(-80), {3200}},
-        {"tilt back above 0", kind(1), [g] { return g().m_fTilt; }, above(0), {6400}},
-        {"ripple under any kind", kind(2), [] { return CPlantGroup::s_fRipplePhase; }, changed, {6, 12, 18}},
-        {"ripple with nothing to draw", kind(3), [] { return CPlantGroup::s_fRipplePhase; }, changed, {12, 24}},
-        {"hasu, two draws of three", [&] { m_hasu->Draw(); }, [&] { return m_hasu->m_fWavePhase; }, changed,
-         {1, 2, 4, 5, 7, 8}},
-    };
-    for (const Case& c : cases) {
-        SetUp();
-        CGlRecorder::SetKeepCalls(false);
-        CGlRecorder::SetKeepVertices(false);
-        m_group->m_bBladesOn = 0;
-        std::vector<int> seen;
-        for (int n = 1; n <= c.draws.back(); ++n) {
-            const float before = c.value();
-            c.draw();
-            CGlRecorder::ClearRecording();
-            if (c.event(before, c.value(), n)) seen.push_back(n);
-        }
-        EXPECT_EQ(seen, c.draws) << c.name;
+
+    std::vector<Case> Cases()
+    {
+        auto g = [this]() -> CPlantGroup& { return *m_group; };
+        auto falling = [&](int k) { return [g, k] { return static_cast<float>(g().m_rings[k].falling); }; };
+        auto changed = [](float a, float b, int) { return a != b; };
+        auto below = [](float limit) { return [limit](float a, float b, int) { return a >= limit && b < limit; }; };
+        auto above = [](float limit) { return [limit](float a, float b, int) { return a <= limit && b > limit; }; };
+        auto angle = [&](int k) { return [g, k] { return g().m_rings[k].angle; }; };
+        auto kind = [&](int k) { return [g, k] { g().Draw(k, kTex0, kTex1, kTex2); }; };
+        return {
+            {kind(2), angle(0), below(-80), {1400}},
+            {kind(2), falling(0), changed, {1401, 2802}},
+            {kind(2), angle(0), above(-10), {2801}},
+            {kind(0), angle(4), below(-80), {1400}},
+            {kind(0), angle(9), above(-10), {2801}},
+            {kind(0), angle(14), below(-80), {1500}},
+            {kind(1), [g] { return g().m_fTilt; }, below(-80), {3200}},
+            {kind(1), [g] { return g().m_fTilt; }, above(0), {6400}},
+            {kind(2), [] { return CPlantGroup::s_fRipplePhase; }, changed, {6, 12, 18}},
+            {kind(3), [] { return CPlantGroup::s_fRipplePhase; }, changed, {12, 24}},
+            {[this] { m_hasu->Draw(); }, [this] { return m_hasu->m_fWavePhase; }, changed,
+             {1, 2, 4, 5, 7, 8}},
+        };
     }
+};
+
+// The cases' names, in the order of Cases().
+constexpr size_t kTurningCases = 11;
+constexpr const char* kTurningCaseNames[kTurningCases] = {
+    "Ring0BelowItsLowerBound", "Ring0TurnsUp", "Ring0BackAboveItsUpperBound", "FirstCrownBelowItsLowerBound",
+    "SecondCrownBackAboveItsUpperBound", "ThirdCrownBelowItsLowerBound", "TiltBelowMinus80", "TiltBackAbove0",
+    "RippleUnderAnyKind", "RippleWithNothingToDraw", "HasuTwoDrawsOfThree"};
+
+TEST_P(PlantGroupTurningTest, TurningPoints)
+{
+    const std::vector<Case> cases = Cases();
+    ASSERT_EQ(cases.size(), kTurningCases);
+    const Case& c = cases[GetParam()];
+    // The blades cost most and move nothing, so the steppers run without them.
+    CGlRecorder::SetKeepCalls(false);
+    CGlRecorder::SetKeepVertices(false);
+    m_group->m_bBladesOn = 0;
+    std::vector<int> seen;
+    for (int n = 1; n <= c.draws.back(); ++n) {
+        const float before = c.value();
+        c.draw();
+        CGlRecorder::ClearRecording();
+        if (c.event(before, c.value(), n)) seen.push_back(n);
+    }
+    EXPECT_EQ(seen, c.draws);
 }
+
+INSTANTIATE_TEST_SUITE_P(EachMover, PlantGroupTurningTest, testing::Range<size_t>(0, kTurningCases),
+                         [](const testing::TestParamInfo<size_t>& info) {
+                             return std::string(kTurningCaseNames[info.param]);
+                         });

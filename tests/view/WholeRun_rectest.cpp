@@ -120,15 +120,15 @@ struct RunCase {
 };
 
 const RunCase kRuns[] = {
-    {"level 0", 0, false, {0xf26ef462ebf01d7cull, 9236, 0x7f08b51c9539ef47ull, 26928}},
-    {"level 9, every plant", 9, true, {0xf26ef462ebf01d7cull, 9809, 0x13bf6492f60c00abull, 42894}},
+    {"Level0", 0, false, {0xf26ef462ebf01d7cull, 9236, 0x7f08b51c9539ef47ull, 26928}},
+    {"Level9EveryPlant", 9, true, {0xf26ef462ebf01d7cull, 9809, 0x13bf6492f60c00abull, 42894}},
 };
 
 // One run in this process, printed for the parent; skipped unless the parent asked for it.
 TEST_F(WholeRun, OneRunInAFreshProcess)
 {
     const char* which = std::getenv("PELAGORA_WHOLE_RUN_CASE");
-    if (!which) GTEST_SKIP() << "run by WholeRun.StartUpAndThreeHundredTicksSendAndDrawAsPinned";
+    if (!which) GTEST_SKIP() << "run by the WholeRunPinned tests";
     const RunCase& c = kRuns[std::atoi(which)];
     const RunFigures got = Run(c.level, c.plantsOn);
     std::printf("whole run: %llu %llu %llu %llu\n", static_cast<unsigned long long>(got.startDigest),
@@ -138,39 +138,41 @@ TEST_F(WholeRun, OneRunInAFreshProcess)
 
 // A view made earlier in the same process leaves state behind (the start of
 // a second run differs from the first), so each run has a process of its own,
-// as the program has.
-TEST_F(WholeRun, StartUpAndThreeHundredTicksSendAndDrawAsPinned)
+// as the program has; and a test of its own, as a sanitized run takes minutes.
+class WholeRunPinned : public testing::TestWithParam<size_t> {};
+
+TEST_P(WholeRunPinned, StartUpAndThreeHundredTicksSendAndDrawAsPinned)
 {
-    for (size_t i = 0; i < std::size(kRuns); ++i) {
-        const RunCase& c = kRuns[i];
-        SCOPED_TRACE(c.name);
-        const std::string command = "PELAGORA_WHOLE_RUN_CASE=" + std::to_string(i) +
-                                    " /proc/" + std::to_string(getpid()) +
-                                    "/exe --gtest_filter=WholeRun.OneRunInAFreshProcess 2>&1";
-        FILE* child = popen(command.c_str(), "r");
-        ASSERT_NE(child, nullptr);
-        std::string out;
-        char line[512];
-        RunFigures got{};
-        bool found = false;
-        while (std::fgets(line, sizeof line, child)) {
-            out += line;
-            unsigned long long a, b, d, e;
-            if (std::sscanf(line, "whole run: %llu %llu %llu %llu", &a, &b, &d, &e) == 4) {
-                got = {a, b, d, e};
-                found = true;
-            }
+    const size_t i = GetParam();
+    const RunCase& c = kRuns[i];
+    const std::string command = "PELAGORA_WHOLE_RUN_CASE=" + std::to_string(i) + " /proc/" +
+                                std::to_string(getpid()) + "/exe --gtest_filter=WholeRun.OneRunInAFreshProcess 2>&1";
+    FILE* child = popen(command.c_str(), "r");
+    ASSERT_NE(child, nullptr);
+    std::string out;
+    char line[512];
+    RunFigures got{};
+    bool found = false;
+    while (std::fgets(line, sizeof line, child)) {
+        out += line;
+        unsigned long long a, b, d, e;
+        if (std::sscanf(line, "whole run: %llu %llu %llu %llu", &a, &b, &d, &e) == 4) {
+            got = {a, b, d, e};
+            found = true;
         }
-        EXPECT_EQ(pclose(child), 0) << out;
-        ASSERT_TRUE(found) << out;
-        std::printf("%s: {0x%016llxull, %llu, 0x%016llxull, %llu}\n", c.name,
-                    static_cast<unsigned long long>(got.startDigest), static_cast<unsigned long long>(got.startDraws),
-                    static_cast<unsigned long long>(got.frameDigest), static_cast<unsigned long long>(got.frameDraws));
-        EXPECT_EQ(got.startDigest, c.expected.startDigest);
-        EXPECT_EQ(got.startDraws, c.expected.startDraws);
-        EXPECT_EQ(got.frameDigest, c.expected.frameDigest);
-        EXPECT_EQ(got.frameDraws, c.expected.frameDraws);
     }
+    EXPECT_EQ(pclose(child), 0) << out;
+    ASSERT_TRUE(found) << out;
+    std::printf("%s: {0x%016llxull, %llu, 0x%016llxull, %llu}\n", c.name,
+                static_cast<unsigned long long>(got.startDigest), static_cast<unsigned long long>(got.startDraws),
+                static_cast<unsigned long long>(got.frameDigest), static_cast<unsigned long long>(got.frameDraws));
+    EXPECT_EQ(got.startDigest, c.expected.startDigest);
+    EXPECT_EQ(got.startDraws, c.expected.startDraws);
+    EXPECT_EQ(got.frameDigest, c.expected.frameDigest);
+    EXPECT_EQ(got.frameDraws, c.expected.frameDraws);
 }
+
+INSTANTIATE_TEST_SUITE_P(EachRun, WholeRunPinned, testing::Range<size_t>(0, std::size(kRuns)),
+                         [](const testing::TestParamInfo<size_t>& info) { return std::string(kRuns[info.param].name); });
 
 }  // namespace
