@@ -116,7 +116,7 @@ TEST_F(AquariumWindow, TheTimeDisplayRepaintsWhenTheTimeChangesNotEveryFrame)
     });
     const wxLongLong began = wxGetLocalTimeMillis();
     const long from = Canvas().FramesPresented();
-    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return Canvas().FramesPresented() >= from + 60; }, 60000));
+    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return Canvas().FramesPresented() >= from + 60; }, 4 * CGuiDriver::kPatience));
     const long seconds = ((wxGetLocalTimeMillis() - began) / 1000).ToLong();
     EXPECT_LE(*paints, seconds + 2) << "over " << Canvas().FramesPresented() - from << " frames";
 }

@@ -173,7 +173,7 @@ protected:
     {
         m_frame = StartAquariumWithoutHunters();
         ASSERT_NE(m_frame, nullptr);
-        ASSERT_TRUE(CGuiDriver::WaitShown(ViewTestAccess::StatusStrip(View()), 30000));
+        ASSERT_TRUE(CGuiDriver::WaitShown(ViewTestAccess::StatusStrip(View())));
     }
     CAquariumView& View() { return m_frame->View(); }
     // The program's own windows; a box is none of them.
@@ -194,14 +194,13 @@ protected:
             [&] {
                 wxWindow* focus = wxWindow::FindFocus();
                 return dialog->IsShownOnScreen() && focus && wxGetTopLevelParent(focus) == dialog;
-            },
-            30000);
+            });
         return focused ? dialog : nullptr;
     }
     bool FramesGoOn()
     {
         const long from = m_frame->Canvas()->FramesPresented();
-        return CGuiDriver::RunUntil([&] { return m_frame->Canvas()->FramesPresented() >= from + 5; }, 30000);
+        return CGuiDriver::RunUntil([&] { return m_frame->Canvas()->FramesPresented() >= from + 5; });
     }
 
     XStack m_stack;
@@ -210,14 +209,14 @@ protected:
 
 TEST_F(WindowStacking, EscapeHidesTheOpenDialogAndTheGameGoesOn)
 {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     for (int command : {1050, 1052}) {
         SCOPED_TRACE(command);
         wxDialog* dialog = OpenModeless(command);
         ASSERT_NE(dialog, nullptr) << "the dialog did not take the keyboard";
         EXPECT_TRUE(m_stack.AllAbove(m_frame, {ViewTestAccess::StatusStrip(View()), dialog}));
         wxUIActionSimulator().Char(WXK_ESCAPE);
-        ASSERT_TRUE(CGuiDriver::RunUntil([&] { return !dialog->IsShown(); }, 30000));
+        ASSERT_TRUE(CGuiDriver::RunUntil([&] { return !dialog->IsShown(); }));
         EXPECT_TRUE(FramesGoOn());
         EXPECT_EQ(CMainFrame::Live(), m_frame);
         EXPECT_TRUE(m_exits.empty());
@@ -227,7 +226,7 @@ TEST_F(WindowStacking, EscapeHidesTheOpenDialogAndTheGameGoesOn)
 // Whatever had the keyboard, Escape while a dialog is up is the dialog's.
 TEST_F(WindowStacking, EscapeOnTheTankWhileADialogIsUpHidesTheDialog)
 {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     wxDialog* dialog = OpenModeless(1050);
     ASSERT_NE(dialog, nullptr);
     // The tank takes the keyboard back, as it does after a box of its own.
@@ -236,10 +235,9 @@ TEST_F(WindowStacking, EscapeOnTheTankWhileADialogIsUpHidesTheDialog)
         [&] {
             wxWindow* focus = wxWindow::FindFocus();
             return focus && wxGetTopLevelParent(focus) == m_frame;
-        },
-        30000));
+        }));
     wxUIActionSimulator().Char(WXK_ESCAPE);
-    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return !dialog->IsShown(); }, 30000));
+    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return !dialog->IsShown(); }));
     EXPECT_TRUE(FramesGoOn());
     EXPECT_EQ(CMainFrame::Live(), m_frame);
 }
@@ -249,7 +247,7 @@ TEST_F(WindowStacking, EscapeOnTheTankWhileADialogIsUpHidesTheDialog)
 // above it, and the dialog is still there for Escape.
 TEST_F(WindowStacking, AClickInTheTankLeavesTheStripAndTheDialogAbove)
 {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     int pressesSeen = 0;
     m_frame->Canvas()->Bind(wxEVT_LEFT_UP, [&](wxMouseEvent& e) {
         ++pressesSeen;
@@ -268,7 +266,7 @@ TEST_F(WindowStacking, AClickInTheTankLeavesTheStripAndTheDialogAbove)
         for (int click = 0; click < 3; ++click) {
             const int before = pressesSeen;
             CGuiDriver::Click(tank);
-            ASSERT_TRUE(CGuiDriver::RunUntil([&] { return pressesSeen > before; }, 30000)) << "the tank saw no click";
+            ASSERT_TRUE(CGuiDriver::RunUntil([&] { return pressesSeen > before; })) << "the tank saw no click";
             CGuiDriver::Settle();
             EXPECT_TRUE(FramesGoOn());
             CGuiDriver::Settle();
@@ -276,7 +274,7 @@ TEST_F(WindowStacking, AClickInTheTankLeavesTheStripAndTheDialogAbove)
         }
         // Escape is still the dialog's, and the game goes on.
         wxUIActionSimulator().Char(WXK_ESCAPE);
-        ASSERT_TRUE(CGuiDriver::RunUntil([&] { return !dialog->IsShown(); }, 30000));
+        ASSERT_TRUE(CGuiDriver::RunUntil([&] { return !dialog->IsShown(); }));
         EXPECT_TRUE(FramesGoOn());
         EXPECT_EQ(CMainFrame::Live(), m_frame);
         EXPECT_TRUE(m_exits.empty());
@@ -287,7 +285,7 @@ TEST_F(WindowStacking, AClickInTheTankLeavesTheStripAndTheDialogAbove)
 // it the strip and the open dialog are above the tank again.
 TEST_F(WindowStacking, BoxesLeaveTheStripAndTheDialogAboveTheTank)
 {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     BoxAnswerer answerer(Known);
     wxDialog* background = OpenModeless(1052);
     ASSERT_NE(background, nullptr);
@@ -308,10 +306,10 @@ TEST_F(WindowStacking, BoxesLeaveTheStripAndTheDialogAboveTheTank)
         SCOPED_TRACE(path.name);
         const int before = answerer.Answered();
         path.act();
-        ASSERT_TRUE(CGuiDriver::RunUntil([&] { return answerer.Answered() == before + 1 && !MessageBoxOpen(); }, 30000))
+        ASSERT_TRUE(CGuiDriver::RunUntil([&] { return answerer.Answered() == before + 1 && !MessageBoxOpen(); }))
             << "no box was answered";
         EXPECT_TRUE(CGuiDriver::RunUntil(
-            [&] { return m_stack.AllAbove(m_frame, {ViewTestAccess::StatusStrip(View()), background}); }, 10000));
+            [&] { return m_stack.AllAbove(m_frame, {ViewTestAccess::StatusStrip(View()), background}); }));
         // One box, not two.
         CGuiDriver::RunUntil([] { return MessageBoxOpen(); }, 500);
         EXPECT_FALSE(MessageBoxOpen());
@@ -326,7 +324,7 @@ TEST_F(WindowStacking, BoxesLeaveTheStripAndTheDialogAboveTheTank)
 // the tank again and takes clicks.
 TEST_F(WindowStacking, TheMusicListBoxIsOnTopAndTheDialogTakesClicksAfter)
 {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     wxDialog* music = OpenModeless(1050);
     ASSERT_NE(music, nullptr);
     CMusicDlg* dialog = ViewTestAccess::MusicDlg(View());
@@ -388,13 +386,13 @@ TEST_F(WindowStacking, TheMusicListBoxIsOnTopAndTheDialogTakesClicksAfter)
     EXPECT_EQ(answered, 1);
     EXPECT_EQ(dialog->Playlist().GetTrackCount(), 0);
     EXPECT_TRUE(CGuiDriver::RunUntil(
-        [&] { return m_stack.AllAbove(m_frame, {ViewTestAccess::StatusStrip(View()), music}) && music->IsEnabled(); }, 10000));
+        [&] { return m_stack.AllAbove(m_frame, {ViewTestAccess::StatusStrip(View()), music}) && music->IsEnabled(); }));
     // A real click on the dialog's Repeat All picture.
     wxWindow* repeatAll = music->FindWindow(CMusicDlg::IDC_REPEAT_ALL);
     ASSERT_NE(repeatAll, nullptr);
     ASSERT_NE(dialog->Playlist().GetMode(), CMusicPlaylist::RepeatAll);
     CGuiDriver::Click(repeatAll);
-    EXPECT_TRUE(CGuiDriver::RunUntil([&] { return dialog->Playlist().GetMode() == CMusicPlaylist::RepeatAll; }, 30000));
+    EXPECT_TRUE(CGuiDriver::RunUntil([&] { return dialog->Playlist().GetMode() == CMusicPlaylist::RepeatAll; }));
 }
 
 // A picture listed in the settings that is gone: its box comes before the
@@ -405,9 +403,9 @@ TEST_F(WindowStacking, StartUpBoxLeavesTheStripAboveTheTank)
     WritePrivateProfileString("Custom Images", "ImageSum", "1", file);
     WritePrivateProfileString("Custom Images", "ImageList0", Root() + "/gone.jpg", file);
     BoxAnswerer answerer(Known);
-    Start();
-    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return answerer.Answered() >= 1 && !MessageBoxOpen(); }, 30000));
-    EXPECT_TRUE(CGuiDriver::RunUntil([&] { return m_stack.AllAbove(m_frame, {ViewTestAccess::StatusStrip(View())}); }, 10000));
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return answerer.Answered() >= 1 && !MessageBoxOpen(); }));
+    EXPECT_TRUE(CGuiDriver::RunUntil([&] { return m_stack.AllAbove(m_frame, {ViewTestAccess::StatusStrip(View())}); }));
     EXPECT_TRUE(FramesGoOn());
 }
 
@@ -415,7 +413,7 @@ TEST_F(WindowStacking, StartUpBoxLeavesTheStripAboveTheTank)
 // it is closed the dialog takes the keyboard again (Escape ends it).
 TEST_F(WindowStacking, TheLinkBoxGivesTheFishDialogBack)
 {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     BoxAnswerer answerer(Known);
     bool linkClicked = false, escaped = false;
     wxTimer script;
@@ -438,7 +436,7 @@ TEST_F(WindowStacking, TheLinkBoxGivesTheFishDialogBack)
     });
     script.Start(50);
     m_frame->Canvas()->CallAfter([this] { View().OnCommand(1034); });
-    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return linkClicked; }, 30000));
+    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return linkClicked; }));
     ASSERT_TRUE(CGuiDriver::RunUntil(
         [&] { return escaped && CGuiDriver::FindTopLevel("Pelagora - Fish Settings") == nullptr; }, 60000))
         << "answered " << answerer.Answered() << ", escaped " << escaped;

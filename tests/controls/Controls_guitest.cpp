@@ -221,14 +221,14 @@ TEST_F(ControlsWindow, DisabledHoverButtonLosesItsHoverWhenThePointerLeaves)
     auto* play = new CHoverButton(m_dlg, wxID_ANY, "Play", wxPoint(300, 10), wxSize(64, 22));
     CGuiDriver::RunFor(50);
     CGuiDriver::MoveMouse(Screen(play, wxPoint(20, 10)));
-    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return play->IsMouseOn(); }, 5000));
+    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return play->IsMouseOn(); }));
     play->Enable(false);
     CGuiDriver::MoveMouse(Screen(m_dlg, wxPoint(200, 300)));
-    EXPECT_TRUE(CGuiDriver::RunUntil([&] { return !play->IsMouseOn(); }, 5000));
+    EXPECT_TRUE(CGuiDriver::RunUntil([&] { return !play->IsMouseOn(); }));
     // Enabled again, it lights under the pointer as before.
     play->Enable(true);
     CGuiDriver::MoveMouse(Screen(play, wxPoint(22, 11)));
-    EXPECT_TRUE(CGuiDriver::RunUntil([&] { return play->IsMouseOn(); }, 5000));
+    EXPECT_TRUE(CGuiDriver::RunUntil([&] { return play->IsMouseOn(); }));
 }
 
 TEST_F(ControlsWindow, ColourButtonClicksReachTheDialog)

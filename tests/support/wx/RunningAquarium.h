@@ -12,7 +12,8 @@ using namespace pelagora::settings;
 // Starts the aquarium as the user starts it, but with no hunters: on a slow
 // machine they could end the game while a test waits, and the game-over
 // dialog would hold the test's event loop. Null when the frame did not come up
-// (a sanitized build on a loaded machine takes its time to show it).
+// (a sanitized build on a loaded machine took over a minute to show it, so
+// the wait is a good part of a window test's limit).
 inline CMainFrame* StartAquariumWithoutHunters()
 {
     auto* frame = new CMainFrame();
@@ -22,5 +23,5 @@ inline CMainFrame* StartAquariumWithoutHunters()
     for (int k = 0; k < kFishKinds; ++k) counts[k] = fish.Count(k);
     counts[8] = counts[10] = 0;
     fish.SetCounts(counts);
-    return CGuiDriver::WaitShown(frame, 30000) ? frame : nullptr;
+    return CGuiDriver::WaitShown(frame, 4 * CGuiDriver::kPatience) ? frame : nullptr;
 }
