@@ -294,7 +294,17 @@ TEST_F(AquariumWithSettings, ToolBarOpensItAndTheBubbleSliderChangesTheTankAtOnc
             CGuiDriver::RunFor(300);
             CGuiDriver::SavePng(CGuiDriver::ScreenShot(), shot);
         }
+        // The key goes where the keyboard is: to the dialog once it has it.
+        CGuiDriver::RunUntil([&] {
+            wxWindow* focus = wxWindow::FindFocus();
+            return focus && wxGetTopLevelParent(focus) == &d;
+        });
         CGuiDriver::PressKey(WXK_ESCAPE);
+        // A lost key would hold the test in the dialog's loop until its limit.
+        if (!CGuiDriver::RunUntil([&] { return !d.IsModal(); })) {
+            ADD_FAILURE() << "Escape did not close the dialog";
+            d.EndModal(IDCANCEL);
+        }
     });
     CGuiDriver::Click(settings, 1);
     ASSERT_TRUE(CGuiDriver::RunUntil([&] { return when.Ran() && !FindOpen<CAquariumSettingsDlg>(); }));
