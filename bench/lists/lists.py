@@ -30,10 +30,17 @@ written from its pieces):
   music  before     16.6 s      312       0.62 s         1.33 s
   music  after      10.1 s      310       0.61 s         0.51 s
 
-On that machine one pass over the 41 MB file cost 0.2 to 0.4 s of CPU; the
-start with the list still makes about five (the read, the split into lines,
-the rows' copy into the playlist, the write). Not yet measured on a quiet
-machine.
+On that machine one pass over the 41 MB file cost 0.2 to 0.4 s of CPU.
+On the same 8 cores otherwise quiet, two runs each (CPU: the program's user
+and system time to its first frame, all threads):
+
+  case   build   first frame  CPU to it  peak MB  music dialog  SIGTERM in start
+  empty  before      1.35 s     1.51 s      232      0.06 s         0.09 s
+  empty  after       1.45 s     1.52 s      230      0.08 s         0.19 s
+  music  before      1.95 s     2.19 s      314      0.10 s         0.89 s
+  music  after       1.61 s     1.82 s      310      0.09 s         0.06 s
+
+With the longest list the start is 0.16 s behind an empty profile.
 """
 import argparse
 import os
@@ -87,6 +94,16 @@ def pictures_ini(folder):
     return "\n".join(lines) + "\n"
 
 
+def cpu_seconds(pid):
+    """The process's CPU time so far, user and system: less moved by a busy machine than the wall clock."""
+    try:
+        with open(f"/proc/{pid}/stat") as f:
+            fields = f.read().rsplit(")", 1)[1].split()
+        return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+    except OSError:
+        return None
+
+
 def open_music_dialog(p, d):
     """Seconds from choosing "Music..." in the menu until the dialog shows and the tank drew after it."""
     xdotool(d, "mousemove", "400", "400")
@@ -109,6 +126,7 @@ def run_start(command, preload, ini):
         p = Program(command, preload, server.display, None, None, ini)
         wait_for(lambda: p.frames() > 0 or p.proc.poll() is not None, 900)
         first = time.monotonic() - p.started
+        cpu = cpu_seconds(p.proc.pid)
         wait_for(lambda: p.frames() > 20, 300)
         dialog = open_music_dialog(p, server.display)
         peak = status_kb(p.proc.pid, "VmHWM")
@@ -118,7 +136,7 @@ def run_start(command, preload, ini):
         time.sleep(first / 2)
         early = p.frames() > 0
         stop = p.stop()
-        return {"first frame s": first, "peak MB": peak / 1024, "music dialog s": dialog,
+        return {"first frame s": first, "CPU to it s": cpu, "peak MB": peak / 1024, "music dialog s": dialog,
                 "SIGTERM in start s": stop, "drawn before it": int(early)}
     finally:
         server.stop()
