@@ -249,68 +249,85 @@ TEST_F(PlantGroupRecTest, StemsAndBasesStayPutUnderAnySway)
 
 // When the movers turn, counted in draws from the start; a case a test, as
 // a sanitized run of them all took minutes.
-class PlantGroupTurningTest : public PlantGroupRecTest, public testing::WithParamInterface<size_t> {
-protected:
-    struct Case {
-        std::function<void()> draw;
-        std::function<float()> value;
-        std::function<bool(float before, float after, int n)> event;
-        std::vector<int> draws;
-    };
+namespace {
 
-    std::vector<Case> Cases()
+enum class Drawn { Kind0, Kind1, Kind2, Kind3, Hasu };
+enum class Watched { RingAngle, RingFalling, Tilt, Ripple, HasuWave };
+enum class Turn { Below, Above, Changed };  // the value crosses limit downward, upward, or moves
+
+struct TurningCase {
+    const char* name;
+    Drawn drawn;
+    Watched watched;
+    int ring;  // for the ring values
+    Turn turn;
+    float limit;
+    std::vector<int> draws;
+};
+
+const TurningCase kTurningCases[] = {
+    {"Ring0BelowItsLowerBound", Drawn::Kind2, Watched::RingAngle, 0, Turn::Below, -80, {1400}},
+    {"Ring0TurnsUp", Drawn::Kind2, Watched::RingFalling, 0, Turn::Changed, 0, {1401, 2802}},
+    {"Ring0BackAboveItsUpperBound", Drawn::Kind2, Watched::RingAngle, 0, Turn::Above, -10, {2801}},
+    {"FirstCrownBelowItsLowerBound", Drawn::Kind0, Watched::RingAngle, 4, Turn::Below, -80, {1400}},
+    {"SecondCrownBackAboveItsUpperBound", Drawn::Kind0, Watched::RingAngle, 9, Turn::Above, -10, {2801}},
+    {"ThirdCrownBelowItsLowerBound", Drawn::Kind0, Watched::RingAngle, 14, Turn::Below, -80, {1500}},
+    {"TiltBelowMinus80", Drawn::Kind1, Watched::Tilt, 0, Turn::Below, -80, {3200}},
+    {"TiltBackAbove0", Drawn::Kind1, Watched::Tilt, 0, Turn::Above, 0, {6400}},
+    {"RippleUnderAnyKind", Drawn::Kind2, Watched::Ripple, 0, Turn::Changed, 0, {6, 12, 18}},
+    {"RippleWithNothingToDraw", Drawn::Kind3, Watched::Ripple, 0, Turn::Changed, 0, {12, 24}},
+    {"HasuTwoDrawsOfThree", Drawn::Hasu, Watched::HasuWave, 0, Turn::Changed, 0, {1, 2, 4, 5, 7, 8}},
+};
+
+class PlantGroupTurningTest : public PlantGroupRecTest, public testing::WithParamInterface<TurningCase> {
+protected:
+    void Draw(Drawn drawn)
     {
-        auto g = [this]() -> CPlantGroup& { return *m_group; };
-        auto falling = [&](int k) { return [g, k] { return static_cast<float>(g().m_rings[k].falling); }; };
-        auto changed = [](float a, float b, int) { return a != b; };
-        auto below = [](float limit) { return [limit](float a, float b, int) { return a >= limit && b < limit; }; };
-        auto above = [](float limit) { return [limit](float a, float b, int) { return a <= limit && b > limit; }; };
-        auto angle = [&](int k) { return [g, k] { return g().m_rings[k].angle; }; };
-        auto kind = [&](int k) { return [g, k] { g().Draw(k, kTex0, kTex1, kTex2); }; };
-        return {
-            {kind(2), angle(0), below(-80), {1400}},
-            {kind(2), falling(0), changed, {1401, 2802}},
-            {kind(2), angle(0), above(-10), {2801}},
-            {kind(0), angle(4), below(-80), {1400}},
-            {kind(0), angle(9), above(-10), {2801}},
-            {kind(0), angle(14), below(-80), {1500}},
-            {kind(1), [g] { return g().m_fTilt; }, below(-80), {3200}},
-            {kind(1), [g] { return g().m_fTilt; }, above(0), {6400}},
-            {kind(2), [] { return CPlantGroup::s_fRipplePhase; }, changed, {6, 12, 18}},
-            {kind(3), [] { return CPlantGroup::s_fRipplePhase; }, changed, {12, 24}},
-            {[this] { m_hasu->Draw(); }, [this] { return m_hasu->m_fWavePhase; }, changed,
-             {1, 2, 4, 5, 7, 8}},
-        };
+        if (drawn == Drawn::Hasu) m_hasu->Draw();
+        else m_group->Draw(static_cast<int>(drawn), kTex0, kTex1, kTex2);
+    }
+    float Value(Watched watched, int ring) const
+    {
+        switch (watched) {
+        case Watched::RingAngle: return m_group->m_rings[ring].angle;
+        case Watched::RingFalling: return static_cast<float>(m_group->m_rings[ring].falling);
+        case Watched::Tilt: return m_group->m_fTilt;
+        case Watched::Ripple: return CPlantGroup::s_fRipplePhase;
+        case Watched::HasuWave: return m_hasu->m_fWavePhase;
+        }
+        return 0.0f;
+    }
+    static bool Turned(Turn turn, float limit, float before, float after)
+    {
+        switch (turn) {
+        case Turn::Below: return before >= limit && after < limit;
+        case Turn::Above: return before <= limit && after > limit;
+        case Turn::Changed: return before != after;
+        }
+        return false;
     }
 };
 
-// The cases' names, in the order of Cases().
-constexpr size_t kTurningCases = 11;
-constexpr const char* kTurningCaseNames[kTurningCases] = {
-    "Ring0BelowItsLowerBound", "Ring0TurnsUp", "Ring0BackAboveItsUpperBound", "FirstCrownBelowItsLowerBound",
-    "SecondCrownBackAboveItsUpperBound", "ThirdCrownBelowItsLowerBound", "TiltBelowMinus80", "TiltBackAbove0",
-    "RippleUnderAnyKind", "RippleWithNothingToDraw", "HasuTwoDrawsOfThree"};
+void PrintTo(const TurningCase& c, std::ostream* os) { *os << c.name; }
+
+}  // namespace
 
 TEST_P(PlantGroupTurningTest, TurningPoints)
 {
-    const std::vector<Case> cases = Cases();
-    ASSERT_EQ(cases.size(), kTurningCases);
-    const Case& c = cases[GetParam()];
+    const TurningCase& c = GetParam();
     // The blades cost most and move nothing, so the steppers run without them.
     CGlRecorder::SetKeepCalls(false);
     CGlRecorder::SetKeepVertices(false);
     m_group->m_bBladesOn = 0;
     std::vector<int> seen;
     for (int n = 1; n <= c.draws.back(); ++n) {
-        const float before = c.value();
-        c.draw();
+        const float before = Value(c.watched, c.ring);
+        Draw(c.drawn);
         CGlRecorder::ClearRecording();
-        if (c.event(before, c.value(), n)) seen.push_back(n);
+        if (Turned(c.turn, c.limit, before, Value(c.watched, c.ring))) seen.push_back(n);
     }
     EXPECT_EQ(seen, c.draws);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachMover, PlantGroupTurningTest, testing::Range<size_t>(0, kTurningCases),
-                         [](const testing::TestParamInfo<size_t>& info) {
-                             return std::string(kTurningCaseNames[info.param]);
-                         });
+INSTANTIATE_TEST_SUITE_P(EachMover, PlantGroupTurningTest, testing::ValuesIn(kTurningCases),
+                         [](const testing::TestParamInfo<TurningCase>& info) { return std::string(info.param.name); });
