@@ -170,26 +170,23 @@ TEST(StopSignalChild, DISABLED_HeldUntilASignal)
 namespace {
 
 // shown: the title of a window that must be on the screen first (null: the
-// child says when its loop runs).
+// child says when its loop runs); id: the test's name.
 struct ModalCase {
     Held held;
     const char* name;
     const char* shown;
+    const char* id;
 };
 const ModalCase kModalCases[] = {
-    {Held::GameOver, "the game-over dialog", "Game Over"},
-    {Held::CommandMenu, "the command menu", nullptr},
-    {Held::PictureChooser, "the pictures' file chooser", "Select a file"},
-    {Held::MusicChooser, "the music's file chooser", "Open"},
+    {Held::GameOver, "the game-over dialog", "Game Over", "GameOverDialog"},
+    {Held::CommandMenu, "the command menu", nullptr, "CommandMenu"},
+    {Held::PictureChooser, "the pictures' file chooser", "Select a file", "PictureChooser"},
+    {Held::MusicChooser, "the music's file chooser", "Open", "MusicChooser"},
 };
 
 void PrintTo(const ModalCase& c, std::ostream* os) { *os << c.name; }
 
-std::string ModalCaseName(const ::testing::TestParamInfo<ModalCase>& info)
-{
-    static const char* const names[] = {"GameOverDialog", "CommandMenu", "PictureChooser", "MusicChooser"};
-    return names[static_cast<int>(info.param.held)];
-}
+std::string ModalCaseName(const ::testing::TestParamInfo<ModalCase>& info) { return info.param.id; }
 
 // One loop a test: each starts the whole program in a child.
 class SignalWhileModal : public TestEnvironment, public ::testing::WithParamInterface<ModalCase> {};
