@@ -2,7 +2,8 @@
 // wxImage's decoder (the way the worker decoded JPEG before) and through the
 // worker's own libjpeg decoding with its scan limit; how soon the worker is
 // free again when such a picture is removed while it is being decoded; and
-// how soon a large PNG or BMP's decoding ends once stopped.
+// how soon a large PNG or BMP's decoding ends once stopped; and what a whole
+// large BMP costs.
 #include <benchmark/benchmark.h>
 
 #include <wx/image.h>
@@ -139,19 +140,60 @@ const Bytes& Busy(wxBitmapType type)
     return it->second;
 }
 
-// wxImage's BMP decoder clears the whole picture before it reads a row: a
-// stop that comes during the clear waits for its end.
+// A run-length BMP of the largest sides whose data is its end marker alone: 1 KB
+// that has the decoder fill 192 MB with the background colour.
+const Bytes& EmptyRunLength()
+{
+    static const Bytes made = [] {
+        const auto le = [](Bytes& b, uint32_t v, int n) {
+            for (int i = 0; i < n; ++i) b.push_back(uint8_t(v >> (8 * i)));
+        };
+        Bytes b{'B', 'M'};
+        le(b, 14 + 40 + 1024 + 2, 4), le(b, 0, 4), le(b, 14 + 40 + 1024, 4);
+        le(b, 40, 4), le(b, 8192, 4), le(b, 8192, 4), le(b, 1, 2), le(b, 8, 2), le(b, 1, 4);
+        le(b, 2, 4), le(b, 0, 4), le(b, 0, 4), le(b, 256, 4), le(b, 0, 4);
+        for (int i = 0; i < 256; ++i) le(b, uint32_t(i * 0x010101), 4);
+        b.push_back(0), b.push_back(1);
+        return b;
+    }();
+    return made;
+}
+
+// Once stopped, the PNG and the BMP decoding each end at their next row.
 void StopDuringPngOrBmp(benchmark::State& state)
 {
     static wxInitializer init;
-    const Bytes& b = Busy(state.range(0) ? wxBITMAP_TYPE_BMP : wxBITMAP_TYPE_PNG);
+    const Bytes& b = state.range(0) == 2 ? EmptyRunLength() : Busy(state.range(0) ? wxBITMAP_TYPE_BMP : wxBITMAP_TYPE_PNG);
     state.counters["file_KB"] = double(b.size()) / 1024;
     StopAfter(state, b, std::chrono::milliseconds(100));  // well into its rows
 }
 
 BENCHMARK(StopDuringTheScans)->Arg(90)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
-// 0 a PNG, 1 a BMP.
-BENCHMARK(StopDuringPngOrBmp)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+// 0 a PNG, 1 a BMP, 2 the run-length BMP with nothing but its end.
+BENCHMARK(StopDuringPngOrBmp)->Arg(0)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The whole 48 MB BMP: wxImage's decoding alone (the worker's decoder
+// before), and the worker's whole load, its own decoding and the scaling to
+// the texture.
+void WholeBmp(benchmark::State& state)
+{
+    static wxInitializer init;
+    const Bytes& b = Busy(wxBITMAP_TYPE_BMP);
+    for (auto _ : state) {
+        if (state.range(0) == 0) {
+            wxBMPHandler handler;
+            wxImage image;
+            wxMemoryInputStream in(b.data(), b.size());
+            benchmark::DoNotOptimize(handler.LoadFile(&image, in, false));
+        } else {
+            CUserPicture picture;
+            benchmark::DoNotOptimize(picture.Decode(b.data(), b.size(), 8192));
+        }
+    }
+}
+
+// 0 through wxImage, 1 through the worker's decoding.
+BENCHMARK(WholeBmp)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The picture is removed a while into its decoding and a small one listed
 // at once: the wall time from the removal until the small one is back, which

@@ -15,9 +15,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <wx/image.h>
-#include <wx/log.h>
-#include <wx/mstream.h>
 #include "res/Namespace.h"
 
 namespace pelagora::res {
@@ -361,31 +358,224 @@ bool DecodePng(const uint8_t* data, size_t size, int width, int height, Pixels& 
     return DecodePngWith(r, width, height, rgb, alpha, why);
 }
 
-// The file as wxImage's BMP decoder reads it, a few bytes at a time: once
-// `stop` is set each read fails, and the decoder gives up at the next.
-class BmpInput : public wxMemoryInputStream {
+// BMP is read here rather than by wxImage: its decoder clears the whole
+// picture before the first row, where no stop reaches it, and a damaged
+// run-length file steers its writes outside the picture. This reads a row at
+// a time, bounds every read by the file's end and drops what falls outside;
+// a whole, sound file comes out as wxImage gave it.
+class BmpReader {
 public:
-    BmpInput(const uint8_t* data, size_t size, const std::atomic<bool>* stop,
-             const std::function<void(size_t)>& reading)
-        : wxMemoryInputStream(data, size), m_stop(stop), m_reading(reading)
+    BmpReader(const uint8_t* data, size_t size, int width, int height, Pixels& rgb, Pixels& alpha, std::string* why,
+              const std::atomic<bool>* stop, const std::function<void(size_t)>& reading)
+        : d(data), size(size), w(width), h(height), rgb(rgb), alpha(alpha), why(why), stop(stop), reading(reading)
     {
     }
 
-protected:
-    size_t OnSysRead(void* buffer, size_t size) override
+    bool Decode()
     {
-        if (m_reading) m_reading(static_cast<size_t>(OnSysTell()));
-        if (Stopped(m_stop)) {
-            m_lasterror = wxSTREAM_READ_ERROR;
-            return 0;
+        const uint32_t headerSize = static_cast<uint32_t>(Le32(d + 14));
+        const bool core = headerSize == 12;  // the oldest header: 16-bit sides, 3-byte palette entries
+        if (size < (core ? 26u : 54u)) return CutShort();
+        int width, fileHeight, ncolors = 0;
+        if (core) {
+            width = int16_t(Le16(d + 18));
+            fileHeight = int16_t(Le16(d + 20));
+            bpp = Le16(d + 24);
+        } else {
+            width = Le32(d + 18);
+            fileHeight = Le32(d + 22);
+            bpp = Le16(d + 28);
+            compression = Le32(d + 30);
+            ncolors = Le32(d + 46);
         }
-        // Bounded, in case a read ever asks for much at once.
-        return wxMemoryInputStream::OnSysRead(buffer, std::min<size_t>(size, 64 << 10));
+        topFirst = fileHeight < 0;
+        if (width != w || (topFirst ? -int64_t(fileHeight) : fileHeight) != h)
+            return Fail(why, "picture size differs from its header");
+        if (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 16 && bpp != 24 && bpp != 32) return Cannot();
+        const bool fits = compression == kRgb || (compression == kRle8 && bpp == 8) ||
+                          (compression == kRle4 && bpp == 4) || (compression == kBitfields && (bpp == 16 || bpp == 32));
+        if (!fits || ncolors < 0 || ncolors > 256) return Cannot();
+        if (ncolors == 0 && bpp < 16) ncolors = 1 << bpp;
+
+        uint64_t at = core ? 26 : 14 + uint64_t(std::max<uint32_t>(headerSize, 40));
+        if (compression == kBitfields) {
+            // The three masks follow the 40-byte header, inside any longer one.
+            if (size < 66) return CutShort();
+            for (int c = 0; c < 3; ++c) SetMask(c, static_cast<uint32_t>(Le32(d + 54 + 4 * c)));
+            at = std::max<uint64_t>(at, 66);
+        } else if (bpp == 16) {
+            SetMask(0, 0x7C00), SetMask(1, 0x03E0), SetMask(2, 0x001F);
+        } else if (bpp == 32) {
+            SetMask(0, 0x00FF0000), SetMask(1, 0x0000FF00), SetMask(2, 0x000000FF), SetMask(3, 0xFF000000);
+        }
+        const int entry = core ? 3 : 4;
+        if (at + uint64_t(entry) * ncolors > size) return CutShort();
+        // Indexes past the file's palette are black.
+        for (int i = 0; i < ncolors; ++i)
+            for (int c = 0; c < 3; ++c) palette[i][c] = d[at + uint64_t(entry) * i + 2 - c];
+        at += uint64_t(entry) * ncolors;
+        pos = std::max<uint64_t>(at, static_cast<uint32_t>(Le32(d + 10)));  // a gap before the pixels is skipped
+        if (pos > size) return CutShort();
+
+        rgb.resize(size_t(w) * h * 3);
+        if (bpp == 32) alpha.resize(size_t(w) * h);
+        if (!(compression == kRle8 || compression == kRle4 ? RunLengthRows() : PlainRows())) return false;
+        if (bpp == 32 && !anyAlpha) alpha.clear();  // all clear is taken for no alpha at all
+        return true;
     }
 
 private:
-    const std::atomic<bool>* m_stop;
-    const std::function<void(size_t)>& m_reading;
+    enum { kRgb = 0, kRle8 = 1, kRle4 = 2, kBitfields = 3 };
+
+    bool Cannot() { return Fail(why, "picture cannot be decoded"); }
+    bool CutShort() { return Fail(why, "BMP picture cut short"); }
+
+    // Called before each row, and every so many bytes of a long run-length row.
+    bool GoOn()
+    {
+        if (reading) reading(static_cast<size_t>(pos));
+        return !Stopped(stop);
+    }
+
+    void SetMask(int c, uint32_t m)
+    {
+        mask[c] = m;
+        // The lowest and highest bits within the pixel's own width.
+        int low = -1, high = -1;
+        for (int bit = 0; bit < bpp; ++bit)
+            if (m >> bit & 1) {
+                if (low < 0) low = bit;
+                high = bit;
+            }
+        shift[c] = std::max(low, 0);
+        bits[c] = low < 0 ? 0 : high - low + 1;
+    }
+
+    uint8_t* Line(int row) { return &rgb[size_t(topFirst ? row : h - 1 - row) * w * 3]; }
+
+    void Put(uint8_t* line, int x, int index)
+    {
+        std::memcpy(line + size_t(x) * 3, palette[index], 3);
+    }
+
+    bool PlainRows()
+    {
+        const uint64_t stride = (uint64_t(w) * bpp + 31) / 32 * 4, used = (uint64_t(w) * bpp + 7) / 8;
+        for (int row = 0; row < h; ++row, pos += stride) {
+            if (!GoOn()) return Fail(why, "stopped");
+            // The last row's padding may be missing.
+            if (pos + used > size) return CutShort();
+            const uint8_t* in = d + pos;
+            uint8_t* out = Line(row);
+            for (int x = 0; x < w; ++x) {
+                uint8_t* px = out + size_t(x) * 3;
+                switch (bpp) {
+                case 1: Put(out, x, in[x >> 3] >> (7 - (x & 7)) & 1); break;
+                case 4: Put(out, x, x & 1 ? in[x >> 1] & 15 : in[x >> 1] >> 4); break;
+                case 8: Put(out, x, in[x]); break;
+                case 16: {
+                    const uint32_t v = uint32_t(in[2 * x]) | uint32_t(in[2 * x + 1]) << 8;
+                    for (int c = 0; c < 3; ++c) {
+                        const uint32_t f = (v & mask[c]) >> shift[c];
+                        // Fields of more than 8 bits keep their top 8.
+                        px[c] = uint8_t(bits[c] <= 8 ? f << (8 - bits[c]) : f >> (bits[c] - 8));
+                    }
+                    break;
+                }
+                case 24: px[0] = in[3 * x + 2], px[1] = in[3 * x + 1], px[2] = in[3 * x]; break;
+                default: {
+                    // Each field's low 8 bits from its lowest bit up, the sign
+                    // of a field in the top bit carried down.
+                    const int32_t v = Le32(in + 4 * x);
+                    for (int c = 0; c < 3; ++c) px[c] = uint8_t(int32_t(v & int32_t(mask[c])) >> shift[c]);
+                    const uint8_t a = uint8_t(int32_t(v & int32_t(mask[3])) >> shift[3]);
+                    alpha[size_t(topFirst ? row : h - 1 - row) * w + x] = a;
+                    anyAlpha = anyAlpha || a != 0;
+                }
+                }
+            }
+        }
+        return true;
+    }
+
+    bool Next(uint8_t& b)
+    {
+        if (pos >= size) return false;
+        b = d[pos++];
+        return true;
+    }
+
+    bool RunLengthRows()
+    {
+        // What no run reaches keeps the palette's first colour.
+        for (int row = 0; row < h; ++row) {
+            if (!GoOn()) return Fail(why, "stopped");
+            uint8_t* line = Line(row);
+            for (int x = 0; x < w; ++x) Put(line, x, 0);
+        }
+        const bool four = compression == kRle4;
+        for (int row = 0; row < h; ++row) {
+            if (!GoOn()) return Fail(why, "stopped");
+            uint64_t checked = pos;
+            int column = 0;
+            // A move may take the row past the last: what follows is dropped.
+            const auto put = [&](int index) {
+                if (column < w && row < h) Put(Line(row), column, index);
+                ++column;
+            };
+            while (column < w) {
+                if (pos - checked > (64 << 10)) {
+                    if (!GoOn()) return Fail(why, "stopped");
+                    checked = pos;
+                }
+                uint8_t first, second;
+                if (!Next(first) || !Next(second)) return CutShort();
+                if (first > 0) {  // a run of one index, or of two alternating nibbles
+                    for (int k = 0; k < first && column < w; ++k) put(four ? (k & 1 ? second & 15 : second >> 4) : second);
+                } else if (second == 0) {  // end of the row, unless a full row already ended it
+                    if (column != 0) column = w;
+                } else if (second == 1) {  // end of the picture
+                    column = w;
+                    row = h;
+                } else if (second == 2) {  // a move right and up
+                    uint8_t dx, dy;
+                    if (!Next(dx) || !Next(dy)) return CutShort();
+                    column += dx;
+                    row += dy;
+                } else {  // indexes as they stand, to a whole number of 16-bit words
+                    uint8_t b = 0;
+                    int read = 0;
+                    for (int k = 0; k < second; ++k) {
+                        if (!four || !(k & 1)) {
+                            if (!Next(b)) return CutShort();
+                            ++read;
+                        }
+                        // Past the row's end they are dropped rather than wrapped onto the next.
+                        put(four ? (k & 1 ? b & 15 : b >> 4) : b);
+                    }
+                    if ((read & 1) && !Next(b)) return CutShort();
+                }
+            }
+        }
+        return true;
+    }
+
+    const uint8_t* d;
+    size_t size;
+    int w, h;
+    Pixels& rgb;
+    Pixels& alpha;
+    std::string* why;
+    const std::atomic<bool>* stop;
+    const std::function<void(size_t)>& reading;
+    int bpp = 0;
+    int compression = kRgb;
+    bool topFirst = false;
+    uint64_t pos = 0;
+    uint8_t palette[256][3] = {};
+    uint32_t mask[4] = {};
+    int shift[4] = {}, bits[4] = {};
+    bool anyAlpha = false;
 };
 
 }  // namespace
@@ -548,32 +738,22 @@ bool CUserPicture::DecodeRowsWatched(const uint8_t* data, size_t size, int maxTe
         for (size_t i = scan; scan && i + 1 < size && !end; ++i) end = data[i] == 0xFF && data[i + 1] == 0xD9;
         if (!end) return Fail(why, "JPEG picture cut short");
     }
-    wxImage image;
-    Pixels decoded, decodedAlpha;  // by libjpeg or libpng
+    Pixels decoded, decodedAlpha;
     if (format == Format::Jpeg) {
         if (!DecodeJpeg(data, size, w, h, decoded, why, stop, giveWay)) return false;
     } else if (format == Format::Png) {
         if (!DecodePng(data, size, w, h, decoded, decodedAlpha, why, stop, reading)) return false;
     } else {
-        // A decoder of its own for each load: the shared ones of wxImage belong
-        // to the main thread, which may take them down while a load still runs.
-        wxBMPHandler handler;
-        wxLogNull quiet;  // the decoder's complaints are ours to report, not wx's boxes
-        BmpInput in(data, size, stop, reading);
-        const bool loaded = handler.LoadFile(&image, in, false) && image.IsOk();
-        if (Stopped(stop)) return Fail(why, "stopped");
-        if (!loaded) return Fail(why, "picture cannot be decoded");
-        if (image.GetWidth() != w || image.GetHeight() != h) return Fail(why, "picture size differs from its header");
-        if (image.HasMask() && !image.HasAlpha()) image.InitAlpha();
+        BmpReader bmp(data, size, w, h, decoded, decodedAlpha, why, stop, reading);
+        if (!bmp.Decode()) return false;
     }
     if (Stopped(stop)) return Fail(why, "stopped");
     const int tw = TextureSide(w, maxTextureSize), th = TextureSide(h, maxTextureSize);
 
     // One pass from the decoded picture to the texture's size: scaled, turned
     // bottom row first and made television-safe, with no picture in between.
-    const uint8_t* rgb = image.IsOk() ? image.GetData() : decoded.data();
-    const uint8_t* alpha = image.IsOk() ? (image.HasAlpha() ? image.GetAlpha() : nullptr)
-                                        : (decodedAlpha.empty() ? nullptr : decodedAlpha.data());
+    const uint8_t* rgb = decoded.data();
+    const uint8_t* alpha = decodedAlpha.empty() ? nullptr : decodedAlpha.data();
     const int ch = alpha ? 4 : 3;
     const AxisTaps tx = TapsFor(w, tw), ty = TapsFor(h, th);
     // Source rows scaled across, kept while the next output rows still need them.

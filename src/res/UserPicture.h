@@ -23,8 +23,8 @@ namespace pelagora::res {
 // picture of its size), and a load needs the decoded picture and its texture
 // at most. Loading is safe on any thread; `stop`, when given and set, makes it
 // give up at its next check: each row, each step of the JPEG decoder (a band
-// of blocks of one scan) and each piece of the file the PNG and BMP decoders
-// read (a few kilobytes at most). A progressive JPEG may repeat its scans without
+// of blocks of one scan), each piece of the file the PNG decoder reads (a few
+// kilobytes at most) and each row of a BMP. A progressive JPEG may repeat its scans without
 // end, each costing a pass over the whole picture: more than kMaxJpegScans are
 // refused, which bounds what any picture of at most kMaxSide on a side costs.
 class CUserPicture {
@@ -78,8 +78,8 @@ private:
     friend struct ::UserPictureTestAccess;
     // A sink that keeps the rows in texels.
     RowSink Keeper();
-    // DecodeRows, telling `reading` before each piece the PNG or BMP decoder
-    // reads how much of the file it has read so far.
+    // DecodeRows, telling `reading` before each piece the PNG decoder reads,
+    // and before each BMP row, how much of the file it has read so far.
     static bool DecodeRowsWatched(const uint8_t* data, size_t size, int maxTextureSize, const RowSink& sink,
                                   std::string* why, const std::atomic<bool>* stop,
                                   const std::function<bool()>& giveWay, const std::function<void(size_t)>& reading);
