@@ -451,7 +451,9 @@ private:
         bits[c] = low < 0 ? 0 : high - low + 1;
     }
 
-    uint8_t* Line(int row) { return &rgb[size_t(topFirst ? row : h - 1 - row) * w * 3]; }
+    // The picture's line, top first, that the file's row is.
+    size_t LineOf(int row) const { return size_t(topFirst ? row : h - 1 - row); }
+    uint8_t* Line(int row) { return &rgb[LineOf(row) * w * 3]; }
 
     void Put(uint8_t* line, int x, int index)
     {
@@ -489,7 +491,7 @@ private:
                     const int32_t v = Le32(in + 4 * x);
                     for (int c = 0; c < 3; ++c) px[c] = uint8_t(int32_t(v & int32_t(mask[c])) >> shift[c]);
                     const uint8_t a = uint8_t(int32_t(v & int32_t(mask[3])) >> shift[3]);
-                    alpha[size_t(topFirst ? row : h - 1 - row) * w + x] = a;
+                    alpha[LineOf(row) * w + x] = a;
                     anyAlpha = anyAlpha || a != 0;
                 }
                 }

@@ -165,20 +165,8 @@ std::vector<Colour> Palette(int n)
     return p;
 }
 
-// The same pixels as a plain 8-bit PNG, which the picture's PNG reading takes
-// as wxImage does: both go through the same scaling, so the texels agree
-// exactly when the pixels do.
-Bytes AsPng(const wxImage& image)
-{
-    wxImage plain(image.GetWidth(), image.GetHeight(), false);
-    std::copy(image.GetData(), image.GetData() + size_t(image.GetWidth()) * image.GetHeight() * 3, plain.GetData());
-    if (image.HasAlpha()) {
-        plain.InitAlpha();
-        std::copy(image.GetAlpha(), image.GetAlpha() + size_t(image.GetWidth()) * image.GetHeight(), plain.GetAlpha());
-    }
-    return Encode(plain, wxBITMAP_TYPE_PNG);
-}
-
+// Both go through the same scaling, so the texels agree exactly when the
+// pixels do.
 void ExpectSameTexels(const Bytes& bmp, const Bytes& png, const std::string& name)
 {
     CUserPicture got, want;
@@ -254,7 +242,7 @@ TEST_F(BmpKindsTest, EveryKindComesOutAsWxImageDecodesIt)
             ASSERT_TRUE(handler.LoadFile(&decoded, in, false)) << name;
         }
         ASSERT_EQ(decoded.GetWidth(), w) << name;
-        ExpectSameTexels(file, AsPng(decoded), name);
+        ExpectSameTexels(file, AsPlainPng(decoded), name);
     }
 }
 
@@ -318,7 +306,7 @@ TEST_F(BmpKindsTest, DamagedAndOddFilesComeOutSound)
           .pixels = Packed(w, h, 16, false, [](int x, int y) { return uint32_t((x * 100 + y) << 6 | 63); })},
          picture([](int x, int y) { return Colour{uint8_t((x * 100 + y) >> 2), 252, 0}; })},
     };
-    for (const Case& c : cases) ExpectSameTexels(c.bmp.File(), AsPng(c.want), c.name);
+    for (const Case& c : cases) ExpectSameTexels(c.bmp.File(), AsPlainPng(c.want), c.name);
 }
 
 TEST_F(BmpKindsTest, RunLengthFilesCutShortOrBrokenAreRefused)

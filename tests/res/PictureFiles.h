@@ -7,6 +7,7 @@
 #include <wx/mstream.h>
 #include <wx/wfstream.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -69,6 +70,21 @@ inline std::string WriteFile(const std::string& path, const Bytes& bytes)
         fclose(f);
     }
     return path;
+}
+
+// The decoded picture's pixels alone, as a plain 8-bit RGB or RGBA PNG (no
+// palette or options of the file it came from), which the picture's own PNG
+// reading takes exactly as wxImage does.
+inline Bytes AsPlainPng(const wxImage& image)
+{
+    const size_t pixels = size_t(image.GetWidth()) * image.GetHeight();
+    wxImage plain(image.GetWidth(), image.GetHeight(), false);
+    std::copy(image.GetData(), image.GetData() + pixels * 3, plain.GetData());
+    if (image.HasAlpha()) {
+        plain.InitAlpha();
+        std::copy(image.GetAlpha(), image.GetAlpha() + pixels, plain.GetAlpha());
+    }
+    return Encode(plain, wxBITMAP_TYPE_PNG);
 }
 
 }  // namespace picture_files

@@ -228,14 +228,7 @@ TEST_F(PictureStopTest, PngsOfEveryKindComeOutAsWxImageDecodesThem)
             wxMemoryInputStream in(c.png.data(), c.png.size());
             ASSERT_TRUE(handler.LoadFile(&decoded, in, false)) << c.name;
         }
-        // Only the pixels: no palette or options of the first file carry over.
-        wxImage plain(w, h, false);
-        std::copy(decoded.GetData(), decoded.GetData() + size_t(w) * h * 3, plain.GetData());
-        if (decoded.HasAlpha()) {
-            plain.InitAlpha();
-            std::copy(decoded.GetAlpha(), decoded.GetAlpha() + size_t(w) * h, plain.GetAlpha());
-        }
-        const Bytes again = Encode(plain, wxBITMAP_TYPE_PNG);
+        const Bytes again = AsPlainPng(decoded);
         CUserPicture got, want;
         std::string why;
         ASSERT_TRUE(got.Decode(c.png.data(), c.png.size(), 512, &why)) << c.name << ": " << why;
