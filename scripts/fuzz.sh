@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 CXX=clang++ cmake -S fuzz -B build-fuzz -G Ninja >/dev/null
 ninja -C build-fuzz -j "${PELAGORA_JOBS:-$(nproc)}"
-for name in profile bitmap picture wave music; do
+for name in profile bitmap picture bmpruns wave music; do
   corpus=build-fuzz/corpus-$name
   mkdir -p "$corpus"
   # The music harness starts from the WAVE files and the tunes the build wrote.

@@ -1,6 +1,7 @@
 #include "res/UserPicture.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <csetjmp>
 #include <cstdio>
@@ -176,6 +177,9 @@ bool DecodeJpegWith(JpegReader& r, const uint8_t* data, size_t size, int width, 
     r.reading = true;
     if (int(r.info.output_width) != width || int(r.info.output_height) != height)
         JpegBail(reinterpret_cast<j_common_ptr>(&r.info), "picture size differs from its header");
+    // The rows are sized here for the samples asked for.
+    if (r.info.output_components != (cmyk ? 4 : 3))
+        JpegBail(reinterpret_cast<j_common_ptr>(&r.info), "picture cannot be decoded");
     rgb.resize(size_t(width) * height * 3);
     JSAMPARRAY cmykRow = cmyk ? (*r.info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&r.info), JPOOL_IMAGE,
                                                              JDIMENSION(width) * 4, 1)
@@ -327,6 +331,10 @@ bool DecodePngWith(PngReader& r, int width, int height, Pixels& rgb, Pixels& alp
     png_set_packing(r.png);
     const bool withAlpha = (type & PNG_COLOR_MASK_ALPHA) || png_get_valid(r.png, r.info, PNG_INFO_tRNS);
     const size_t pixels = size_t(width) * height, stride = size_t(width) * (withAlpha ? 4 : 3);
+    // The rows are sized here: libpng must agree on what it will write into them.
+    png_set_interlace_handling(r.png);
+    png_read_update_info(r.png, r.info);
+    if (png_get_rowbytes(r.png, r.info) != stride) PngBail(r, "picture cannot be decoded");
     rgb.resize(stride * height);
     r.lines.resize(height);
     for (int y = 0; y < height; ++y) r.lines[y] = &rgb[stride * y];
@@ -361,8 +369,9 @@ bool DecodePng(const uint8_t* data, size_t size, int width, int height, Pixels& 
 // BMP is read here rather than by wxImage: its decoder clears the whole
 // picture before the first row, where no stop reaches it, and a damaged
 // run-length file steers its writes outside the picture. This reads a row at
-// a time, bounds every read by the file's end and drops what falls outside;
-// a whole, sound file comes out as wxImage gave it.
+// a time and bounds every read by the file's end. Positions in the picture
+// are held within it (a row never past the last, a column never past the
+// width), so no count of runs or moves in a file can take a write outside.
 class BmpReader {
 public:
     BmpReader(const uint8_t* data, size_t size, int width, int height, Pixels& rgb, Pixels& alpha, std::string* why,
@@ -373,10 +382,11 @@ public:
 
     bool Decode()
     {
-        const uint32_t headerSize = static_cast<uint32_t>(Le32(d + 14));
+        const uint32_t headerSize = Le32u(14);
         const bool core = headerSize == 12;  // the oldest header: 16-bit sides, 3-byte palette entries
         if (size < (core ? 26u : 54u)) return CutShort();
-        int width, fileHeight, ncolors = 0;
+        int width, fileHeight;
+        uint32_t count = 0;
         if (core) {
             width = int16_t(Le16(d + 18));
             fileHeight = int16_t(Le16(d + 20));
@@ -386,7 +396,7 @@ public:
             fileHeight = Le32(d + 22);
             bpp = Le16(d + 28);
             compression = Le32(d + 30);
-            ncolors = Le32(d + 46);
+            count = Le32u(46);
         }
         topFirst = fileHeight < 0;
         if (width != w || (topFirst ? -int64_t(fileHeight) : fileHeight) != h)
@@ -394,41 +404,85 @@ public:
         if (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 16 && bpp != 24 && bpp != 32) return Cannot();
         const bool fits = compression == kRgb || (compression == kRle8 && bpp == 8) ||
                           (compression == kRle4 && bpp == 4) || (compression == kBitfields && (bpp == 16 || bpp == 32));
-        if (!fits || ncolors < 0 || ncolors > 256) return Cannot();
-        if (ncolors == 0 && bpp < 16) ncolors = 1 << bpp;
+        if (!fits) return Cannot();
 
         uint64_t at = core ? 26 : 14 + uint64_t(std::max<uint32_t>(headerSize, 40));
         if (compression == kBitfields) {
-            // The three masks follow the 40-byte header, inside any longer one.
+            // The three masks follow the 40-byte header, inside any longer
+            // one; a header of 56 bytes or more holds an alpha mask after them.
             if (size < 66) return CutShort();
-            for (int c = 0; c < 3; ++c) SetMask(c, static_cast<uint32_t>(Le32(d + 54 + 4 * c)));
+            for (int c = 0; c < 3; ++c) field[c] = Field::Of(Le32u(54 + 4 * c), bpp);
+            if (bpp == 32 && headerSize >= 56) {
+                if (size < 70) return CutShort();
+                field[3] = Field::Of(Le32u(66), bpp);
+            }
             at = std::max<uint64_t>(at, 66);
         } else if (bpp == 16) {
-            SetMask(0, 0x7C00), SetMask(1, 0x03E0), SetMask(2, 0x001F);
+            field[0] = Field::Of(0x7C00, 16), field[1] = Field::Of(0x03E0, 16), field[2] = Field::Of(0x001F, 16);
         } else if (bpp == 32) {
-            SetMask(0, 0x00FF0000), SetMask(1, 0x0000FF00), SetMask(2, 0x000000FF), SetMask(3, 0xFF000000);
+            field[0] = Field::Of(0x00FF0000, 32), field[1] = Field::Of(0x0000FF00, 32);
+            field[2] = Field::Of(0x000000FF, 32), field[3] = Field::Of(0xFF000000, 32);
         }
-        const int entry = core ? 3 : 4;
-        if (at + uint64_t(entry) * ncolors > size) return CutShort();
+
+        // A palette of more than 256 colours gives its first 256. With no
+        // count it has as many as the depth holds, or fewer where the pixels
+        // are said to begin sooner.
+        const uint64_t entry = core ? 3 : 4, offset = Le32u(10);
+        uint64_t colours = std::min<uint64_t>(count, 256);
+        if (count == 0 && bpp <= 8) {
+            colours = uint64_t(1) << bpp;
+            if (offset > at && offset < at + entry * colours) colours = (offset - at) / entry;
+        }
+        if (at + entry * colours > size) return CutShort();
         // Indexes past the file's palette are black.
-        for (int i = 0; i < ncolors; ++i)
-            for (int c = 0; c < 3; ++c) palette[i][c] = d[at + uint64_t(entry) * i + 2 - c];
-        at += uint64_t(entry) * ncolors;
-        pos = std::max<uint64_t>(at, static_cast<uint32_t>(Le32(d + 10)));  // a gap before the pixels is skipped
+        for (uint64_t i = 0; i < colours; ++i)
+            for (int c = 0; c < 3; ++c) palette[i][c] = d[at + entry * i + 2 - uint64_t(c)];
+        at += entry * colours;
+        pos = std::max(at, offset);  // a gap before the pixels is skipped
         if (pos > size) return CutShort();
 
         rgb.resize(size_t(w) * h * 3);
-        if (bpp == 32) alpha.resize(size_t(w) * h);
+        const bool withAlpha = field[3].bits > 0;
+        if (withAlpha) alpha.resize(size_t(w) * h);
         if (!(compression == kRle8 || compression == kRle4 ? RunLengthRows() : PlainRows())) return false;
-        if (bpp == 32 && !anyAlpha) alpha.clear();  // all clear is taken for no alpha at all
+        if (withAlpha && !anyAlpha) alpha.clear();  // all clear is taken for no alpha at all
         return true;
     }
 
 private:
     enum { kRgb = 0, kRle8 = 1, kRle4 = 2, kBitfields = 3 };
 
+    // One colour's bits in a 16- or 32-bit pixel, made a byte: a wider field
+    // keeps its top 8 bits, a narrower one is scaled so that its full value
+    // is 255.
+    struct Field {
+        uint32_t mask = 0;
+        int shift = 0, bits = 0;
+
+        static Field Of(uint32_t m, int bpp)
+        {
+            if (bpp < 32) m &= (uint32_t(1) << bpp) - 1;
+            Field f;
+            f.mask = m;
+            if (!m) return f;
+            f.shift = std::countr_zero(m);
+            f.bits = 32 - std::countl_zero(m) - f.shift;
+            return f;
+        }
+
+        uint8_t From(uint32_t v) const
+        {
+            const uint64_t value = (v & mask) >> shift;
+            if (bits >= 8) return uint8_t(value >> (bits - 8));
+            const uint64_t full = (uint64_t(1) << bits) - 1;
+            return bits ? uint8_t((value * 255 + full / 2) / full) : 0;
+        }
+    };
+
     bool Cannot() { return Fail(why, "picture cannot be decoded"); }
     bool CutShort() { return Fail(why, "BMP picture cut short"); }
+
+    uint32_t Le32u(size_t at) const { return static_cast<uint32_t>(Le32(d + at)); }
 
     // Called before each row, and every so many bytes of a long run-length row.
     bool GoOn()
@@ -437,28 +491,11 @@ private:
         return !Stopped(stop);
     }
 
-    void SetMask(int c, uint32_t m)
-    {
-        mask[c] = m;
-        // The lowest and highest bits within the pixel's own width.
-        int low = -1, high = -1;
-        for (int bit = 0; bit < bpp; ++bit)
-            if (m >> bit & 1) {
-                if (low < 0) low = bit;
-                high = bit;
-            }
-        shift[c] = std::max(low, 0);
-        bits[c] = low < 0 ? 0 : high - low + 1;
-    }
-
     // The picture's line, top first, that the file's row is.
     size_t LineOf(int row) const { return size_t(topFirst ? row : h - 1 - row); }
     uint8_t* Line(int row) { return &rgb[LineOf(row) * w * 3]; }
 
-    void Put(uint8_t* line, int x, int index)
-    {
-        std::memcpy(line + size_t(x) * 3, palette[index], 3);
-    }
+    void Put(uint8_t* line, int x, int index) { std::memcpy(line + size_t(x) * 3, palette[index], 3); }
 
     bool PlainRows()
     {
@@ -477,22 +514,18 @@ private:
                 case 8: Put(out, x, in[x]); break;
                 case 16: {
                     const uint32_t v = uint32_t(in[2 * x]) | uint32_t(in[2 * x + 1]) << 8;
-                    for (int c = 0; c < 3; ++c) {
-                        const uint32_t f = (v & mask[c]) >> shift[c];
-                        // Fields of more than 8 bits keep their top 8.
-                        px[c] = uint8_t(bits[c] <= 8 ? f << (8 - bits[c]) : f >> (bits[c] - 8));
-                    }
+                    for (int c = 0; c < 3; ++c) px[c] = field[c].From(v);
                     break;
                 }
                 case 24: px[0] = in[3 * x + 2], px[1] = in[3 * x + 1], px[2] = in[3 * x]; break;
                 default: {
-                    // Each field's low 8 bits from its lowest bit up, the sign
-                    // of a field in the top bit carried down.
-                    const int32_t v = Le32(in + 4 * x);
-                    for (int c = 0; c < 3; ++c) px[c] = uint8_t(int32_t(v & int32_t(mask[c])) >> shift[c]);
-                    const uint8_t a = uint8_t(int32_t(v & int32_t(mask[3])) >> shift[3]);
-                    alpha[LineOf(row) * w + x] = a;
-                    anyAlpha = anyAlpha || a != 0;
+                    const uint32_t v = static_cast<uint32_t>(Le32(in + 4 * x));
+                    for (int c = 0; c < 3; ++c) px[c] = field[c].From(v);
+                    if (field[3].bits) {
+                        const uint8_t a = field[3].From(v);
+                        alpha[LineOf(row) * w + x] = a;
+                        anyAlpha = anyAlpha || a != 0;
+                    }
                 }
                 }
             }
@@ -507,6 +540,9 @@ private:
         return true;
     }
 
+    // A row ends at its end-of-row marker, at the picture's end or at a move
+    // to a row above; what runs past the width is dropped, and a move past the
+    // last row ends what is drawn.
     bool RunLengthRows()
     {
         // What no run reaches keeps the palette's first colour.
@@ -516,50 +552,52 @@ private:
             for (int x = 0; x < w; ++x) Put(line, x, 0);
         }
         const bool four = compression == kRle4;
-        for (int row = 0; row < h; ++row) {
-            if (!GoOn()) return Fail(why, "stopped");
-            uint64_t checked = pos;
-            int column = 0;
-            // A move may take the row past the last: what follows is dropped.
-            const auto put = [&](int index) {
-                if (column < w && row < h) Put(Line(row), column, index);
-                ++column;
-            };
-            while (column < w) {
-                if (pos - checked > (64 << 10)) {
+        int row = 0, column = 0;  // 0 <= row < h, 0 <= column <= w
+        uint64_t checked = pos;
+        if (!GoOn()) return Fail(why, "stopped");
+        const auto index = [four](int k, uint8_t b) { return four ? (k & 1 ? b & 15 : b >> 4) : b; };
+        while (true) {
+            if (pos - checked > (64 << 10)) {
+                if (!GoOn()) return Fail(why, "stopped");
+                checked = pos;
+            }
+            uint8_t first, second;
+            if (!Next(first) || !Next(second)) {
+                // A file may end with its last row full and no marker after it.
+                return row == h - 1 && column == w ? true : CutShort();
+            }
+            if (first > 0) {  // a run of one index, or of two alternating nibbles
+                const int n = std::min<int>(first, w - column);
+                uint8_t* line = Line(row);
+                for (int k = 0; k < n; ++k) Put(line, column + k, index(k, second));
+                column += n;
+            } else if (second == 0 || second == 2) {  // the row's end, or a move right and up
+                int up = 1, right = 0;
+                if (second == 2) {
+                    uint8_t dx, dy;
+                    if (!Next(dx) || !Next(dy)) return CutShort();
+                    up = dy, right = dx;
+                }
+                if (up >= h - row) return true;
+                if (up > 0) {
+                    row += up;
+                    if (second == 0) column = 0;
                     if (!GoOn()) return Fail(why, "stopped");
                     checked = pos;
                 }
-                uint8_t first, second;
-                if (!Next(first) || !Next(second)) return CutShort();
-                if (first > 0) {  // a run of one index, or of two alternating nibbles
-                    for (int k = 0; k < first && column < w; ++k) put(four ? (k & 1 ? second & 15 : second >> 4) : second);
-                } else if (second == 0) {  // end of the row, unless a full row already ended it
-                    if (column != 0) column = w;
-                } else if (second == 1) {  // end of the picture
-                    column = w;
-                    row = h;
-                } else if (second == 2) {  // a move right and up
-                    uint8_t dx, dy;
-                    if (!Next(dx) || !Next(dy)) return CutShort();
-                    column += dx;
-                    row += dy;
-                } else {  // indexes as they stand, to a whole number of 16-bit words
-                    uint8_t b = 0;
-                    int read = 0;
-                    for (int k = 0; k < second; ++k) {
-                        if (!four || !(k & 1)) {
-                            if (!Next(b)) return CutShort();
-                            ++read;
-                        }
-                        // Past the row's end they are dropped rather than wrapped onto the next.
-                        put(four ? (k & 1 ? b & 15 : b >> 4) : b);
-                    }
-                    if ((read & 1) && !Next(b)) return CutShort();
-                }
+                column = std::min(column + right, w);
+            } else if (second == 1) {  // the picture's end
+                return true;
+            } else {  // indexes as they stand, to a whole number of 16-bit words
+                const uint64_t bytes = four ? (second + 1) / 2 : second;
+                if (bytes + (bytes & 1) > size - pos) return CutShort();
+                const int n = std::min<int>(second, w - column);
+                uint8_t* line = Line(row);
+                for (int k = 0; k < n; ++k) Put(line, column + k, index(k, d[pos + uint64_t(four ? k / 2 : k)]));
+                column += n;
+                pos += bytes + (bytes & 1);
             }
         }
-        return true;
     }
 
     const uint8_t* d;
@@ -575,8 +613,7 @@ private:
     bool topFirst = false;
     uint64_t pos = 0;
     uint8_t palette[256][3] = {};
-    uint32_t mask[4] = {};
-    int shift[4] = {}, bits[4] = {};
+    Field field[4];  // red, green, blue, alpha
     bool anyAlpha = false;
 };
 

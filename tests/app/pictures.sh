@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# A start with ten large pictures of the user's listed, own pictures on: the
-# tank is drawn while they load, and SIGTERM ends the program meanwhile
-# without waiting for them.
+# Starts with pictures of the user's listed, own pictures on. With ten large
+# ones the tank is drawn while they load, and SIGTERM ends the program
+# meanwhile without waiting for them; a hostile run-length BMP is shown as far
+# as it draws inside its picture, and the program goes on.
 set -u
 program=$1
 . "$(dirname "$0")/program.sh"
@@ -33,6 +34,53 @@ case_load() {
   # The list is the user's still.
   grep -q '^ImageSum=10$' "$XDG_CACHE_HOME/pelagora/Pelagora.ini" || fail "the picture list was not kept"
   echo "PASS: the list is kept"
+}
+
+# The mean colour of a part of the screen, as "red green blue".
+screen_colour() {
+  import -window root -crop "$1" -resize '1x1!' -depth 8 txt:- | sed -n 's/.*srgb(\([0-9]*\),\([0-9]*\),\([0-9]*\)).*/\1 \2 \3/p'
+}
+
+case_wrapping_moves() {
+  # A 128 x 128 run-length BMP of one red, whose first row is followed by
+  # 2^32 / 255 moves of 255 rows and then runs: a row count that wrapped
+  # would write them before the picture's first row. 67 MB, within the size
+  # a picture file may have.
+  perl -e '
+    my ($w, $h, $moves) = (128, 128, 16843009);
+    my $palette = pack("C8", 40, 30, 220, 0, 0, 255, 0, 0);
+    my $offset = 14 + 40 + length($palette);
+    my $pixels = pack("C2", 64, 0) . (pack("C4", 0, 2, 0, 255) x $moves) . (pack("C2", 128, 1) x 3) . pack("C2", 0, 1);
+    print "BM", pack("VvvV", $offset + length($pixels), 0, 0, $offset),
+          pack("VllvvVVllVV", 40, $w, $h, 1, 8, 1, length($pixels), 2835, 2835, 2, 0), $palette, $pixels;
+  ' > "$work/wrap.bmp" || fail "cannot make the picture"
+  {
+    printf '[Custom Images]\nRandomImage=0\nCycImage=1\nRepeatImage=0\nOwnImage=1\nImageTime=5\nImageSum=1\n'
+    printf 'ImageList0=%s\n' "$work/wrap.bmp"
+  } > "$XDG_CACHE_HOME/pelagora/Pelagora.ini"
+
+  "$program" & pid=$!
+  win=$(timeout 60 xdotool search --sync --onlyvisible --name '^Pelagora$' | head -n 1)
+  [ -n "$win" ] || fail "no window titled Pelagora"
+  # The picture behind the fish: the middle of the tank turns red.
+  shown=0
+  for _ in $(seq 1 600); do
+    kill -0 "$pid" 2>/dev/null || fail "the program ended while the picture loaded"
+    read -r r g b <<< "$(screen_colour 400x200+440+300)"
+    [ "${r:-0}" -gt 120 ] && [ "$r" -gt $((2 * g)) ] && [ "$r" -gt $((2 * b)) ] && { shown=1; break; }
+  done
+  [ "$shown" -eq 1 ] || fail "the picture was not shown (the tank's middle is $r $g $b)"
+  echo "PASS: the picture is shown"
+  # Frames go on after it.
+  first=$(import -window root rgb:- | md5sum)
+  changed=0
+  for _ in $(seq 1 300); do
+    [ "$(import -window root rgb:- | md5sum)" != "$first" ] && { changed=1; break; }
+    kill -0 "$pid" 2>/dev/null || fail "the program ended after the picture was shown"
+  done
+  [ "$changed" -eq 1 ] || fail "no frame drawn after the picture was shown"
+  echo "PASS: the program goes on"
+  sigterm_ends_with_zero " after the picture"
 }
 
 run_case "${2:-}"
