@@ -42,15 +42,15 @@ screen_colour() {
 }
 
 case_wrapping_moves() {
-  # A 128 x 128 run-length BMP of one red, whose first row is followed by
-  # 2^32 / 255 moves of 255 rows and then runs: a row count that wrapped
-  # would write them before the picture's first row. 67 MB, within the size
-  # a picture file may have.
+  # A 128 x 128 run-length BMP of one red: 2^32 / 255 moves of 255 rows
+  # from its first row, then runs, which a row count that wrapped round to -1
+  # would write just past the picture's memory. 67 MB, within the size a
+  # picture file may have.
   perl -e '
     my ($w, $h, $moves) = (128, 128, 16843009);
     my $palette = pack("C8", 40, 30, 220, 0, 0, 255, 0, 0);
     my $offset = 14 + 40 + length($palette);
-    my $pixels = pack("C2", 64, 0) . (pack("C4", 0, 2, 0, 255) x $moves) . (pack("C2", 128, 1) x 3) . pack("C2", 0, 1);
+    my $pixels = (pack("C4", 0, 2, 0, 255) x $moves) . (pack("C2", 128, 1) x 3) . pack("C2", 0, 1);
     print "BM", pack("VvvV", $offset + length($pixels), 0, 0, $offset),
           pack("VllvvVVllVV", 40, $w, $h, 1, 8, 1, length($pixels), 2835, 2835, 2, 0), $palette, $pixels;
   ' > "$work/wrap.bmp" || fail "cannot make the picture"
