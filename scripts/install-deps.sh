@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
-  libwxgtk3.2-dev libwxgtk-gl3.2-1
+  libwxgtk3.2-dev libwxgtk-gl3.2-1 libgtk-3-dev
   libgl-dev libglu1-mesa-dev libegl-dev libgl1-mesa-dri libegl-mesa0
   libsdl2-mixer-dev libasound2-dev libvorbis-dev libsoil-dev libstb-dev libjpeg62-turbo-dev libftgl-dev libfreetype-dev libfontconfig-dev
   fonts-dejavu-core

@@ -6,8 +6,6 @@
 #include <cstring>
 #include <iterator>
 
-#include <dlfcn.h>
-
 #include <wx/display.h>
 
 #include "dialogs/BackgroundDlg.h"
@@ -15,6 +13,7 @@
 #include "dialogs/StatusStripDlg.h"
 #include "platform/PlatformSeams.h"
 #include "platform/TempFolder.h"
+#include "platform/Toolkit.h"
 #include "settings/AquariumSettings.h"
 #include "view/AquariumCanvas.h"
 
@@ -56,33 +55,22 @@ bool WindowManagerDoesFullScreen()
 }
 
 // Raises a top-level window in the stacking order and nothing else: wx's
-// Raise presents the window, which also takes the keyboard from the tank. The
-// toolkit's calls are looked up at run time, as only wx links the toolkit.
+// Raise presents the window, which also takes the keyboard from the tank.
 void RaiseWithoutFocus(wxWindow* window)
 {
-    using GetWindow = GdkWindow* (*)(GtkWidget*);
-    using Raise = void (*)(GdkWindow*);
-    static const auto getWindow = reinterpret_cast<GetWindow>(dlsym(RTLD_DEFAULT, "gtk_widget_get_window"));
-    static const auto raise = reinterpret_cast<Raise>(dlsym(RTLD_DEFAULT, "gdk_window_raise"));
-    if (!window || !window->IsShown() || !getWindow || !raise || !window->GetHandle()) return;
-    if (GdkWindow* gdk = getWindow(window->GetHandle())) raise(gdk);
+    if (window && window->IsShown()) RaiseWindow(window->GetHandle());
 }
 
 // Calls back on every X event the server sends for the frame's own window.
 // Without a window manager nothing else tells the program that the frame went
 // up the stacking order: wxGTK presents (raises) the frame whenever one of its
 // windows takes the keyboard while another top-level window is active, as a
-// click in the tank does while a dialog is open.
-using XEventFilter = int (*)(void* xevent, void* event, void* data);
-void WatchWindow(wxWindow* window, XEventFilter filter, void* data, bool watch)
+// click in the tank does while a dialog is open, and before each box it shows.
+void WatchWindow(wxWindow* window, XEventWatcher watcher, void* data, bool watch)
 {
-    using GetWindow = GdkWindow* (*)(GtkWidget*);
-    using Filter = void (*)(GdkWindow*, XEventFilter, void*);
-    static const auto getWindow = reinterpret_cast<GetWindow>(dlsym(RTLD_DEFAULT, "gtk_widget_get_window"));
-    static const auto add = reinterpret_cast<Filter>(dlsym(RTLD_DEFAULT, "gdk_window_add_filter"));
-    static const auto remove = reinterpret_cast<Filter>(dlsym(RTLD_DEFAULT, "gdk_window_remove_filter"));
-    if (!window || !getWindow || !add || !remove || !window->GetHandle()) return;
-    if (GdkWindow* gdk = getWindow(window->GetHandle())) (watch ? add : remove)(gdk, filter, data);
+    if (!window) return;
+    if (watch) WatchXEvents(window->GetHandle(), watcher, data);
+    else UnwatchXEvents(window->GetHandle(), watcher, data);
 }
 
 }  // namespace
@@ -234,12 +222,12 @@ void CMainFrame::ReleaseView()
     if (m_pCanvas) m_pCanvas->DestroyView();
 }
 
-int CMainFrame::OnFrameXEvent(void* xevent, void* /*event*/, void* data)
+void CMainFrame::OnFrameXEvent(const void* xevent, void* data)
 {
     // The frame restacked (or moved): the strip and the dialogs go back above it.
     CMainFrame* frame = Live();
-    if (frame && frame == data && static_cast<XEvent*>(xevent)->type == ConfigureNotify) frame->KeepToolWindowsAboveSoon();
-    return 0;  // GDK_FILTER_CONTINUE: the toolkit handles the event as ever
+    if (frame && frame == data && static_cast<const XEvent*>(xevent)->type == ConfigureNotify)
+        frame->KeepToolWindowsAboveSoon();
 }
 
 void CMainFrame::KeepToolWindowsAboveSoon()
@@ -255,8 +243,6 @@ void CMainFrame::KeepToolWindowsAboveSoon()
 void CMainFrame::KeepToolWindowsAbove()
 {
     if (s_pLive != this || !m_pCanvas || IsBeingDeleted()) return;
-    // A box is above every window while it is open; its closing calls here.
-    if (MessageBoxOpen()) return;
     // A window destroyed on its own (as a test's teardown does) is gone from
     // the list while the view still names it.
     auto alive = [](wxWindow* w) {
@@ -272,6 +258,9 @@ void CMainFrame::KeepToolWindowsAbove()
         // Also a dialog whose destruction has begun is in the list.
         if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog && dialog->IsModal()) RaiseWithoutFocus(dialog);
     }
+    // And an open box above everything: wx presents the box's owner (the
+    // frame) as it opens it, and the frame's restacking calls here.
+    if (MessageBoxOpen()) RaiseMessageBoxes();
 }
 
 void CMainFrame::OnClose(wxCloseEvent& event)

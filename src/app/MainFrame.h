@@ -49,7 +49,7 @@ private:
     bool HideModelessDialogs();
 
     // The X events of the frame's window, before the toolkit's own handling.
-    static int OnFrameXEvent(void* xevent, void* event, void* data);
+    static void OnFrameXEvent(const void* xevent, void* data);
 
     static CMainFrame* s_pLive;
     bool m_bWatchingStacking = false;

@@ -4,7 +4,6 @@
 #include <csignal>
 #include <thread>
 
-#include <dlfcn.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
@@ -17,6 +16,7 @@
 #include "platform/CrashMarker.h"
 #include "platform/NamedLock.h"
 #include "platform/PlatformSeams.h"
+#include "platform/Toolkit.h"
 #include "view/EffectSoundPlayer.h"
 #include "app/Namespace.h"
 
@@ -56,17 +56,6 @@ void Watchdog(int wakeRead)
     RemoveLiveCrashMarkers();
     CNamedLock::ReleaseAll();
     _exit(0);
-}
-
-// Whether a loop of the toolkit's own runs inside the main loop (a popup
-// menu, a file or colour chooser): it is no wx modal loop, and only its own
-// end would return to the main loop. Looked up at run time, as only wx links
-// the toolkit.
-bool InNestedToolkitLoop()
-{
-    using Depth = int (*)();
-    static const auto depth = reinterpret_cast<Depth>(dlsym(RTLD_DEFAULT, "g_main_depth"));
-    return depth && depth() > 1;
 }
 
 class CStopTimer : public wxTimer {

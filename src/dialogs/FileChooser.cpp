@@ -1,41 +1,16 @@
 #include "dialogs/FileChooser.h"
 
 #include <cctype>
-#include <dlfcn.h>
 #include <sys/stat.h>
 
 #include <wx/filedlg.h>
 
-#include "dialogs/ChooserToolkit.h"
 #include "platform/FileNameText.h"
 #include "platform/PlatformSeams.h"
+#include "platform/Toolkit.h"
 #include "dialogs/Namespace.h"
 
 namespace pelagora::dialogs {
-
-namespace {
-
-using gtk::FilterInfo;
-using gtk::kFilterDisplayName;
-using gtk::kFilterFilename;
-using gtk::SList;
-
-template <typename F>
-F Toolkit(const char* name)
-{
-    return reinterpret_cast<F>(dlsym(RTLD_DEFAULT, name));
-}
-
-int OffersByBytes(const FilterInfo* info, void* data)
-{
-    const auto& extensions = *static_cast<const std::vector<std::string>*>(data);
-    if ((info->contains & kFilterFilename) && info->filename) return OffersFileName(info->filename, extensions);
-    return 0;
-}
-
-void DeleteExtensions(void* data) { delete static_cast<std::vector<std::string>*>(data); }
-
-}  // namespace
 
 const std::vector<std::string>& PictureExtensions()
 {
@@ -87,34 +62,16 @@ bool OffersFileName(const std::string& nameBytes, const std::vector<std::string>
 
 void OfferFilesByTheirBytes(wxFileDialog& chooser, const std::vector<std::string>& extensions)
 {
-    using ListFilters = SList* (*)(void*);
-    using FreeList = void (*)(SList*);
-    using AddCustom = void (*)(void*, int, int (*)(const FilterInfo*, void*), void*, void (*)(void*));
-    static const auto listFilters = Toolkit<ListFilters>("gtk_file_chooser_list_filters");
-    static const auto freeList = Toolkit<FreeList>("g_slist_free");
-    static const auto addCustom = Toolkit<AddCustom>("gtk_file_filter_add_custom");
-    if (!listFilters || !freeList || !addCustom || !chooser.GetHandle()) return;
-    SList* filters = listFilters(chooser.GetHandle());
     // A filter takes a file that one of its rules takes: the patterns still
     // take the names that show as they are, and a file that is not local.
-    for (SList* f = filters; f; f = f->next)
-        addCustom(f->data, kFilterFilename | kFilterDisplayName, &OffersByBytes,
-                  new std::vector<std::string>(extensions), &DeleteExtensions);
-    freeList(filters);
+    AddToChooserFilters(chooser.GetHandle(),
+                        [extensions](const std::string& nameBytes) { return OffersFileName(nameBytes, extensions); });
 }
 
 std::string ChosenFileBytes(wxFileDialog& chooser)
 {
-    using GetFilename = char* (*)(void*);
-    using Free = void (*)(void*);
-    static const auto getFilename = Toolkit<GetFilename>("gtk_file_chooser_get_filename");
-    static const auto release = Toolkit<Free>("g_free");
-    if (!getFilename || !release || !chooser.GetHandle()) return chooser.GetPath().utf8_string();
-    char* name = getFilename(chooser.GetHandle());
-    if (!name) return std::string();
-    std::string bytes(name);
-    release(name);
-    return bytes;
+    if (!chooser.GetHandle()) return chooser.GetPath().utf8_string();
+    return ChooserFileName(chooser.GetHandle());
 }
 
 std::string ChooseExistingFile(wxWindow* parent, const wxString& title, const std::vector<std::string>& extensions)

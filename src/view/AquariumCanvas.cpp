@@ -14,11 +14,10 @@
 
 #include <algorithm>
 
-#include <dlfcn.h>
-
 #include "platform/KeyStateTable.h"
 
 #include "platform/PlatformSeams.h"
+#include "platform/Toolkit.h"
 #include "view/AquariumView.h"
 #include "view/Namespace.h"
 
@@ -33,14 +32,6 @@ namespace {
 // machine, took minutes to arrive. So a tick gives way while events wait, for
 // a bounded number of turns, that a stream of them cannot stop the tank.
 constexpr int kMaxTicksDeferred = 64;
-
-// Looked up at run time, as only wx links the toolkit.
-bool ToolkitEventsWaiting()
-{
-    using Pending = int (*)();
-    static const auto pending = reinterpret_cast<Pending>(dlsym(RTLD_DEFAULT, "gdk_events_pending"));
-    return pending && pending();
-}
 
 }  // namespace
 
@@ -177,7 +168,7 @@ void CAquariumCanvas::OnSize(wxSizeEvent& event)
 void CAquariumCanvas::OnTimer(wxTimerEvent&)
 {
     if (!m_pContext) return;
-    if (m_nTicksDeferred < kMaxTicksDeferred && ToolkitEventsWaiting()) {
+    if (m_nTicksDeferred < kMaxTicksDeferred && ToolkitEventsPending()) {
         ++m_nTicksDeferred;
         if (m_bTimerRunning) m_timer.StartOnce(1);
         return;

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include <dlfcn.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -28,6 +27,7 @@
 #include "common/TestEnvironment.h"
 #include "platform/NamedLock.h"
 #include "platform/PlatformSeams.h"
+#include "platform/Toolkit.h"
 #include "wx/GuiDriver.h"
 #include "wx/RunningAquarium.h"
 #include "common/ViewTestAccess.h"
@@ -74,21 +74,13 @@ bool WindowShown(const char* title)
     return found;
 }
 
-// Whether the toolkit runs a loop of its own inside the main one now.
-bool InNestedLoop()
-{
-    using Depth = int (*)();
-    static const auto depth = reinterpret_cast<Depth>(dlsym(RTLD_DEFAULT, "g_main_depth"));
-    return depth && depth() > 1;
-}
-
 // Writes the file once a loop of its own runs (for the parent to send the signal).
 class CNestedLoopProbe : public wxTimer {
 public:
     explicit CNestedLoopProbe(std::string path) : m_path(std::move(path)) { Start(20); }
     void Notify() override
     {
-        if (!InNestedLoop()) return;
+        if (!InNestedToolkitLoop()) return;
         Stop();
         if (FILE* f = std::fopen(m_path.c_str(), "w")) std::fclose(f);
     }

@@ -1,8 +1,6 @@
 // The aquarium's own windows as the X server stacks them, with no window
 // manager: the dialogs take the keyboard, and after any box the status strip
 // and the open dialogs are still above the full-screen frame.
-#include <dlfcn.h>
-
 #include <fstream>
 #include <functional>
 #include <string>
@@ -21,6 +19,7 @@
 #include "dialogs/StatusStripDlg.h"
 #include "platform/PlatformSeams.h"
 #include "platform/PrivateProfile.h"
+#include "platform/Toolkit.h"
 #include "settings/AquariumSettings.h"
 #include "view/AquariumCanvas.h"
 #include "wx/GuiDriver.h"
@@ -39,17 +38,7 @@ using namespace pelagora::view;
 
 namespace {
 
-// The X window of a top-level wx window (wx links the toolkit, the tests do not).
-unsigned long XidOf(wxWindow* window)
-{
-    using GetWindow = void* (*)(void*);
-    using GetXid = unsigned long (*)(void*);
-    static const auto getWindow = reinterpret_cast<GetWindow>(dlsym(RTLD_DEFAULT, "gtk_widget_get_window"));
-    static const auto getXid = reinterpret_cast<GetXid>(dlsym(RTLD_DEFAULT, "gdk_x11_window_get_xid"));
-    if (!window || !getWindow || !getXid || !window->GetHandle()) return 0;
-    void* gdk = getWindow(window->GetHandle());
-    return gdk ? getXid(gdk) : 0;
-}
+unsigned long XidOf(wxWindow* window) { return window ? XWindowOf(window->GetHandle()) : 0; }
 
 // The root's children as the server stacks them, bottom first.
 class XStack {
@@ -316,6 +305,54 @@ TEST_F(WindowStacking, BoxesLeaveTheStripAndTheDialogAboveTheTank)
         EXPECT_EQ(answerer.Answered(), before + 1);
     }
     EXPECT_EQ(m_urls.size(), 1u);
+}
+
+// While a box is open over the tank (F1 with no browser), the strip and the
+// open dialog stay above the tank and the box above them all: the box is
+// answered only once it has been seen so a few times running.
+TEST_F(WindowStacking, WhileABoxIsOpenTheStripAndTheDialogStayAboveTheTank)
+{
+    ASSERT_NO_FATAL_FAILURE(Start());
+    for (int command : {1050, 1052}) {
+        SCOPED_TRACE(command);
+        wxDialog* dialog = OpenModeless(command);
+        ASSERT_NE(dialog, nullptr) << "the dialog did not take the keyboard";
+        ASSERT_TRUE(m_stack.AllAbove(m_frame, {ViewTestAccess::StatusStrip(View()), dialog}));
+        int looksRight = 0, answered = 0;
+        bool forced = false;
+        wxTimer watch;
+        watch.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            if (!MessageBoxOpen() || looksRight < 0) return;
+            const bool right = m_stack.ForeignWindowOnTop(Known()) &&
+                               m_stack.AllAbove(m_frame, {ViewTestAccess::StatusStrip(View()), dialog});
+            looksRight = right ? looksRight + 1 : 0;
+            if (looksRight >= 3) {
+                looksRight = -1;
+                ++answered;
+                wxUIActionSimulator().Char(WXK_RETURN);
+            }
+        });
+        // A box never seen so is closed at last, and the test fails.
+        wxTimer giveUp;
+        giveUp.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            if (!MessageBoxOpen()) return;
+            forced = true;
+            wxUIActionSimulator().Char(WXK_RETURN);
+        });
+        watch.Start(50);
+        giveUp.Start(CGuiDriver::kPatience);
+        const size_t urls = m_urls.size();
+        wxUIActionSimulator().Char(WXK_F1);
+        ASSERT_TRUE(CGuiDriver::RunUntil([&] { return m_urls.size() == urls + 1 && !MessageBoxOpen(); },
+                                         CGuiDriver::kPatience * 2))
+            << "no box was answered";
+        watch.Stop();
+        giveUp.Stop();
+        EXPECT_FALSE(forced) << "the strip or the dialog was under the tank, or the box not on top, while it was open";
+        EXPECT_EQ(answered, 1);
+        wxUIActionSimulator().Char(WXK_ESCAPE);
+        ASSERT_TRUE(CGuiDriver::RunUntil([&] { return !dialog->IsShown(); }));
+    }
 }
 
 // A music file whose name the settings file cannot keep, added as the file

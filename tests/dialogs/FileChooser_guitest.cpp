@@ -3,8 +3,6 @@
 // real chooser that hands back the bytes of a name that is not UTF-8.
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
-
 #include <filesystem>
 #include <fstream>
 
@@ -12,75 +10,31 @@
 #include <wx/timer.h>
 
 #include "common/TestEnvironment.h"
-#include "dialogs/ChooserToolkit.h"
 #include "dialogs/FileChooser.h"
+#include "platform/Toolkit.h"
 #include "wx/GuiDriver.h"
 
 using namespace pelagora::dialogs;
+using namespace pelagora::platform;
 
 namespace {
-
-// The calls that apply a chooser's filter to a name and answer a chooser;
-// GTK is in the process already, under wx.
-using gtk::FilterInfo;
-constexpr int kFilename = gtk::kFilterFilename, kDisplayName = gtk::kFilterDisplayName;
-
-template <typename F>
-F Gtk(const char* name)
-{
-    const auto f = reinterpret_cast<F>(dlsym(RTLD_DEFAULT, name));
-    if (!f) ADD_FAILURE() << name << " is not there";
-    return f;
-}
 
 // Whether the chooser lists a file of the name in a local folder; GTK shows a
 // name that is not UTF-8 by another name, which it matches patterns against.
 bool Listed(wxFileDialog& chooser, const std::string& name, const std::string& shownAs)
 {
-    static const auto getFilter = Gtk<void* (*)(void*)>("gtk_file_chooser_get_filter");
-    static const auto apply = Gtk<int (*)(void*, const FilterInfo*)>("gtk_file_filter_filter");
-    if (!getFilter || !apply) return false;
-    void* filter = getFilter(chooser.GetHandle());
-    if (!filter) {
-        ADD_FAILURE() << "the chooser has no filter";
-        return false;
-    }
     const std::string path = "/home/user/" + name;
-    const FilterInfo info{kFilename | kDisplayName, path.c_str(), nullptr, shownAs.c_str(), nullptr};
-    return apply(filter, &info) != 0;
+    const std::optional<bool> takes = ChooserFilterTakes(chooser.GetHandle(), path.c_str(), shownAs.c_str());
+    if (!takes) ADD_FAILURE() << "the chooser has no filter";
+    return takes.value_or(false);
 }
 
 // A folder that is not local (a network share): GTK has only the name shown.
 bool ListedWithoutFilename(wxFileDialog& chooser, const std::string& shownAs)
 {
-    static const auto getFilter = Gtk<void* (*)(void*)>("gtk_file_chooser_get_filter");
-    static const auto apply = Gtk<int (*)(void*, const FilterInfo*)>("gtk_file_filter_filter");
-    if (!getFilter || !apply) return false;
-    const FilterInfo info{kDisplayName, nullptr, nullptr, shownAs.c_str(), nullptr};
-    return apply(getFilter(chooser.GetHandle()), &info) != 0;
-}
-
-// The file chooser window on the screen, from GTK's own list of windows: wx
-// does not list it among its top-level windows.
-void* ShownChooser()
-{
-    struct List {
-        void* data;
-        List* next;
-        List* prev;
-    };
-    static const auto toplevels = Gtk<List* (*)()>("gtk_window_list_toplevels");
-    static const auto freeList = Gtk<void (*)(List*)>("g_list_free");
-    static const auto chooserType = Gtk<unsigned long (*)()>("gtk_file_chooser_get_type");
-    static const auto isA = Gtk<int (*)(void*, unsigned long)>("g_type_check_instance_is_a");
-    static const auto visible = Gtk<int (*)(void*)>("gtk_widget_get_visible");
-    if (!toplevels || !freeList || !chooserType || !isA || !visible) return nullptr;
-    void* found = nullptr;
-    List* windows = toplevels();
-    for (List* w = windows; w; w = w->next)
-        if (isA(w->data, chooserType()) && visible(w->data)) found = w->data;
-    freeList(windows);
-    return found;
+    const std::optional<bool> takes = ChooserFilterTakes(chooser.GetHandle(), nullptr, shownAs.c_str());
+    if (!takes) ADD_FAILURE() << "the chooser has no filter";
+    return takes.value_or(false);
 }
 
 }  // namespace
@@ -156,13 +110,6 @@ TEST_F(FileChooserTest, AFileWhoseNameIsNotUtf8IsChosenByItsBytes)
     std::ofstream(wanted, std::ios::binary) << "RIFF";
     std::ofstream(folder + "/notes.txt") << "x";
 
-    static const auto setFilename = Gtk<int (*)(void*, const char*)>("gtk_file_chooser_set_filename");
-    static const auto getFilename = Gtk<char* (*)(void*)>("gtk_file_chooser_get_filename");
-    static const auto respond = Gtk<void (*)(void*, int)>("gtk_dialog_response");
-    static const auto release = Gtk<void (*)(void*)>("g_free");
-    ASSERT_TRUE(setFilename && getFilename && respond && release);
-    constexpr int kAccept = -3, kCancel = -6;
-
     // While the chooser runs: select the file, and accept once the chooser
     // holds it as selected (its folder is read in the background); give up
     // and cancel after a while.
@@ -171,17 +118,16 @@ TEST_F(FileChooserTest, AFileWhoseNameIsNotUtf8IsChosenByItsBytes)
     wxStopWatch watch;
     wxTimer poll;
     poll.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        void* chooser = ShownChooser();
+        // wx does not list the chooser among its top-level windows.
+        ToolkitWindow chooser = ShownFileChooser();
         if (!chooser) return;
         if (!asked) {
-            asked = setFilename(chooser, wanted.c_str()) != 0;
+            asked = SelectChooserFile(chooser, wanted);
             return;
         }
-        char* now = getFilename(chooser);
-        selected = now && wanted == now;
-        if (now) release(now);
-        if (selected) respond(chooser, kAccept);
-        else if (watch.Time() > CGuiDriver::kPatience) respond(chooser, kCancel);
+        selected = ChooserFileName(chooser) == wanted;
+        if (selected) AnswerChooser(chooser, true);
+        else if (watch.Time() > CGuiDriver::kPatience) AnswerChooser(chooser, false);
     });
     poll.Start(20);
     const std::string chosen = ChooseExistingFile(nullptr, "Open", MusicExtensions());

@@ -7,15 +7,17 @@
 #include <wx/utils.h>
 #include <wx/wx.h>
 
+#include "platform/Toolkit.h"
+
 #include <GL/gl.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
-#include <dlfcn.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <vector>
+
+using namespace pelagora::platform;
 
 void CGuiDriver::Yield()
 {
@@ -45,21 +47,6 @@ bool CGuiDriver::RunUntil(const std::function<bool()>& predicate, int timeoutMil
     }
 }
 
-namespace {
-// Whether GDK holds events it has read from the X connection (or the
-// connection holds some) that were not handed out yet: one loop iteration
-// hands out one. Looked up at run time, as the tests build without GTK's headers.
-bool GdkHasPending()
-{
-    using GetDefault = void* (*)();
-    using HasPending = int (*)(void*);
-    static const auto getDefault = reinterpret_cast<GetDefault>(dlsym(RTLD_DEFAULT, "gdk_display_get_default"));
-    static const auto hasPending = reinterpret_cast<HasPending>(dlsym(RTLD_DEFAULT, "gdk_display_has_pending"));
-    void* display = getDefault ? getDefault() : nullptr;
-    return display && hasPending && hasPending(display);
-}
-}  // namespace
-
 void CGuiDriver::Settle()
 {
     Display* display = wxGetX11Display();
@@ -70,7 +57,8 @@ void CGuiDriver::Settle()
     while (quiet < 2 && watch.Time() < kPatience) {
         XSync(display, False);
         // Not the loop's own Pending(): a running frame timer keeps that true.
-        const bool busy = GdkHasPending() || wxTheApp->HasPendingEvents();
+        // One loop iteration hands out one of the display's events.
+        const bool busy = DisplayEventsPending() || wxTheApp->HasPendingEvents();
         quiet = busy ? 0 : quiet + 1;
         Yield();
     }

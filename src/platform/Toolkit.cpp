@@ -1,0 +1,157 @@
+#include "platform/Toolkit.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include <gtk/gtk.h>
+// Last: Xlib's macros clash with names in the headers above.
+#include <gdk/gdkx.h>
+#include "platform/Namespace.h"
+
+namespace pelagora::platform {
+
+namespace {
+
+GdkWindow* GdkWindowOf(ToolkitWindow window)
+{
+    return window ? gtk_widget_get_window(static_cast<GtkWidget*>(window)) : nullptr;
+}
+
+struct Watch {
+    GdkWindow* window;
+    XEventWatcher watcher;
+    void* data;
+};
+// Main thread only, as the toolkit is.
+std::vector<std::unique_ptr<Watch>> g_watches;
+
+GdkFilterReturn PassOn(GdkXEvent* xevent, GdkEvent* /*event*/, gpointer data)
+{
+    const Watch* watch = static_cast<const Watch*>(data);
+    watch->watcher(xevent, watch->data);
+    return GDK_FILTER_CONTINUE;
+}
+
+struct FilterRule {
+    std::function<bool(const std::string&)> takes;
+};
+
+gboolean TakesByBytes(const GtkFileFilterInfo* info, gpointer data)
+{
+    if ((info->contains & GTK_FILE_FILTER_FILENAME) && info->filename)
+        return static_cast<const FilterRule*>(data)->takes(info->filename);
+    return FALSE;
+}
+
+void DeleteRule(gpointer data) { delete static_cast<FilterRule*>(data); }
+
+}  // namespace
+
+void RaiseWindow(ToolkitWindow window)
+{
+    if (GdkWindow* gdk = GdkWindowOf(window)) gdk_window_raise(gdk);
+}
+
+void RaiseMessageBoxes()
+{
+    GList* windows = gtk_window_list_toplevels();
+    for (GList* w = windows; w; w = w->next) {
+        GtkWidget* widget = GTK_WIDGET(w->data);
+        if (GTK_IS_MESSAGE_DIALOG(widget) && gtk_widget_get_visible(widget)) RaiseWindow(widget);
+    }
+    g_list_free(windows);
+}
+
+unsigned long XWindowOf(ToolkitWindow window)
+{
+    GdkWindow* gdk = GdkWindowOf(window);
+    return gdk && GDK_IS_X11_WINDOW(gdk) ? gdk_x11_window_get_xid(gdk) : 0;
+}
+
+void WatchXEvents(ToolkitWindow window, XEventWatcher watcher, void* data)
+{
+    GdkWindow* gdk = GdkWindowOf(window);
+    if (!gdk) return;
+    g_watches.push_back(std::make_unique<Watch>(Watch{gdk, watcher, data}));
+    gdk_window_add_filter(gdk, &PassOn, g_watches.back().get());
+}
+
+void UnwatchXEvents(ToolkitWindow window, XEventWatcher watcher, void* data)
+{
+    GdkWindow* gdk = GdkWindowOf(window);
+    if (!gdk) return;
+    const auto found = std::find_if(g_watches.begin(), g_watches.end(), [&](const auto& w) {
+        return w->window == gdk && w->watcher == watcher && w->data == data;
+    });
+    if (found == g_watches.end()) return;
+    gdk_window_remove_filter(gdk, &PassOn, found->get());
+    g_watches.erase(found);
+}
+
+bool ToolkitEventsPending() { return gdk_events_pending(); }
+
+bool DisplayEventsPending()
+{
+    GdkDisplay* display = gdk_display_get_default();
+    return display && gdk_display_has_pending(display);
+}
+
+bool InNestedToolkitLoop() { return g_main_depth() > 1; }
+
+void AddToChooserFilters(ToolkitWindow chooser, std::function<bool(const std::string& nameBytes)> takes)
+{
+    if (!chooser) return;
+    GSList* filters = gtk_file_chooser_list_filters(GTK_FILE_CHOOSER(chooser));
+    for (GSList* f = filters; f; f = f->next)
+        gtk_file_filter_add_custom(GTK_FILE_FILTER(f->data),
+                                   GtkFileFilterFlags(GTK_FILE_FILTER_FILENAME | GTK_FILE_FILTER_DISPLAY_NAME),
+                                   &TakesByBytes, new FilterRule{takes}, &DeleteRule);
+    g_slist_free(filters);
+}
+
+std::string ChooserFileName(ToolkitWindow chooser)
+{
+    if (!chooser) return std::string();
+    gchar* name = gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(chooser));
+    if (!name) return std::string();
+    std::string bytes(name);
+    g_free(name);
+    return bytes;
+}
+
+std::optional<bool> ChooserFilterTakes(ToolkitWindow chooser, const char* nameBytes, const char* displayName)
+{
+    GtkFileFilter* filter = chooser ? gtk_file_chooser_get_filter(GTK_FILE_CHOOSER(chooser)) : nullptr;
+    if (!filter) return std::nullopt;
+    GtkFileFilterInfo info{};
+    info.contains = GtkFileFilterFlags((nameBytes ? GTK_FILE_FILTER_FILENAME : 0) |
+                                       (displayName ? GTK_FILE_FILTER_DISPLAY_NAME : 0));
+    info.filename = nameBytes;
+    info.display_name = displayName;
+    return gtk_file_filter_filter(filter, &info) != FALSE;
+}
+
+ToolkitWindow ShownFileChooser()
+{
+    GtkWidget* found = nullptr;
+    GList* windows = gtk_window_list_toplevels();
+    for (GList* w = windows; w; w = w->next) {
+        GtkWidget* widget = GTK_WIDGET(w->data);
+        if (GTK_IS_FILE_CHOOSER(widget) && gtk_widget_get_visible(widget)) found = widget;
+    }
+    g_list_free(windows);
+    return found;
+}
+
+bool SelectChooserFile(ToolkitWindow chooser, const std::string& path)
+{
+    return chooser && gtk_file_chooser_set_filename(GTK_FILE_CHOOSER(chooser), path.c_str());
+}
+
+void AnswerChooser(ToolkitWindow chooser, bool open)
+{
+    if (chooser) gtk_dialog_response(GTK_DIALOG(chooser), open ? GTK_RESPONSE_ACCEPT : GTK_RESPONSE_CANCEL);
+}
+
+}  // namespace pelagora::platform

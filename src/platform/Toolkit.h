@@ -1,0 +1,57 @@
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+#include "platform/Namespace.h"
+
+// The GUI toolkit under wx (GTK 3 on X11), for what wx offers no call of its
+// own. Only Toolkit.cpp includes the toolkit's headers.
+namespace pelagora::platform {
+
+// A window of the toolkit: a wx window's handle (wxWindow::GetHandle()), or
+// one that wx does not list (a file chooser on the screen). Each call does
+// nothing, or answers no, for a null one or one not yet on the screen.
+using ToolkitWindow = void*;
+
+// Raises the top-level window in the stacking order and nothing else: wx's
+// Raise presents the window, which also takes the keyboard.
+void RaiseWindow(ToolkitWindow window);
+// Raises each message box of the toolkit that is on the screen.
+void RaiseMessageBoxes();
+// The X window of a top-level window; 0 for none.
+unsigned long XWindowOf(ToolkitWindow window);
+
+// Called with each X event (an XEvent) the server sends for the window's own
+// X window, before the toolkit handles it as ever.
+using XEventWatcher = void (*)(const void* xevent, void* data);
+void WatchXEvents(ToolkitWindow window, XEventWatcher watcher, void* data);
+void UnwatchXEvents(ToolkitWindow window, XEventWatcher watcher, void* data);
+
+// Whether events wait that the toolkit has not handed out yet.
+bool ToolkitEventsPending();
+// Whether the display holds events read from the X connection, or the
+// connection some, that the toolkit has not handed out yet.
+bool DisplayEventsPending();
+// Whether a loop of the toolkit's own runs inside the main loop (a popup
+// menu, a file or colour chooser): it is no wx modal loop, and only its own
+// end returns to the main loop.
+bool InNestedToolkitLoop();
+
+// File choosers. Adds to each filter of the chooser a rule that takes a local
+// file whose name, as its bytes, `takes` takes; the filter's patterns still
+// take what they take.
+void AddToChooserFilters(ToolkitWindow chooser, std::function<bool(const std::string& nameBytes)> takes);
+// The bytes of the name chosen; empty for none.
+std::string ChooserFileName(ToolkitWindow chooser);
+// Whether the filter chosen in the chooser takes a file of the name (its
+// bytes; null for a file that is not local) shown as displayName; none when
+// the chooser has no filter.
+std::optional<bool> ChooserFilterTakes(ToolkitWindow chooser, const char* nameBytes, const char* displayName);
+// The file chooser on the screen, the latest listed; null for none.
+ToolkitWindow ShownFileChooser();
+// Selects the file in the chooser; false when the chooser refused.
+bool SelectChooserFile(ToolkitWindow chooser, const std::string& path);
+// Answers the chooser as its Open or its Cancel button would.
+void AnswerChooser(ToolkitWindow chooser, bool open);
+
+}  // namespace pelagora::platform
