@@ -2,12 +2,20 @@
 # Builds the fuzz harnesses with clang's libFuzzer and the sanitizers, and runs
 # each for the given number of seconds (default 60) on a copy of its seed
 # corpus; the music harness keeps the warnings of the mixer's decoders off
-# the output. A crash leaves its input in build-fuzz/ and fails the run.
+# the output. A harness fails the run when it reports anything from a
+# sanitizer or libFuzzer, ends with a status other than 0, or has an input
+# that failed it in build-fuzz/ (NAME-crash-*, NAME-leak-*, ...); its whole
+# output is kept in build-fuzz/fuzz-NAME.log. Every harness runs; the failed
+# ones are named at the end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 CXX=clang++ cmake -S fuzz -B build-fuzz -G Ninja >/dev/null
 ninja -C build-fuzz -j "${PELAGORA_JOBS:-$(nproc)}"
+# A report of any sanitizer, UBSan's "runtime error", or libFuzzer's own
+# (a deadly signal, a timeout, out of memory).
+reports='==[0-9]+==ERROR: |runtime error:|deadly signal|ERROR: libFuzzer'
+failed=()
 for name in profile bitmap picture bmpruns wave music; do
   corpus=build-fuzz/corpus-$name
   mkdir -p "$corpus"
@@ -18,11 +26,25 @@ for name in profile bitmap picture bmpruns wave music; do
   esac
   for s in $seeds; do cp -n "$s"/* "$corpus"/; done
   echo "=== fuzzing $name for ${seconds}s"
+  log=build-fuzz/fuzz-$name.log
+  status=0
   # shellcheck disable=SC2086
   (cd build-fuzz && ./fuzz_$name -max_total_time="$seconds" $options -rss_limit_mb=4096 \
-      -print_final_stats=1 "corpus-$name" 2>&1 | grep -E "^(#[0-9]+ +DONE|stat::number_of_executed_units|stat::peak_rss|Done|==[0-9]+==ERROR|SUMMARY)" || true)
-  if ls build-fuzz/crash-* build-fuzz/leak-* build-fuzz/timeout-* >/dev/null 2>&1; then
-    echo "fuzzing $name found a failing input:"; ls build-fuzz/crash-* build-fuzz/leak-* build-fuzz/timeout-* 2>/dev/null
-    exit 1
+      -print_final_stats=1 -artifact_prefix="$name-" "corpus-$name" >"fuzz-$name.log" 2>&1) || status=$?
+  grep -E "^(#[0-9]+ +DONE|stat::number_of_executed_units|stat::peak_rss|Done|SUMMARY)" "$log" || true
+  why=""
+  if grep -qE "$reports" "$log"; then why+=" a report (the first below);"; fi
+  if [ "$status" -ne 0 ]; then why+=" exit status $status;"; fi
+  inputs=$(shopt -s nullglob; echo build-fuzz/"$name"-{crash,leak,timeout,oom}-*)
+  if [ -n "$inputs" ]; then why+=" inputs left: $inputs;"; fi
+  if [ -n "$why" ]; then
+    echo "fuzzing $name FAILED:$why all its output is in $log"
+    grep -m1 -A30 -E "$reports" "$log" || true
+    failed+=("$name")
   fi
 done
+if [ ${#failed[@]} -gt 0 ]; then
+  echo "=== fuzzing failed: ${failed[*]}"
+  exit 1
+fi
+echo "=== the fuzzers found nothing"

@@ -57,7 +57,7 @@ struct GameInput {
     int tool = kToolGame;
 };
 
-// The game as the status strip and the tests read it.
+// The game as tests and benchmarks read it; the status strip is told through IGameEvents.
 struct GameSnapshot {
     int score = 0;
     int level = 0;

@@ -289,6 +289,20 @@ void CSceneLayout::PlacePickingStrips(const SceneTank& tank)
         m_stripY[k] = {0.0f, static_cast<float>(k * hs) / 50.0f + tank.bottom, -77.5f};
 }
 
+void CSceneLayout::SweepPickingStrips(const SceneTank& tank)
+{
+    for (PlantPos& strip : m_stripX) {
+        if (strip.x < tank.left - 1.0f) m_bStripXForward = 1;
+        if (strip.x > tank.right + 1.0f) m_bStripXForward = 0;
+        strip.x += m_bStripXForward ? 0.1f : -0.1f;
+    }
+    for (PlantPos& strip : m_stripY) {
+        if (strip.y < tank.bottom - 1.0f) m_bStripYForward = 1;
+        if (strip.y > tank.top + 1.0f) m_bStripYForward = 0;
+        strip.y += m_bStripYForward ? 0.1f : -0.1f;
+    }
+}
+
 void CSceneLayout::PlaceBubbleEmitter(const FloorGrid& floor, const SceneTank& tank)
 {
     const ScenePoint& g = floor[TankWidth(tank) / 2 - 5][10];

@@ -1,6 +1,9 @@
 #pragma once
 #include <GL/gl.h>
 
+#include <cstdint>
+#include <span>
+
 #include "plants/DecorQuad.h"
 #include "plants/DecorScenery.h"
 #include "plants/PlantAjisai.h"
@@ -25,6 +28,8 @@
 #include "geometry/TankBounds.h"
 #include "plants/Namespace.h"
 
+struct SceneLayoutTestAccess;
+
 namespace pelagora::plants {
 
 struct PlantPos {
@@ -37,10 +42,11 @@ using FloorGrid = ScenePoint[kFloorGridSide][kFloorGridSide];
 // Emits one picking strip's shape into the list being compiled.
 using StripShape = void (*)();
 
-// The tank's plants and decorations, their places and the static scenery
-// lists. Several plant constructors draw random numbers, so the members are
-// declared in the one order they have always been constructed in, and the
-// owner makes the layout in the start-up step where those draws belong.
+// The tank's plants and decorations, their places, the static scenery lists
+// and the picking strips. Several plant constructors draw random numbers, so
+// the members are declared in the one order they have always been constructed
+// in, and the owner makes the layout in the start-up step where those draws
+// belong.
 // The pieces below are the layout's part of the start-up; the owner runs them
 // in this order, with its own steps (bubbles, fish arrays, the player's fish)
 // between them.
@@ -53,6 +59,13 @@ public:
     // Scales, turns and sets up the six decorations (draws).
     void LayOutDecorations(const SceneTank& tank);
     void PlacePickingStrips(const SceneTank& tank);
+    // One step of the strips' sweep: each set moves a tenth of a unit, and
+    // turns round where one of its strips is over a unit past either wall.
+    void SweepPickingStrips(const SceneTank& tank);
+    // The strips that find the tank's x and y under the cursor, in the order
+    // they are tried.
+    std::span<const PlantPos> PickingStripsX() const { return m_stripX; }
+    std::span<const PlantPos> PickingStripsY() const { return m_stripY; }
     void PlaceBubbleEmitter(const FloorGrid& floor, const SceneTank& tank);
     // Compiles the ten scenery and picking-strip lists into m_sceneLists; the
     // small fans are drawn with smallFanTexture, the strips by the shapes given
@@ -82,8 +95,16 @@ public:
     CPlantHoteiAT m_hoteiAT;
     PlantPos m_cattleyaPos = {}, m_callaPos = {}, m_hoteiATPos = {};
     CPlantGroup m_plantGroup;
+
+private:
+    // Tests move the strips to where they check the picking.
+    friend struct ::SceneLayoutTestAccess;
     PlantPos m_stripX[101] = {};
     PlantPos m_stripY[51] = {};
+    uint8_t m_bStripXForward = 0;
+    uint8_t m_bStripYForward = 1;
+
+public:
     GLuint m_sceneLists[10] = {};
     PlantPos m_bubbleEmitterPos = {};
     CPlantHakuMokuren m_hakuMokuren;

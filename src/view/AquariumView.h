@@ -267,7 +267,6 @@ private:
     void OnGameOver(bool won, const std::string& time) override;
 
     void DrawBubblesAndFood();
-    void ShiftPickingStrips();
     void PickClickPoint();
     int PickPass(float regionW, float regionH, float x, float y, float z, const std::function<void()>& shape);
 
@@ -287,10 +286,7 @@ private:
     int m_shadowTexSize[2] = {1024, 768};
     // Largest side the shadow texture may have; taken from the driver at start-up.
     int m_maxTextureSize = 0;
-    // Which way each set of picking strips sweeps, and the tank point the
-    // strips last found under the cursor.
-    uint8_t m_bStripXForward = 0;
-    uint8_t m_bStripYForward = 1;
+    // The tank point the picking strips last found under the cursor.
     float m_fPickedX = 0.0f, m_fPickedY = 0.0f;
     uint8_t m_bPickedXValid = 0, m_bPickedYValid = 0;
     // Set while the effect sound is kept silent for the user's own music.

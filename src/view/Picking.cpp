@@ -71,7 +71,7 @@ void CAquariumView::PickFish()
 
 float CAquariumView::PickWorldX()
 {
-    for (const auto& strip : m_layout->m_stripX) {
+    for (const PlantPos& strip : m_layout->PickingStripsX()) {
         if (PickPass(15.0f, 15.0f, strip.x, strip.y, strip.z, [this] { glCallList(m_layout->m_sceneLists[7]); }) > 0) {
             m_fLastPickX = strip.x;
             break;
@@ -82,7 +82,7 @@ float CAquariumView::PickWorldX()
 
 float CAquariumView::PickWorldY()
 {
-    for (const auto& strip : m_layout->m_stripY) {
+    for (const PlantPos& strip : m_layout->PickingStripsY()) {
         if (PickPass(15.0f, 15.0f, strip.x, strip.y, strip.z, [this] { glCallList(m_layout->m_sceneLists[8]); }) > 0) {
             m_fLastPickY = strip.y;
             break;
@@ -91,26 +91,10 @@ float CAquariumView::PickWorldY()
     return m_fLastPickY;
 }
 
-void CAquariumView::ShiftPickingStrips()
-{
-    // Each set sweeps back and forth across the tank, a tenth of a unit per
-    // pass; a strip a unit past either wall turns its set round.
-    for (auto& strip : m_layout->m_stripX) {
-        if (strip.x < kTank.left - 1.0f) m_bStripXForward = 1;
-        if (strip.x > kTank.right + 1.0f) m_bStripXForward = 0;
-        strip.x += m_bStripXForward ? 0.1f : -0.1f;
-    }
-    for (auto& strip : m_layout->m_stripY) {
-        if (strip.y < kTank.bottom - 1.0f) m_bStripYForward = 1;
-        if (strip.y > kTank.top + 1.0f) m_bStripYForward = 0;
-        strip.y += m_bStripYForward ? 0.1f : -0.1f;
-    }
-}
-
 void CAquariumView::PickClickPoint()
 {
     glColor4f(1.0f, 1.0f, 1.0f, 0.0f);
-    ShiftPickingStrips();
+    m_layout->SweepPickingStrips(kTank);
     if (m_bFeedClick || m_bClick1046 || m_bPlayerClick) {
         glPushMatrix();
         const float x = PickWorldX();

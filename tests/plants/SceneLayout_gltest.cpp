@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -111,20 +112,53 @@ TEST_F(SceneFixture, StripsStepAcrossTheTankAndTheEmitterSitsBelowIt)
 {
     Build();
     for (int k = 0; k <= 100; ++k) {
-        EXPECT_NEAR(layout->m_stripX[k].x, -50 + k * 0.990099f, 1e-4) << k;
-        EXPECT_FLOAT_EQ(layout->m_stripX[k].y, 0);
-        EXPECT_FLOAT_EQ(layout->m_stripX[k].z, -77.5f);
+        EXPECT_NEAR(layout->PickingStripsX()[k].x, -50 + k * 0.990099f, 1e-4) << k;
+        EXPECT_FLOAT_EQ(layout->PickingStripsX()[k].y, 0);
+        EXPECT_FLOAT_EQ(layout->PickingStripsX()[k].z, -77.5f);
     }
     for (int k = 0; k <= 50; ++k) {
-        EXPECT_NEAR(layout->m_stripY[k].y, -20 + k * 1.34f, 1e-4) << k;
-        EXPECT_FLOAT_EQ(layout->m_stripY[k].x, 0);
-        EXPECT_FLOAT_EQ(layout->m_stripY[k].z, -77.5f);
+        EXPECT_NEAR(layout->PickingStripsY()[k].y, -20 + k * 1.34f, 1e-4) << k;
+        EXPECT_FLOAT_EQ(layout->PickingStripsY()[k].x, 0);
+        EXPECT_FLOAT_EQ(layout->PickingStripsY()[k].z, -77.5f);
     }
-    EXPECT_FLOAT_EQ(layout->m_stripX[100].x, 49.0099f);
-    EXPECT_FLOAT_EQ(layout->m_stripY[50].y, 47.0f);
+    EXPECT_FLOAT_EQ(layout->PickingStripsX()[100].x, 49.0099f);
+    EXPECT_FLOAT_EQ(layout->PickingStripsY()[50].y, 47.0f);
     EXPECT_FLOAT_EQ(layout->m_bubbleEmitterPos.x, -5);
     EXPECT_FLOAT_EQ(layout->m_bubbleEmitterPos.y, -25);
     EXPECT_FLOAT_EQ(layout->m_bubbleEmitterPos.z, -90);
+}
+
+// Each pass moves every strip of a set a tenth of a unit. A set turns where a
+// strip of it lies over a unit past a wall, from that strip on: the x strips
+// first go left, the y strips up, and those laid out above the top turn the
+// rest of their set down in the first pass.
+TEST_F(SceneFixture, PickingStripsSweepATenthAPassAndTurnPastTheWalls)
+{
+    Build();
+    auto copy = [](std::span<const PlantPos> s) { return std::vector<PlantPos>(s.begin(), s.end()); };
+    const std::vector<PlantPos> x0 = copy(layout->PickingStripsX()), y0 = copy(layout->PickingStripsY());
+    layout->SweepPickingStrips(kTank);
+    const std::vector<PlantPos> x1 = copy(layout->PickingStripsX()), y1 = copy(layout->PickingStripsY());
+    for (size_t k = 0; k < x0.size(); ++k) {
+        EXPECT_NEAR(x1[k].x, x0[k].x - 0.1f, 1e-5) << k;
+        EXPECT_EQ(x1[k].y, x0[k].y) << k;
+    }
+    // Strip 35 is the first laid out above the top (25) by more than a unit.
+    for (size_t k = 0; k < y0.size(); ++k) {
+        EXPECT_NEAR(y1[k].y, y0[k].y + (k < 35 ? 0.1f : -0.1f), 1e-5) << k;
+        EXPECT_EQ(y1[k].x, y0[k].x) << k;
+    }
+    // The x strips reach the left wall's unit, then all come back.
+    float lowest = x1[0].x;
+    int pass = 1;
+    for (; pass < 30 && layout->PickingStripsX()[0].x <= lowest; ++pass) {
+        lowest = layout->PickingStripsX()[0].x;
+        layout->SweepPickingStrips(kTank);
+    }
+    EXPECT_LT(lowest, kTank.left - 1.0f);
+    EXPECT_GT(lowest, kTank.left - 1.1f - 1e-4f);
+    EXPECT_NEAR(layout->PickingStripsX()[0].x, lowest + 0.1f, 1e-5);
+    EXPECT_NEAR(layout->PickingStripsX()[100].x, x0[100].x - 0.1f * static_cast<float>(pass - 1) + 0.1f, 1e-4);
 }
 
 TEST_F(SceneFixture, EmitterFollowsTheFloorHeightOfItsCell)

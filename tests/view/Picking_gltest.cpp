@@ -8,9 +8,11 @@
 #include "settings/AquariumSettings.h"
 #include "view/AquariumView.h"
 #include "view/OffscreenViewHost.h"
+#include "common/SceneLayoutTestAccess.h"
 #include "common/ViewTestAccess.h"
 
 using namespace pelagora::fish;
+using namespace pelagora::plants;
 using namespace pelagora::settings;
 using namespace pelagora::view;
 
@@ -124,8 +126,8 @@ TEST_F(Picking, StripsGiveTheFirstHitOrTheLastValue)
     GLint md = 0, pd = 0;
     glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &md);
     glGetIntegerv(GL_PROJECTION_STACK_DEPTH, &pd);
-    auto& sx = ViewTestAccess::Layout(*m_view).m_stripX;
-    auto& sy = ViewTestAccess::Layout(*m_view).m_stripY;
+    auto& sx = SceneLayoutTestAccess::StripsX(ViewTestAccess::Layout(*m_view));
+    auto& sy = SceneLayoutTestAccess::StripsY(ViewTestAccess::Layout(*m_view));
     // The strips as laid out: x steps of 0.990099, y steps of 1.34.
     EXPECT_NEAR(sx[1].x - sx[0].x, 0.990099f, 1e-5);
     EXPECT_NEAR(sy[1].y - sy[0].y, 1.34f, 1e-5);
