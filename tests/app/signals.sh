@@ -98,21 +98,25 @@ case_settings_dialog() {
 
 # A second start while one runs ends with 0 and says why on stderr, also one
 # that shares the per-user folder through another runtime folder or none
-# (ssh, su).
+# (ssh, su): the lock it names is the one held, in the runtime folder or in
+# the per-user folder, never one it has just taken itself.
 case_second_start() {
   rm -f "$XDG_CACHE_HOME/pelagora/Pelagora.ini"
   "$program" & pid=$!
   [ -n "$(wait_shown '^Pelagora$')" ] || fail "no window"
   mkdir -p "$work/run2" && chmod 700 "$work/run2"
   for runtime in same "$work/run2" none; do
+    held=$XDG_CACHE_HOME/pelagora/RerovIdUreduzi.lock
     case $runtime in
-      same) timeout 30 "$program" 2> "$work/second.err" ;;
+      same) held=$XDG_RUNTIME_DIR/pelagora/RerovIdUreduzi.lock
+            timeout 30 "$program" 2> "$work/second.err" ;;
       none) env -u XDG_RUNTIME_DIR timeout 30 "$program" 2> "$work/second.err" ;;
       *) XDG_RUNTIME_DIR=$runtime timeout 30 "$program" 2> "$work/second.err" ;;
     esac
     second=$?
     [ "$second" -eq 0 ] || fail "second start (runtime folder: $runtime) exited $second"
-    grep -q "already running" "$work/second.err" || fail "second start (runtime folder: $runtime): $(cat "$work/second.err")"
+    grep -qF "already running (its lock $held is held)" "$work/second.err" ||
+      fail "second start (runtime folder: $runtime) does not name $held: $(cat "$work/second.err")"
     [ "$runtime" != same ] || [ "$(wc -l < "$work/second.err")" -eq 1 ] ||
       fail "second start's stderr: $(cat "$work/second.err")"
     kill -0 "$pid" 2>/dev/null || fail "the first run ended (runtime folder: $runtime)"
