@@ -1,12 +1,12 @@
 #include "app/StopSignals.h"
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <thread>
 
 #include <dlfcn.h>
 #include <fcntl.h>
-#include <poll.h>
 #include <unistd.h>
 
 #include <wx/app.h>
@@ -43,19 +43,22 @@ void NoteStopSignal(int signal)
 
 // Last resort: whatever loop the main thread is stuck in (one of the
 // toolkit's own, a long start-up step), the process ends a second after the
-// signal, its locks and music markers let go first.
+// signal, its locks and music markers let go first, with a status that tells
+// this end from the orderly one.
 void Watchdog(int wakeRead)
 {
     char byte = 0;
     while (read(wakeRead, &byte, 1) < 0 && errno == EINTR) {
     }
-    // Only a process that outlives the wait comes back from here.
-    poll(nullptr, 0, kWatchdogMilliseconds);
-    static const char kSay[] = "Pelagora did not end within a second of the stop signal; it ends now.\n";
+    // Only a process that outlives the wait comes back from here. The sleep
+    // goes on after a signal handled on this thread.
+    std::this_thread::sleep_for(std::chrono::milliseconds(kWatchdogMilliseconds));
+    static_assert(StopSignals::kWatchdogExitStatus == 3, "the line below names the status");
+    static const char kSay[] = "Pelagora did not end within a second of the stop signal; it ends now with status 3.\n";
     (void)!write(STDERR_FILENO, kSay, sizeof kSay - 1);
     RemoveLiveCrashMarkers();
     CNamedLock::ReleaseAll();
-    _exit(0);
+    _exit(StopSignals::kWatchdogExitStatus);
 }
 
 // Whether a loop of the toolkit's own runs inside the main loop (a popup

@@ -6,10 +6,14 @@ namespace pelagora::app {
 // A logout, kill or Ctrl+C (SIGTERM, SIGHUP, SIGINT) ends the program. The
 // handlers only note the signal; a timer on the main thread acts on it, also
 // inside a modal loop (a box, a dialog, a box of the start-up) and inside the
-// toolkit's own loops (a popup menu, a file chooser). Should the main thread
-// not get there within a second (a long start-up step), a watchdog thread
-// ends the process.
+// toolkit's own loops (a popup menu, a file chooser), and a frame under way
+// stops at its next step. Should the main thread not end the program within a
+// second (a long start-up step), a watchdog thread ends the process.
 namespace StopSignals {
+// The watchdog's end, told apart from the orderly end's 0: what the orderly
+// end would have done (the view's and the sound's end, the exit handlers) has
+// not been done.
+constexpr int kWatchdogExitStatus = 3;
 void Install();
 // Whether a stop signal came: for the start-up, which runs before the event
 // loop that acts on it.

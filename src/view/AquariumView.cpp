@@ -498,8 +498,12 @@ void CAquariumView::OnPaint()
 
 void CAquariumView::RunFrameSteps(FrameStepIn where)
 {
-    for (const FrameStep& step : FrameSteps())
+    for (const FrameStep& step : FrameSteps()) {
+        // The program is ending: the rest of the frame, which on a loaded
+        // machine can take most of a second, would only hold the end up.
+        if (m_stopRequested && m_stopRequested()) return;
         if (step.in & where) (this->*step.run)();
+    }
 }
 
 void CAquariumView::RenderFrame() { RunFrameSteps(kInPaint); }

@@ -88,7 +88,8 @@ public:
     // change it once, when the start-up ends.
     using StepObserver = std::function<void(const StartUpStep& step)>;
     bool StartUp(IViewHost* host, const StepObserver& observer = {}, const StopCheck& stopRequested = {});
-    // One tick: every step of the frame.
+    // One tick: every step of the frame, up to one before which the start-up's
+    // stopRequested says so.
     void Frame();
     // The live settings the aquarium reads.
     const AquariumSettings& Settings() const;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# A signal (SIGTERM) while a modal window is up ends the program within a
-# second and lets go of the single-instance lock, so the next start runs. And
-# a second start says on stderr why it ends.
+# A signal (SIGTERM) while a modal window is up ends the program by its
+# orderly end (status 0, not the watchdog's) and lets go of the
+# single-instance lock, so the next start runs. And a second start says on
+# stderr why it ends.
 set -u
 program=$1
 . "$(dirname "$0")/program.sh"
@@ -26,6 +27,7 @@ terminate() {
   ended=$(date +%s%N)
   wait "$pid"; local code=$?
   pid=
+  # 0 is the orderly end's: the watchdog's 3 says that it never came.
   [ "$code" -eq 0 ] || fail "$1: exit code $code after SIGTERM"
   ms=$(( (ended - sent) / 1000000 ))
 }
