@@ -231,7 +231,7 @@ bool CMainFrame::HideModelessDialogs()
 
 void CMainFrame::ReleaseView()
 {
-    if (m_pCanvas) m_pCanvas->DestroyView();
+    if (m_pCanvas) m_view.OnEnd();
 }
 
 int CMainFrame::OnFrameXEvent(void* xevent, void* /*event*/, void* data)

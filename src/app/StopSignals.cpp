@@ -5,12 +5,9 @@
 #include <csignal>
 #include <thread>
 
-#include <dlfcn.h>
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <wx/app.h>
-#include <wx/evtloop.h>
 #include <wx/timer.h>
 
 #include "app/MainFrame.h"
@@ -61,34 +58,17 @@ void Watchdog(int wakeRead)
     _exit(StopSignals::kWatchdogExitStatus);
 }
 
-// Whether a loop of the toolkit's own runs inside the main loop (a popup
-// menu, a file or colour chooser): it is no wx modal loop, and only its own
-// end would return to the main loop. Looked up at run time, as only wx links
-// the toolkit.
-bool InNestedToolkitLoop()
-{
-    using Depth = int (*)();
-    static const auto depth = reinterpret_cast<Depth>(dlsym(RTLD_DEFAULT, "g_main_depth"));
-    return depth && depth() > 1;
-}
-
 class CStopTimer : public wxTimer {
 public:
+    // In the main loop as in a modal one or the toolkit's own (a popup menu,
+    // a file chooser), the program ends at once. Closing the
+    // frame would end no modal loop, and in the main loop it waits for the
+    // frame's deletion at idle time and the context's release, which on a
+    // loaded machine took most of the second the watchdog allows.
     void Notify() override
     {
         if (!g_stopSignal) return;
         Stop();
-        wxAppConsole* app = wxAppConsole::GetInstance();
-        // Outside a modal loop the frame closes as on Escape. A closed frame
-        // would not end a modal loop: the process would stay, holding its lock.
-        // Inside one the program ends at once, as its Exit command does.
-        const bool modal = !app || !app->IsMainLoopRunning() || wxEventLoopBase::GetActive() != app->GetMainLoop() ||
-                           MessageBoxOpen() || InNestedToolkitLoop();
-        if (!modal) {
-            if (wxWindow* top = wxTheApp->GetTopWindow()) top->Close(true);
-            else app->ExitMainLoop();
-            return;
-        }
         StopSignals::EndNow();
     }
 };

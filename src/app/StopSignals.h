@@ -18,7 +18,8 @@ void Install();
 // Whether a stop signal came: for the start-up, which runs before the event
 // loop that acts on it.
 bool Requested();
-// Ends the program at once with status 0, as its Exit command does.
+// Ends the program at once with status 0, as its Exit command does, but
+// leaving the view's context for the process's end to let go.
 void EndNow();
 }
 

@@ -94,6 +94,10 @@ public:
     // The live settings the aquarium reads.
     const AquariumSettings& Settings() const;
     void OnDestroy();
+    // The process ends next: as OnDestroy, but the context is left for the
+    // process's end to let go. Its release waits for the renderer's threads,
+    // up to a third of a second on a loaded machine.
+    void OnEnd();
     void OnSize(int cx, int cy);
     void OnPaint();
     // One tick of the frame timer.
@@ -242,6 +246,7 @@ private:
     // The depth pass from the light, when the window's size changes the shadow texture's.
     void RenderShadowMap();
     // Runs the frame steps that run in `where`, in order.
+    void Release(bool context);
     void RunFrameSteps(FrameStepIn where);
     // What the scene's passes are drawn with this frame.
     SceneFrame CurrentSceneFrame() const;

@@ -31,15 +31,19 @@ terminate() {
   [ "$code" -eq 0 ] || fail "$1: exit code $code after SIGTERM"
   ms=$(( (ended - sent) / 1000000 ))
 }
+# The start-up is over (its settings are written): the main loop runs.
+settle() { for _ in $(seq 1 3000); do grep -q "Fish24" "$XDG_CACHE_HOME/pelagora/Pelagora.ini" 2>/dev/null && break; sleep 0.1; done; }
 # The lock is free: a start runs and shows its window (then ends it).
 next_start_runs() {
   rm -f "$XDG_CACHE_HOME/pelagora/Pelagora.ini"
   "$program" > "$work/next.out" 2>&1 & pid=$!
   [ -n "$(wait_shown '^Pelagora$')" ] || fail "$1: the next start shows no window"
   kill -0 "$pid" 2>/dev/null || fail "$1: the next start ended: $(cat "$work/next.out")"
-  terminate "$1"
+  # A start-up step can take over a second on a loaded machine, and the stop
+  # waits for it: the orderly end is asked of the main loop.
+  settle
+  terminate "$1 (the next start)"
 }
-settle() { for _ in $(seq 1 300); do grep -q "Fish24" "$XDG_CACHE_HOME/pelagora/Pelagora.ini" 2>/dev/null && break; sleep 0.1; done; }
 
 # A box of the start-up: a listed picture that is gone, before the first frame.
 case_start_up_box() {
@@ -123,6 +127,7 @@ case_second_start() {
       fail "second start's stderr: $(cat "$work/second.err")"
     kill -0 "$pid" 2>/dev/null || fail "the first run ended (runtime folder: $runtime)"
   done
+  settle
   terminate "second start"
   echo "PASS: a second start says why it ends, whatever its runtime folder"
 }

@@ -241,3 +241,26 @@ TEST_F(StartUpOrder, AStopAskedForEndsTheFrameBeforeTheNextStep)
     armed = false;
     view.OnDestroy();
 }
+
+// A stop asked for while the program's textures load (more than a second on a
+// loaded machine) ends the start-up before the next texture: the effect
+// sound, written after the backgrounds, is never extracted.
+TEST_F(StartUpOrder, AStopAskedForEndsTheProgramTexturesBeforeTheNextOne)
+{
+    CRecordedGlHost host;
+    CAquariumView view;
+    std::vector<std::string> heard;
+    // Asked before each step, then before each texture: yes once the first
+    // background is loaded.
+    const size_t stepsBefore = 8;
+    ASSERT_EQ(CAquariumView::StartUpSteps()[stepsBefore].name, std::string("program textures"));
+    size_t asked = 0;
+    EXPECT_FALSE(view.StartUp(
+        &host, [&](const StartUpStep& step) { heard.push_back(step.name); },
+        [&] { return ++asked > stepsBefore + 2; }));
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard.back(), "program textures");
+    EXPECT_EQ(asked, stepsBefore + 3);
+    EXPECT_NE(access((Root() + "/cache/pelagora/Music.wav").c_str(), F_OK), 0) << "the textures went on loading";
+    view.OnDestroy();
+}
