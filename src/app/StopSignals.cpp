@@ -21,9 +21,6 @@ namespace pelagora::app {
 
 namespace {
 
-// How long the orderly end may take before the watchdog ends the process.
-constexpr int kWatchdogMilliseconds = 1000;
-
 volatile std::sig_atomic_t g_stopSignal = 0;
 // Wakes the watchdog thread: the handler may only write to it.
 int g_wakeWrite = -1;
@@ -39,7 +36,7 @@ void NoteStopSignal(int signal)
 }
 
 // Last resort: whatever loop the main thread is stuck in (one of the
-// toolkit's own, a long start-up step), the process ends a second after the
+// toolkit's own, a long start-up step), the process ends a while after the
 // signal, its locks and music markers let go first, with a status that tells
 // this end from the orderly one.
 void Watchdog(int wakeRead)
@@ -49,9 +46,9 @@ void Watchdog(int wakeRead)
     }
     // Only a process that outlives the wait comes back from here. The sleep
     // goes on after a signal handled on this thread.
-    std::this_thread::sleep_for(std::chrono::milliseconds(kWatchdogMilliseconds));
+    std::this_thread::sleep_for(std::chrono::milliseconds(StopSignals::kWatchdogMilliseconds));
     static_assert(StopSignals::kWatchdogExitStatus == 3, "the line below names the status");
-    static const char kSay[] = "Pelagora did not end within a second of the stop signal; it ends now with status 3.\n";
+    static const char kSay[] = "Pelagora did not end in time after the stop signal; it ends now with status 3.\n";
     (void)!write(STDERR_FILENO, kSay, sizeof kSay - 1);
     RemoveLiveCrashMarkers();
     CNamedLock::ReleaseAll();

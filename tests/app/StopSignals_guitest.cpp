@@ -328,7 +328,7 @@ TEST_P(SignalWhileModal, SigtermInTheLoopEndsTheProgramAndFreesTheLock)
 INSTANTIATE_TEST_SUITE_P(EveryLoop, SignalWhileModal, ::testing::ValuesIn(kModalCases), ModalCaseName);
 
 // A main thread that never gets back to a loop cannot act on the signal: the
-// watchdog ends the process a second after it, with its own status and line,
+// watchdog ends the process a while after it, with its own status and line,
 // and the locks are free.
 TEST_F(StopSignalTest, TheWatchdogEndsAStuckMainThread)
 {
@@ -337,9 +337,9 @@ TEST_F(StopSignalTest, TheWatchdogEndsAStuckMainThread)
     ASSERT_TRUE(Terminate()) << "SIGTERM did not end a stuck program";
     std::printf("stuck main thread: ended %ld ms after SIGTERM\n", m_took);
     EXPECT_EQ(ExitStatus(), StopSignals::kWatchdogExitStatus) << Errors();
-    EXPECT_NE(Errors().find("did not end within a second of the stop signal; it ends now with status 3."),
+    EXPECT_NE(Errors().find("did not end in time after the stop signal; it ends now with status 3."),
               std::string::npos)
         << Errors();
-    EXPECT_GE(m_took, 1000) << "the watchdog did not wait its second";
+    EXPECT_GE(m_took, StopSignals::kWatchdogMilliseconds) << "the watchdog did not wait its time";
     ExpectLocksFree();
 }
