@@ -570,7 +570,7 @@ void CAquariumView::Present()
     MarkFramePass(FramePass::Swap);
 }
 
-void CAquariumView::BuildFontGlyphs() { m_font.BuildReserved(); }
+void CAquariumView::BuildFontGlyphs() { m_font.BuildReserved(m_stopRequested); }
 
 void CAquariumView::TakeToolFromBar() { m_nToolMode = m_toolPopup.m_nTool; }
 
