@@ -45,8 +45,8 @@ int OnDisplayLost(Display* display)
 
 void ReportAlreadyRunning()
 {
-    std::fprintf(stderr, "Pelagora is already running (its lock in %s is held); this start ends.\n",
-                 CNamedLock::LockFolder().c_str());
+    std::fprintf(stderr, "Pelagora is already running (its lock %s is held); this start ends.\n",
+                 CNamedLock::LastHeld().c_str());
 }
 
 }  // namespace

@@ -219,7 +219,7 @@ bool CMainFrame::HideModelessDialogs()
 
 void CMainFrame::ReleaseView()
 {
-    if (m_pCanvas) m_pCanvas->DestroyView();
+    if (m_pCanvas) m_view.OnEnd();
 }
 
 void CMainFrame::OnFrameXEvent(const void* xevent, void* data)

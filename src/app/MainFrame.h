@@ -26,8 +26,8 @@ public:
     static CMainFrame* Live() { return s_pLive; }
 
     CAquariumView& View() { return m_view; }
-    // Lets the view go (context, timer, dialogs) before an end without the
-    // frame's close.
+    // Lets the view go (timer, dialogs, loads) before an end without the
+    // frame's close; the context goes with the process.
     void ReleaseView();
     // Puts the status strip and the open dialogs back above the frame, where
     // a box or a dialog that belonged to the frame may have left them beneath.

@@ -1,31 +1,25 @@
 #include "app/StopSignals.h"
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <thread>
 
 #include <fcntl.h>
-#include <poll.h>
 #include <unistd.h>
 
-#include <wx/app.h>
-#include <wx/evtloop.h>
 #include <wx/timer.h>
 
 #include "app/MainFrame.h"
 #include "platform/CrashMarker.h"
 #include "platform/NamedLock.h"
 #include "platform/PlatformSeams.h"
-#include "platform/Toolkit.h"
 #include "view/EffectSoundPlayer.h"
 #include "app/Namespace.h"
 
 namespace pelagora::app {
 
 namespace {
-
-// How long the orderly end may take before the watchdog ends the process.
-constexpr int kWatchdogMilliseconds = 1000;
 
 volatile std::sig_atomic_t g_stopSignal = 0;
 // Wakes the watchdog thread: the handler may only write to it.
@@ -42,39 +36,36 @@ void NoteStopSignal(int signal)
 }
 
 // Last resort: whatever loop the main thread is stuck in (one of the
-// toolkit's own, a long start-up step), the process ends a second after the
-// signal, its locks and music markers let go first.
+// toolkit's own, a long start-up step), the process ends a while after the
+// signal, its locks and music markers let go first, with a status that tells
+// this end from the orderly one.
 void Watchdog(int wakeRead)
 {
     char byte = 0;
     while (read(wakeRead, &byte, 1) < 0 && errno == EINTR) {
     }
-    // Only a process that outlives the wait comes back from here.
-    poll(nullptr, 0, kWatchdogMilliseconds);
-    static const char kSay[] = "Pelagora did not end within a second of the stop signal; it ends now.\n";
+    // Only a process that outlives the wait comes back from here. The sleep
+    // goes on after a signal handled on this thread.
+    std::this_thread::sleep_for(std::chrono::milliseconds(StopSignals::kWatchdogMilliseconds));
+    static_assert(StopSignals::kWatchdogExitStatus == 3, "the line below names the status");
+    static const char kSay[] = "Pelagora did not end in time after the stop signal; it ends now with status 3.\n";
     (void)!write(STDERR_FILENO, kSay, sizeof kSay - 1);
     RemoveLiveCrashMarkers();
     CNamedLock::ReleaseAll();
-    _exit(0);
+    _exit(StopSignals::kWatchdogExitStatus);
 }
 
 class CStopTimer : public wxTimer {
 public:
+    // In the main loop as in a modal one or the toolkit's own (a popup menu,
+    // a file chooser), the program ends at once. Closing the
+    // frame would end no modal loop, and in the main loop it waits for the
+    // frame's deletion at idle time and the context's release, which on a
+    // loaded machine took most of the second the watchdog allows.
     void Notify() override
     {
         if (!g_stopSignal) return;
         Stop();
-        wxAppConsole* app = wxAppConsole::GetInstance();
-        // Outside a modal loop the frame closes as on Escape. A closed frame
-        // would not end a modal loop: the process would stay, holding its lock.
-        // Inside one the program ends at once, as its Exit command does.
-        const bool modal = !app || !app->IsMainLoopRunning() || wxEventLoopBase::GetActive() != app->GetMainLoop() ||
-                           MessageBoxOpen() || InNestedToolkitLoop();
-        if (!modal) {
-            if (wxWindow* top = wxTheApp->GetTopWindow()) top->Close(true);
-            else app->ExitMainLoop();
-            return;
-        }
         StopSignals::EndNow();
     }
 };

@@ -6,15 +6,30 @@ namespace pelagora::app {
 // A logout, kill or Ctrl+C (SIGTERM, SIGHUP, SIGINT) ends the program. The
 // handlers only note the signal; a timer on the main thread acts on it, also
 // inside a modal loop (a box, a dialog, a box of the start-up) and inside the
-// toolkit's own loops (a popup menu, a file chooser). Should the main thread
-// not get there within a second (a long start-up step), a watchdog thread
-// ends the process.
+// toolkit's own loops (a popup menu, a file chooser), and a frame under way
+// stops at its next step. Should the main thread not end the program within its
+// bound (a long start-up step), a watchdog thread ends the process.
 namespace StopSignals {
+// How long the orderly end may take before the watchdog ends the process. A
+// step the main thread cannot leave (a shader the renderer compiles for the
+// first frames) took up to 1.04 s in a sanitized build on a machine loaded to
+// three times its cores, and the end after it up to 0.3 s more: there the
+// bound is longer. Built for use, the orderly end took up to 0.85 s there.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kWatchdogMilliseconds = 3000;
+#else
+constexpr int kWatchdogMilliseconds = 1000;
+#endif
+// The watchdog's end, told apart from the orderly end's 0: what the orderly
+// end would have done (the view's and the sound's end, the exit handlers) has
+// not been done.
+constexpr int kWatchdogExitStatus = 3;
 void Install();
 // Whether a stop signal came: for the start-up, which runs before the event
 // loop that acts on it.
 bool Requested();
-// Ends the program at once with status 0, as its Exit command does.
+// Ends the program at once with status 0, as its Exit command does, but
+// leaving the view's context for the process's end to let go.
 void EndNow();
 }
 

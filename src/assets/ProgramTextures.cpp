@@ -29,17 +29,26 @@ void LoadAssetTexture(int resourceId, const std::string& folder, const std::stri
     DeleteTempFile(picture);
 }
 
-void LoadProgramTextures(const std::string& folder, GLuint texBackground[4], GLuint texFish[25], GLuint texPlant[18])
+bool LoadProgramTextures(const std::string& folder, GLuint texBackground[4], GLuint texFish[25], GLuint texPlant[18],
+                         const std::function<bool()>& stop)
 {
+    auto stopped = [&stop] { return stop && stop(); };
     const int backgroundIds[4] = {154, 155, 261, 263};
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 4; ++i) {
+        if (stopped()) return false;
         LoadAssetTexture(backgroundIds[i], folder, "BackGround" + std::to_string(i), AssetTextureKind::Mipmap,
                          &texBackground[i]);
+    }
     ExtractAssetResource(227, folder, "Music");
-    for (int i = 0; i < 25; ++i)
+    for (int i = 0; i < 25; ++i) {
+        if (stopped()) return false;
         LoadAssetTexture(10000 + i, folder, "fish" + std::to_string(i), AssetTextureKind::Bmp, &texFish[i]);
-    for (int i = 0; i < 18; ++i)
+    }
+    for (int i = 0; i < 18; ++i) {
+        if (stopped()) return false;
         LoadAssetTexture(2000 + i, folder, "cao" + std::to_string(i), AssetTextureKind::Bmp, &texPlant[i]);
+    }
+    return true;
 }
 
 void LoadPictureTexture(const char* name, GLuint* texture)

@@ -1,6 +1,7 @@
 #pragma once
 #include <GL/gl.h>
 
+#include <functional>
 #include <string>
 #include "assets/Namespace.h"
 
@@ -21,8 +22,11 @@ void LoadAssetTexture(int resourceId, const std::string& folder, const std::stri
 
 // Everything the view loads at start, in order: the four backgrounds (mipmapped),
 // the effect sound "Music" (its .ad and .wav stay in the folder), the 25 fish
-// textures and the 18 plant textures. Needs a current GL context.
-void LoadProgramTextures(const std::string& folder, GLuint texBackground[4], GLuint texFish[25], GLuint texPlant[18]);
+// textures and the 18 plant textures. Needs a current GL context. Asked
+// before each texture, stop ends the loading (false): on a loaded machine
+// the whole took more than a second.
+bool LoadProgramTextures(const std::string& folder, GLuint texBackground[4], GLuint texFish[25], GLuint texPlant[18],
+                         const std::function<bool()>& stop = {});
 
 // A new texture name (bound) filled, as CreateBmpTexture would, from the program's
 // own picture of that name; a name it holds no picture of leaves the texture

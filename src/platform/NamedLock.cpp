@@ -20,6 +20,7 @@ std::mutex g_lockMutex;
 // Never destroyed: the watchdog may still reach it while the process exits.
 std::vector<int>& g_heldLocks = *new std::vector<int>;
 std::string g_lastFailure;
+std::string g_lastHeld;
 
 LockResult Failed(const std::string& why)
 {
@@ -38,7 +39,12 @@ int Take(const std::string& path, LockResult& result)
     if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
         int err = errno;
         close(fd);
-        result = err == EWOULDBLOCK ? LockResult::AlreadyHeld : Failed(path + ": " + std::strerror(err));
+        if (err == EWOULDBLOCK) {
+            g_lastHeld = path;
+            result = LockResult::AlreadyHeld;
+        } else {
+            result = Failed(path + ": " + std::strerror(err));
+        }
         return -1;
     }
     result = LockResult::Acquired;
@@ -64,6 +70,8 @@ std::string CNamedLock::LockFolder(std::string* why)
 }
 
 std::string CNamedLock::LastFailure() { return g_lastFailure; }
+
+std::string CNamedLock::LastHeld() { return g_lastHeld; }
 
 LockResult CNamedLock::Acquire(const std::string& name)
 {

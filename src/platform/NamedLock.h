@@ -23,6 +23,9 @@ public:
     static std::string LockFolder(std::string* why = nullptr);
     // Why the last Acquire failed: the folder or file and the reason.
     static std::string LastFailure();
+    // The lock file the last Acquire found held by another process: either
+    // of its two places, so a message can name the one in the way.
+    static std::string LastHeld();
 };
 
 }  // namespace pelagora::platform

@@ -49,7 +49,7 @@ void COutlineFont::Reserve()
     m_bListsReserved = true;
 }
 
-bool COutlineFont::BuildReserved()
+bool COutlineFont::BuildReserved(const std::function<bool()>& stop)
 {
     if (!m_bListsReserved) return m_bFaceLoaded;
     m_bListsReserved = false;
@@ -65,6 +65,7 @@ bool COutlineFont::BuildReserved()
     }
     const float scale = 1.0f / kFaceSize;
     for (int code = 0; code < kGlyphs; ++code) {
+        if (stop && stop()) return false;
         glNewList(m_listBase + code, GL_COMPILE);
         if (ok && code != 255) {
             // Latin-1: code k is the character U+00k.

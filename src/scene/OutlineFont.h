@@ -1,5 +1,6 @@
 #pragma once
 #include <GL/gl.h>
+#include <functional>
 #include <string>
 #include "scene/Namespace.h"
 
@@ -19,9 +20,11 @@ public:
     // Reserve takes the 256 list names at once, BuildReserved fills them
     // (finding and reading the face, and extruding every glyph, takes a
     // large share of the start-up) and does nothing once they are filled.
-    // Print fills them first if they are still empty.
+    // Print fills them first if they are still empty. Asked before each
+    // glyph, stop leaves the rest empty (false): a sanitized build on a
+    // loaded machine took nearly two seconds over them all.
     void Reserve();
-    bool BuildReserved();
+    bool BuildReserved(const std::function<bool()>& stop = {});
     // Draws the formatted text at the current position; longer texts are cut
     // at 255 characters.
     void Print(const char* format, ...) __attribute__((format(printf, 2, 3)));

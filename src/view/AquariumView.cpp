@@ -236,8 +236,7 @@ bool CAquariumView::TempFolderFound() { return !m_strTempFolder.empty(); }
 
 bool CAquariumView::LoadProgramTexturesStep()
 {
-    LoadProgramTextures(m_strTempFolder, m_texBackground, m_texFish, m_texPlant);
-    return true;
+    return LoadProgramTextures(m_strTempFolder, m_texBackground, m_texFish, m_texPlant, m_stopRequested);
 }
 
 bool CAquariumView::LoadMagnoliaTextures()
@@ -449,7 +448,11 @@ void CAquariumView::RenderShadowMap()
     m_scene.EndShadowPass(m_shadowTexSize[0], m_shadowTexSize[1], draw);
 }
 
-void CAquariumView::OnDestroy()
+void CAquariumView::OnDestroy() { Release(true); }
+
+void CAquariumView::OnEnd() { Release(false); }
+
+void CAquariumView::Release(bool context)
 {
     if (!m_pHost) return;
     // Pictures still loading are dropped, not waited for.
@@ -457,7 +460,7 @@ void CAquariumView::OnDestroy()
     m_pictureDone.clear();
     delete m_pMusicDlg;
     m_pMusicDlg = nullptr;
-    if (m_bContext) m_pHost->ReleaseContext();
+    if (m_bContext && context) m_pHost->ReleaseContext();
     m_bContext = false;
     if (m_pBackgroundDlg) {
         m_pBackgroundDlg->DetachTextures();
@@ -498,8 +501,12 @@ void CAquariumView::OnPaint()
 
 void CAquariumView::RunFrameSteps(FrameStepIn where)
 {
-    for (const FrameStep& step : FrameSteps())
+    for (const FrameStep& step : FrameSteps()) {
+        // The program is ending: the rest of the frame, which on a loaded
+        // machine can take most of a second, would only hold the end up.
+        if (m_stopRequested && m_stopRequested()) return;
         if (step.in & where) (this->*step.run)();
+    }
 }
 
 void CAquariumView::RenderFrame() { RunFrameSteps(kInPaint); }
@@ -563,7 +570,7 @@ void CAquariumView::Present()
     MarkFramePass(FramePass::Swap);
 }
 
-void CAquariumView::BuildFontGlyphs() { m_font.BuildReserved(); }
+void CAquariumView::BuildFontGlyphs() { m_font.BuildReserved(m_stopRequested); }
 
 void CAquariumView::TakeToolFromBar() { m_nToolMode = m_toolPopup.m_nTool; }
 

@@ -88,11 +88,16 @@ public:
     // change it once, when the start-up ends.
     using StepObserver = std::function<void(const StartUpStep& step)>;
     bool StartUp(IViewHost* host, const StepObserver& observer = {}, const StopCheck& stopRequested = {});
-    // One tick: every step of the frame.
+    // One tick: every step of the frame, up to one before which the start-up's
+    // stopRequested says so.
     void Frame();
     // The live settings the aquarium reads.
     const AquariumSettings& Settings() const;
     void OnDestroy();
+    // The process ends next: as OnDestroy, but the context is left for the
+    // process's end to let go. Its release waits for the renderer's threads,
+    // up to a third of a second on a loaded machine.
+    void OnEnd();
     void OnSize(int cx, int cy);
     void OnPaint();
     // One tick of the frame timer.
@@ -241,6 +246,7 @@ private:
     // The depth pass from the light, when the window's size changes the shadow texture's.
     void RenderShadowMap();
     // Runs the frame steps that run in `where`, in order.
+    void Release(bool context);
     void RunFrameSteps(FrameStepIn where);
     // What the scene's passes are drawn with this frame.
     SceneFrame CurrentSceneFrame() const;

@@ -1,15 +1,20 @@
 // SIGTERM while a loop other than the main one runs (the game-over dialog's,
-// the command menu's, a file chooser's) ends the program within a second and
-// lets go of the single-instance lock. The program runs in a child process
-// (this binary again, running only the child's case), since the signal ends it.
+// the command menu's, a file chooser's) ends the program within a second, by
+// its orderly end, and lets go of the single-instance lock; a main thread that
+// is stuck is ended by the watchdog, with a status of its own. The program
+// runs in a child process (this binary again, running only the child's case),
+// since the signal ends it.
 #include <csignal>
 #include <cstdio>
 #include <functional>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -91,8 +96,9 @@ private:
 
 bool FileExists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
 
-// What the child holds open when the signal comes.
-enum class Held { GameOver, CommandMenu, PictureChooser, MusicChooser };
+// What the child holds open when the signal comes; Stuck: a main thread that
+// never returns to any loop.
+enum class Held { GameOver, CommandMenu, PictureChooser, MusicChooser, ToolBar, PicturesDialog, Stuck };
 
 bool PollFor(const std::function<bool()>& condition, int milliseconds)
 {
@@ -121,6 +127,10 @@ TEST(StopSignalChild, DISABLED_HeldUntilASignal)
     ASSERT_NE(frame, nullptr);
     CNestedLoopProbe probe(std::getenv("PELAGORA_STOP_READY"));
     CAquariumView& view = frame->View();
+    // For the parent: what the child holds is open.
+    auto ready = [] {
+        if (FILE* f = std::fopen(std::getenv("PELAGORA_STOP_READY"), "w")) std::fclose(f);
+    };
     // A button of a dialog, pressed as a click would press it.
     auto press = [](wxWindow* dialog, int id) {
         wxCommandEvent click(wxEVT_BUTTON, id);
@@ -149,6 +159,24 @@ TEST(StopSignalChild, DISABLED_HeldUntilASignal)
             press(view.MusicDlg(), CMusicDlg::IDC_ADD_MUSIC);
         });
         break;
+    case Held::ToolBar:
+        frame->CallAfter([&view, frame, ready] {
+            view.ToolPopup().Popup(frame->Canvas());
+            ready();
+        });
+        break;
+    case Held::PicturesDialog:
+        frame->CallAfter([&view, ready] {
+            view.OnCommand(1052);
+            ready();
+        });
+        break;
+    case Held::Stuck:
+        frame->CallAfter([ready] {
+            ready();
+            for (;;) pause();
+        });
+        break;
     }
     // The program's own main loop, as the program runs it, and its end when
     // that loop returns.
@@ -162,7 +190,8 @@ TEST(StopSignalChild, DISABLED_HeldUntilASignal)
 namespace {
 
 // shown: the title of a window that must be on the screen first (null: the
-// child says when its loop runs); id: the test's name.
+// child says when its loop runs or its window is open); id: the test's name.
+// The tool bar and the pictures' dialog leave the main loop running.
 struct ModalCase {
     Held held;
     const char* name;
@@ -174,14 +203,100 @@ const ModalCase kModalCases[] = {
     {Held::CommandMenu, "the command menu", nullptr, "CommandMenu"},
     {Held::PictureChooser, "the pictures' file chooser", "Select a file", "PictureChooser"},
     {Held::MusicChooser, "the music's file chooser", "Open", "MusicChooser"},
+    {Held::ToolBar, "the tool bar", nullptr, "ToolBar"},
+    {Held::PicturesDialog, "the pictures' dialog", nullptr, "PicturesDialog"},
 };
 
 void PrintTo(const ModalCase& c, std::ostream* os) { *os << c.name; }
 
 std::string ModalCaseName(const ::testing::TestParamInfo<ModalCase>& info) { return info.param.id; }
 
+// Starts the whole program in a child (this binary, running the child's case)
+// holding the state, its stderr to the file; the child's id, or 0.
+pid_t StartChild(Held held, const std::string& ready, const std::string& errors)
+{
+    setenv("PELAGORA_STOP_CHILD", std::to_string(static_cast<int>(held)).c_str(), 1);
+    setenv("PELAGORA_STOP_READY", ready.c_str(), 1);
+    setenv("PELAGORA_TEST_SHARED_HOME", "1", 1);
+    const std::string filter = std::string("--gtest_filter=") + kChildCase;
+    std::vector<char*> argv = {const_cast<char*>("/proc/self/exe"),
+                               const_cast<char*>("--gtest_also_run_disabled_tests"),
+                               const_cast<char*>(filter.c_str()), nullptr};
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, STDERR_FILENO, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, "/proc/self/exe", &files, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&files);
+    unsetenv("PELAGORA_STOP_CHILD");
+    unsetenv("PELAGORA_STOP_READY");
+    unsetenv("PELAGORA_TEST_SHARED_HOME");
+    return spawned == 0 ? child : 0;
+}
+
+std::string FileText(const std::string& path)
+{
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// A child of the program and its end.
+class StopSignalTest : public TestEnvironment {
+protected:
+    // Starts the child and waits until it holds the state (the window of the
+    // title is shown or, with none, the child says so); false if it never does.
+    bool StartHolding(Held held, const char* shown)
+    {
+        const std::string ready = Root() + "/held-" + std::to_string(static_cast<int>(held));
+        m_errors = Root() + "/child-stderr";
+        m_child = StartChild(held, ready, m_errors);
+        if (m_child == 0) return false;
+        auto holds = [&] { return shown ? WindowShown(shown) : FileExists(ready); };
+        // The child starts the whole aquarium: minutes when sanitized on a
+        // loaded machine. The bound only catches one that never gets there,
+        // within the test's own limit.
+        const bool there = PollFor([&] { return holds() || Ended(); }, 400000);
+        if (there && holds()) return true;
+        if (!Ended()) {
+            kill(m_child, SIGKILL);
+            waitpid(m_child, &m_status, 0);
+        }
+        return false;
+    }
+    bool Ended() { return waitpid(m_child, &m_status, WNOHANG) == m_child; }
+    // Sends SIGTERM and waits for the end; false (the child killed) if none
+    // came within ten seconds.
+    bool Terminate()
+    {
+        const wxLongLong sent = wxGetLocalTimeMillis();
+        kill(m_child, SIGTERM);
+        const bool gone = PollFor([&] { return Ended(); }, 10000);
+        m_took = (wxGetLocalTimeMillis() - sent).ToLong();
+        if (!gone) {
+            kill(m_child, SIGKILL);
+            waitpid(m_child, &m_status, 0);
+        }
+        return gone;
+    }
+    int ExitStatus() const { return WIFEXITED(m_status) ? WEXITSTATUS(m_status) : -WTERMSIG(m_status); }
+    std::string Errors() const { return FileText(m_errors); }
+    void ExpectLocksFree()
+    {
+        EXPECT_EQ(CNamedLock::Acquire("RerovIdUreduzi"), LockResult::Acquired);
+        EXPECT_EQ(CNamedLock::Acquire("Pelagora"), LockResult::Acquired);
+        CNamedLock::ReleaseAll();
+    }
+
+    pid_t m_child = 0;
+    int m_status = 0;
+    long m_took = 0;
+    std::string m_errors;
+};
+
 // One loop a test: each starts the whole program in a child.
-class SignalWhileModal : public TestEnvironment, public ::testing::WithParamInterface<ModalCase> {};
+class SignalWhileModal : public StopSignalTest, public ::testing::WithParamInterface<ModalCase> {};
 
 }  // namespace
 
@@ -189,52 +304,34 @@ TEST_P(SignalWhileModal, SigtermInTheLoopEndsTheProgramAndFreesTheLock)
 {
     const ModalCase& c = GetParam();
     SCOPED_TRACE(c.name);
-    const std::string ready = Root() + "/nested-loop-" + std::to_string(static_cast<int>(c.held));
-    setenv("PELAGORA_STOP_CHILD", std::to_string(static_cast<int>(c.held)).c_str(), 1);
-    setenv("PELAGORA_STOP_READY", ready.c_str(), 1);
-    setenv("PELAGORA_TEST_SHARED_HOME", "1", 1);
-    const std::string filter = std::string("--gtest_filter=") + kChildCase;
-    std::vector<char*> argv = {const_cast<char*>("/proc/self/exe"),
-                               const_cast<char*>("--gtest_also_run_disabled_tests"),
-                               const_cast<char*>(filter.c_str()), nullptr};
-    pid_t child = 0;
-    const int spawned = posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, argv.data(), environ);
-    unsetenv("PELAGORA_STOP_CHILD");
-    unsetenv("PELAGORA_STOP_READY");
-    unsetenv("PELAGORA_TEST_SHARED_HOME");
-    ASSERT_EQ(spawned, 0);
-
-    int status = 0;
-    auto ended = [&] { return waitpid(child, &status, WNOHANG) == child; };
-    auto held = [&] { return c.shown ? WindowShown(c.shown) : FileExists(ready); };
-    // The child starts the whole aquarium: minutes when sanitized on a loaded
-    // machine. The bound only catches one that never gets there, within the
-    // test's own limit.
-    const bool shown = PollFor([&] { return held() || ended(); }, 400000);
-    if (!shown || !held()) {
-        kill(child, SIGKILL);
-        waitpid(child, &status, 0);
-        FAIL() << "the child never held " << c.name;
-    }
+    ASSERT_TRUE(StartHolding(c.held, c.shown)) << "the child never held " << c.name << ": " << Errors();
     // The lock is held while it runs.
     EXPECT_EQ(CNamedLock::Acquire("Pelagora"), LockResult::AlreadyHeld);
 
-    const wxLongLong sent = wxGetLocalTimeMillis();
-    kill(child, SIGTERM);
     // A second on a quiet machine; the deadline leaves room for a loaded one.
-    const bool gone = PollFor(ended, 10000);
-    const long took = (wxGetLocalTimeMillis() - sent).ToLong();
-    if (!gone) {
-        kill(child, SIGKILL);
-        waitpid(child, &status, 0);
-        FAIL() << "SIGTERM did not end the program behind " << c.name;
-    }
-    std::printf("%s: ended %ld ms after SIGTERM\n", c.name, took);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    ASSERT_TRUE(Terminate()) << "SIGTERM did not end the program behind " << c.name;
+    std::printf("%s: ended %ld ms after SIGTERM\n", c.name, m_took);
+    // 0 is the orderly end's; the watchdog's would say the orderly end never came.
+    EXPECT_EQ(ExitStatus(), 0) << Errors();
     // The next start can take the lock.
-    EXPECT_EQ(CNamedLock::Acquire("RerovIdUreduzi"), LockResult::Acquired);
-    EXPECT_EQ(CNamedLock::Acquire("Pelagora"), LockResult::Acquired);
-    CNamedLock::ReleaseAll();
+    ExpectLocksFree();
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLoop, SignalWhileModal, ::testing::ValuesIn(kModalCases), ModalCaseName);
+
+// A main thread that never gets back to a loop cannot act on the signal: the
+// watchdog ends the process a while after it, with its own status and line,
+// and the locks are free.
+TEST_F(StopSignalTest, TheWatchdogEndsAStuckMainThread)
+{
+    ASSERT_TRUE(StartHolding(Held::Stuck, nullptr)) << "the child never got stuck: " << Errors();
+    EXPECT_EQ(CNamedLock::Acquire("Pelagora"), LockResult::AlreadyHeld);
+    ASSERT_TRUE(Terminate()) << "SIGTERM did not end a stuck program";
+    std::printf("stuck main thread: ended %ld ms after SIGTERM\n", m_took);
+    EXPECT_EQ(ExitStatus(), StopSignals::kWatchdogExitStatus) << Errors();
+    EXPECT_NE(Errors().find("did not end in time after the stop signal; it ends now with status 3."),
+              std::string::npos)
+        << Errors();
+    EXPECT_GE(m_took, StopSignals::kWatchdogMilliseconds) << "the watchdog did not wait its time";
+    ExpectLocksFree();
+}

@@ -8,8 +8,9 @@ mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 pid=0
 fail() { echo "FAIL: $*"; kill "$pid" 2>/dev/null; exit 1; }
 
-# SIGTERM (a logout, kill) ends the program with 0. It takes well under a
-# second on a quiet machine; the limit leaves room for a loaded one.
+# SIGTERM (a logout, kill) ends the program with 0, by its orderly end: the
+# watchdog's end has a status of its own. It takes well under a second on a
+# quiet machine; the limit leaves room for a loaded one.
 sigterm_ends_with_zero() {
   local sent code
   sent=$(date +%s%N)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# A signal (SIGTERM) while a modal window is up ends the program within a
-# second and lets go of the single-instance lock, so the next start runs. And
-# a second start says on stderr why it ends.
+# A signal (SIGTERM) while a modal window is up ends the program by its
+# orderly end (status 0, not the watchdog's) and lets go of the
+# single-instance lock, so the next start runs. And a second start says on
+# stderr why it ends.
 set -u
 program=$1
 . "$(dirname "$0")/program.sh"
@@ -26,18 +27,23 @@ terminate() {
   ended=$(date +%s%N)
   wait "$pid"; local code=$?
   pid=
+  # 0 is the orderly end's: the watchdog's 3 says that it never came.
   [ "$code" -eq 0 ] || fail "$1: exit code $code after SIGTERM"
   ms=$(( (ended - sent) / 1000000 ))
 }
+# The start-up is over (its settings are written): the main loop runs.
+settle() { for _ in $(seq 1 3000); do grep -q "Fish24" "$XDG_CACHE_HOME/pelagora/Pelagora.ini" 2>/dev/null && break; sleep 0.1; done; }
 # The lock is free: a start runs and shows its window (then ends it).
 next_start_runs() {
   rm -f "$XDG_CACHE_HOME/pelagora/Pelagora.ini"
   "$program" > "$work/next.out" 2>&1 & pid=$!
   [ -n "$(wait_shown '^Pelagora$')" ] || fail "$1: the next start shows no window"
   kill -0 "$pid" 2>/dev/null || fail "$1: the next start ended: $(cat "$work/next.out")"
-  terminate "$1"
+  # A start-up step can take over a second on a loaded machine, and the stop
+  # waits for it: the orderly end is asked of the main loop.
+  settle
+  terminate "$1 (the next start)"
 }
-settle() { for _ in $(seq 1 300); do grep -q "Fish24" "$XDG_CACHE_HOME/pelagora/Pelagora.ini" 2>/dev/null && break; sleep 0.1; done; }
 
 # A box of the start-up: a listed picture that is gone, before the first frame.
 case_start_up_box() {
@@ -98,25 +104,30 @@ case_settings_dialog() {
 
 # A second start while one runs ends with 0 and says why on stderr, also one
 # that shares the per-user folder through another runtime folder or none
-# (ssh, su).
+# (ssh, su): the lock it names is the one held, in the runtime folder or in
+# the per-user folder, never one it has just taken itself.
 case_second_start() {
   rm -f "$XDG_CACHE_HOME/pelagora/Pelagora.ini"
   "$program" & pid=$!
   [ -n "$(wait_shown '^Pelagora$')" ] || fail "no window"
   mkdir -p "$work/run2" && chmod 700 "$work/run2"
   for runtime in same "$work/run2" none; do
+    held=$XDG_CACHE_HOME/pelagora/RerovIdUreduzi.lock
     case $runtime in
-      same) timeout 30 "$program" 2> "$work/second.err" ;;
+      same) held=$XDG_RUNTIME_DIR/pelagora/RerovIdUreduzi.lock
+            timeout 30 "$program" 2> "$work/second.err" ;;
       none) env -u XDG_RUNTIME_DIR timeout 30 "$program" 2> "$work/second.err" ;;
       *) XDG_RUNTIME_DIR=$runtime timeout 30 "$program" 2> "$work/second.err" ;;
     esac
     second=$?
     [ "$second" -eq 0 ] || fail "second start (runtime folder: $runtime) exited $second"
-    grep -q "already running" "$work/second.err" || fail "second start (runtime folder: $runtime): $(cat "$work/second.err")"
+    grep -qF "already running (its lock $held is held)" "$work/second.err" ||
+      fail "second start (runtime folder: $runtime) does not name $held: $(cat "$work/second.err")"
     [ "$runtime" != same ] || [ "$(wc -l < "$work/second.err")" -eq 1 ] ||
       fail "second start's stderr: $(cat "$work/second.err")"
     kill -0 "$pid" 2>/dev/null || fail "the first run ended (runtime folder: $runtime)"
   done
+  settle
   terminate "second start"
   echo "PASS: a second start says why it ends, whatever its runtime folder"
 }

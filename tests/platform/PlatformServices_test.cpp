@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -50,6 +52,29 @@ TEST_F(PlatformServices, AFailedLockSaysWhereAndWhy)
     const std::string why = CNamedLock::LastFailure();
     EXPECT_NE(why.find(Root() + "/run-file/pelagora"), std::string::npos) << why;
     EXPECT_NE(why.find(Root() + "/cache-file is not a folder"), std::string::npos) << why;
+}
+
+// A lock found held is named by the file that is held: the runtime folder's,
+// or the per-user folder's that a run through another runtime folder holds,
+// never the one just taken.
+TEST_F(PlatformServices, ALockFoundHeldIsNamedByTheFileHeld)
+{
+    for (const char* folder : {"/run/pelagora/", "/cache/pelagora/"}) {
+        SCOPED_TRACE(folder);
+        ASSERT_TRUE(MakeFolders(Root() + "/run/pelagora", 0700));
+        ASSERT_TRUE(MakeFolders(Root() + "/cache/pelagora", 0700));
+        const std::string held = Root() + folder + "Probe.lock";
+        // Another open file of the lock is another holder, as another process is.
+        const int other = open(held.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        ASSERT_GE(other, 0);
+        ASSERT_EQ(flock(other, LOCK_EX | LOCK_NB), 0);
+        EXPECT_EQ(CNamedLock::Acquire("Probe"), LockResult::AlreadyHeld);
+        EXPECT_EQ(CNamedLock::LastHeld(), held);
+        close(other);
+        // Nothing of the refused lock stays taken.
+        EXPECT_EQ(CNamedLock::Acquire("Probe"), LockResult::Acquired);
+        CNamedLock::ReleaseAll();
+    }
 }
 
 TEST_F(PlatformServices, ALockFolderOthersCanWriteIsNotUsed)

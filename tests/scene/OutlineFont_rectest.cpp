@@ -55,3 +55,14 @@ TEST_F(OutlineFontCalls, TextCallsOneListPerCharacter)
     font.Print(nullptr);
     EXPECT_TRUE(CGlRecorder::Calls().empty());
 }
+
+// A stop asked for while the glyphs are built leaves the rest unbuilt: all of
+// them took nearly two seconds in a sanitized build on a loaded machine.
+TEST_F(OutlineFontCalls, AStopEndsTheBuildBeforeTheNextGlyph)
+{
+    COutlineFont font;
+    font.Reserve();
+    int asked = 0;
+    EXPECT_FALSE(font.BuildReserved([&] { return ++asked > 10; }));
+    EXPECT_EQ(CGlRecorder::Count("glNewList"), 10u);
+}

@@ -212,3 +212,55 @@ TEST_F(StartUpOrder, AStopAskedForEndsTheStartUpBeforeTheNextStep)
     EXPECT_NE(ReadFile(SettingsFilePath()).find("\nFish24="), std::string::npos);
     view.OnDestroy();
 }
+
+// A stop asked for during a frame ends it before its next step: on a loaded
+// machine the rest of a frame held the program's end up for most of a second.
+TEST_F(StartUpOrder, AStopAskedForEndsTheFrameBeforeTheNextStep)
+{
+    CRecordedGlHost host;
+    CAquariumView view;
+    // Asked before each step: once armed, yes from the fifth question on,
+    // after the tick's fourth step (the camera and the clear).
+    bool armed = false;
+    int asked = 0;
+    ASSERT_TRUE(view.StartUp(&host, {}, [&] { return armed && ++asked > 4; }));
+    CGlRecorder::SetKeepCalls(true);
+    uint64_t before = CRuntimeRand::DrawCount();
+    view.Frame();
+    ASSERT_EQ(host.m_frames, 1) << "no frame without a stop";
+    ASSERT_GT(CRuntimeRand::DrawCount(), before) << "a frame without a stop draws";
+
+    CGlRecorder::ClearRecording();
+    before = CRuntimeRand::DrawCount();
+    armed = true;
+    view.Frame();
+    EXPECT_EQ(CGlRecorder::Count("glClear"), 1u) << "the steps before the stop ran";
+    EXPECT_EQ(CRuntimeRand::DrawCount(), before) << "the fish moved after the stop";
+    EXPECT_EQ(CGlRecorder::Count("glFinish"), 0u);
+    EXPECT_EQ(host.m_frames, 1) << "the frame was presented after the stop";
+    armed = false;
+    view.OnDestroy();
+}
+
+// A stop asked for while the program's textures load (more than a second on a
+// loaded machine) ends the start-up before the next texture: the effect
+// sound, written after the backgrounds, is never extracted.
+TEST_F(StartUpOrder, AStopAskedForEndsTheProgramTexturesBeforeTheNextOne)
+{
+    CRecordedGlHost host;
+    CAquariumView view;
+    std::vector<std::string> heard;
+    // Asked before each step, then before each texture: yes once the first
+    // background is loaded.
+    const size_t stepsBefore = 8;
+    ASSERT_EQ(CAquariumView::StartUpSteps()[stepsBefore].name, std::string("program textures"));
+    size_t asked = 0;
+    EXPECT_FALSE(view.StartUp(
+        &host, [&](const StartUpStep& step) { heard.push_back(step.name); },
+        [&] { return ++asked > stepsBefore + 2; }));
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard.back(), "program textures");
+    EXPECT_EQ(asked, stepsBefore + 3);
+    EXPECT_NE(access((Root() + "/cache/pelagora/Music.wav").c_str(), F_OK), 0) << "the textures went on loading";
+    view.OnDestroy();
+}
