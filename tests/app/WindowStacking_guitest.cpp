@@ -40,6 +40,19 @@ namespace {
 
 unsigned long XidOf(wxWindow* window) { return window ? XWindowOf(window->GetHandle()) : 0; }
 
+// Closes a box still open when it fires: a box the test never saw as it
+// wants would otherwise hold it in the box's loop. `forced` tells the test.
+class BoxCloser : public wxTimer {
+public:
+    bool forced = false;
+    void Notify() override
+    {
+        if (!MessageBoxOpen()) return;
+        forced = true;
+        wxUIActionSimulator().Char(WXK_RETURN);
+    }
+};
+
 // The root's children as the server stacks them, bottom first.
 class XStack {
 public:
@@ -319,7 +332,6 @@ TEST_F(WindowStacking, WhileABoxIsOpenTheStripAndTheDialogStayAboveTheTank)
         ASSERT_NE(dialog, nullptr) << "the dialog did not take the keyboard";
         ASSERT_TRUE(m_stack.AllAbove(m_frame, {ViewTestAccess::StatusStrip(View()), dialog}));
         int looksRight = 0, answered = 0;
-        bool forced = false;
         wxTimer watch;
         watch.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
             if (!MessageBoxOpen() || looksRight < 0) return;
@@ -333,12 +345,7 @@ TEST_F(WindowStacking, WhileABoxIsOpenTheStripAndTheDialogStayAboveTheTank)
             }
         });
         // A box never seen so is closed at last, and the test fails.
-        wxTimer giveUp;
-        giveUp.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-            if (!MessageBoxOpen()) return;
-            forced = true;
-            wxUIActionSimulator().Char(WXK_RETURN);
-        });
+        BoxCloser giveUp;
         watch.Start(50);
         giveUp.Start(CGuiDriver::kPatience);
         const size_t urls = m_urls.size();
@@ -348,7 +355,7 @@ TEST_F(WindowStacking, WhileABoxIsOpenTheStripAndTheDialogStayAboveTheTank)
             << "no box was answered";
         watch.Stop();
         giveUp.Stop();
-        EXPECT_FALSE(forced) << "the strip or the dialog was under the tank, or the box not on top, while it was open";
+        EXPECT_FALSE(giveUp.forced) << "the strip or the dialog was under the tank, or the box not on top, while it was open";
         EXPECT_EQ(answered, 1);
         wxUIActionSimulator().Char(WXK_ESCAPE);
         ASSERT_TRUE(CGuiDriver::RunUntil([&] { return !dialog->IsShown(); }));
@@ -369,7 +376,7 @@ TEST_F(WindowStacking, TheMusicListBoxIsOnTopAndTheDialogTakesClicksAfter)
     // looks at the stacking that all found it on top. One that never comes on
     // top would hold the test in its loop, so it is closed at last, and the
     // test fails.
-    bool seenOnTop = false, pushedUnder = false, forced = false;
+    bool seenOnTop = false, pushedUnder = false;
     int looksOnTop = 0, answered = 0;
     wxTimer watch;
     watch.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
@@ -386,12 +393,7 @@ TEST_F(WindowStacking, TheMusicListBoxIsOnTopAndTheDialogTakesClicksAfter)
             wxUIActionSimulator().Char(WXK_RETURN);
         }
     });
-    wxTimer giveUp;
-    giveUp.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        if (!MessageBoxOpen()) return;
-        forced = true;
-        wxUIActionSimulator().Char(WXK_RETURN);
-    });
+    BoxCloser giveUp;
     // The Add Music button, clicked: its chooser (closed by the test once it
     // is up) hands back a name with a line break.
     bool added = false;
@@ -418,7 +420,7 @@ TEST_F(WindowStacking, TheMusicListBoxIsOnTopAndTheDialogTakesClicksAfter)
     ASSERT_TRUE(CGuiDriver::RunUntil([&] { return added && !MessageBoxOpen(); }, CGuiDriver::kPatience * 2));
     watch.Stop();
     giveUp.Stop();
-    EXPECT_FALSE(forced) << "the box never came on top";
+    EXPECT_FALSE(giveUp.forced) << "the box never came on top";
     EXPECT_FALSE(pushedUnder) << "the box was put under other windows";
     EXPECT_EQ(answered, 1);
     EXPECT_EQ(dialog->Playlist().GetTrackCount(), 0);

@@ -8,6 +8,17 @@ program=$1
 . "$(dirname "$0")/program.sh"
 mkdir -p "$XDG_CACHE_HOME/pelagora"
 
+# screen_changes WHEN: waits for a new frame on the screen, the program running.
+screen_changes() {
+  local first changed=0
+  first=$(import -window root rgb:- | md5sum)
+  for _ in $(seq 1 300); do
+    [ "$(import -window root rgb:- | md5sum)" != "$first" ] && { changed=1; break; }
+    kill -0 "$pid" 2>/dev/null || fail "the program ended $1"
+  done
+  [ "$changed" -eq 1 ] || fail "no frame drawn $1"
+}
+
 case_load() {
   # 6000 x 4000 of noise: each takes its time to decode and scale.
   convert -size 6000x4000 gradient:navy-orange -attenuate 0.4 +noise Gaussian -quality 90 "$work/large.jpg" ||
@@ -21,13 +32,7 @@ case_load() {
   win=$(timeout 60 xdotool search --sync --onlyvisible --name '^Pelagora$' | head -n 1)
   [ -n "$win" ] || fail "no window titled Pelagora"
   # The fish move from frame to frame: the screen changes while the pictures load.
-  first=$(import -window root rgb:- | md5sum)
-  changed=0
-  for _ in $(seq 1 300); do
-    [ "$(import -window root rgb:- | md5sum)" != "$first" ] && { changed=1; break; }
-    kill -0 "$pid" 2>/dev/null || fail "the program ended"
-  done
-  [ "$changed" -eq 1 ] || fail "no frame drawn while the pictures load"
+  screen_changes "while the pictures load"
   echo "PASS: frames come while ten large pictures load"
 
   sigterm_ends_with_zero " while pictures load"
@@ -72,13 +77,7 @@ case_wrapping_moves() {
   [ "$shown" -eq 1 ] || fail "the picture was not shown (the tank's middle is $r $g $b)"
   echo "PASS: the picture is shown"
   # Frames go on after it.
-  first=$(import -window root rgb:- | md5sum)
-  changed=0
-  for _ in $(seq 1 300); do
-    [ "$(import -window root rgb:- | md5sum)" != "$first" ] && { changed=1; break; }
-    kill -0 "$pid" 2>/dev/null || fail "the program ended after the picture was shown"
-  done
-  [ "$changed" -eq 1 ] || fail "no frame drawn after the picture was shown"
+  screen_changes "after the picture was shown"
   echo "PASS: the program goes on"
   sigterm_ends_with_zero " after the picture"
 }
