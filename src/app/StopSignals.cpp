@@ -61,7 +61,7 @@ public:
     // a file chooser), the program ends at once. Closing the
     // frame would end no modal loop, and in the main loop it waits for the
     // frame's deletion at idle time and the context's release, which on a
-    // loaded machine took most of the second the watchdog allows.
+    // loaded machine took up to a second.
     void Notify() override
     {
         if (!g_stopSignal) return;

@@ -10,15 +10,16 @@ namespace pelagora::app {
 // stops at its next step. Should the main thread not end the program within its
 // bound (a long start-up step), a watchdog thread ends the process.
 namespace StopSignals {
-// How long the orderly end may take before the watchdog ends the process. A
-// step the main thread cannot leave (a shader the renderer compiles for the
-// first frames) took up to 1.04 s in a sanitized build on a machine loaded to
-// three times its cores, and the end after it up to 0.3 s more: there the
-// bound is longer. Built for use, the orderly end took up to 0.85 s there.
+// How long the orderly end may take before the watchdog ends the process.
+// On a machine loaded to three times its cores, steps the main thread cannot
+// leave (the shaders the renderer compiles for the first frames, one after
+// another) held the orderly end past a second built for use and past three
+// seconds sanitized: the watchdog is for a main thread that never returns,
+// and waits well past those.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr int kWatchdogMilliseconds = 3000;
+constexpr int kWatchdogMilliseconds = 8000;
 #else
-constexpr int kWatchdogMilliseconds = 1000;
+constexpr int kWatchdogMilliseconds = 3000;
 #endif
 // The watchdog's end, told apart from the orderly end's 0: what the orderly
 // end would have done (the view's and the sound's end, the exit handlers) has

@@ -1,6 +1,5 @@
 // SIGTERM while a loop other than the main one runs (the game-over dialog's,
-// the command menu's, a file chooser's) ends the program within a second, by
-// its orderly end, and lets go of the single-instance lock; a main thread that
+// the command menu's, a file chooser's) ends the program by its orderly end, and lets go of the single-instance lock; a main thread that
 // is stuck is ended by the watchdog, with a status of its own. The program
 // runs in a child process (this binary again, running only the child's case),
 // since the signal ends it.
@@ -267,12 +266,12 @@ protected:
     }
     bool Ended() { return waitpid(m_child, &m_status, WNOHANG) == m_child; }
     // Sends SIGTERM and waits for the end; false (the child killed) if none
-    // came within ten seconds.
+    // came within ten seconds of the watchdog's time.
     bool Terminate()
     {
         const wxLongLong sent = wxGetLocalTimeMillis();
         kill(m_child, SIGTERM);
-        const bool gone = PollFor([&] { return Ended(); }, 10000);
+        const bool gone = PollFor([&] { return Ended(); }, StopSignals::kWatchdogMilliseconds + 10000);
         m_took = (wxGetLocalTimeMillis() - sent).ToLong();
         if (!gone) {
             kill(m_child, SIGKILL);

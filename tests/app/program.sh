@@ -15,8 +15,8 @@ sigterm_ends_with_zero() {
   local sent code
   sent=$(date +%s%N)
   kill -TERM "$pid"
-  for _ in $(seq 1 500); do kill -0 "$pid" 2>/dev/null || break; sleep 0.01; done
-  kill -0 "$pid" 2>/dev/null && fail "SIGTERM did not end the program within five seconds$1"
+  for _ in $(seq 1 2000); do kill -0 "$pid" 2>/dev/null || break; sleep 0.01; done
+  kill -0 "$pid" 2>/dev/null && fail "SIGTERM did not end the program within twenty seconds$1"
   wait "$pid"; code=$?
   [ "$code" -eq 0 ] || fail "exit code $code after SIGTERM$1"
   echo "PASS: SIGTERM ends the program with 0 after $(( ($(date +%s%N) - sent) / 1000000 )) ms$1"

@@ -22,8 +22,8 @@ terminate() {
   local sent ended
   sent=$(date +%s%N)
   kill -TERM "$pid"
-  for _ in $(seq 1 1000); do kill -0 "$pid" 2>/dev/null || break; sleep 0.01; done
-  kill -0 "$pid" 2>/dev/null && fail "$1: SIGTERM did not end the program within ten seconds"
+  for _ in $(seq 1 2000); do kill -0 "$pid" 2>/dev/null || break; sleep 0.01; done
+  kill -0 "$pid" 2>/dev/null && fail "$1: SIGTERM did not end the program within twenty seconds"
   ended=$(date +%s%N)
   wait "$pid"; local code=$?
   pid=

@@ -97,7 +97,7 @@ case_no_folder() {
   echo "PASS: no working folder ends start-up with status $code"
 }
 
-# SIGTERM (a logout, kill) ends the program as Escape does. It takes well
+# SIGTERM (a logout, kill) ends the program by its orderly end. It takes well
 # under a second on a quiet machine; the limit leaves room for a loaded one.
 case_sigterm() {
   rm -f "$XDG_CACHE_HOME/pelagora/Pelagora.ini"
