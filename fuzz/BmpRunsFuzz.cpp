@@ -16,6 +16,7 @@
 #include <cstring>
 #include <vector>
 
+#include "PictureOutput.h"
 #include "res/UserPicture.h"
 
 using namespace pelagora::res;
@@ -52,9 +53,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     CUserPicture picture;
     if (!picture.Decode(file.data(), file.size(), 256)) return 0;
-    const auto pow2 = [](int v) { return v > 0 && (v & (v - 1)) == 0; };
-    if (!pow2(picture.width) || !pow2(picture.height) || picture.width > 256 || picture.height > 256) std::abort();
-    if (picture.channels != 3 && picture.channels != 4) std::abort();
-    if (picture.texels.size() != size_t(picture.width) * picture.height * picture.channels) std::abort();
+    CheckPictureOutput(picture, 256);
     return 0;
 }
