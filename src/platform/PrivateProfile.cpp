@@ -180,7 +180,10 @@ void SplitLines(std::string_view content, std::vector<std::string_view>& lines)
         size_t end = content.find('\n', start);
         if (end == std::string::npos) end = content.size();
         size_t len = end - start;
-        if (len > 0 && content[end - 1] == '\r') --len;
+        // Every carriage return before the break goes, not only the last: they mean nothing to a
+        // line, and one kept would be written back and dropped only when the file is next read,
+        // so the same writes would leave other bytes after a restart.
+        while (len > 0 && content[start + len - 1] == '\r') --len;
         lines.push_back(content.substr(start, len));
         start = end + 1;
     }

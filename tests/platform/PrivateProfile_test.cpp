@@ -289,6 +289,8 @@ TEST_F(PrivateProfileTest, LinesAWriteLeavesAloneAreWrittenAsRead)
         {"no line break at the end", "[S]\na=1\n[T]\nb=2", "T", "c", "[S]\na=1\n[T]\nb=2\nc=v\n"},
         {"a key changed between untouched lines", "[S]\na=1\nc=old\nd=4\n", "S", "C", "[S]\na=1\nc=v\nd=4\n"},
         {"both kinds of line break", "x=1\r\n[S]\na=1\nb=2\r\n", "U", "k", "x=1\n[S]\na=1\nb=2\n[U]\nk=v\n"},
+        {"carriage returns before the line break", "[S]\r\r\na=1\r\r\r\n\r\r\n[T]\r\r", "S", "c",
+         "[S]\na=1\nc=v\n\n[T]\n"},
         {"a carriage return inside a line", "[S]\na=1\rz\nb=2\n", "S", "c", "[S]\na=1\rz\nb=2\nc=v\n"},
         {"a byte-order mark", "\xEF\xBB\xBF[S]\na=1\n", "S", "b", "[S]\na=1\nb=v\n"},
     };
