@@ -245,8 +245,9 @@ private:
     void TakeToolFromBar();
     // The depth pass from the light, when the window's size changes the shadow texture's.
     void RenderShadowMap();
-    // Runs the frame steps that run in `where`, in order.
+    // OnDestroy's and OnEnd's work; the context is released only when asked.
     void Release(bool context);
+    // Runs the frame steps that run in `where`, in order.
     void RunFrameSteps(FrameStepIn where);
     // What the scene's passes are drawn with this frame.
     SceneFrame CurrentSceneFrame() const;
