@@ -37,8 +37,11 @@ bool CAudioDevice::Open()
                 Mix_ReserveChannels(1);
                 g_state = State::Open;
             } else {
+                // SDL's audio stays set up, unused: quitting it waits for its
+                // device scan, a thread of the lowest priority that a machine
+                // loaded to its cores left unrun for a minute, the tank
+                // standing still meanwhile.
                 why = SDL_GetError();
-                SDL_QuitSubSystem(SDL_INIT_AUDIO);
             }
         } else {
             why = SDL_GetError();
@@ -59,7 +62,7 @@ void CAudioDevice::Close()
     Mix_HaltMusic();
     Mix_CloseAudio();
     Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    // SDL's audio is not quit, for the same reason: a next Open takes it up again.
     g_state = State::Unopened;
 }
 

@@ -4,11 +4,17 @@
 #include <cstdlib>
 #include <utility>
 
+#include <unistd.h>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include <wx/app.h>
 #include <wx/log.h>
 #include <wx/msgdlg.h>
 #include <wx/utils.h>
 #include <wx/window.h>
+#include "platform/CrashMarker.h"
 #include "platform/Namespace.h"
 
 namespace pelagora::platform {
@@ -52,12 +58,27 @@ bool RealOpenUrl(const std::string& url)
     return wxLaunchDefaultBrowser(wxString::FromUTF8(url));
 }
 
+// The process's own end is done here; the libraries' exit handlers are not
+// run. The renderer's join its shader-cache writers, threads of the lowest
+// priority that a machine loaded to its cores may leave unrun for many
+// seconds, and the process, its window gone, would stay until they ran.
+[[noreturn]] void RealExit(int code)
+{
+    RemoveLiveCrashMarkers();
+    std::fflush(nullptr);
+#if defined(__SANITIZE_ADDRESS__)
+    // The leak check, which would otherwise be one of the handlers skipped.
+    __lsan_do_leak_check();
+#endif
+    _exit(code);
+}
+
 PlatformSeams MakeReal()
 {
     PlatformSeams s;
     s.messageBox = RealMessageBox;
     s.openUrl = RealOpenUrl;
-    s.exitProcess = [](int code) { std::exit(code); };
+    s.exitProcess = RealExit;
     return s;
 }
 

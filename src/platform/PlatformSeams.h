@@ -48,7 +48,9 @@ bool MessageBoxOpen();
 bool OpenWebPage(const std::string& url);
 // The maker's web page, opened by F1 and the links.
 extern const char* const kMakerWebPage;
-// Ends the process with the code. When a test's seam returns instead, so does this.
+// Ends the process with the code, at once: the crash guard's markers go and
+// the output is flushed, but no exit handler of a library runs. When a test's
+// seam returns instead, so does this.
 void ExitProcess(int code);
 
 }  // namespace pelagora::platform

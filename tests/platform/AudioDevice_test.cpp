@@ -9,6 +9,8 @@
 #include "common/TestEnvironment.h"
 #include "platform/AudioDevice.h"
 
+#include <SDL.h>
+
 using namespace pelagora::platform;
 
 namespace {
@@ -35,6 +37,24 @@ TEST_F(AudioDeviceStart, WithoutADeviceOneLineSaysSoAndAlsaIsQuiet)
             std::_Exit(open ? 1 : 0);
         },
         ::testing::ExitedWithCode(0), "^sound: no audio device \\([^\n]*\\); Pelagora runs without sound\n$");
+}
+
+// A failed open does not quit SDL's audio: the quit waits on the caller's
+// thread for SDL's device scan, which runs at the lowest priority and which a
+// loaded machine leaves unrun for many seconds.
+TEST_F(AudioDeviceStart, AFailedOpenLeavesTheDeviceScanRunning)
+{
+    const std::string conf = Root() + "/alsa.conf";
+    std::ofstream(conf) << "# no devices\n";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            setenv("ALSA_CONFIG_PATH", conf.c_str(), 1);
+            setenv("SDL_AUDIODRIVER", "alsa", 1);
+            if (CAudioDevice::Open()) std::_Exit(1);
+            std::_Exit(SDL_WasInit(SDL_INIT_AUDIO) ? 0 : 2);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -6,9 +6,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 
 #include "common/TestEnvironment.h"
+#include "platform/CrashMarker.h"
 #include "platform/NamedLock.h"
 #include "platform/PlatformSeams.h"
 #include "platform/RegistryProfile.h"
@@ -182,4 +185,33 @@ TEST_F(PlatformServices, TickCountCanBeScriptedAndWraps)
     uint32_t a = GetTickCount();
     uint32_t b = GetTickCount();
     EXPECT_LE(b - a, 1000u);
+}
+
+// The process's end runs none of the libraries' exit handlers (a renderer's
+// wait for threads that a loaded machine may not run for many seconds), but
+// still removes the crash guard's markers and flushes what was written.
+TEST_F(PlatformServices, TheProcessEndsWithoutTheLibrariesExitHandlers)
+{
+    const std::string victim = Root() + "/victim", written = Root() + "/written";
+    std::ofstream(victim) << "x";
+    std::string marker;
+    {
+        CCrashMarker probe("EndProbe");
+        marker = probe.MarkerPath();
+    }
+    // A fork: the child's files are the ones this test looks at.
+    GTEST_FLAG_SET(death_test_style, "fast");
+    EXPECT_EXIT(
+        {
+            std::atexit([] { std::_Exit(9); });  // as a library's handler would
+            CCrashMarker guard("EndProbe");
+            guard.Set(victim, open(victim.c_str(), O_RDONLY));
+            if (access(marker.c_str(), F_OK) != 0) std::_Exit(8);
+            std::fputs("kept", std::fopen(written.c_str(), "w"));
+            ResetPlatformSeams();
+            ExitProcess(7);
+        },
+        ::testing::ExitedWithCode(7), "");
+    EXPECT_NE(access(marker.c_str(), F_OK), 0) << "the marker stayed";
+    EXPECT_EQ(ReadFile(written), "kept");
 }
