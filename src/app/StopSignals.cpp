@@ -11,6 +11,7 @@
 #include <wx/timer.h>
 
 #include "app/MainFrame.h"
+#include "dialogs/SavesOnClose.h"
 #include "platform/CrashMarker.h"
 #include "platform/NamedLock.h"
 #include "platform/PlatformSeams.h"
@@ -76,6 +77,9 @@ bool StopSignals::Requested() { return g_stopSignal != 0; }
 
 void StopSignals::EndNow()
 {
+    // What the user set in a window still open is kept, as its close would
+    // keep it: before the view lets its dialogs go.
+    SaveOpenWindows();
     if (CMainFrame* frame = CMainFrame::Live()) frame->ReleaseView();
     CEffectSoundPlayer::Shutdown();
     // The exit handlers can take a while on a busy machine: the next start

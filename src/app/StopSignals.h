@@ -30,7 +30,8 @@ void Install();
 // loop that acts on it.
 bool Requested();
 // Ends the program at once with status 0, as its Exit command does, but
-// leaving the view's context for the process's end to let go.
+// leaving the view's context for the process's end to let go. Each window on
+// the screen that writes the user's settings as it closes writes them first.
 void EndNow();
 }
 

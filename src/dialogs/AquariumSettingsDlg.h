@@ -14,6 +14,7 @@
 #include "controls/HyperLink.h"
 #include "controls/NotifyPicture.h"
 #include "dialogs/AquariumSettingsForm.h"
+#include "dialogs/SavesOnClose.h"
 #include "dialogs/Namespace.h"
 
 namespace pelagora::dialogs {
@@ -25,7 +26,7 @@ namespace pelagora::dialogs {
 // and writes and applies the whole section every 100 ms, so the tank changes
 // behind it while it is open, and once more on every way out (OK, Enter,
 // Cancel, Escape, the close box). Run it with ShowModal.
-class CAquariumSettingsDlg : public wxDialog, public IBackgroundPainter {
+class CAquariumSettingsDlg : public wxDialog, public IBackgroundPainter, public ISavesOnClose {
 public:
     // live: the settings the dialog applies its values to.
     CAquariumSettingsDlg(wxWindow* parent, CLiveSettings& live);
@@ -35,6 +36,7 @@ public:
     void LoadSettings();
     // Writes the section and applies it to the tank.
     void SaveSettings();
+    void SaveAsOnClose() override { SaveSettings(); }
     // Saves before the dialog ends, whichever way it ends.
     void EndModal(int retCode) override;
 

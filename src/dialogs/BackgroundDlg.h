@@ -15,6 +15,7 @@
 #include "dialogs/BackgroundImageList.h"
 #include "dialogs/BackgroundTextures.h"
 #include "settings/PathListSection.h"
+#include "dialogs/SavesOnClose.h"
 #include "dialogs/Namespace.h"
 
 namespace pelagora::dialogs {
@@ -26,7 +27,7 @@ namespace pelagora::dialogs {
 // life of the program, so the pictures go on changing while it is hidden. Its
 // choices live in section "Custom Images" of the settings file, read when it
 // is made and written after every change.
-class CBackgroundDlg : public wxDialog {
+class CBackgroundDlg : public wxDialog, public ISavesOnClose {
 public:
     enum {
         IDC_ADD = 1008,
@@ -68,6 +69,7 @@ public:
     bool IsListEmpty() const { return m_images.Count() <= 0; }
     int GetSelectedRow() const;
     void SaveBackgroundSettings();
+    void SaveAsOnClose() override { SaveBackgroundSettings(); }
     void LoadBackgroundSettings();
     // One step of the 200 ms timer.
     void OnTimer();

@@ -10,6 +10,7 @@
 #include "controls/HyperLink.h"
 #include "controls/SkinnedCaption.h"
 #include "dialogs/CountGrid.h"
+#include "dialogs/SavesOnClose.h"
 #include "dialogs/Namespace.h"
 
 namespace pelagora::dialogs {
@@ -21,7 +22,7 @@ namespace pelagora::dialogs {
 // and once more on every way out (OK, the close box, Escape), the counts are
 // written to the settings file and applied, so the tank follows them while
 // the dialog is open.
-class CGridSettingsDlg : public wxDialog {
+class CGridSettingsDlg : public wxDialog, public ISavesOnClose {
 public:
     static constexpr int kClientWidth = 512;
     static constexpr int kClientHeight = 540;
@@ -44,6 +45,7 @@ public:
     void OnOK();
     void OnCancel();
     void SaveCounts();
+    void SaveAsOnClose() override { SaveCounts(); }
 
     // The client area as painted: ground, picture, counts, total and the
     // selected cell's ellipse inverted.

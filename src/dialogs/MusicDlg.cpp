@@ -163,8 +163,10 @@ void CMusicDlg::Build()
 void CMusicDlg::HideAndSave()
 {
     Hide();
-    m_playlist->SaveMusicSettings();
+    SaveAsOnClose();
 }
+
+void CMusicDlg::SaveAsOnClose() { m_playlist->SaveMusicSettings(); }
 
 void CMusicDlg::OnAddMusic()
 {

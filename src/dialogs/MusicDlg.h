@@ -11,6 +11,7 @@
 #include "controls/SkinnedCaption.h"
 #include "dialogs/MusicPlaylist.h"
 #include "platform/VolumeSetting.h"
+#include "dialogs/SavesOnClose.h"
 #include "dialogs/Namespace.h"
 
 class wxGenericStaticBitmap;
@@ -21,7 +22,7 @@ namespace pelagora::dialogs {
 // modes, the own-music switch and the volume. Made once and hidden; Escape
 // and the close box hide it. Its 200 ms timer runs for the life of the
 // program, so the music goes on while the dialog is hidden.
-class CMusicDlg : public wxDialog {
+class CMusicDlg : public wxDialog, public ISavesOnClose {
 public:
     enum : int {
         IDC_OWN_MUSIC = 1008,
@@ -55,6 +56,7 @@ public:
     void AddMusicFile(const std::string& path);
     // The text a row shows: the file's name, then whether it cannot be played.
     static CColorList::RowText RowText(const CMusicPlaylist::Row& row);
+    void SaveAsOnClose() override;
 
 private:
     void Build();

@@ -78,6 +78,7 @@ CStatusStripDlg::CStatusStripDlg(wxWindow* parent)
     Bind(wxEVT_TIMER, &CStatusStripDlg::OnTimer, this, m_timer.GetId());
     Bind(wxEVT_BUTTON, &CStatusStripDlg::OnExitGame, this, IDC_EXIT_GAME);
     Bind(wxEVT_CHAR_HOOK, &CStatusStripDlg::OnCharHook, this);
+    Bind(wxEVT_CLOSE_WINDOW, &CStatusStripDlg::OnClose, this);
     OnInitDialog();
 }
 
@@ -166,6 +167,14 @@ void CStatusStripDlg::OnExitGame(wxCommandEvent&)
 {
     // At once, without the view's shut-down.
     ExitProcess(0);
+}
+
+void CStatusStripDlg::OnClose(wxCloseEvent& event)
+{
+    // A window manager's close request (Alt+F4 on the strip, a close button)
+    // leaves the strip where it is: the view and the game write to it for the
+    // whole run, and Exit Game is the way out of the game.
+    if (event.CanVeto()) event.Veto();
 }
 
 void CStatusStripDlg::OnCharHook(wxKeyEvent& event)

@@ -60,6 +60,7 @@ private:
     void OnTimer(wxTimerEvent& event);
     void OnExitGame(wxCommandEvent& event);
     void OnCharHook(wxKeyEvent& event);
+    void OnClose(wxCloseEvent& event);
 
     wxBitmap m_bmpStrip;
     wxTimer m_timer;

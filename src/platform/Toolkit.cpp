@@ -46,6 +46,20 @@ gboolean TakesByBytes(const GtkFileFilterInfo* info, gpointer data)
 
 void DeleteRule(gpointer data) { delete static_cast<FilterRule*>(data); }
 
+// The last visible top-level window the toolkit lists that is of the kind.
+template <typename Kind>
+GtkWidget* LatestShownToplevel(Kind isKind)
+{
+    GtkWidget* found = nullptr;
+    GList* windows = gtk_window_list_toplevels();
+    for (GList* w = windows; w; w = w->next) {
+        GtkWidget* widget = GTK_WIDGET(w->data);
+        if (isKind(widget) && gtk_widget_get_visible(widget)) found = widget;
+    }
+    g_list_free(windows);
+    return found;
+}
+
 }  // namespace
 
 void RaiseWindow(ToolkitWindow window)
@@ -132,17 +146,10 @@ std::optional<bool> ChooserFilterTakes(ToolkitWindow chooser, const char* nameBy
     return gtk_file_filter_filter(filter, &info) != FALSE;
 }
 
-ToolkitWindow ShownFileChooser()
-{
-    GtkWidget* found = nullptr;
-    GList* windows = gtk_window_list_toplevels();
-    for (GList* w = windows; w; w = w->next) {
-        GtkWidget* widget = GTK_WIDGET(w->data);
-        if (GTK_IS_FILE_CHOOSER(widget) && gtk_widget_get_visible(widget)) found = widget;
-    }
-    g_list_free(windows);
-    return found;
-}
+ToolkitWindow ShownFileChooser() { return LatestShownToplevel([](GtkWidget* w) { return GTK_IS_FILE_CHOOSER(w) != FALSE; }); }
+
+// wx makes its own dialogs as plain toolkit windows: a toolkit dialog is none of them.
+ToolkitWindow ShownToolkitDialog() { return LatestShownToplevel([](GtkWidget* w) { return GTK_IS_DIALOG(w) != FALSE; }); }
 
 bool SelectChooserFile(ToolkitWindow chooser, const std::string& path)
 {

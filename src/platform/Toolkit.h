@@ -49,6 +49,9 @@ std::string ChooserFileName(ToolkitWindow chooser);
 std::optional<bool> ChooserFilterTakes(ToolkitWindow chooser, const char* nameBytes, const char* displayName);
 // The file chooser on the screen, the latest listed; null for none.
 ToolkitWindow ShownFileChooser();
+// The dialog of the toolkit's own on the screen (a message box, a file or
+// colour chooser), the latest listed; null for none.
+ToolkitWindow ShownToolkitDialog();
 // Selects the file in the chooser; false when the chooser refused.
 bool SelectChooserFile(ToolkitWindow chooser, const std::string& path);
 // Answers the chooser as its Open or its Cancel button would.

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <wx/weakref.h>
+
 #include "dialogs/BackgroundTextures.h"
 #include "view/PictureLoader.h"
 #include "game/AquariumGame.h"
@@ -170,8 +172,9 @@ private:
     CToolPopupDlg m_toolPopup;
     BYTE m_bWebToggle = 1;
     std::string m_strGLVersion;
-    // Lives until the end of the process with its window.
-    CStatusStripDlg* m_pStatusStrip = nullptr;
+    // Lives until the end of the process with its window; should the window go
+    // all the same, this goes null with it and the game goes on without it.
+    wxWeakRef<CStatusStripDlg> m_pStatusStrip;
     // The modeless music dialog, made hidden at set-up and deleted with the view.
     CMusicDlg* m_pMusicDlg = nullptr;
     // The start-up's stop check, for steps with long loops of their own.

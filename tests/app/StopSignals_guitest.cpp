@@ -14,7 +14,6 @@
 #include <vector>
 
 #include <fcntl.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -32,6 +31,7 @@
 #include "platform/NamedLock.h"
 #include "platform/PlatformSeams.h"
 #include "platform/Toolkit.h"
+#include "wx/ChildProgram.h"
 #include "wx/GuiDriver.h"
 #include "wx/RunningAquarium.h"
 #include "common/ViewTestAccess.h"
@@ -47,8 +47,6 @@ using namespace pelagora::app;
 using namespace pelagora::platform;
 using namespace pelagora::dialogs;
 using namespace pelagora::view;
-
-extern char** environ;
 
 namespace {
 
@@ -93,21 +91,9 @@ private:
     std::string m_path;
 };
 
-bool FileExists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
-
 // What the child holds open when the signal comes; Stuck: a main thread that
 // never returns to any loop.
 enum class Held { GameOver, CommandMenu, PictureChooser, MusicChooser, ToolBar, PicturesDialog, Stuck };
-
-bool PollFor(const std::function<bool()>& condition, int milliseconds)
-{
-    const wxLongLong end = wxGetLocalTimeMillis() + milliseconds;
-    while (!condition()) {
-        if (wxGetLocalTimeMillis() > end) return false;
-        usleep(10000);
-    }
-    return true;
-}
 
 }  // namespace
 
@@ -210,37 +196,6 @@ void PrintTo(const ModalCase& c, std::ostream* os) { *os << c.name; }
 
 std::string ModalCaseName(const ::testing::TestParamInfo<ModalCase>& info) { return info.param.id; }
 
-// Starts the whole program in a child (this binary, running the child's case)
-// holding the state, its stderr to the file; the child's id, or 0.
-pid_t StartChild(Held held, const std::string& ready, const std::string& errors)
-{
-    setenv("PELAGORA_STOP_CHILD", std::to_string(static_cast<int>(held)).c_str(), 1);
-    setenv("PELAGORA_STOP_READY", ready.c_str(), 1);
-    setenv("PELAGORA_TEST_SHARED_HOME", "1", 1);
-    const std::string filter = std::string("--gtest_filter=") + kChildCase;
-    std::vector<char*> argv = {const_cast<char*>("/proc/self/exe"),
-                               const_cast<char*>("--gtest_also_run_disabled_tests"),
-                               const_cast<char*>(filter.c_str()), nullptr};
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, STDERR_FILENO, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    pid_t child = 0;
-    const int spawned = posix_spawn(&child, "/proc/self/exe", &files, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&files);
-    unsetenv("PELAGORA_STOP_CHILD");
-    unsetenv("PELAGORA_STOP_READY");
-    unsetenv("PELAGORA_TEST_SHARED_HOME");
-    return spawned == 0 ? child : 0;
-}
-
-std::string FileText(const std::string& path)
-{
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // A child of the program and its end.
 class StopSignalTest : public TestEnvironment {
 protected:
@@ -249,38 +204,31 @@ protected:
     bool StartHolding(Held held, const char* shown)
     {
         const std::string ready = Root() + "/held-" + std::to_string(static_cast<int>(held));
-        m_errors = Root() + "/child-stderr";
-        m_child = StartChild(held, ready, m_errors);
-        if (m_child == 0) return false;
+        if (!m_child.Start(kChildCase,
+                           {{"PELAGORA_STOP_CHILD", std::to_string(static_cast<int>(held))}, {"PELAGORA_STOP_READY", ready}},
+                           Root() + "/child-stderr"))
+            return false;
         auto holds = [&] { return shown ? WindowShown(shown) : FileExists(ready); };
         // The child starts the whole aquarium: minutes when sanitized on a
         // loaded machine. The bound only catches one that never gets there,
         // within the test's own limit.
-        const bool there = PollFor([&] { return holds() || Ended(); }, 400000);
+        const bool there = PollFor([&] { return holds() || m_child.Ended(); }, 400000);
         if (there && holds()) return true;
-        if (!Ended()) {
-            kill(m_child, SIGKILL);
-            waitpid(m_child, &m_status, 0);
-        }
+        m_child.Kill();
         return false;
     }
-    bool Ended() { return waitpid(m_child, &m_status, WNOHANG) == m_child; }
     // Sends SIGTERM and waits for the end; false (the child killed) if none
     // came within ten seconds of the watchdog's time.
     bool Terminate()
     {
         const wxLongLong sent = wxGetLocalTimeMillis();
-        kill(m_child, SIGTERM);
-        const bool gone = PollFor([&] { return Ended(); }, StopSignals::kWatchdogMilliseconds + 10000);
+        kill(m_child.Pid(), SIGTERM);
+        const bool gone = m_child.WaitEnd(StopSignals::kWatchdogMilliseconds + 10000);
         m_took = (wxGetLocalTimeMillis() - sent).ToLong();
-        if (!gone) {
-            kill(m_child, SIGKILL);
-            waitpid(m_child, &m_status, 0);
-        }
         return gone;
     }
-    int ExitStatus() const { return WIFEXITED(m_status) ? WEXITSTATUS(m_status) : -WTERMSIG(m_status); }
-    std::string Errors() const { return FileText(m_errors); }
+    int ExitStatus() const { return m_child.ExitStatus(); }
+    std::string Errors() const { return m_child.Errors(); }
     void ExpectLocksFree()
     {
         EXPECT_EQ(CNamedLock::Acquire("RerovIdUreduzi"), LockResult::Acquired);
@@ -288,10 +236,8 @@ protected:
         CNamedLock::ReleaseAll();
     }
 
-    pid_t m_child = 0;
-    int m_status = 0;
+    CChildProgram m_child;
     long m_took = 0;
-    std::string m_errors;
 };
 
 // One loop a test: each starts the whole program in a child.

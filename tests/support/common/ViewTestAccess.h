@@ -16,7 +16,7 @@ struct ViewTestAccess {
     static CSceneLayout& Layout(CAquariumView& view) { return *view.m_layout; }
     static CBubbleEmitter& Bubbles(CAquariumView& view) { return view.m_bubbles; }
     static CToolPopupDlg& ToolPopup(CAquariumView& view) { return view.m_toolPopup; }
-    static CStatusStripDlg*& StatusStrip(CAquariumView& view) { return view.m_pStatusStrip; }
+    static CStatusStripDlg* StatusStrip(CAquariumView& view) { return view.m_pStatusStrip; }
     static CMusicDlg*& MusicDlg(CAquariumView& view) { return view.m_pMusicDlg; }
     static CBackgroundDlg*& BackgroundDlg(CAquariumView& view) { return view.m_pBackgroundDlg; }
 
