@@ -10,7 +10,6 @@
 
 #include "dialogs/BackgroundDlg.h"
 #include "dialogs/MusicDlg.h"
-#include "dialogs/SavesOnClose.h"
 #include "dialogs/StatusStripDlg.h"
 #include "platform/PlatformSeams.h"
 #include "platform/TempFolder.h"
@@ -266,8 +265,6 @@ void CMainFrame::KeepToolWindowsAbove()
 
 void CMainFrame::OnClose(wxCloseEvent& event)
 {
-    // The dialogs go with the view: what is set in one still open is kept first.
-    SaveOpenWindows();
     s_pLive = nullptr;
     // The view lets go of its context and timer before any window goes.
     if (m_pCanvas) m_pCanvas->DestroyView();

@@ -2,8 +2,8 @@
 // server to the window as Alt+F4, a close button or `wmctrl -c` sends it) to
 // each top-level window the program shows: the window does what its close
 // does, the program goes on drawing or ends with status 0, and what the close
-// writes is in the settings file. And a stop signal while a count dialog holds
-// changes it has not saved yet: the changes are in the settings file.
+// writes is in the settings file. And a stop signal while a settings dialog
+// holds changes it has not saved yet: the changes are in the settings file.
 //
 // The program runs in a child process (this binary again, running only the
 // child's case), since some closes and the stop end it. The child says which
@@ -76,6 +76,7 @@ struct WindowRow {
 const WindowRow kCloseRows[] = {
     {"StatusStrip", "the status strip", Closing::LeavesItRunning},
     {"MainFrame", "the main frame", Closing::EndsTheProgram},
+    {"MainFrameOverMusic", "the main frame with the music dialog open", Closing::EndsTheProgram},
     {"ToolBar", "the tool bar", Closing::LeavesItRunning},
     {"FishDialog", "the fish dialog", Closing::LeavesItRunning},
     {"PlantsDialog", "the plants dialog", Closing::LeavesItRunning},
@@ -94,6 +95,7 @@ const WindowRow kCloseRows[] = {
 const WindowRow kStopRows[] = {
     {"StopInFishDialog", "the fish dialog", Closing::Stop},
     {"StopInPlantsDialog", "the plants dialog", Closing::Stop},
+    {"StopInAquariumDialog", "the aquarium dialog", Closing::Stop},
 };
 
 // ---- The child: the aquarium with the row's window open ----
@@ -179,6 +181,10 @@ private:
             };
         } else if (id == "MainFrame") {
             r.window = [this] { return m_frame; };
+        } else if (id == "MainFrameOverMusic") {
+            r.open = {{nullptr, [&view] { view.OnCommand(1050); }}};
+            r.window = [this, &view] { return view.MusicDlg() && view.MusicDlg()->IsShown() ? m_frame : nullptr; };
+            r.atClose = [this, &view] { ChangeMusicMode(view); };
         } else if (id == "ToolBar") {
             r.open = {{nullptr, [this] { m_view.ToolPopup().Popup(m_frame->Canvas()); }}};
             r.window = [&view] { return view.ToolPopup().IsOpen() ? view.ToolPopup().Window() : nullptr; };
@@ -191,7 +197,7 @@ private:
             r = CountDialog(1034, view.FishCounts());
         } else if (id == "PlantsDialog" || id == "StopInPlantsDialog") {
             r = CountDialog(1053, view.LiveSettings().PlantCounts());
-        } else if (id == "AquariumDialog") {
+        } else if (id == "AquariumDialog" || id == "StopInAquariumDialog") {
             r.open = {{nullptr, [&view] { view.OnCommand(1040); }}};
             r.window = [] { return ShownTopLevel<CAquariumSettingsDlg>(); };
             r.atClose = [this] {
@@ -207,11 +213,7 @@ private:
         } else if (id == "MusicDialog") {
             r.open = {{nullptr, [&view] { view.OnCommand(1050); }}};
             r.window = [&view] { return view.MusicDlg() && view.MusicDlg()->IsShown() ? view.MusicDlg() : nullptr; };
-            r.atClose = [this, &view] {
-                view.MusicDlg()->Playlist().OnRandom();
-                Expect("Custom Settings", "RandomMusic", "1");
-                Expect("Custom Settings", "RepeatMusic", "0");
-            };
+            r.atClose = [this, &view] { ChangeMusicMode(view); };
             r.after = [&view] {
                 if (!view.MusicDlg()) return std::string("the dialog is gone");
                 return view.MusicDlg()->IsShown() ? std::string("the dialog is still shown") : std::string();
@@ -299,9 +301,18 @@ private:
             Expect(grid.Rules().section, grid.Rules().keyPrefix + std::to_string(k), std::to_string(m_counts[k]));
     }
 
+    void ChangeMusicMode(CAquariumView& view)
+    {
+        view.MusicDlg()->Playlist().OnRandom();
+        Expect("Custom Settings", "RandomMusic", "1");
+        Expect("Custom Settings", "RepeatMusic", "0");
+    }
+
+    // Written at once: a close may end the program next.
     void Expect(const std::string& section, const std::string& key, const std::string& value)
     {
         m_expected += section + "\t" + key + "\t" + value + "\n";
+        WriteFileText(Expected(m_dir), m_expected);
     }
 
     // The toolkit's handle of the window on the screen, or null.
@@ -357,18 +368,16 @@ private:
     void Finish(const std::string& failed)
     {
         Stop();
-        WriteFileText(Expected(m_dir), m_expected);
         WriteFileText(Result(m_dir), failed.empty() ? "ok" : failed);
         ExitProcess(0);
     }
 
     // A stop signal comes with changes the dialog has not saved: its timer
-    // saves twice a second, and the stop acts first, as its own timer would.
+    // saves them soon, and the stop acts first, as its own timer would.
     void StopWithChanges()
     {
         Stop();
-        ChangeGrid();
-        WriteFileText(Expected(m_dir), m_expected);
+        m_row.atClose();
         std::raise(SIGTERM);
         if (StopSignals::Requested()) StopSignals::EndNow();
     }
@@ -509,8 +518,8 @@ TEST_P(CloseRequest, TheWindowDoesWhatItsCloseDoes)
         EXPECT_FALSE(FileExists(Result(Root()))) << "the program went on: " << FileText(Result(Root()));
     } else {
         EXPECT_EQ(FileText(Result(Root())), "ok") << m_child.Errors();
-        ExpectSettingsKept();
     }
+    ExpectSettingsKept();
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWindow, CloseRequest, ::testing::ValuesIn(kCloseRows), RowName);
@@ -525,4 +534,4 @@ TEST_P(StopWithChanges, TheChangesAreInTheSettingsFile)
     EXPECT_GT(m_kept, 0) << "the child changed nothing";
 }
 
-INSTANTIATE_TEST_SUITE_P(CountDialogs, StopWithChanges, ::testing::ValuesIn(kStopRows), RowName);
+INSTANTIATE_TEST_SUITE_P(SettingsDialogs, StopWithChanges, ::testing::ValuesIn(kStopRows), RowName);
