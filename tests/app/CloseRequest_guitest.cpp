@@ -38,7 +38,6 @@
 #include "platform/Toolkit.h"
 #include "settings/AquariumSettings.h"
 #include "view/AquariumCanvas.h"
-#include "view/EffectSoundPlayer.h"
 #include "wx/ChildProgram.h"
 #include "wx/RunningAquarium.h"
 
@@ -109,12 +108,7 @@ T* ShownTopLevel()
 }
 
 // A dialog's button, pressed as a click presses it.
-void Press(wxWindow* dialog, int id)
-{
-    wxCommandEvent click(wxEVT_BUTTON, id);
-    click.SetEventObject(dialog->FindWindow(id));
-    dialog->GetEventHandler()->ProcessEvent(click);
-}
+void Press(wxWindow* dialog, int id) { CGuiDriver::SendCommand(dialog->FindWindow(id), wxEVT_BUTTON); }
 
 // What the child does for its row.
 struct ChildRow {
@@ -163,6 +157,24 @@ private:
                     return "count " + std::to_string(k) + " is " + std::to_string(applied.Count(static_cast<int>(k))) +
                            ", not " + std::to_string(m_counts[k]);
             return std::string();
+        };
+        return r;
+    }
+
+    // The file chooser of a dialog's Add button: the request cancels it, and
+    // the dialog stays open with nothing added.
+    ChildRow ChooserRow(int command, std::function<wxDialog*()> dialog, int addButton,
+                        std::function<bool()> nothingAdded)
+    {
+        ChildRow r;
+        r.open = {{nullptr, [this, command, dialog, addButton] {
+                       m_view.OnCommand(command);
+                       Press(dialog(), addButton);
+                   }}};
+        r.toolkitDialog = true;
+        r.after = [dialog, nothingAdded] {
+            if (!dialog() || !dialog()->IsShown()) return std::string("its dialog closed too");
+            return nothingAdded() ? std::string() : "the chooser added a file";
         };
         return r;
     }
@@ -233,25 +245,11 @@ private:
                 return view.BackgroundDlg()->IsShown() ? std::string("the dialog is still shown") : std::string();
             };
         } else if (id == "PictureChooser") {
-            r.open = {{nullptr, [&view] {
-                           view.OnCommand(1052);
-                           Press(view.BackgroundDlg(), CBackgroundDlg::IDC_ADD);
-                       }}};
-            r.toolkitDialog = true;
-            r.after = [&view] {
-                if (!view.BackgroundDlg() || !view.BackgroundDlg()->IsShown()) return std::string("its dialog closed too");
-                return view.BackgroundDlg()->Images().Count() == 0 ? std::string() : "a picture was added";
-            };
+            r = ChooserRow(1052, [&view] { return view.BackgroundDlg(); }, CBackgroundDlg::IDC_ADD,
+                           [&view] { return view.BackgroundDlg()->Images().Count() == 0; });
         } else if (id == "MusicChooser") {
-            r.open = {{nullptr, [&view] {
-                           view.OnCommand(1050);
-                           Press(view.MusicDlg(), CMusicDlg::IDC_ADD_MUSIC);
-                       }}};
-            r.toolkitDialog = true;
-            r.after = [&view] {
-                if (!view.MusicDlg() || !view.MusicDlg()->IsShown()) return std::string("its dialog closed too");
-                return view.MusicDlg()->Playlist().Rows().empty() ? std::string() : "a track was added";
-            };
+            r = ChooserRow(1050, [&view] { return view.MusicDlg(); }, CMusicDlg::IDC_ADD_MUSIC,
+                           [&view] { return view.MusicDlg()->Playlist().Rows().empty(); });
         } else if (id == "ColourChooser" || id == "AboutBox") {
             const bool about = id == "AboutBox";
             r.open = {{nullptr, [&view] { view.OnCommand(1040); }},
@@ -414,13 +412,7 @@ TEST(CloseRequestChild, DISABLED_HoldsTheWindow)
     CMainFrame* frame = StartAquariumWithoutHunters();
     ASSERT_NE(frame, nullptr);
     CCloseChild child(frame, row, dir);
-    // The program's own main loop, as the program runs it, and its end when
-    // that loop returns.
-    wxTheApp->SetTopWindow(frame);
-    wxTheApp->SetExitOnFrameDelete(true);
-    const int code = wxTheApp->MainLoop();
-    CEffectSoundPlayer::Shutdown();
-    std::exit(code);
+    RunAsTheProgram(frame);
 }
 
 namespace {

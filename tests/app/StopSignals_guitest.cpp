@@ -38,7 +38,6 @@
 #include "dialogs/BackgroundDlg.h"
 #include "dialogs/MusicDlg.h"
 #include "view/AquariumCanvas.h"
-#include "view/EffectSoundPlayer.h"
 
 // Last: Xlib's macros clash with names in the headers above.
 #include <X11/Xlib.h>
@@ -163,13 +162,7 @@ TEST(StopSignalChild, DISABLED_HeldUntilASignal)
         });
         break;
     }
-    // The program's own main loop, as the program runs it, and its end when
-    // that loop returns.
-    wxTheApp->SetTopWindow(frame);
-    wxTheApp->SetExitOnFrameDelete(true);
-    const int code = wxTheApp->MainLoop();
-    CEffectSoundPlayer::Shutdown();
-    std::exit(code);
+    RunAsTheProgram(frame);
 }
 
 namespace {

@@ -2,8 +2,13 @@
 #include <algorithm>
 #include <iterator>
 
+#include <cstdlib>
+
+#include <wx/app.h>
+
 #include "app/MainFrame.h"
 #include "settings/AquariumSettings.h"
+#include "view/EffectSoundPlayer.h"
 #include "wx/GuiDriver.h"
 
 using namespace pelagora::app;
@@ -24,4 +29,16 @@ inline CMainFrame* StartAquariumWithoutHunters()
     counts[8] = counts[10] = 0;
     fish.SetCounts(counts);
     return CGuiDriver::WaitShown(frame, 4 * CGuiDriver::kPatience) ? frame : nullptr;
+}
+
+// The program's own main loop with the frame as its window, as the program
+// runs it, and the end of the process when that loop returns: for a child
+// process that holds the program in a state for its parent.
+[[noreturn]] inline void RunAsTheProgram(CMainFrame* frame)
+{
+    wxTheApp->SetTopWindow(frame);
+    wxTheApp->SetExitOnFrameDelete(true);
+    const int code = wxTheApp->MainLoop();
+    pelagora::view::CEffectSoundPlayer::Shutdown();
+    std::exit(code);
 }
