@@ -464,7 +464,7 @@ protected:
     // Each line the child expects of the settings file, as the file holds it now.
     void ExpectSettingsKept()
     {
-        std::istringstream lines(FileText(Expected(Root())));
+        std::istringstream lines(ReadFile(Expected(Root())));
         std::string section, key, value;
         int kept = 0;
         while (std::getline(lines, section, '\t') && std::getline(lines, key, '\t') && std::getline(lines, value)) {
@@ -498,7 +498,7 @@ TEST_P(CloseRequest, TheWindowDoesWhatItsCloseDoes)
         << "the child never opened " << row.name;
     ASSERT_FALSE(m_child.Ended()) << "the child ended (" << m_child.ExitStatus() << ") before it opened " << row.name
                                   << ": " << m_child.Errors();
-    const Window window = std::stoul(FileText(Target(Root())));
+    const Window window = std::stoul(ReadFile(Target(Root())));
     ASSERT_TRUE(PollFor([&] { return Viewable(m_display, window); }, CGuiDriver::kPatience)) << row.name << " never shown";
 
     SendDeleteWindow(m_display, window);
@@ -507,9 +507,9 @@ TEST_P(CloseRequest, TheWindowDoesWhatItsCloseDoes)
                                             << " was asked to close: " << m_child.Errors();
     EXPECT_EQ(m_child.ExitStatus(), 0) << m_child.Errors();
     if (row.closing == Closing::EndsTheProgram) {
-        EXPECT_FALSE(FileExists(Result(Root()))) << "the program went on: " << FileText(Result(Root()));
+        EXPECT_FALSE(FileExists(Result(Root()))) << "the program went on: " << ReadFile(Result(Root()));
     } else {
-        EXPECT_EQ(FileText(Result(Root())), "ok") << m_child.Errors();
+        EXPECT_EQ(ReadFile(Result(Root())), "ok") << m_child.Errors();
     }
     ExpectSettingsKept();
 }

@@ -5,16 +5,11 @@
 // since the signal ends it.
 #include <csignal>
 #include <cstdio>
-#include <functional>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include <fcntl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <wx/button.h>

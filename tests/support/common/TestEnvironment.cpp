@@ -57,7 +57,7 @@ void TestEnvironment::TearDown()
     std::filesystem::remove_all(m_root, ec);
 }
 
-std::string TestEnvironment::ReadFile(const std::string& path) const
+std::string TestEnvironment::ReadFile(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     std::stringstream ss;

@@ -7,12 +7,14 @@
 // Gives a test its own cache, config and runtime folders, a fresh random
 // sequence and recording platform seams; everything is put back afterwards.
 class TestEnvironment : public ::testing::Test {
+public:
+    static std::string ReadFile(const std::string& path);
+
 protected:
     void SetUp() override;
     void TearDown() override;
 
     std::string Root() const { return m_root; }
-    std::string ReadFile(const std::string& path) const;
 
     struct Box {
         std::string text, caption;

@@ -8,10 +8,9 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
-
 #include <wx/time.h>
+
+#include "common/TestEnvironment.h"
 
 extern char** environ;
 
@@ -63,7 +62,7 @@ void CChildProgram::Kill()
 
 int CChildProgram::ExitStatus() const { return WIFEXITED(m_status) ? WEXITSTATUS(m_status) : -WTERMSIG(m_status); }
 
-std::string CChildProgram::Errors() const { return FileText(m_errors); }
+std::string CChildProgram::Errors() const { return TestEnvironment::ReadFile(m_errors); }
 
 bool PollFor(const std::function<bool()>& condition, int milliseconds)
 {
@@ -76,14 +75,6 @@ bool PollFor(const std::function<bool()>& condition, int milliseconds)
 }
 
 bool FileExists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
-
-std::string FileText(const std::string& path)
-{
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 void WriteFileText(const std::string& path, const std::string& text)
 {

@@ -44,6 +44,5 @@ private:
 // Polls the condition every 10 ms; false when the time ran out first.
 bool PollFor(const std::function<bool()>& condition, int milliseconds);
 bool FileExists(const std::string& path);
-std::string FileText(const std::string& path);
 // Writes the text to the file in one go (a file the other process polls for).
 void WriteFileText(const std::string& path, const std::string& text);
