@@ -10,7 +10,9 @@ PACKAGES=(
   libsdl2-mixer-dev libasound2-dev libvorbis-dev libsoil-dev libstb-dev libjpeg62-turbo-dev libftgl-dev libfreetype-dev libfontconfig-dev
   fonts-dejavu-core
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth imagemagick x11-utils xdotool libx11-dev
+  xvfb xauth imagemagick x11-utils xdotool libx11-dev libxtst-dev
+  # The window managers the window tests run the program under, each with a D-Bus session of its own.
+  mutter kwin-x11 xfwm4 openbox dbus-x11
   clang libclang-rt-14-dev
 )
 
