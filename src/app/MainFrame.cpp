@@ -76,7 +76,7 @@ void WatchWindow(wxWindow* window, XEventWatcher watcher, void* data, bool watch
 }  // namespace
 
 CMainFrame::CMainFrame()
-    : wxFrame(nullptr, wxID_ANY, "Pelagora", wxDefaultPosition, wxDefaultSize, wxBORDER_NONE | wxWANTS_CHARS)
+    : wxFrame(nullptr, wxID_ANY, "Pelagora", wxDefaultPosition, wxDefaultSize, wxBORDER_NONE | wxWANTS_CHARS | wxCLOSE_BOX)
 {
     s_pLive = this;
     wxEvtHandler::AddFilter(this);
@@ -160,10 +160,14 @@ bool CMainFrame::CreateView()
     // visible without the keyboard, and a key sent to it then was dropped by
     // the server: the toolkit takes keys through the input extension only.
     m_pCanvas->SetFocus();
+    // The context needs the canvas's window on the screen. With no window
+    // manager the server maps the frame at once; a window manager maps it
+    // when it is ready (and the toolkit may not even ask before the manager
+    // has answered about the frame's decorations).
+    if (!WaitUntilViewable(m_pCanvas->GetHandle(), &StopSignals::Requested)) return false;
     WatchWindow(this, &CMainFrame::OnFrameXEvent, this, true);
     m_bWatchingStacking = true;
-    // The context needs the window on the screen. This waits until the server
-    // has both the frame and its focus.
+    // This waits until the server has both the frame and its focus.
     Update();
     if (!m_view.OnCreate(m_pCanvas, &StopSignals::Requested)) return false;
     const wxSize size = m_pCanvas->GetClientSize();

@@ -27,7 +27,7 @@ const Line kLines[] = {
 }  // namespace
 
 CAboutDlg::CAboutDlg(wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, "About", wxDefaultPosition, CSkinnedCaption::WindowSizeFor(wxSize(205 * 2, 109 * 2)), wxBORDER_NONE),
+    : wxDialog(parent, wxID_ANY, "About", wxDefaultPosition, CSkinnedCaption::WindowSizeFor(wxSize(205 * 2, 109 * 2)), wxBORDER_NONE | wxCLOSE_BOX),
       m_caption(" About ", 60, wxColour(0, 0, 210), true)
 {
     SetFont(DialogFont());

@@ -63,7 +63,7 @@ const CPathListSection& CBackgroundDlg::ImageList()
 
 CBackgroundDlg::CBackgroundDlg(wxWindow* parent, IBackgroundTextures* textures)
     : wxDialog(parent, wxID_ANY, "Pelagora - Background Settings", wxDefaultPosition,
-               CSkinnedCaption::WindowSizeFor(wxSize(248 * 2, 135 * 2)), wxBORDER_NONE),
+               CSkinnedCaption::WindowSizeFor(wxSize(248 * 2, 135 * 2)), wxBORDER_NONE | wxCLOSE_BOX),
       m_pTextures(textures), m_caption("Custom Backgrounds(V1.9.1)", 50, wxColour(0, 0, 210), true), m_timer(this)
 {
     SetFont(DialogFont());

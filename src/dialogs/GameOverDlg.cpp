@@ -17,7 +17,7 @@ const wxColour kClientColour(222, 238, 246);
 
 CGameOverDlg::CGameOverDlg(wxWindow* parent)
     : wxDialog(parent, wxID_ANY, "Game Over", wxDefaultPosition, CSkinnedCaption::WindowSizeFor(wxSize(151 * 2, 55 * 2)),
-               wxBORDER_NONE),
+               wxBORDER_NONE | wxCLOSE_BOX),
       m_caption("Game Over", 60, wxColour(0, 0, 255), false)
 {
     SetFont(DialogFont());

@@ -32,7 +32,7 @@ constexpr int kTotalRight = 500, kTotalTop = 492;
 CGridSettingsDlg::CGridSettingsDlg(wxWindow* parent, const wxString& title, const CountGridRules& rules,
                                    IKindCounts* counts, int pictureId, const wxPoint& linkAt)
     : wxDialog(parent, wxID_ANY, title, wxDefaultPosition,
-               CSkinnedCaption::WindowSizeFor(wxSize(kClientWidth, kClientHeight)), wxBORDER_NONE),
+               CSkinnedCaption::WindowSizeFor(wxSize(kClientWidth, kClientHeight)), wxBORDER_NONE | wxCLOSE_BOX),
       m_grid(rules, counts),
       m_caption(title, 50, wxColour(0, 0, 210), true),
       m_timer(this)

@@ -32,7 +32,7 @@ CMusicDlg::CMusicDlg(wxWindow* parent, const CMusicPlaylist::StopCheck& stop)
 CMusicDlg::CMusicDlg(wxWindow* parent, std::unique_ptr<IMusicPlayer> player, const std::string& settingsPath,
                      const CMusicPlaylist::StopCheck& stop)
     : wxDialog(parent, wxID_ANY, "Pelagora - Music Settings", wxDefaultPosition,
-               CSkinnedCaption::WindowSizeFor(wxSize(249 * 2, 161 * 2)), wxBORDER_NONE),
+               CSkinnedCaption::WindowSizeFor(wxSize(249 * 2, 161 * 2)), wxBORDER_NONE | wxCLOSE_BOX),
       m_caption("Custom Music(V1.9.1)", 50, wxColour(0, 0, 210), true),
       m_player(std::move(player)),
       m_playlist(std::make_unique<CMusicPlaylist>(*m_player, settingsPath)),

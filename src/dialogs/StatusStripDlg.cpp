@@ -1,4 +1,5 @@
 #include "dialogs/StatusStripDlg.h"
+#include "platform/Toolkit.h"
 
 #include <wx/dcclient.h>
 #include <wx/stattext.h>
@@ -40,6 +41,11 @@ CStatusStripDlg::CStatusStripDlg(wxWindow* parent)
               wxBORDER_NONE | wxFRAME_NO_TASKBAR | wxFRAME_FLOAT_ON_PARENT | wxFRAME_TOOL_WINDOW | wxFRAME_SHAPED),
       m_timer(this)
 {
+    // The tank keeps the keyboard, as it has it with no window manager: one
+    // hands it to each new window (xfwm4 even to one shown without
+    // activation), and the strip would keep Escape to itself. Before the
+    // strip goes on the screen, which its shape's raise already does.
+    RefuseKeyboard(GetHandle());
     SetFont(DialogFont());
     SetBackgroundStyle(wxBG_STYLE_PAINT);
 

@@ -60,11 +60,28 @@ GtkWidget* LatestShownToplevel(Kind isKind)
     return found;
 }
 
+// Whether a window manager that follows the desktop's rules (EWMH) manages
+// the window's screen.
+bool WindowManagerRuns(GdkWindow* gdk)
+{
+    GdkScreen* screen = gdk_window_get_screen(gdk);
+    return GDK_IS_X11_SCREEN(screen) &&
+           gdk_x11_screen_supports_net_wm_hint(screen, gdk_atom_intern_static_string("_NET_SUPPORTING_WM_CHECK"));
+}
+
 }  // namespace
 
 void RaiseWindow(ToolkitWindow window)
 {
-    if (GdkWindow* gdk = GdkWindowOf(window)) gdk_window_raise(gdk);
+    GdkWindow* gdk = GdkWindowOf(window);
+    if (!gdk) return;
+    // A window manager keeps each window above the one it belongs to
+    // (transient for) by itself, and takes a raise by the program as a wish
+    // for the keyboard too: xfwm4 handed it to the strip each time the tank
+    // was activated, and Escape went to the strip. Only with none does the
+    // program stack its windows itself.
+    if (WindowManagerRuns(gdk)) return;
+    gdk_window_raise(gdk);
 }
 
 void RaiseMessageBoxes()
@@ -75,6 +92,30 @@ void RaiseMessageBoxes()
         if (GTK_IS_MESSAGE_DIALOG(widget) && gtk_widget_get_visible(widget)) RaiseWindow(widget);
     }
     g_list_free(windows);
+}
+
+void RefuseKeyboard(ToolkitWindow window)
+{
+    if (!window || !GTK_IS_WINDOW(window)) return;
+    GtkWidget* widget = static_cast<GtkWidget*>(window);
+    gtk_window_set_accept_focus(GTK_WINDOW(widget), FALSE);
+    // The toolkit still offers to take the keyboard when asked
+    // (WM_TAKE_FOCUS), and takes it when a window manager asks (xfwm4 does,
+    // for each new window): that offer goes too.
+    gtk_widget_realize(widget);
+    GdkWindow* gdk = gtk_widget_get_window(widget);
+    if (!gdk || !GDK_IS_X11_WINDOW(gdk)) return;
+    Display* display = GDK_WINDOW_XDISPLAY(gdk);
+    const Window xid = gdk_x11_window_get_xid(gdk);
+    const Atom takeFocus = gdk_x11_get_xatom_by_name_for_display(gdk_window_get_display(gdk), "WM_TAKE_FOCUS");
+    Atom* protocols = nullptr;
+    int count = 0;
+    if (!XGetWMProtocols(display, xid, &protocols, &count)) return;
+    std::vector<Atom> kept;
+    for (int i = 0; i < count; ++i)
+        if (protocols[i] != takeFocus) kept.push_back(protocols[i]);
+    XFree(protocols);
+    XSetWMProtocols(display, xid, kept.data(), static_cast<int>(kept.size()));
 }
 
 unsigned long XWindowOf(ToolkitWindow window)
@@ -101,6 +142,23 @@ void UnwatchXEvents(ToolkitWindow window, XEventWatcher watcher, void* data)
     if (found == g_watches.end()) return;
     gdk_window_remove_filter(gdk, &PassOn, found->get());
     g_watches.erase(found);
+}
+
+bool WaitUntilViewable(ToolkitWindow window, const std::function<bool()>& stop)
+{
+    auto viewable = [window] {
+        GdkWindow* gdk = GdkWindowOf(window);
+        if (!gdk || !GDK_IS_X11_WINDOW(gdk)) return false;
+        XWindowAttributes attributes;
+        return XGetWindowAttributes(GDK_WINDOW_XDISPLAY(gdk), gdk_x11_window_get_xid(gdk), &attributes) &&
+               attributes.map_state == IsViewable;
+    };
+    while (!viewable()) {
+        if (stop && stop()) return false;
+        // The map comes as an event; so does each tick of the stop's timer.
+        g_main_context_iteration(nullptr, TRUE);
+    }
+    return true;
 }
 
 bool ToolkitEventsPending() { return gdk_events_pending(); }

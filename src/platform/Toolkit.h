@@ -18,6 +18,9 @@ using ToolkitWindow = void*;
 void RaiseWindow(ToolkitWindow window);
 // Raises each message box of the toolkit that is on the screen.
 void RaiseMessageBoxes();
+// Tells the window manager never to give the top-level window the keyboard
+// (ICCCM input hint): its buttons still take clicks.
+void RefuseKeyboard(ToolkitWindow window);
 // The X window of a top-level window; 0 for none.
 unsigned long XWindowOf(ToolkitWindow window);
 
@@ -26,6 +29,13 @@ unsigned long XWindowOf(ToolkitWindow window);
 using XEventWatcher = void (*)(const void* xevent, void* data);
 void WatchXEvents(ToolkitWindow window, XEventWatcher watcher, void* data);
 void UnwatchXEvents(ToolkitWindow window, XEventWatcher watcher, void* data);
+
+// Handles the toolkit's events, waiting for each, until the window's X
+// window is viewable on the server: true then, false as soon as `stop` says
+// so after an event. A window manager maps a top-level window in its own
+// time, and the toolkit may hold the show back until the manager has told
+// it the window's decorations.
+bool WaitUntilViewable(ToolkitWindow window, const std::function<bool()>& stop);
 
 // Whether events wait that the toolkit has not handed out yet.
 bool ToolkitEventsPending();

@@ -38,7 +38,7 @@ void CToolPopupDlg::Popup(wxWindow* owner)
 {
     if (!m_pWindow) {
         m_pWindow = new wxFrame(owner, wxID_ANY, "", wxDefaultPosition, wxSize(620, 34),
-                                wxBORDER_SIMPLE | wxFRAME_FLOAT_ON_PARENT | wxFRAME_NO_TASKBAR);
+                                wxBORDER_SIMPLE | wxFRAME_FLOAT_ON_PARENT | wxFRAME_NO_TASKBAR | wxCLOSE_BOX);
         for (int i = 0; i < 8; ++i) {
             m_buttons[i] = new CHoverButton(m_pWindow, kButtons[i].id, "", wxPoint(kButtons[i].x, 0),
                                             wxSize(kButtonW, kButtonH));

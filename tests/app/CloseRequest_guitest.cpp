@@ -1,8 +1,11 @@
-// A window manager's close request (WM_DELETE_WINDOW, sent through the X
-// server to the window as Alt+F4, a close button or `wmctrl -c` sends it) to
-// each top-level window the program shows: the window does what its close
-// does, the program goes on drawing or ends with status 0, and what the close
-// writes is in the settings file. And a stop signal while a settings dialog
+// A window manager's close request to each top-level window the program
+// shows: the window does what its close does, the program goes on drawing or
+// ends with status 0, and what the close writes is in the settings file.
+// With no window manager the test sends the request (WM_DELETE_WINDOW)
+// through the X server as Alt+F4, a close button or `wmctrl -c` sends it;
+// under one (PELAGORA_TEST_WM, tests/support/xvfb.sh) the window is made the
+// active one and Alt+F4 is pressed on the server's keyboard, so the request
+// comes only if the window manager offers the window a close. And a stop signal while a settings dialog
 // holds changes it has not saved yet: the changes are in the settings file.
 //
 // The program runs in a child process (this binary again, running only the
@@ -42,7 +45,10 @@
 #include "wx/RunningAquarium.h"
 
 // Last: Xlib's macros clash with names in the headers above.
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 
 using namespace pelagora::app;
 using namespace pelagora::dialogs;
@@ -438,6 +444,55 @@ void SendDeleteWindow(Display* display, Window window)
     XSync(display, False);
 }
 
+// The window manager the test runs under, or null for none.
+const char* WindowManager()
+{
+    const char* wm = std::getenv("PELAGORA_TEST_WM");
+    return wm && *wm && std::strcmp(wm, "none") != 0 ? wm : nullptr;
+}
+
+// The window the window manager holds active (_NET_ACTIVE_WINDOW), or None.
+Window ActiveWindow(Display* display)
+{
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    Window active = None;
+    if (XGetWindowProperty(display, DefaultRootWindow(display), XInternAtom(display, "_NET_ACTIVE_WINDOW", False), 0,
+                           1, False, XA_WINDOW, &type, &format, &count, &after, &data) == Success &&
+        data && format == 32 && count == 1)
+        active = static_cast<Window>(*reinterpret_cast<const unsigned long*>(data));
+    if (data) XFree(data);
+    return active;
+}
+
+// Asks the window manager to make the window active, as a pager or a task
+// bar asks (EWMH _NET_ACTIVE_WINDOW, source 2): no focus-stealing rule holds it back.
+void AskToActivate(Display* display, Window window)
+{
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "_NET_ACTIVE_WINDOW", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = 2;
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    XSync(display, False);
+}
+
+// Alt+F4 on the server's keyboard, as a user presses it.
+void PressAltF4(Display* display)
+{
+    const unsigned alt = XKeysymToKeycode(display, XK_Alt_L), f4 = XKeysymToKeycode(display, XK_F4);
+    XTestFakeKeyEvent(display, alt, True, CurrentTime);
+    XTestFakeKeyEvent(display, f4, True, CurrentTime);
+    XTestFakeKeyEvent(display, f4, False, CurrentTime);
+    XTestFakeKeyEvent(display, alt, False, CurrentTime);
+    XSync(display, False);
+}
+
 void PrintTo(const WindowRow& row, std::ostream* os) { *os << row.name; }
 std::string RowName(const ::testing::TestParamInfo<WindowRow>& info) { return info.param.id; }
 
@@ -493,6 +548,8 @@ class StopWithChanges : public ChildTest, public ::testing::WithParamInterface<W
 TEST_P(CloseRequest, TheWindowDoesWhatItsCloseDoes)
 {
     const WindowRow& row = GetParam();
+    if (WindowManager() && std::strcmp(row.id, "StatusStrip") == 0)
+        GTEST_SKIP() << "the strip offers a window manager no close: its Exit Game is the way out";
     ASSERT_TRUE(StartChild(row));
     ASSERT_TRUE(PollFor([&] { return FileExists(Target(Root())) || m_child.Ended(); }, kStartBound))
         << "the child never opened " << row.name;
@@ -501,7 +558,14 @@ TEST_P(CloseRequest, TheWindowDoesWhatItsCloseDoes)
     const Window window = std::stoul(ReadFile(Target(Root())));
     ASSERT_TRUE(PollFor([&] { return Viewable(m_display, window); }, CGuiDriver::kPatience)) << row.name << " never shown";
 
-    SendDeleteWindow(m_display, window);
+    if (!WindowManager()) {
+        SendDeleteWindow(m_display, window);
+    } else {
+        AskToActivate(m_display, window);
+        ASSERT_TRUE(PollFor([&] { return ActiveWindow(m_display) == window; }, CGuiDriver::kPatience))
+            << WindowManager() << " never made " << row.name << " the active window";
+        PressAltF4(m_display);
+    }
 
     ASSERT_TRUE(m_child.WaitEnd(kEndBound)) << "the program neither ended nor went on drawing after " << row.name
                                             << " was asked to close: " << m_child.Errors();

@@ -187,4 +187,83 @@ case_hostile_music() {
   echo "PASS: a 0-channel WAV and a FIFO in the saved list do not stop the start"
 }
 
+# The two windows titled Pelagora once both are on the screen: $tank (the
+# one of the screen's size) and $strip.
+find_tank_and_strip() {
+  local deadline=$(( $(date +%s) + 240 )) w size
+  tank="" strip=""
+  while [ -z "$tank" ] || [ -z "$strip" ]; do
+    [ "$(date +%s)" -lt "$deadline" ] || fail "the tank (${tank:-none}) and the strip (${strip:-none}) never both showed"
+    for w in $(xdotool search --onlyvisible --name '^Pelagora$' 2>/dev/null); do
+      size=$(xwininfo -id "$w" 2>/dev/null | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
+      if [ "$size" = "$screen" ]; then tank=$w; elif [ -n "$size" ]; then strip=$w; fi
+    done
+    sleep 0.05
+  done
+}
+# "x y w h" of a window's client area, on the screen.
+client_rect() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4}
+    /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
+}
+# The window manager's frame around a window, "left, right, top, bottom", or
+# nothing when it sets none.
+frame_extents() {
+  xprop -id "$1" -notype _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/^_NET_FRAME_EXTENTS = //p'
+}
+
+# What a user sees first, under the window manager the test runs under or
+# none: the tank covers the display's exact rectangle with neither border nor
+# title, the strip is on the screen above it, without either, frames are
+# drawn, and the tank holds the keyboard: Escape ends the program with 0.
+case_desktop() {
+  screen=$(xdpyinfo | awk '/dimensions:/ {print $2}')
+  "$program" & pid=$!
+  find_tank_and_strip
+  read -r x y w h < <(client_rect "$tank")
+  [ "$x $y ${w}x$h" = "0 0 $screen" ] || fail "the tank is ${w}x$h at $x,$y, not the display's $screen at 0,0"
+  [ "$(first_frame_ms "$(date +%s%N)")" -lt 999999 ] || fail "no first frame"
+  for w in "$tank" "$strip"; do
+    extents=$(frame_extents "$w")
+    case $extents in ""|"0, 0, 0, 0") ;; *) fail "window $w has a frame of $extents" ;; esac
+  done
+  read -r x y w h < <(client_rect "$strip")
+  [ "$y" -eq 0 ] || fail "the strip is at $x,$y, not at the top of the screen"
+  if [ "${PELAGORA_TEST_WM:-none}" != none ]; then
+    # Bottom to top, as the window manager stacks its windows.
+    order=$(xprop -root -notype _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g')
+    below=""
+    for w in $order; do
+      [ "$((w))" -eq "$tank" ] && below=tank
+      [ "$((w))" -eq "$strip" ] && { [ "$below" = tank ] || fail "the strip is under the tank (stacking: $order)"; below=strip; }
+    done
+    [ "$below" = strip ] || fail "the window manager does not list both windows (stacking: $order)"
+  fi
+  echo "PASS: the tank is the display's $screen and the strip is above it (window manager: ${PELAGORA_TEST_WM:-none})"
+  grep -q "Fish24" "$XDG_CACHE_HOME/pelagora/Pelagora.ini" 2>/dev/null || fail "no settings file after the first frame"
+  focus=$(xdotool getwindowfocus 2>/dev/null)
+  [ "$focus" = "$tank" ] || fail "the keyboard is not the tank's (focus: ${focus:-none}, the strip is $strip)"
+  python3 "$(dirname "$0")/../support/press_keys.py" Escape
+  wait_gone "$pid" 60 || fail "Escape did not end the program"
+  wait "$pid"; code=$?
+  [ "$code" -eq 0 ] || fail "exit code $code after Escape"
+  echo "PASS: the tank holds the keyboard and Escape ends the program with 0"
+}
+
+# Alt+F4, pressed on the keyboard while the tank is the active window, reaches
+# the window manager, whose close ends the program with 0.
+case_wm_alt_f4() {
+  screen=$(xdpyinfo | awk '/dimensions:/ {print $2}')
+  "$program" & pid=$!
+  find_tank_and_strip
+  [ "$(first_frame_ms "$(date +%s%N)")" -lt 999999 ] || fail "no first frame"
+  grep -q "Fish24" "$XDG_CACHE_HOME/pelagora/Pelagora.ini" 2>/dev/null || fail "no settings file after the first frame"
+  xdotool windowactivate --sync "$tank" || fail "the window manager did not activate the tank"
+  python3 "$(dirname "$0")/../support/press_keys.py" Alt_L+F4
+  wait_gone "$pid" 60 || fail "Alt+F4 on the tank did not end the program under ${PELAGORA_TEST_WM:-none}"
+  wait "$pid"; code=$?
+  [ "$code" -eq 0 ] || fail "exit code $code after Alt+F4"
+  echo "PASS: Alt+F4 on the tank ends the program with 0 under ${PELAGORA_TEST_WM:-none}"
+}
+
 run_case "${2:-}"

@@ -1,0 +1,38 @@
+#!/usr/bin/env python3
+"""Presses keys on the X server's keyboard through XTest, as a user does:
+   press_keys.py Alt_L+F4 [MORE...]
+Each argument is keysyms joined by '+', pressed in order and let go in
+reverse. Unlike xdotool it never locks the keyboard's group, whose change
+makes a window manager (mutter) take back and renew its key grabs: a key
+pressed meanwhile goes past them."""
+import ctypes
+import sys
+
+x11 = ctypes.cdll.LoadLibrary("libX11.so.6")
+xtst = ctypes.cdll.LoadLibrary("libXtst.so.6")
+x11.XOpenDisplay.restype = ctypes.c_void_p
+x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+x11.XStringToKeysym.restype = ctypes.c_ulong
+x11.XStringToKeysym.argtypes = [ctypes.c_char_p]
+x11.XKeysymToKeycode.restype = ctypes.c_ubyte
+x11.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+
+display = x11.XOpenDisplay(None)
+if not display:
+    sys.exit("press_keys: no display")
+for chord in sys.argv[1:]:
+    codes = []
+    for name in chord.split("+"):
+        code = x11.XKeysymToKeycode(display, x11.XStringToKeysym(name.encode()))
+        if not code:
+            sys.exit(f"press_keys: no key for {name}")
+        codes.append(code)
+    for code in codes:
+        xtst.XTestFakeKeyEvent(display, code, 1, 0)
+    for code in reversed(codes):
+        xtst.XTestFakeKeyEvent(display, code, 0, 0)
+    x11.XSync(display, 0)
+x11.XCloseDisplay(display)
