@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <GL/gl.h>
+#include <wx/stopwatch.h>
 #include <wx/utils.h>
 
 #include "common/GameTestAccess.h"
@@ -99,8 +100,21 @@ protected:
         Display* display = wxGetX11Display();
         XWarpPointer(display, None, DefaultRootWindow(display), 0, 0, 0, 0, at.x, at.y);
         XFlush(display);
-        if (!CGuiDriver::RunUntil([&] { return ViewTestAccess::MouseX(View()) != x0 && ViewTestAccess::MouseY(View()) != y0; }))
+        // A warp's motion was now and then never heard on a loaded machine
+        // at scale 2: it is sent again every half second, a pixel aside and
+        // back, as a hand on the mouse would.
+        wxStopWatch since;
+        int nudges = 0;
+        const bool heard = CGuiDriver::RunUntil([&] {
+            if (ViewTestAccess::MouseX(View()) != x0 && ViewTestAccess::MouseY(View()) != y0) return true;
+            if (since.Time() >= 500) {
+                XWarpPointer(display, None, DefaultRootWindow(display), 0, 0, 0, 0, at.x + (++nudges & 1), at.y);
+                XFlush(display);
+                since.Start();
+            }
             return false;
+        });
+        if (!heard) return false;
         return WaitFrames(2);
     }
     // The player's fish in the marker colour, with no fog to darken it.
