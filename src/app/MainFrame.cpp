@@ -170,7 +170,7 @@ bool CMainFrame::CreateView()
     // This waits until the server has both the frame and its focus.
     Update();
     if (!m_view.OnCreate(m_pCanvas, &StopSignals::Requested)) return false;
-    const wxSize size = m_pCanvas->GetClientSize();
+    const wxSize size = m_pCanvas->PixelSize();
     m_view.OnSize(size.x, size.y);
     StartAtBenchLevel();
     return true;

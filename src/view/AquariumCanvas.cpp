@@ -8,6 +8,7 @@
 #include "dialogs/PlantsSettingsDlg.h"
 #include "res/UiArt.h"
 
+#include <wx/math.h>
 #include <wx/menu.h>
 #include <wx/settings.h>
 #include <wx/time.h>
@@ -122,16 +123,28 @@ void CAquariumCanvas::PresentFrame()
     ++m_nFrames;
 }
 
+// The toolkit's scale: 2 on a HiDPI desktop (GDK_SCALE=2), where a logical
+// pixel covers two of the surface's each way.
+int CAquariumCanvas::ToPixels(int logical) const { return wxRound(logical * GetContentScaleFactor()); }
+
+int CAquariumCanvas::FromPixels(int pixels) const { return wxRound(pixels / GetContentScaleFactor()); }
+
+wxSize CAquariumCanvas::PixelSize() const
+{
+    const wxSize size = GetClientSize();
+    return {ToPixels(size.x), ToPixels(size.y)};
+}
+
 void CAquariumCanvas::ScreenSize(int& width, int& height) const
 {
     wxDisplay display(wxDisplay::GetFromWindow(this) == wxNOT_FOUND ? 0u
                                                                     : static_cast<unsigned>(wxDisplay::GetFromWindow(this)));
     const wxRect r = display.GetGeometry();
-    width = r.width;
-    height = r.height;
+    width = ToPixels(r.width);
+    height = ToPixels(r.height);
 }
 
-void CAquariumCanvas::WarpPointer(int x, int y) { wxGLCanvas::WarpPointer(x, y); }
+void CAquariumCanvas::WarpPointer(int x, int y) { wxGLCanvas::WarpPointer(FromPixels(x), FromPixels(y)); }
 
 void CAquariumCanvas::StartFrameTimer(int milliseconds)
 {
@@ -160,7 +173,7 @@ void CAquariumCanvas::OnSize(wxSizeEvent& event)
     event.Skip();
     if (m_pContext && IsShownOnScreen()) {
         SetCurrent(*m_pContext);
-        const wxSize size = GetClientSize();
+        const wxSize size = PixelSize();
         m_view.OnSize(size.x, size.y);
     }
 }
@@ -243,14 +256,16 @@ void CAquariumCanvas::OnFocusLost(wxFocusEvent& event)
 void CAquariumCanvas::OnMouse(wxMouseEvent& event)
 {
     event.Skip();
-    const int x = event.GetX(), y = event.GetY();
+    // The view places the player's fish and picks in the surface's pixels;
+    // the double click's distance is the desktop's, in logical ones.
+    const int x = ToPixels(event.GetX()), y = ToPixels(event.GetY());
     const wxEventType type = event.GetEventType();
     m_view.SampleArrowKeys();
     if (type == wxEVT_MOTION) {
         m_view.OnMouseMove(x, y);
     } else if (type == wxEVT_LEFT_DOWN) {
         // The second press of a double click belongs to the double click.
-        if (m_clicks.IsSecondPress(static_cast<uint32_t>(event.GetTimestamp()), x, y)) {
+        if (m_clicks.IsSecondPress(static_cast<uint32_t>(event.GetTimestamp()), event.GetX(), event.GetY())) {
             m_bSkipNextDClick = true;
             m_view.OnLButtonDblClk(x, y);
         } else {

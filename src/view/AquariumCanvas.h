@@ -12,6 +12,9 @@ class CAquariumView;
 
 // The window that shows the aquarium: an OpenGL canvas that hands its events
 // to the view and gives the view its context, buffer swap and frame timer.
+// The view works in the pixels of the GL surface; wx gives sizes and pointer
+// places in the desktop's logical units, which at a desktop scale of 2 are
+// half as many: the canvas converts both ways.
 class CAquariumCanvas : public wxGLCanvas, public IViewHost {
 public:
     CAquariumCanvas(wxWindow* parent, CAquariumView& view);
@@ -23,6 +26,7 @@ public:
     void MakeContextCurrent() override;
     void PresentFrame() override;
     void ScreenSize(int& width, int& height) const override;
+    double PixelScale() const override { return GetContentScaleFactor(); }
     void WarpPointer(int x, int y) override;
     void StartFrameTimer(int milliseconds) override;
     void StopFrameTimer() override;
@@ -39,6 +43,8 @@ public:
     void DestroyView();
     // Frames shown since the window was made.
     long FramesPresented() const { return m_nFrames; }
+    // The client area in the GL surface's own pixels, as the view sizes itself.
+    wxSize PixelSize() const;
 
 private:
     static const wxGLAttributes& PixelFormat();
@@ -51,6 +57,8 @@ private:
     void OnRightDown(wxMouseEvent& event);
     void OnContextMenu(wxContextMenuEvent& event);
     void ShowCommandMenu(const wxPoint& at);
+    int ToPixels(int logical) const;
+    int FromPixels(int pixels) const;
 
     CAquariumView& m_view;
     wxGLContext* m_pContext = nullptr;

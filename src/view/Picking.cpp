@@ -31,7 +31,10 @@ int CAquariumView::PickPass(float regionW, float regionH, float x, float y, floa
     glMatrixMode(GL_PROJECTION);
     glPushMatrix();
     glLoadIdentity();
-    gluPickMatrix(m_nMouseX, viewport[3] - m_nMouseY, regionW, regionH, viewport);
+    // The region is in desktop pixels, so that it covers as much of what is
+    // drawn at any desktop scale.
+    const double scale = m_pHost ? m_pHost->PixelScale() : 1.0;
+    gluPickMatrix(m_nMouseX, viewport[3] - m_nMouseY, regionW * scale, regionH * scale, viewport);
     gluPerspective(45.0, static_cast<double>(viewport[2]) / (viewport[3] ? viewport[3] : 1), 0.1, 1000.0);
     glMatrixMode(GL_MODELVIEW);
     glTranslatef(x, y, z);

@@ -21,7 +21,10 @@ public:
     // Makes the view's rendering context current again, for work outside a frame.
     virtual void MakeContextCurrent() {}
     virtual void PresentFrame() = 0;
+    // In the pixels of the rendering surface, as are the pointer's places.
     virtual void ScreenSize(int& width, int& height) const = 0;
+    // Surface pixels per pixel of the desktop (2 on a HiDPI desktop).
+    virtual double PixelScale() const { return 1.0; }
     virtual void WarpPointer(int x, int y) = 0;
     virtual void StartFrameTimer(int milliseconds) = 0;
     virtual void StopFrameTimer() = 0;

@@ -3,13 +3,17 @@
 # display number it picks itself (-displayfd), so any number of these can
 # start at once, from one test run or from several. xvfb-run -a guesses a
 # free number and two starting together can take the same one.
+# PELAGORA_XVFB_SCREEN=WIDTHxHEIGHT gives another size (3840x2160 for a
+# HiDPI desktop).
 #   xvfb.sh COMMAND [ARGS...]
 # PELAGORA_TEST_WM names a window manager to run on the server first, each
 # with a D-Bus session and settings folders of its own, as a desktop runs it:
 # mutter, kwin, xfwm4 or openbox (none, or unset: no window manager).
 set -u
+screen=${PELAGORA_XVFB_SCREEN:-1920x1080}
+[[ $screen =~ ^[1-9][0-9]*x[1-9][0-9]*$ ]] || { echo "xvfb.sh: PELAGORA_XVFB_SCREEN=$screen is not WIDTHxHEIGHT" >&2; exit 1; }
 work=$(mktemp -d "${TMPDIR:-/tmp}/pelagora-xvfb.XXXXXX")
-coproc XVFB { exec Xvfb -displayfd 1 -nolisten tcp -noreset -screen 0 1920x1080x24 2>"$work/xvfb.log"; }
+coproc XVFB { exec Xvfb -displayfd 1 -nolisten tcp -noreset -screen 0 "${screen}x24" 2>"$work/xvfb.log"; }
 xvfb_pid=$XVFB_PID
 wm_pid=""
 dbus_pid=""

@@ -36,6 +36,7 @@ struct ViewTestAccess {
     static int& ScreenHeight(CAquariumView& view) { return view.m_nScreenHeight; }
     static const std::string& GLVersion(const CAquariumView& view) { return view.m_strGLVersion; }
     static GLuint TexHakuMokuren(const CAquariumView& view) { return view.m_texHakuMokuren; }
+    static GLuint TexFish(const CAquariumView& view, int kind) { return view.m_texFish[kind]; }
     static GLuint TexHakuMokuren3(const CAquariumView& view) { return view.m_texHakuMokuren3; }
 
     static const int* WindowSize(const CAquariumView& view) { return view.m_windowSize; }
