@@ -86,6 +86,14 @@ wxImage CSkinnedCaption::WithOnlyCloseOffered(wxImage buttons)
     return buttons;
 }
 
+void SetUndecoratedSize(wxTopLevelWindow& window, const wxSize& size)
+{
+    // wxGTK requests for the client the client size it worked out at the last
+    // change of the window's size; a window made at this size has none yet.
+    window.SetSize(size + wxSize(1, 1));
+    window.SetClientSize(size);
+}
+
 CaptionPictures CaptionPictures::Load()
 {
     return {LoadUiBitmap(IDB_CAPTION_LEFT), LoadUiBitmap(IDB_CAPTION_MIDDLE), LoadUiBitmap(IDB_CAPTION_RIGHT),
@@ -140,6 +148,7 @@ void CSkinnedCaption::Attach(wxTopLevelWindow* window, std::function<void()> onC
 {
     m_window = window;
     m_onClose = std::move(onClose);
+    SetUndecoratedSize(*window, window->GetSize());
     m_pictures = CaptionPictures::Load();
     if (m_pictures.buttons.IsOk()) m_pictures.buttons = wxBitmap(WithOnlyCloseOffered(m_pictures.buttons.ConvertToImage()));
     window->SetBackgroundStyle(wxBG_STYLE_PAINT);

@@ -29,6 +29,15 @@ struct CaptionPictures {
 // area lies kFrame pixels in from the sides and bottom and kClientTop below
 // the top. A drag on the caption moves the window; dialogs with a close box
 // close through the close button of the caption picture.
+// Gives an undecorated top-level window its size. The toolkit counts all of
+// such a window as client area, and asking for that makes it request exactly
+// the size for the window's contents. A plain SetSize takes off the frame
+// wxGTK guesses: under a window manager that answers _NET_REQUEST_FRAME_EXTENTS
+// with a titled window's frame before it reads that the window has none
+// (xfwm4), the window came out that much smaller than it draws, fixed so by
+// its size hints, with its bottom and right controls cut off.
+void SetUndecoratedSize(wxTopLevelWindow& window, const wxSize& size);
+
 class CSkinnedCaption {
 public:
     static constexpr int kFrameX = 4;  // stands for the system's frame width
@@ -52,6 +61,7 @@ public:
 
     // Paints the window (frame, client background, skin), moves it on caption
     // drags and calls onClose on a click of the close box (when it has one).
+    // The window keeps the size it was made with, under any window manager.
     void Attach(wxTopLevelWindow* window, std::function<void()> onClose);
 
     bool m_bShowWholeTitle = true;

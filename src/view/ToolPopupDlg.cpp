@@ -4,6 +4,7 @@
 #include <wx/utils.h>
 
 #include "controls/HoverButton.h"
+#include "controls/SkinnedCaption.h"
 #include "view/Namespace.h"
 
 namespace pelagora::view {
@@ -49,7 +50,8 @@ void CToolPopupDlg::Popup(wxWindow* owner)
         OnInitDialog();
     }
     const wxPoint at = wxGetMousePosition();
-    m_pWindow->SetSize(at.x, at.y, kBarW, kBarH);
+    SetUndecoratedSize(*m_pWindow, wxSize(kBarW, kBarH));
+    m_pWindow->Move(at);
     m_pWindow->Show();
     m_pWindow->Raise();
 }

@@ -1,6 +1,7 @@
 // The aquarium's own windows as the X server stacks them, with no window
-// manager: the dialogs take the keyboard, and after any box the status strip
-// and the open dialogs are still above the full-screen frame.
+// manager or under one (PELAGORA_TEST_WM): the dialogs take the keyboard,
+// after any box the status strip and the open dialogs are still above the
+// full-screen frame, and a modal window that comes over an open one is on top.
 #include <fstream>
 #include <functional>
 #include <string>
@@ -13,7 +14,9 @@
 #include "app/MainFrame.h"
 #include "common/TestEnvironment.h"
 #include "controls/HyperLink.h"
+#include "common/GameTestAccess.h"
 #include "dialogs/BackgroundDlg.h"
+#include "dialogs/GameOverDlg.h"
 #include "dialogs/GridSettingsDlg.h"
 #include "dialogs/MusicDlg.h"
 #include "dialogs/StatusStripDlg.h"
@@ -32,6 +35,7 @@
 using namespace pelagora::app;
 using namespace pelagora::controls;
 using namespace pelagora::dialogs;
+using namespace pelagora::game;
 using namespace pelagora::platform;
 using namespace pelagora::settings;
 using namespace pelagora::view;
@@ -94,6 +98,36 @@ public:
         if (frameAt < 0) return false;
         for (wxWindow* w : windows)
             if (at(w) <= frameAt || !Viewable(XidOf(w))) return false;
+        return true;
+    }
+    // The child of the root that holds the window: its manager's frame, or
+    // itself with none.
+    Window TopOf(Window w) const
+    {
+        for (;;) {
+            Window root = 0, parent = 0, *children = nullptr;
+            unsigned int count = 0;
+            if (!XQueryTree(m_display, w, &root, &parent, &children, &count)) return 0;
+            if (children) XFree(children);
+            if (parent == root || parent == 0) return w;
+            w = parent;
+        }
+    }
+    // The window is viewable and stacked above each of the others, its
+    // manager's frame above theirs.
+    bool OnTopOf(Window window, const std::vector<Window>& others) const
+    {
+        if (!window || !Viewable(window)) return false;
+        const std::vector<Window> order = Order();
+        auto at = [&](Window w) {
+            const Window top = TopOf(w);
+            for (size_t i = 0; i < order.size(); ++i)
+                if (order[i] == top) return static_cast<long>(i);
+            return -1L;
+        };
+        const long above = at(window);
+        for (Window w : others)
+            if (w && w != window && at(w) >= above) return false;
         return true;
     }
     // The topmost viewable window, when it is none of the known ones: a box.
@@ -432,6 +466,84 @@ TEST_F(WindowStacking, TheMusicListBoxIsOnTopAndTheDialogTakesClicksAfter)
     ASSERT_NE(dialog->Playlist().GetMode(), CMusicPlaylist::RepeatAll);
     CGuiDriver::Click(repeatAll);
     EXPECT_TRUE(CGuiDriver::RunUntil([&] { return dialog->Playlist().GetMode() == CMusicPlaylist::RepeatAll; }));
+}
+
+// The fish is eaten while the pictures dialog's file chooser is open: Game
+// Over comes on top of every window of the program, the chooser's too, and
+// takes the input: a real click on its Restart button restarts the game, and
+// the chooser is there again after it.
+TEST_F(WindowStacking, GameOverOverAnOpenChooserIsOnTopAndTakesTheClick)
+{
+    ASSERT_NO_FATAL_FAILURE(Start());
+    wxDialog* pictures = OpenModeless(1052);
+    ASSERT_NE(pictures, nullptr);
+    CAquariumGame& game = ViewTestAccess::Game(View());
+    enum { kChooser, kGameOver, kAfter, kDone } step = kChooser;
+    ToolkitWindow chooser = nullptr;
+    int looksOnTop = 0;
+    bool clicked = false, restarted = false;
+    auto others = [&] {
+        std::vector<Window> w;
+        for (wxWindow* known : Known())
+            if (known) w.push_back(XidOf(known));
+        w.push_back(XWindowOf(chooser));
+        return w;
+    };
+    wxTimer script;
+    script.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (step == kChooser) {
+            chooser = ShownFileChooser();
+            if (!chooser || !m_stack.Viewable(XWindowOf(chooser))) return;
+            GameTestAccess::SetLives(game, 1);
+            GameTestAccess::Player(game).m_bHidden = 1;
+            step = kGameOver;
+        } else if (step == kGameOver) {
+            CGameOverDlg* over = nullptr;
+            for (wxWindow* window : wxTopLevelWindows)
+                if (auto* found = dynamic_cast<CGameOverDlg*>(window); found && found->IsModal()) over = found;
+            if (clicked) {
+                if (!over) step = kAfter;
+                return;
+            }
+            if (!over) return;
+            looksOnTop = m_stack.OnTopOf(XidOf(over), others()) ? looksOnTop + 1 : 0;
+            if (looksOnTop < 3) return;
+            // Where the user clicks: the middle of the button, as the screen shows it.
+            wxWindow* restart = over->FindWindow(IDOK);
+            if (!restart) return;
+            wxUIActionSimulator click;
+            click.MouseMove(restart->GetScreenRect().GetPosition() + restart->GetSize() / 2);
+            click.MouseClick();
+            clicked = true;
+        } else if (step == kAfter) {
+            restarted = game.Snapshot().lives == 3;
+            if (chooser) AnswerChooser(chooser, false);
+            step = kDone;
+        }
+    });
+    // A Game Over that never came on top, or did not take the click, would
+    // hold the test in its loop: it is ended at last, and the test fails.
+    bool forced = false;
+    wxTimer giveUp;
+    giveUp.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* over = dynamic_cast<CGameOverDlg*>(window); over && over->IsModal()) {
+                forced = true;
+                over->EndModal(wxID_OK);
+            }
+    });
+    script.Start(50);
+    giveUp.StartOnce(CGuiDriver::kPatience);
+    // The Add button, clicked as the user clicks it.
+    CGuiDriver::Click(pictures->FindWindow(CBackgroundDlg::IDC_ADD));
+    // Game Over's loop runs inside the chooser's: this loop sees the chooser's end.
+    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return step == kDone && !ShownFileChooser(); }, CGuiDriver::kPatience * 3));
+    script.Stop();
+    giveUp.Stop();
+    EXPECT_FALSE(forced) << "Game Over " << (clicked ? "did not take the click" : "was never on top");
+    EXPECT_TRUE(restarted);
+    EXPECT_TRUE(m_exits.empty());
+    EXPECT_TRUE(FramesGoOn());
 }
 
 // A picture listed in the settings that is gone: its box comes before the
