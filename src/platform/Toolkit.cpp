@@ -60,15 +60,8 @@ GtkWidget* LatestShownToplevel(Kind isKind)
     return found;
 }
 
-// Whether a window manager that follows the desktop's rules (EWMH) manages
-// the window's screen.
-bool WindowManagerRuns(GdkWindow* gdk)
-{
-    GdkScreen* screen = gdk_window_get_screen(gdk);
-    return GDK_IS_X11_SCREEN(screen) &&
-           gdk_x11_screen_supports_net_wm_hint(screen, gdk_atom_intern_static_string("_NET_SUPPORTING_WM_CHECK"));
-}
-
+// The visible top-level window whose widget holds the toolkit's input grab
+// (a modal dialog's), other than `except`; null for none.
 GtkWidget* GrabHolder(GtkWidget* except)
 {
     GtkWidget* grab = gtk_grab_get_current();
@@ -107,15 +100,7 @@ void KeepModalWindowsOverInputHolder()
 
 void RaiseWindow(ToolkitWindow window)
 {
-    GdkWindow* gdk = GdkWindowOf(window);
-    if (!gdk) return;
-    // A window manager keeps each window above the one it belongs to
-    // (transient for) by itself, and takes a raise by the program as a wish
-    // for the keyboard too: xfwm4 handed it to the strip each time the tank
-    // was activated, and Escape went to the strip. Only with none does the
-    // program stack its windows itself.
-    if (WindowManagerRuns(gdk)) return;
-    gdk_window_raise(gdk);
+    if (GdkWindow* gdk = GdkWindowOf(window)) gdk_window_raise(gdk);
 }
 
 void RaiseMessageBoxes()
