@@ -77,6 +77,9 @@ bool StopSignals::Requested() { return g_stopSignal != 0; }
 
 void StopSignals::EndNow()
 {
+    // Nothing the end does may wait for the user: a save refused now (the
+    // settings file full or gone) says so on stderr only.
+    ShowNoMoreBoxes();
     // What the user set in a window still open is kept, as its close would
     // keep it: before the view lets its dialogs go.
     SaveOpenWindows();
