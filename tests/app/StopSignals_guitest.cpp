@@ -211,10 +211,7 @@ TEST(StopSignalChild, DISABLED_HeldUntilASignal)
             const std::string ini = SettingsFilePath();
             std::rename(ini.c_str(), (ini + ".moved").c_str());
             mkdir(ini.c_str(), 0700);
-            // The stop acts now, before anything else of the program could
-            // meet the folder, as its timer would.
             std::raise(SIGTERM);
-            if (StopSignals::Requested()) StopSignals::EndNow();
         });
         break;
     }
