@@ -121,8 +121,10 @@ TEST_F(WebPageOpener, TheBoxComesExactlyWhenThePageWasNotOpened)
         if (c.opened) {
             EXPECT_TRUE(m_boxes.empty()) << m_boxes[0].text;
         } else {
-            ASSERT_EQ(m_boxes.size(), 1u);
-            EXPECT_EQ(m_boxes[0].text, c.f1 ? f1Box : linkBox);
+            EXPECT_EQ(m_boxes.size(), 1u);
+            if (!m_boxes.empty()) {
+                EXPECT_EQ(m_boxes[0].text, c.f1 ? f1Box : linkBox);
+            }
         }
         if (!c.f1) {
             EXPECT_EQ(dialog->m_link.IsOpened(), c.opened);
