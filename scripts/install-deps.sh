@@ -11,7 +11,7 @@ PACKAGES=(
   fonts-dejavu-core
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth imagemagick x11-utils xdotool libx11-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev llvm
 )
 
 # One query for the whole list: a package it does not name as installed is missing.
