@@ -15,6 +15,7 @@
 #include "platform/CrashMarker.h"
 #include "platform/NamedLock.h"
 #include "platform/PlatformSeams.h"
+#include "platform/PrivateProfile.h"
 #include "view/EffectSoundPlayer.h"
 #include "app/Namespace.h"
 
@@ -83,6 +84,9 @@ void StopSignals::EndNow()
     // What the user set in a window still open is kept, as its close would
     // keep it: before the view lets its dialogs go.
     SaveOpenWindows();
+    // A save the stop came in the middle of (in a box's loop) holds its
+    // writes for its batch's end, which never comes.
+    SaveProfileWriteBatchesNow();
     if (CMainFrame* frame = CMainFrame::Live()) frame->ReleaseView();
     CEffectSoundPlayer::Shutdown();
     // The exit handlers can take a while on a busy machine: the next start

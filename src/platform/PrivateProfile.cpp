@@ -492,6 +492,12 @@ CProfileWriteBatch::~CProfileWriteBatch()
         if (!file.pending.empty()) SavePending(file, path);
 }
 
+void SaveProfileWriteBatchesNow()
+{
+    for (auto& [path, file] : Cache())
+        if (!file.pending.empty()) SavePending(file, path);
+}
+
 bool WritePrivateProfileString(const std::string& section, const std::string& key,
                                const std::string& value, const std::string& path)
 {

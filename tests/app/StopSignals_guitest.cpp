@@ -343,6 +343,28 @@ TEST_F(StopSignalTest, AStopAtTheSettingsSizeBoxEndsInOrderWithoutASecondBox)
     ExpectLocksFree();
 }
 
+// A stop in the loop of a box that a save brought up in the middle of its
+// batch of writes (the pictures' dialog saves its lot in one): what the batch
+// held is written as the program ends, and not again.
+TEST_F(StopSignalTest, AStopInTheMiddleOfABatchOfWritesWritesWhatItHeld)
+{
+    const std::string ini = SettingsFilePath();
+    ASSERT_TRUE(WritePrivateProfileString("Custom Images", "RandomImage", "0", ini));
+    struct stat ended {};
+    {
+        CProfileWriteBatch save;
+        ASSERT_TRUE(WritePrivateProfileString("Custom Images", "RandomImage", "1", ini));
+        EXPECT_THROW(StopSignals::EndNow(), ProcessExit);
+        ASSERT_EQ(m_exits, std::vector<int>{0});
+        EXPECT_NE(ReadFile(ini).find("RandomImage=1\n"), std::string::npos) << ReadFile(ini);
+        ASSERT_EQ(stat(ini.c_str(), &ended), 0);
+    }
+    struct stat after {};
+    ASSERT_EQ(stat(ini.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, ended.st_ino) << "written again";
+    EXPECT_EQ(after.st_mtim.tv_nsec, ended.st_mtim.tv_nsec) << "written again";
+}
+
 // The stop's save of an open dialog finds the settings file gone (a folder in
 // its place): what would be a box goes to stderr, and the end goes on.
 TEST_F(StopSignalTest, AStopWhoseSaveFindsTheSettingsFileGoneShowsNoBox)
