@@ -12,6 +12,15 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 CXX=clang++ cmake -S fuzz -B build-fuzz -G Ninja >/dev/null
 ninja -C build-fuzz -j "${PELAGORA_JOBS:-$(nproc)}"
+# A report names the line of ours it came through, not only the library's
+# line it ended in: UBSan prints the stack too, and both sanitizers turn
+# addresses into files and lines with LLVM's symbolizer.
+symbolizer=$(command -v llvm-symbolizer || clang++ -print-prog-name=llvm-symbolizer)
+if [ ! -x "$symbolizer" ]; then
+  echo "fuzz: no llvm-symbolizer (Debian's llvm package): reports will show addresses, not lines" >&2
+fi
+export UBSAN_OPTIONS="print_stacktrace=1:external_symbolizer_path=$symbolizer${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
+export ASAN_OPTIONS="external_symbolizer_path=$symbolizer${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 # A report of any sanitizer, UBSan's "runtime error", or libFuzzer's own
 # (a deadly signal, a timeout, out of memory).
 reports='==[0-9]+==ERROR: |runtime error:|deadly signal|ERROR: libFuzzer'

@@ -13,7 +13,7 @@ PACKAGES=(
   xvfb xauth imagemagick x11-utils xdotool libx11-dev libxtst-dev
   # The window managers the window tests run the program under, each with a D-Bus session of its own.
   mutter kwin-x11 xfwm4 openbox dbus-x11
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev llvm
 )
 
 # One query for the whole list: a package it does not name as installed is missing.

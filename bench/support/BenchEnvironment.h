@@ -38,7 +38,7 @@ public:
             std::fprintf(stderr, "message box: %s\n", text.c_str());
             return IDOK;
         };
-        s.openUrl = [](const std::string&) { return true; };
+        s.openUrl = [](const std::string&, const std::function<void()>&) {};
         s.exitProcess = [](int code) {
             std::fprintf(stderr, "the program asked to end (%d)\n", code);
             std::abort();

@@ -15,6 +15,7 @@
 #include "platform/CrashMarker.h"
 #include "platform/NamedLock.h"
 #include "platform/PlatformSeams.h"
+#include "platform/PrivateProfile.h"
 #include "view/EffectSoundPlayer.h"
 #include "app/Namespace.h"
 
@@ -77,9 +78,15 @@ bool StopSignals::Requested() { return g_stopSignal != 0; }
 
 void StopSignals::EndNow()
 {
+    // Nothing the end does may wait for the user: a save refused now (the
+    // settings file full or gone) says so on stderr only.
+    ShowNoMoreBoxes();
     // What the user set in a window still open is kept, as its close would
     // keep it: before the view lets its dialogs go.
     SaveOpenWindows();
+    // A save the stop came in the middle of (in a box's loop) holds its
+    // writes for its batch's end, which never comes.
+    SaveProfileWriteBatchesNow();
     if (CMainFrame* frame = CMainFrame::Live()) frame->ReleaseView();
     CEffectSoundPlayer::Shutdown();
     // The exit handlers can take a while on a busy machine: the next start

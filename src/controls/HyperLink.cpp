@@ -2,6 +2,7 @@
 
 #include <wx/dcclient.h>
 #include <wx/utils.h>
+#include <wx/weakref.h>
 
 #include "controls/BackgroundPainter.h"
 #include "controls/DrawTools.h"
@@ -13,10 +14,15 @@
 namespace pelagora::controls {
 
 namespace {
-// The open reports only success or failure; a failure reads as "no program
-// for this kind of address", the usual reason on a desktop without a browser.
-constexpr int kOpenOk = 33;
+// The open reports only whether the page was opened; a failure reads as "no
+// program for this kind of address", the usual reason on a desktop without a browser.
 constexpr int kNoAssociation = 31;
+
+void ShowOpenError(wxWindow* owner)
+{
+    const wxString text = "Unable to open hyperlink:\n\n" + CHyperLink::OpenErrorText(kNoAssociation);
+    ShowMessageBox(text.utf8_string(), "Pelagora", MB_OK | MB_ICONEXCLAMATION, owner);
+}
 }  // namespace
 
 CHyperLink::CHyperLink() : m_crUnderMouse(SysColour(wxSYS_COLOUR_HIGHLIGHT)) {}
@@ -135,20 +141,21 @@ void CHyperLink::OnLeftUp(wxMouseEvent& event)
 
 void CHyperLink::OnClicked()
 {
-    int result = OpenAddress(m_strAddress);
-    m_bOpened = result > 32;
-    if (m_bOpened) {
-        MarkOpened(true);
-    } else {
-        if (GetHandle()) wxBell();
-        ShowOpenError(result);
-    }
+    // Opened unless the desktop's handler says otherwise, which may come
+    // after the link's dialog has closed: the user is told all the same.
+    MarkOpened(true);
+    const wxWeakRef<CHyperLink> link(this);
+    OpenWebPage(m_strAddress.utf8_string(), [link] {
+        if (link) link->NotOpened();
+        else ShowOpenError(nullptr);
+    });
 }
 
-int CHyperLink::OpenAddress(const wxString& url)
+void CHyperLink::NotOpened()
 {
-    // Only the desktop's own way of opening pages: never a command line.
-    return OpenWebPage(url.utf8_string()) ? kOpenOk : kNoAssociation;
+    MarkOpened(false);
+    if (GetHandle()) wxBell();
+    ShowOpenError(GetHandle() ? wxGetTopLevelParent(this) : nullptr);
 }
 
 wxString CHyperLink::OpenErrorText(int error)
@@ -169,12 +176,6 @@ wxString CHyperLink::OpenErrorText(int error)
     case 32: return "The specified dynamic-link library was not found.";
     default: return wxString::Format("Unknown Error (%d) occurred.", error);
     }
-}
-
-void CHyperLink::ShowOpenError(int error)
-{
-    wxString text = "Unable to open hyperlink:\n\n" + OpenErrorText(error);
-    ShowMessageBox(text.utf8_string(), "Pelagora", MB_OK | MB_ICONEXCLAMATION, GetHandle() ? wxGetTopLevelParent(this) : nullptr);
 }
 
 }  // namespace pelagora::controls

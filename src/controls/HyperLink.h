@@ -11,7 +11,8 @@ namespace pelagora::controls {
 
 // A static text turned into a link: underlined, coloured by state, a hand
 // cursor and a tooltip with the address; a click opens the page through the
-// platform layer, and a failed open beeps and says why.
+// platform layer, and a page not opened (at once, or when the desktop's
+// handler fails later) beeps and says why.
 class CHyperLink : public wxControl {
 public:
     enum Align { AlignLeft, AlignCentre, AlignRight };
@@ -27,12 +28,11 @@ public:
     bool IsOpened() const { return m_bOpened; }
     void SetMouseInside(bool inside) { m_bMouseInside = inside; }
 
-    // Opens the page; a result above 32 is success, others are error numbers.
-    int OpenAddress(const wxString& url);
-    void ShowOpenError(int error);
     static wxString OpenErrorText(int error);
     // What a click does.
     void OnClicked();
+    // What a page the click did not open does to the link.
+    void NotOpened();
 
     // A parent that colours its static texts itself wins over the link's
     // own colours (the status strip shows every text in white).

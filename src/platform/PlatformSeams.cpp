@@ -11,11 +11,10 @@
 #endif
 
 #include <wx/app.h>
-#include <wx/log.h>
 #include <wx/msgdlg.h>
-#include <wx/utils.h>
 #include <wx/window.h>
 #include "platform/CrashMarker.h"
+#include "platform/Toolkit.h"
 #include "platform/Namespace.h"
 
 namespace pelagora::platform {
@@ -25,6 +24,7 @@ namespace {
 // The owner of the box being asked for: the seam's signature stays the one tests record.
 wxWindow* g_boxParent = nullptr;
 int g_boxesOpen = 0;
+bool g_noMoreBoxes = false;
 std::function<void()> g_boxClosedHook;
 
 int RealMessageBox(const std::string& original, const std::string& caption, long style)
@@ -57,11 +57,9 @@ int RealMessageBox(const std::string& original, const std::string& caption, long
     }
 }
 
-bool RealOpenUrl(const std::string& url)
+void RealOpenUrl(const std::string& url, std::function<void()> notOpened)
 {
-    // wx would put up a box of its own beside the caller's.
-    wxLogNull quiet;
-    return wxLaunchDefaultBrowser(wxString::FromUTF8(url));
+    if (!OpenWithDesktopHandler(url, notOpened)) notOpened();
 }
 
 // The process's own end is done here; the libraries' exit handlers are not
@@ -117,7 +115,11 @@ std::string WrapForBox(const std::string& text, size_t width)
 }
 
 PlatformSeams& GetPlatformSeams() { return g_seams; }
-void ResetPlatformSeams() { g_seams = MakeReal(); }
+void ResetPlatformSeams()
+{
+    g_seams = MakeReal();
+    g_noMoreBoxes = false;
+}
 
 int ShowMessageBox(const std::string& text, const std::string& caption, long style, wxWindow* parent)
 {
@@ -134,6 +136,14 @@ int ShowMessageBox(const std::string& text, const std::string& caption, long sty
             g_boxParent = outer;
         }
     };
+    if (g_noMoreBoxes) {
+        std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+        switch (style & 0xF) {
+        case MB_OKCANCEL: return IDCANCEL;
+        case MB_YESNO: return IDNO;
+        default: return IDOK;
+        }
+    }
     int result = IDOK;
     {
         OpenBox box(parent);
@@ -147,9 +157,11 @@ void SetMessageBoxClosedHook(std::function<void()> hook) { g_boxClosedHook = std
 
 bool MessageBoxOpen() { return g_boxesOpen > 0; }
 
+void ShowNoMoreBoxes() { g_noMoreBoxes = true; }
+
 const char* const kMakerWebPage = "https://www.pelagora.example/";
 
-bool OpenWebPage(const std::string& url) { return g_seams.openUrl(url); }
+void OpenWebPage(const std::string& url, std::function<void()> notOpened) { g_seams.openUrl(url, std::move(notOpened)); }
 
 void ExitProcess(int code) { g_seams.exitProcess(code); }
 

@@ -21,12 +21,13 @@ enum : int { IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7 };
 // the process) go through these seams so that tests can record them.
 struct PlatformSeams {
     std::function<int(const std::string& text, const std::string& caption, long style)> messageBox;
-    std::function<bool(const std::string& url)> openUrl;
+    // notOpened: see OpenWebPage.
+    std::function<void(const std::string& url, std::function<void()> notOpened)> openUrl;
     std::function<void(int code)> exitProcess;
 };
 
 PlatformSeams& GetPlatformSeams();
-// Restores the real services.
+// Restores the real services, and the boxes ShowNoMoreBoxes held back.
 void ResetPlatformSeams();
 
 // The text with a line break put into every run of more than width
@@ -43,9 +44,15 @@ int ShowMessageBox(const std::string& text, const std::string& caption = "", lon
 void SetMessageBoxClosedHook(std::function<void()> hook);
 // Whether a box of ShowMessageBox is on the screen now.
 bool MessageBoxOpen();
-// Opens the page in the user's browser; never through a shell. False when no
-// browser took it; the caller tells the user, nothing else does.
-bool OpenWebPage(const std::string& url);
+// For the end of the process: from now on ShowMessageBox puts up no box and
+// waits for no one, as a box the end brought up would hold it. The text goes
+// to stderr; the answer is the box's Cancel or No, else its OK.
+void ShowNoMoreBoxes();
+// Opens the page in the user's browser, through the desktop's handler of such
+// addresses; never through a shell. notOpened runs when the page was not
+// opened: at once when no handler took it, or later, from the main loop, when
+// the handler failed. The caller tells the user; nothing else does.
+void OpenWebPage(const std::string& url, std::function<void()> notOpened);
 // The maker's web page, opened by F1 and the links.
 extern const char* const kMakerWebPage;
 // Ends the process with the code, at once: the crash guard's markers go and

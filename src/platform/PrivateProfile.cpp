@@ -13,6 +13,7 @@
 #include <map>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -422,11 +423,12 @@ Applied Apply(CachedFile& file, const std::string& section, const ProfileEntries
     if (total > kMaxProfileBytes) {
         std::fprintf(stderr, "settings: %s would grow past %zu bytes; the change is not saved\n", path.c_str(),
                      kMaxProfileBytes);
-        if (!file.toldTooLarge)
+        // Noted before the box: a save made while it is open (a dialog's
+        // timer, a stop's save of the open dialogs) must not open another.
+        if (!std::exchange(file.toldTooLarge, true))
             ShowMessageBox("The settings file " + path +
                                " would grow larger than the 48 MB the program reads, so this change is not saved.",
                            "ERROR", MB_OK);
-        file.toldTooLarge = true;
         return Applied::Refused;
     }
 
@@ -486,6 +488,12 @@ CProfileWriteBatch::CProfileWriteBatch() { ++g_batchDepth; }
 CProfileWriteBatch::~CProfileWriteBatch()
 {
     if (--g_batchDepth > 0) return;
+    for (auto& [path, file] : Cache())
+        if (!file.pending.empty()) SavePending(file, path);
+}
+
+void SaveProfileWriteBatchesNow()
+{
     for (auto& [path, file] : Cache())
         if (!file.pending.empty()) SavePending(file, path);
 }

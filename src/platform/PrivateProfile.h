@@ -44,6 +44,10 @@ public:
     CProfileWriteBatch(const CProfileWriteBatch&) = delete;
     CProfileWriteBatch& operator=(const CProfileWriteBatch&) = delete;
 };
+// Writes now what the open batches hold, as their ends would, which then
+// write nothing more: for the end of the process, which a batch under way
+// (a box open in the middle of a save) never gets back to.
+void SaveProfileWriteBatchesNow();
 
 // The value of the key, or the default when the file, section or key is missing.
 // Values come back exactly as written: blanks around them and quotes are kept.

@@ -1,9 +1,13 @@
 #include "platform/Toolkit.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <vector>
 
+#include <sys/wait.h>
+
+#include <gio/gdesktopappinfo.h>
 #include <gtk/gtk.h>
 // Last: Xlib's macros clash with names in the headers above.
 #include <gdk/gdkx.h>
@@ -45,6 +49,24 @@ gboolean TakesByBytes(const GtkFileFilterInfo* info, gpointer data)
 }
 
 void DeleteRule(gpointer data) { delete static_cast<FilterRule*>(data); }
+
+int g_handlersRunning = 0;
+
+// A handler's end, told by its exit status: an opener (xdg-open and its
+// kind) says by it whether a browser took the page.
+void HandlerEnded(GPid pid, gint status, gpointer data)
+{
+    const std::unique_ptr<std::function<void()>> failed(static_cast<std::function<void()>*>(data));
+    g_spawn_close_pid(pid);
+    --g_handlersRunning;
+    if (WIFEXITED(status) && WEXITSTATUS(status) != 0) (*failed)();
+}
+
+void HandlerStarted(GDesktopAppInfo* /*app*/, GPid pid, gpointer data)
+{
+    ++g_handlersRunning;
+    g_child_watch_add(pid, HandlerEnded, new std::function<void()>(*static_cast<std::function<void()>*>(data)));
+}
 
 // The last visible top-level window the toolkit lists that is of the kind.
 template <typename Kind>
@@ -237,5 +259,37 @@ void AnswerChooser(ToolkitWindow chooser, bool open)
 {
     if (chooser) gtk_dialog_response(GTK_DIALOG(chooser), open ? GTK_RESPONSE_ACCEPT : GTK_RESPONSE_CANCEL);
 }
+
+bool OpenWithDesktopHandler(const std::string& address, std::function<void()> failed)
+{
+    char* scheme = g_uri_parse_scheme(address.c_str());
+    GAppInfo* app = scheme ? g_app_info_get_default_for_uri_scheme(scheme) : nullptr;
+    g_free(scheme);
+    GdkDisplay* display = gdk_display_get_default();
+    GAppLaunchContext* context = display ? G_APP_LAUNCH_CONTEXT(gdk_display_get_app_launch_context(display)) : nullptr;
+    GError* error = nullptr;
+    bool launched = false;
+    if (app && G_IS_DESKTOP_APP_INFO(app)) {
+        // Started here, not by GIO's launch of the default, so that its exit
+        // status can be read: GIO's own launch answers once the handler runs.
+        GList addresses{const_cast<char*>(address.c_str()), nullptr, nullptr};
+        launched = g_desktop_app_info_launch_uris_as_manager(
+                       G_DESKTOP_APP_INFO(app), &addresses, context,
+                       GSpawnFlags(G_SPAWN_SEARCH_PATH | G_SPAWN_DO_NOT_REAP_CHILD), nullptr, nullptr,
+                       HandlerStarted, &failed, &error) != FALSE;
+    } else {
+        // No desktop file for the scheme: GIO's own way (a sandbox's portal) has the last word.
+        launched = g_app_info_launch_default_for_uri(address.c_str(), context, &error) != FALSE;
+    }
+    if (error) {
+        std::fprintf(stderr, "web page: %s\n", error->message);
+        g_error_free(error);
+    }
+    if (context) g_object_unref(context);
+    if (app) g_object_unref(app);
+    return launched;
+}
+
+int DesktopHandlersRunning() { return g_handlersRunning; }
 
 }  // namespace pelagora::platform

@@ -76,4 +76,14 @@ bool SelectChooserFile(ToolkitWindow chooser, const std::string& path);
 // Answers the chooser as its Open or its Cancel button would.
 void AnswerChooser(ToolkitWindow chooser, bool open);
 
+// Hands the address to the desktop's handler of its scheme, as the desktop's
+// own settings name it (GIO); false when none took it. A handler started for
+// it that then ends with a failure (an opener that found no browser) has not
+// opened it: failed runs then, from the main loop. One still running (a
+// browser) or ended well has opened it. Nothing waits for the handler.
+bool OpenWithDesktopHandler(const std::string& address, std::function<void()> failed);
+// How many handlers started by OpenWithDesktopHandler have not ended yet, or
+// whose end has not been handled.
+int DesktopHandlersRunning();
+
 }  // namespace pelagora::platform

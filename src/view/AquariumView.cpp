@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cstdio>
 
+#include <wx/weakref.h>
+#include <wx/window.h>
+
 #include "assets/ProgramTextures.h"
 #include "dialogs/MusicDlg.h"
 #include "assets/PictureTexture.h"
@@ -617,9 +620,12 @@ void CAquariumView::PreTranslateKey(int keyCode)
         break;
     case WXK_F1:
         m_bWebToggle = !m_bWebToggle;
-        if (!OpenWebPage(kMakerWebPage))
+        // The answer may come later, from the desktop's handler: the box's
+        // owner may be gone by then.
+        OpenWebPage(kMakerWebPage, [owner = wxWeakRef<wxWindow>(m_pHost ? m_pHost->Window() : nullptr)] {
             ShowMessageBox(std::string("No web browser could open ") + kMakerWebPage, "Pelagora",
-                           MB_OK | MB_ICONEXCLAMATION, m_pHost ? m_pHost->Window() : nullptr);
+                           MB_OK | MB_ICONEXCLAMATION, owner.get());
+        });
         break;
     case WXK_F2:
         ShowAllFish();

@@ -167,8 +167,8 @@ private:
         return r;
     }
 
-    // The file chooser of a dialog's Add button: the request cancels it, and
-    // the dialog stays open with nothing added.
+    // The file chooser of a dialog's Add button: the request cancels it, no
+    // chooser is left on the screen, and the dialog stays open with nothing added.
     ChildRow ChooserRow(int command, std::function<wxDialog*()> dialog, int addButton,
                         std::function<bool()> nothingAdded)
     {
@@ -179,6 +179,7 @@ private:
                    }}};
         r.toolkitDialog = true;
         r.after = [dialog, nothingAdded] {
+            if (ShownToolkitDialog()) return std::string("a chooser is still open");
             if (!dialog() || !dialog()->IsShown()) return std::string("its dialog closed too");
             return nothingAdded() ? std::string() : "the chooser added a file";
         };
@@ -274,7 +275,7 @@ private:
                 return *dialog->m_form.ColourOf(kFrontColourCommand) == m_colour ? std::string() : "the colour changed";
             };
         } else if (id == "WebPageBox") {
-            GetPlatformSeams().openUrl = [](const std::string&) { return false; };
+            GetPlatformSeams().openUrl = [](const std::string&, const std::function<void()>& notOpened) { notOpened(); };
             r.open = {{nullptr, [&view] { view.PreTranslateKey(WXK_F1); }}};
             r.toolkitDialog = true;
             r.after = [] { return MessageBoxOpen() ? std::string("the box is still open") : std::string(); };

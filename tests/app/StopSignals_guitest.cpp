@@ -7,9 +7,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <wx/button.h>
@@ -25,6 +27,7 @@
 #include "common/TestEnvironment.h"
 #include "platform/NamedLock.h"
 #include "platform/PlatformSeams.h"
+#include "platform/PrivateProfile.h"
 #include "platform/Toolkit.h"
 #include "wx/ChildProgram.h"
 #include "wx/GuiDriver.h"
@@ -32,6 +35,7 @@
 #include "common/ViewTestAccess.h"
 #include "dialogs/BackgroundDlg.h"
 #include "dialogs/MusicDlg.h"
+#include "settings/AquariumSettings.h"
 #include "view/AquariumCanvas.h"
 
 // Last: Xlib's macros clash with names in the headers above.
@@ -40,6 +44,7 @@
 using namespace pelagora::app;
 using namespace pelagora::platform;
 using namespace pelagora::dialogs;
+using namespace pelagora::settings;
 using namespace pelagora::view;
 
 namespace {
@@ -86,8 +91,41 @@ private:
 };
 
 // What the child holds open when the signal comes; Stuck: a main thread that
-// never returns to any loop.
-enum class Held { GameOver, CommandMenu, PictureChooser, MusicChooser, ToolBar, PicturesDialog, Stuck };
+// never returns to any loop. SizeBox: the plants dialog, whose first save the
+// settings file's size limit refused, and the box that says so.
+// SettingsGone: the pictures' dialog, and the settings file just replaced by
+// a folder; the child sends itself the signal.
+enum class Held { GameOver, CommandMenu, PictureChooser, MusicChooser, ToolBar, PicturesDialog, Stuck, SizeBox,
+                  SettingsGone };
+
+// Each box the child puts up names itself on stderr.
+const char* const kBoxShown = "box shown: ";
+int BoxesShown(const std::string& errors)
+{
+    int count = 0;
+    for (size_t at = errors.find(kBoxShown); at != std::string::npos; at = errors.find(kBoxShown, at + 1)) ++count;
+    return count;
+}
+
+// The settings file 60 bytes short of the limit and without the plants'
+// section, which the plants dialog's first save then adds: a growth the
+// limit refuses.
+constexpr size_t kNearlyFull = kMaxProfileBytes - 60;
+void FillTheSettingsFile()
+{
+    const std::string ini = SettingsFilePath();
+    std::string text;
+    bool skipping = false;
+    std::istringstream lines(TestEnvironment::ReadFile(ini));
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty() && line[0] == '[') skipping = line == "[Plants Number]";
+        if (!skipping) text += line + "\n";
+    }
+    text.append(kNearlyFull - text.size() - 1, ';');
+    text.push_back('\n');
+    WriteFileText(ini + ".new", text);
+    std::rename((ini + ".new").c_str(), ini.c_str());
+}
 
 }  // namespace
 
@@ -99,6 +137,11 @@ TEST(StopSignalChild, DISABLED_HeldUntilASignal)
     if (!held) GTEST_SKIP() << "run by SignalWhileModal.*";
     const Held state = static_cast<Held>(std::atoi(held));
     ResetPlatformSeams();
+    GetPlatformSeams().messageBox = [real = GetPlatformSeams().messageBox](const std::string& text,
+                                                                           const std::string& caption, long style) {
+        std::fprintf(stderr, "%s%s\n", kBoxShown, caption.c_str());
+        return real(text, caption, style);
+    };
     ASSERT_EQ(CNamedLock::Acquire("RerovIdUreduzi"), LockResult::Acquired);
     ASSERT_EQ(CNamedLock::Acquire("Pelagora"), LockResult::Acquired);
     StopSignals::Install();
@@ -154,6 +197,21 @@ TEST(StopSignalChild, DISABLED_HeldUntilASignal)
         frame->CallAfter([ready] {
             ready();
             for (;;) pause();
+        });
+        break;
+    case Held::SizeBox:
+        frame->CallAfter([&view] {
+            FillTheSettingsFile();
+            view.OnCommand(1053);
+        });
+        break;
+    case Held::SettingsGone:
+        frame->CallAfter([&view] {
+            view.OnCommand(1052);
+            const std::string ini = SettingsFilePath();
+            std::rename(ini.c_str(), (ini + ".moved").c_str());
+            mkdir(ini.c_str(), 0700);
+            std::raise(SIGTERM);
         });
         break;
     }
@@ -266,5 +324,59 @@ TEST_F(StopSignalTest, TheWatchdogEndsAStuckMainThread)
               std::string::npos)
         << Errors();
     EXPECT_GE(m_took, StopSignals::kWatchdogMilliseconds) << "the watchdog did not wait its time";
+    ExpectLocksFree();
+}
+
+// A stop at the box of a refused save: the stop's own save of the open
+// dialogs meets the same refusal, and ends in order all the same, with no
+// second box and the file as it was.
+TEST_F(StopSignalTest, AStopAtTheSettingsSizeBoxEndsInOrderWithoutASecondBox)
+{
+    ASSERT_TRUE(StartHolding(Held::SizeBox, "ERROR")) << "the size box never came: " << Errors();
+    ASSERT_TRUE(Terminate()) << "SIGTERM did not end the program behind the size box";
+    std::printf("the size box: ended %ld ms after SIGTERM\n", m_took);
+    EXPECT_EQ(ExitStatus(), 0) << Errors();
+    EXPECT_EQ(BoxesShown(Errors()), 1) << Errors();
+    struct stat st {};
+    ASSERT_EQ(stat(SettingsFilePath().c_str(), &st), 0);
+    EXPECT_EQ(static_cast<size_t>(st.st_size), kNearlyFull);
+    ExpectLocksFree();
+}
+
+// A stop in the loop of a box that a save brought up in the middle of its
+// batch of writes (the pictures' dialog saves its lot in one): what the batch
+// held is written as the program ends, and not again.
+TEST_F(StopSignalTest, AStopInTheMiddleOfABatchOfWritesWritesWhatItHeld)
+{
+    const std::string ini = SettingsFilePath();
+    ASSERT_TRUE(WritePrivateProfileString("Custom Images", "RandomImage", "0", ini));
+    struct stat ended {};
+    {
+        CProfileWriteBatch save;
+        ASSERT_TRUE(WritePrivateProfileString("Custom Images", "RandomImage", "1", ini));
+        EXPECT_THROW(StopSignals::EndNow(), ProcessExit);
+        ASSERT_EQ(m_exits, std::vector<int>{0});
+        EXPECT_NE(ReadFile(ini).find("RandomImage=1\n"), std::string::npos) << ReadFile(ini);
+        ASSERT_EQ(stat(ini.c_str(), &ended), 0);
+    }
+    struct stat after {};
+    ASSERT_EQ(stat(ini.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, ended.st_ino) << "written again";
+    EXPECT_EQ(after.st_mtim.tv_nsec, ended.st_mtim.tv_nsec) << "written again";
+}
+
+// The stop's save of an open dialog finds the settings file gone (a folder in
+// its place): what would be a box goes to stderr, and the end goes on.
+TEST_F(StopSignalTest, AStopWhoseSaveFindsTheSettingsFileGoneShowsNoBox)
+{
+    ASSERT_TRUE(m_child.Start(kChildCase, {{"PELAGORA_STOP_CHILD", std::to_string(static_cast<int>(Held::SettingsGone))},
+                                           {"PELAGORA_STOP_READY", Root() + "/held"}},
+                              Root() + "/child-stderr"));
+    // The child starts the whole aquarium first: minutes when sanitized on a loaded machine.
+    ASSERT_TRUE(m_child.WaitEnd(400000)) << "the stop did not end the program: " << Errors();
+    EXPECT_EQ(ExitStatus(), 0) << Errors();
+    EXPECT_NE(Errors().find("is not a regular file"), std::string::npos) << "the stop's save never met the folder: "
+                                                                         << Errors();
+    EXPECT_EQ(BoxesShown(Errors()), 0) << Errors();
     ExpectLocksFree();
 }

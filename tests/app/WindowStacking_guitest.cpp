@@ -186,9 +186,9 @@ protected:
         CGuiDriver::CloseAllTopLevels();
         // Real boxes, as the user gets them; the browser never opens.
         GetPlatformSeams().messageBox = ResetAndGetRealBox();
-        GetPlatformSeams().openUrl = [this](const std::string& u) {
+        GetPlatformSeams().openUrl = [this](const std::string& u, const std::function<void()>& notOpened) {
             m_urls.push_back(u);
-            return false;
+            notOpened();
         };
         ASSERT_TRUE(m_stack.Ok());
     }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 #include "common/TestEnvironment.h"
 #include "controls/PaintCanvas.h"
 #include "platform/PlatformSeams.h"
@@ -75,9 +78,9 @@ TEST_F(HyperLinkOpen, SuccessOpensThePageAndMarksTheLink)
 
 TEST_F(HyperLinkOpen, FailureShowsTheErrorAndRunsNothingElse)
 {
-    GetPlatformSeams().openUrl = [this](const std::string& u) {
+    GetPlatformSeams().openUrl = [this](const std::string& u, const std::function<void()>& notOpened) {
         m_urls.push_back(u);
-        return false;
+        notOpened();
     };
     CHyperLink link;
     link.SetAddress(kMakerWebPage);
@@ -88,6 +91,31 @@ TEST_F(HyperLinkOpen, FailureShowsTheErrorAndRunsNothingElse)
     ASSERT_EQ(m_boxes.size(), 1u);
     EXPECT_EQ(m_boxes[0].text, "Unable to open hyperlink:\n\nThere is no application associated\nwith the given filename extension.");
     EXPECT_EQ(m_boxes[0].style & MB_ICONEXCLAMATION, MB_ICONEXCLAMATION);
+}
+
+// The handler's failure can come after the click returned, even after the
+// link's dialog has closed: the link no longer shows as opened, and the user
+// is told all the same.
+TEST_F(HyperLinkOpen, AFailureThatComesLaterIsToldAllTheSame)
+{
+    std::function<void()> later;
+    GetPlatformSeams().openUrl = [&](const std::string&, std::function<void()> notOpened) { later = std::move(notOpened); };
+    for (bool linkGone : {false, true}) {
+        m_boxes.clear();
+        auto link = std::make_unique<CHyperLink>();
+        link->SetAddress(kMakerWebPage);
+        link->OnClicked();
+        EXPECT_TRUE(link->IsOpened());
+        EXPECT_TRUE(m_boxes.empty());
+        if (linkGone) link.reset();
+        ASSERT_TRUE(later);
+        later();
+        if (link) {
+            EXPECT_FALSE(link->IsOpened());
+        }
+        ASSERT_EQ(m_boxes.size(), 1u) << linkGone;
+        EXPECT_EQ(m_boxes[0].text.rfind("Unable to open hyperlink:", 0), 0u);
+    }
 }
 
 TEST(HyperLinkErrors, TextsByNumber)

@@ -14,6 +14,7 @@
 #include "assets/AssetExtraction.h"
 #include "common/TestEnvironment.h"
 #include "platform/NamedLock.h"
+#include "platform/PlatformSeams.h"
 #include "platform/PrivateProfile.h"
 #include "platform/TempFolder.h"
 
@@ -251,6 +252,33 @@ TEST_F(HostileFolder, ASettingsFileThatCannotBeReadIsNeverReplaced)
         chmod(ini.c_str(), 0600);
         EXPECT_EQ(ReadAll(ini), before) << c.what;
     }
+}
+
+// A write the limit refuses is told in one box, also when another such write
+// comes while that box is open (a dialog's timer, a stop saving the open
+// dialogs, both run in the box's loop); the file is left as it was.
+TEST_F(HostileFolder, AWriteRefusedWhileItsBoxIsOpenOpensNoSecondBox)
+{
+    const std::string folder = FindTempFolder();
+    ASSERT_FALSE(folder.empty());
+    const std::string ini = folder + "Pelagora.ini";
+    std::string text = "[Plants Number]\nPlant0=1\n";
+    text.append(kMaxProfileBytes - 60 - text.size() - 1, ';');
+    text.push_back('\n');
+    WriteAll(ini, text);
+    ForgetPrivateProfiles();
+    const ProfileEntries grown = {{"Plant1", std::string(40, '7')}, {"Plant2", std::string(40, '7')}};
+    bool inner = true;
+    GetPlatformSeams().messageBox = [&](const std::string& t, const std::string& c, long st) {
+        m_boxes.push_back({t, c, st});
+        if (m_boxes.size() < 3) inner = WritePrivateProfileStrings("Plants Number", grown, ini);
+        return IDOK;
+    };
+    EXPECT_FALSE(WritePrivateProfileStrings("Plants Number", grown, ini));
+    EXPECT_FALSE(inner);
+    ASSERT_EQ(m_boxes.size(), 1u);
+    EXPECT_NE(m_boxes[0].text.find("would grow larger than the 48 MB"), std::string::npos) << m_boxes[0].text;
+    EXPECT_EQ(ReadAll(ini), text);
 }
 
 TEST_F(HostileFolder, AnUnchangedValueIsNotWrittenAgain)

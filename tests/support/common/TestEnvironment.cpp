@@ -35,10 +35,7 @@ void TestEnvironment::SetUp()
         m_boxes.push_back({t, c, st});
         return IDOK;
     };
-    s.openUrl = [this](const std::string& u) {
-        m_urls.push_back(u);
-        return true;
-    };
+    s.openUrl = [this](const std::string& u, const std::function<void()>&) { m_urls.push_back(u); };
     s.exitProcess = [this](int code) {
         m_exits.push_back(code);
         throw ProcessExit{code};
