@@ -26,12 +26,16 @@ box_then_failure() {
   wait "$pid"; code=$?
   [ "$code" -ne 0 ] || fail "exit code 0 $1"
 }
+# The screen's centre, as bytes.
+centre() { import -silent -window root -crop 8x8+956+536 -depth 8 rgb:- 2>/dev/null | od -An -v -tu1 | tr -s ' \n' ' '; }
 # Milliseconds from the given start (date +%s%N) until the screen's centre
-# turns from black to the tank: the first frame.
+# turns from black to the tank: the first frame. With a second argument, from
+# that (the desktop a window manager draws before the tank is there).
 first_frame_ms() {
-  local began=$1 deadline=$(( $(date +%s) + 240 ))
+  local began=$1 before=${2:-} deadline=$(( $(date +%s) + 240 )) now
   while [ "$(date +%s)" -lt "$deadline" ]; do
-    if import -silent -window root -crop 8x8+956+536 -depth 8 rgb:- 2>/dev/null | od -An -v -tu1 | grep -q '[1-9]'; then
+    now=$(centre)
+    if echo "$now" | grep -q '[1-9]' && [ "$now" != "$before" ]; then
       echo $(( ($(date +%s%N) - began) / 1000000 )); return
     fi
     sleep 0.02
@@ -218,11 +222,12 @@ frame_extents() {
 # drawn, and the tank holds the keyboard: Escape ends the program with 0.
 case_desktop() {
   screen=$(xdpyinfo | awk '/dimensions:/ {print $2}')
+  desktop=$(centre)
   "$program" & pid=$!
   find_tank_and_strip
   read -r x y w h < <(client_rect "$tank")
   [ "$x $y ${w}x$h" = "0 0 $screen" ] || fail "the tank is ${w}x$h at $x,$y, not the display's $screen at 0,0"
-  [ "$(first_frame_ms "$(date +%s%N)")" -lt 999999 ] || fail "no first frame"
+  [ "$(first_frame_ms "$(date +%s%N)" "$desktop")" -lt 999999 ] || fail "no first frame"
   for w in "$tank" "$strip"; do
     extents=$(frame_extents "$w")
     case $extents in ""|"0, 0, 0, 0") ;; *) fail "window $w has a frame of $extents" ;; esac
@@ -254,9 +259,10 @@ case_desktop() {
 # the window manager, whose close ends the program with 0.
 case_wm_alt_f4() {
   screen=$(xdpyinfo | awk '/dimensions:/ {print $2}')
+  desktop=$(centre)
   "$program" & pid=$!
   find_tank_and_strip
-  [ "$(first_frame_ms "$(date +%s%N)")" -lt 999999 ] || fail "no first frame"
+  [ "$(first_frame_ms "$(date +%s%N)" "$desktop")" -lt 999999 ] || fail "no first frame"
   grep -q "Fish24" "$XDG_CACHE_HOME/pelagora/Pelagora.ini" 2>/dev/null || fail "no settings file after the first frame"
   xdotool windowactivate --sync "$tank" || fail "the window manager did not activate the tank"
   python3 "$(dirname "$0")/../support/press_keys.py" Alt_L+F4
