@@ -220,7 +220,8 @@ protected:
         CAquariumView& view = frame->View();
         return {frame, ViewTestAccess::StatusStrip(view), ViewTestAccess::MusicDlg(view), ViewTestAccess::BackgroundDlg(view)};
     }
-    // Command 1050 or 1052, as the menu sends it; the dialog once it has the keyboard.
+    // Command 1050 or 1052, as the menu sends it; the dialog once it has the
+    // keyboard and the server shows it.
     wxDialog* OpenModeless(int command)
     {
         m_frame->Canvas()->CallAfter([this, command] { View().OnCommand(command); });
@@ -231,7 +232,9 @@ protected:
                 wxWindow* focus = wxWindow::FindFocus();
                 return dialog->IsShownOnScreen() && focus && wxGetTopLevelParent(focus) == dialog;
             });
-        return focused ? dialog : nullptr;
+        // A window manager maps and places the dialog in its own time (mutter
+        // takes half a second), after the toolkit calls it shown and focused.
+        return focused && CGuiDriver::WaitPlaced(dialog) ? dialog : nullptr;
     }
     bool FramesGoOn()
     {

@@ -124,8 +124,50 @@ void CGuiDriver::Click(const wxPoint& screenPoint, int button)
     Yield();
 }
 
+namespace {
+
+// Where the server has the window's top-level X window on the screen: none
+// until it is viewable (a window manager maps it in its own time, after the
+// toolkit calls it shown) or before it is on a screen.
+bool ServerRect(Display* display, unsigned long xid, wxRect& rect)
+{
+    XWindowAttributes attributes;
+    if (!xid || !XGetWindowAttributes(display, xid, &attributes) || attributes.map_state != IsViewable) return false;
+    int x = 0, y = 0;
+    Window child = 0;
+    if (!XTranslateCoordinates(display, xid, DefaultRootWindow(display), 0, 0, &x, &y, &child)) return false;
+    rect = wxRect(x, y, attributes.width, attributes.height);
+    return true;
+}
+
+}  // namespace
+
+bool CGuiDriver::WaitPlaced(wxWindow* window, int timeoutMilliseconds)
+{
+    wxWindow* top = wxGetTopLevelParent(window);
+    if (!top) return false;
+    Display* display = wxGetX11Display();
+    wxRect last;
+    int stable = 0;
+    return RunUntil(
+        [&] {
+            XSync(display, False);
+            wxRect now;
+            // The toolkit reads a child's place from the server too, but
+            // through the window's own origin: it is where the server has
+            // the window only once the window manager has placed it.
+            const bool placed = ServerRect(display, XWindowOf(top->GetHandle()), now) &&
+                                now.Contains(window->GetScreenRect().GetTopLeft());
+            stable = placed && now == last ? stable + 1 : 0;
+            last = now;
+            return stable >= 3;
+        },
+        timeoutMilliseconds);
+}
+
 void CGuiDriver::Click(wxWindow* window, int button)
 {
+    WaitPlaced(window);
     const wxRect r = window->GetScreenRect();
     Click(wxPoint(r.x + r.width / 2, r.y + r.height / 2), button);
 }

@@ -34,13 +34,17 @@ public:
     static void Settle();
     // Waits until the window is mapped and has settled at its place on screen.
     static bool WaitShown(wxWindow* window, int timeoutMilliseconds = kPatience);
+    // Waits until the server shows the window's top-level window (a window
+    // manager maps and places it after the toolkit calls it shown), at a
+    // place that has stopped changing and that holds the window.
+    static bool WaitPlaced(wxWindow* window, int timeoutMilliseconds = kPatience);
 
     // Real input through the X server, as a user gives it.
     static void MoveMouse(const wxPoint& screenPoint);
     // A single click: it comes ClicksApartMs() after the previous Click's press
     // at the earliest, so that it is never read as part of a double click.
     static void Click(const wxPoint& screenPoint, int button = 1);   // 1 left, 2 middle, 3 right
-    static void Click(wxWindow* window, int button = 1);             // at the window's centre
+    static void Click(wxWindow* window, int button = 1);             // at the window's centre, once placed
     static void PressKey(int keyCode, int modifiers = 0);            // WXK_* or a character; wxMOD_*
     // How far apart presses must be to be single clicks. GTK reads a press
     // within the double-click time of the last one as a double click, and
