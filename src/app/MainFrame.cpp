@@ -89,7 +89,6 @@ CMainFrame::CMainFrame()
         event.Skip();
     });
     SetMessageBoxClosedHook([this] { KeepToolWindowsAbove(); });
-    KeepModalWindowsOverInputHolder();
 }
 
 CMainFrame::~CMainFrame()
@@ -263,8 +262,6 @@ void CMainFrame::KeepToolWindowsAbove()
         // Also a dialog whose destruction has begun is in the list.
         if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog && dialog->IsModal()) RaiseWithoutFocus(dialog);
     }
-    // The window that holds the input (a toolkit chooser is no wx modal).
-    RaiseWindow(InputHolder());
     // And an open box above everything: wx presents the box's owner (the
     // frame) as it opens it, and the frame's restacking calls here.
     if (MessageBoxOpen()) RaiseMessageBoxes();

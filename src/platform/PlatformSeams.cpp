@@ -43,11 +43,6 @@ int RealMessageBox(const std::string& original, const std::string& caption, long
     if ((style & 0xF0) == MB_ICONINFORMATION) wxStyle |= wxICON_INFORMATION;
     // A hidden parent would be brought onto the screen with its box.
     wxWindow* parent = g_boxParent && g_boxParent->IsShownOnScreen() ? g_boxParent : nullptr;
-    // wx presents the box's owner: while a modal window holds the input, that
-    // one, not a window under it.
-    if (ToolkitWindow holder = InputHolder())
-        for (wxWindow* window : wxTopLevelWindows)
-            if (window->GetHandle() == holder && window->IsShownOnScreen()) parent = window;
     int r = wxMessageBox(wxString::FromUTF8(text), wxString::FromUTF8(caption), wxStyle, parent);
     switch (r) {
     case wxYES: return IDYES;

@@ -82,43 +82,7 @@ GtkWidget* LatestShownToplevel(Kind isKind)
     return found;
 }
 
-// The visible top-level window whose widget holds the toolkit's input grab
-// (a modal dialog's), other than `except`; null for none.
-GtkWidget* GrabHolder(GtkWidget* except)
-{
-    GtkWidget* grab = gtk_grab_get_current();
-    GtkWidget* top = grab ? gtk_widget_get_toplevel(grab) : nullptr;
-    if (!top || top == except || !GTK_IS_WINDOW(top) || !gtk_widget_get_visible(top)) return nullptr;
-    // A popup menu's grab is no window's input.
-    return gtk_window_get_window_type(GTK_WINDOW(top)) == GTK_WINDOW_TOPLEVEL ? top : nullptr;
-}
-
-// Runs as a window is realized: after its owner was given (wx gives its
-// dialogs the active or the main window) and before it is mapped, so that the
-// window manager reads the owner as it manages the window.
-gboolean OwnByInputHolder(GSignalInvocationHint*, guint count, const GValue* params, gpointer)
-{
-    GObject* object = count > 0 ? static_cast<GObject*>(g_value_get_object(&params[0])) : nullptr;
-    if (object && GTK_IS_WINDOW(object)) {
-        GtkWindow* window = GTK_WINDOW(object);
-        if (gtk_window_get_modal(window) && gtk_window_get_window_type(window) == GTK_WINDOW_TOPLEVEL)
-            if (GtkWidget* holder = GrabHolder(GTK_WIDGET(window)))
-                gtk_window_set_transient_for(window, GTK_WINDOW(holder));
-    }
-    return TRUE;
-}
-
 }  // namespace
-
-ToolkitWindow InputHolder() { return GrabHolder(nullptr); }
-
-void KeepModalWindowsOverInputHolder()
-{
-    static bool kept = false;
-    if (kept) return;
-    kept = true;
-    g_signal_add_emission_hook(g_signal_lookup("realize", GTK_TYPE_WIDGET), 0, &OwnByInputHolder, nullptr, nullptr);
-}
 
 void RaiseWindow(ToolkitWindow window)
 {

@@ -21,15 +21,6 @@ void RaiseMessageBoxes();
 // Tells the window manager never to give the top-level window the keyboard
 // (ICCCM input hint): its buttons still take clicks.
 void RefuseKeyboard(ToolkitWindow window);
-// The top-level window that holds the input: the modal window (a dialog, a
-// box, a chooser) the toolkit shows innermost; null when none is shown.
-ToolkitWindow InputHolder();
-// From now on each modal window the toolkit puts on the screen belongs to
-// (is transient for) the window that held the input as it came, whatever
-// owner it was given: a window manager keeps it above that one. Game Over or
-// a box that comes while a chooser is open would otherwise be a sibling of
-// the chooser, which a window manager may leave on top, holding nothing.
-void KeepModalWindowsOverInputHolder();
 // The X window of a top-level window; 0 for none.
 unsigned long XWindowOf(ToolkitWindow window);
 
