@@ -68,6 +68,7 @@ constexpr int kAboutIconCommand = 1005;
 std::string Target(const std::string& dir) { return dir + "/target"; }    // the X window to close
 std::string Result(const std::string& dir) { return dir + "/result"; }    // "ok", or what failed
 std::string Expected(const std::string& dir) { return dir + "/expect"; }  // section, key, value a line
+std::string Seen(const std::string& dir) { return dir + "/seen"; }        // the close reached the program
 
 // What a close request to the row's window does to the program.
 enum class Closing { EndsTheProgram, LeavesItRunning, Stop };
@@ -334,6 +335,7 @@ private:
             m_row.window && event.GetEventObject() == m_row.window()) {
             if (m_row.atClose) m_row.atClose();
             m_closeSeen = true;
+            WriteFileText(Seen(m_dir), "1");
         }
         return Event_Skip;
     }
@@ -353,6 +355,7 @@ private:
         } else if (m_phase == Phase::Waiting) {
             const bool seen = m_row.toolkitDialog ? ShownToolkitDialog() != m_target : m_closeSeen;
             if (!seen) return;
+            WriteFileText(Seen(m_dir), "1");
             m_phase = Phase::Drawing;
             m_frames = m_frame->Canvas()->FramesPresented();
         } else {
@@ -562,10 +565,19 @@ TEST_P(CloseRequest, TheWindowDoesWhatItsCloseDoes)
     if (!WindowManager()) {
         SendDeleteWindow(m_display, window);
     } else {
-        AskToActivate(m_display, window);
-        ASSERT_TRUE(PollFor([&] { return ActiveWindow(m_display) == window; }, CGuiDriver::kPatience))
-            << WindowManager() << " never made " << row.name << " the active window";
-        PressAltF4(m_display);
+        // A window manager now and then drops a shortcut (kwin the first one
+        // after it starts; the active window may change under the press): it
+        // is pressed again while the close has not reached the program. A
+        // window it offers no close never gets one however often it is pressed.
+        for (int press = 1;; ++press) {
+            // Gone meanwhile: the close came after all.
+            if (press > 1 && !Viewable(m_display, window)) break;
+            AskToActivate(m_display, window);
+            ASSERT_TRUE(PollFor([&] { return ActiveWindow(m_display) == window; }, CGuiDriver::kPatience))
+                << WindowManager() << " never made " << row.name << " the active window";
+            PressAltF4(m_display);
+            if (press == 3 || PollFor([&] { return m_child.Ended() || FileExists(Seen(Root())); }, 30000)) break;
+        }
     }
 
     ASSERT_TRUE(m_child.WaitEnd(kEndBound)) << "the program neither ended nor went on drawing after " << row.name

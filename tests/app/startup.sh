@@ -264,8 +264,15 @@ case_wm_alt_f4() {
   find_tank_and_strip
   [ "$(first_frame_ms "$(date +%s%N)" "$desktop")" -lt 999999 ] || fail "no first frame"
   grep -q "Fish24" "$XDG_CACHE_HOME/pelagora/Pelagora.ini" 2>/dev/null || fail "no settings file after the first frame"
-  xdotool windowactivate --sync "$tank" || fail "the window manager did not activate the tank"
-  python3 "$(dirname "$0")/../support/press_keys.py" Alt_L+F4
+  # A window manager now and then drops a shortcut (kwin the first one after
+  # it starts): pressed again while the program runs. Without a close offered
+  # to the window manager, no press ends it.
+  for press in 1 2 3; do
+    kill -0 "$pid" 2>/dev/null || break
+    xdotool windowactivate --sync "$tank" || { kill -0 "$pid" 2>/dev/null || break; fail "the window manager did not activate the tank"; }
+    python3 "$(dirname "$0")/../support/press_keys.py" Alt_L+F4
+    wait_gone "$pid" 20 && break
+  done
   wait_gone "$pid" 60 || fail "Alt+F4 on the tank did not end the program under ${PELAGORA_TEST_WM:-none}"
   wait "$pid"; code=$?
   [ "$code" -eq 0 ] || fail "exit code $code after Alt+F4"
