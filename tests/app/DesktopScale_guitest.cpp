@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -96,7 +97,6 @@ protected:
     // view hears of it, and a frame after that is drawn.
     bool PointerTo(const wxPoint& at)
     {
-        const int x0 = ViewTestAccess::MouseX(View()), y0 = ViewTestAccess::MouseY(View());
         Display* display = wxGetX11Display();
         XWarpPointer(display, None, DefaultRootWindow(display), 0, 0, 0, 0, at.x, at.y);
         XFlush(display);
@@ -106,7 +106,11 @@ protected:
         wxStopWatch since;
         int nudges = 0;
         const bool heard = CGuiDriver::RunUntil([&] {
-            if (ViewTestAccess::MouseX(View()) != x0 && ViewTestAccess::MouseY(View()) != y0) return true;
+            // Where the view has the pointer, in the same pixels (the canvas
+            // is the screen): a place the pointer already was at counts too,
+            // as the start puts it in the middle.
+            if (std::abs(ViewTestAccess::MouseX(View()) - at.x) <= 1 && std::abs(ViewTestAccess::MouseY(View()) - at.y) <= 1)
+                return true;
             if (since.Time() >= 500) {
                 XWarpPointer(display, None, DefaultRootWindow(display), 0, 0, 0, 0, at.x + (++nudges & 1), at.y);
                 XFlush(display);
