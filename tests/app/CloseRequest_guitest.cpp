@@ -434,18 +434,26 @@ bool Viewable(Display* display, Window window)
     return XGetWindowAttributes(display, window, &a) && a.map_state == IsViewable;
 }
 
-// WM_DELETE_WINDOW as a window manager sends it (ICCCM 4.2.8.1).
-void SendDeleteWindow(Display* display, Window window)
+// A client message about the window, of the type and first datum, with the
+// time left to the receiver, sent to `to` (the window or the root).
+void SendClientMessage(Display* display, Window to, Window window, const char* type, long first, long mask)
 {
     XEvent event{};
     event.xclient.type = ClientMessage;
     event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.message_type = XInternAtom(display, type, False);
     event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[0] = first;
     event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display, window, False, NoEventMask, &event);
+    XSendEvent(display, to, False, mask, &event);
     XSync(display, False);
+}
+
+// WM_DELETE_WINDOW as a window manager sends it (ICCCM 4.2.8.1).
+void SendDeleteWindow(Display* display, Window window)
+{
+    SendClientMessage(display, window, window, "WM_PROTOCOLS",
+                      static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False)), NoEventMask);
 }
 
 // The window manager the test runs under, or null for none.
@@ -475,15 +483,8 @@ Window ActiveWindow(Display* display)
 // bar asks (EWMH _NET_ACTIVE_WINDOW, source 2): no focus-stealing rule holds it back.
 void AskToActivate(Display* display, Window window)
 {
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display, "_NET_ACTIVE_WINDOW", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = 2;
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
-    XSync(display, False);
+    SendClientMessage(display, DefaultRootWindow(display), window, "_NET_ACTIVE_WINDOW", 2,
+                      SubstructureRedirectMask | SubstructureNotifyMask);
 }
 
 // Alt+F4 on the server's keyboard, as a user presses it.
