@@ -166,7 +166,33 @@ bool WaitUntilViewable(ToolkitWindow window, const std::function<bool()>& stop)
     return true;
 }
 
-bool ToolkitEventsPending() { return gdk_events_pending(); }
+LowPriorityTimer::LowPriorityTimer(std::function<void()> fire) : m_fire(std::move(fire)) {}
+
+LowPriorityTimer::~LowPriorityTimer() { Stop(); }
+
+void LowPriorityTimer::StartOnce(int milliseconds)
+{
+    Stop();
+    // Below the toolkit's drawing (GDK_PRIORITY_REDRAW) and level with wx's
+    // idle work, where its posted calls run: neither waits for the other.
+    m_source = g_timeout_add_full(G_PRIORITY_LOW, static_cast<guint>(std::max(0, milliseconds)), &LowPriorityTimer::Fire,
+                                  this, nullptr);
+}
+
+void LowPriorityTimer::Stop()
+{
+    if (m_source) g_source_remove(m_source);
+    m_source = 0;
+}
+
+int LowPriorityTimer::Fire(void* self)
+{
+    auto* timer = static_cast<LowPriorityTimer*>(self);
+    // Gone with this return: the call may start the timer again.
+    timer->m_source = 0;
+    timer->m_fire();
+    return G_SOURCE_REMOVE;
+}
 
 bool DisplayEventsPending()
 {

@@ -37,8 +37,29 @@ void UnwatchXEvents(ToolkitWindow window, XEventWatcher watcher, void* data);
 // it the window's decorations.
 bool WaitUntilViewable(ToolkitWindow window, const std::function<bool()>& stop);
 
-// Whether events wait that the toolkit has not handed out yet.
-bool ToolkitEventsPending();
+// A one-shot timer of the main loop that fires only once no input, drawing or
+// posted work waits, as a system's timer message does. At the loop's default
+// priority a timer due on every turn (a frame longer than its period) keeps the
+// toolkit from ever drawing, and the toolkit hands on the pointer's motion only
+// after a drawing turn: the motion waited for good. Fires and is stopped on the
+// main thread only.
+class LowPriorityTimer {
+public:
+    explicit LowPriorityTimer(std::function<void()> fire);
+    ~LowPriorityTimer();
+    LowPriorityTimer(const LowPriorityTimer&) = delete;
+    LowPriorityTimer& operator=(const LowPriorityTimer&) = delete;
+    // Fires once, no sooner than the milliseconds from now; a start while
+    // running starts again from now.
+    void StartOnce(int milliseconds);
+    void Stop();
+    bool IsRunning() const { return m_source != 0; }
+
+private:
+    static int Fire(void* self);
+    std::function<void()> m_fire;
+    unsigned m_source = 0;
+};
 // Whether the display holds events read from the X connection, or the
 // connection some, that the toolkit has not handed out yet.
 bool DisplayEventsPending();

@@ -24,18 +24,6 @@
 
 namespace pelagora::view {
 
-namespace {
-
-// The toolkit hands on one waiting event per turn of the main loop, and once
-// a frame takes longer than the period a tick is due on every turn: each event
-// queued then waits a whole frame. A key pressed during the start-up stood
-// behind some thirty window events and, in a sanitized build on a busy
-// machine, took minutes to arrive. So a tick gives way while events wait, for
-// a bounded number of turns, that a stream of them cannot stop the tank.
-constexpr int kMaxTicksDeferred = 64;
-
-}  // namespace
-
 const wxGLAttributes& CAquariumCanvas::PixelFormat()
 {
     // RGBA, double buffered, a 32-bit depth buffer where the display has one, else 24.
@@ -54,7 +42,7 @@ const wxGLAttributes& CAquariumCanvas::PixelFormat()
 CAquariumCanvas::CAquariumCanvas(wxWindow* parent, CAquariumView& view)
     : wxGLCanvas(parent, PixelFormat(), wxID_ANY, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS | wxBORDER_NONE),
       m_view(view),
-      m_timer(this),
+      m_timer([this] { OnTimer(); }),
       m_clicks(wxSystemSettings::GetMetric(wxSYS_DCLICK_MSEC) > 0 ? wxSystemSettings::GetMetric(wxSYS_DCLICK_MSEC)
                                                                      : 400,
                std::max(wxSystemSettings::GetMetric(wxSYS_DCLICK_X), 4),
@@ -63,7 +51,6 @@ CAquariumCanvas::CAquariumCanvas(wxWindow* parent, CAquariumView& view)
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     Bind(wxEVT_PAINT, &CAquariumCanvas::OnPaint, this);
     Bind(wxEVT_SIZE, &CAquariumCanvas::OnSize, this);
-    Bind(wxEVT_TIMER, &CAquariumCanvas::OnTimer, this);
     Bind(wxEVT_ERASE_BACKGROUND, &CAquariumCanvas::OnEraseBackground, this);
     Bind(wxEVT_MOTION, &CAquariumCanvas::OnMouse, this);
     Bind(wxEVT_LEFT_DOWN, &CAquariumCanvas::OnMouse, this);
@@ -178,15 +165,13 @@ void CAquariumCanvas::OnSize(wxSizeEvent& event)
     }
 }
 
-void CAquariumCanvas::OnTimer(wxTimerEvent&)
+// The tick waits while the toolkit has input, drawing or posted calls to
+// hand on (a low-priority timer): a key pressed during the start-up once
+// stood a whole frame behind each window event queued before it, and the
+// pointer's motion, held by the toolkit until it draws, never came at all.
+void CAquariumCanvas::OnTimer()
 {
     if (!m_pContext) return;
-    if (m_nTicksDeferred < kMaxTicksDeferred && ToolkitEventsPending()) {
-        ++m_nTicksDeferred;
-        if (m_bTimerRunning) m_timer.StartOnce(1);
-        return;
-    }
-    m_nTicksDeferred = 0;
     const wxLongLong start = wxGetLocalTimeMillis();
     SetCurrent(*m_pContext);
     m_view.OnTimer(1);

@@ -1,6 +1,6 @@
 #pragma once
 #include <wx/glcanvas.h>
-#include <wx/timer.h>
+#include "platform/Toolkit.h"
 
 #include "view/ClickClassifier.h"
 #include "view/ViewHost.h"
@@ -50,7 +50,7 @@ private:
     static const wxGLAttributes& PixelFormat();
     void OnPaint(wxPaintEvent& event);
     void OnSize(wxSizeEvent& event);
-    void OnTimer(wxTimerEvent& event);
+    void OnTimer();
     void OnEraseBackground(wxEraseEvent&) {}
     void OnMouse(wxMouseEvent& event);
     void OnFocusLost(wxFocusEvent& event);
@@ -62,12 +62,11 @@ private:
 
     CAquariumView& m_view;
     wxGLContext* m_pContext = nullptr;
-    wxTimer m_timer;
+    platform::LowPriorityTimer m_timer;
     bool m_bDestroyed = false;
     long m_nFrames = 0;
     int m_nPeriodMs = 10;
     bool m_bTimerRunning = false;
-    int m_nTicksDeferred = 0;
     CClickClassifier m_clicks;
     bool m_bSkipNextDClick = false;
 };

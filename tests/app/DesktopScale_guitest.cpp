@@ -10,7 +10,6 @@
 #include <vector>
 
 #include <GL/gl.h>
-#include <wx/stopwatch.h>
 #include <wx/utils.h>
 
 #include "common/GameTestAccess.h"
@@ -100,23 +99,11 @@ protected:
         Display* display = wxGetX11Display();
         XWarpPointer(display, None, DefaultRootWindow(display), 0, 0, 0, 0, at.x, at.y);
         XFlush(display);
-        // A warp's motion was now and then never heard on a loaded machine
-        // at scale 2: it is sent again every half second, a pixel aside and
-        // back, as a hand on the mouse would.
-        wxStopWatch since;
-        int nudges = 0;
+        // Where the view has the pointer, in the same pixels (the canvas is
+        // the screen): a place the pointer already was at counts too, as the
+        // start puts it in the middle.
         const bool heard = CGuiDriver::RunUntil([&] {
-            // Where the view has the pointer, in the same pixels (the canvas
-            // is the screen): a place the pointer already was at counts too,
-            // as the start puts it in the middle.
-            if (std::abs(ViewTestAccess::MouseX(View()) - at.x) <= 1 && std::abs(ViewTestAccess::MouseY(View()) - at.y) <= 1)
-                return true;
-            if (since.Time() >= 500) {
-                XWarpPointer(display, None, DefaultRootWindow(display), 0, 0, 0, 0, at.x + (++nudges & 1), at.y);
-                XFlush(display);
-                since.Start();
-            }
-            return false;
+            return std::abs(ViewTestAccess::MouseX(View()) - at.x) <= 1 && std::abs(ViewTestAccess::MouseY(View()) - at.y) <= 1;
         });
         if (!heard) return false;
         return WaitFrames(2);
