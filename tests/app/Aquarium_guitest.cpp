@@ -9,7 +9,6 @@
 #include <wx/uiaction.h>
 
 #include "common/GameTestAccess.h"
-#include "common/TestEnvironment.h"
 #include "app/MainFrame.h"
 #include "controls/HoverButton.h"
 #include "dialogs/BackgroundDlg.h"
@@ -32,20 +31,8 @@ using namespace pelagora::settings;
 using namespace pelagora::view;
 
 // The aquarium as the user sees it, under the X server of the test run.
-class AquariumWindow : public TestEnvironment {
+class AquariumWindow : public RunningAquariumTest {
 protected:
-    void SetUp() override
-    {
-        TestEnvironment::SetUp();
-        CGuiDriver::CloseAllTopLevels();
-        m_frame = StartAquariumWithoutHunters();
-        ASSERT_NE(m_frame, nullptr);
-    }
-    void TearDown() override
-    {
-        CGuiDriver::CloseAllTopLevels();
-        TestEnvironment::TearDown();
-    }
     CAquariumView& View() { return m_frame->View(); }
     // A right click at the point: the tool bar once it is on the screen, else null.
     wxWindow* OpenToolBar(const wxPoint& at)
@@ -58,7 +45,6 @@ protected:
     }
     CAquariumCanvas& Canvas() { return *m_frame->Canvas(); }
 
-    CMainFrame* m_frame = nullptr;
 };
 
 TEST_F(AquariumWindow, FramesRunOnTheTimerAndBehindTheGameOverDialog)

@@ -13,7 +13,6 @@
 #include <wx/utils.h>
 
 #include "common/GameTestAccess.h"
-#include "common/TestEnvironment.h"
 #include "common/ViewTestAccess.h"
 #include "app/MainFrame.h"
 #include "dialogs/StatusStripDlg.h"
@@ -59,24 +58,17 @@ PixelBox FindColour(const wxImage& shot, Rgb colour)
 
 }  // namespace
 
-class DesktopScale : public TestEnvironment {
+class DesktopScale : public RunningAquariumTest {
 protected:
     void SetUp() override
     {
-        TestEnvironment::SetUp();
-        CGuiDriver::CloseAllTopLevels();
-        m_frame = StartAquariumWithoutHunters();
-        ASSERT_NE(m_frame, nullptr);
+        RunningAquariumTest::SetUp();
+        if (HasFatalFailure()) return;
         Display* display = wxGetX11Display();
         m_screen = wxSize(DisplayWidth(display, DefaultScreen(display)), DisplayHeight(display, DefaultScreen(display)));
         m_scale = Canvas().GetContentScaleFactor();
         std::printf("screen %dx%d, desktop scale %g\n", m_screen.x, m_screen.y, m_scale);
         ASSERT_TRUE(WaitFrames(3));
-    }
-    void TearDown() override
-    {
-        CGuiDriver::CloseAllTopLevels();
-        TestEnvironment::TearDown();
     }
     CAquariumView& View() { return m_frame->View(); }
     CAquariumCanvas& Canvas() { return *m_frame->Canvas(); }
@@ -131,7 +123,6 @@ protected:
         player.m_nScore = 90;
     }
 
-    CMainFrame* m_frame = nullptr;
     wxSize m_screen;
     double m_scale = 1.0;
 };

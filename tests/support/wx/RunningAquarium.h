@@ -7,6 +7,7 @@
 #include <wx/app.h>
 
 #include "app/MainFrame.h"
+#include "common/TestEnvironment.h"
 #include "settings/AquariumSettings.h"
 #include "view/EffectSoundPlayer.h"
 #include "wx/GuiDriver.h"
@@ -42,3 +43,22 @@ inline CMainFrame* StartAquariumWithoutHunters()
     pelagora::view::CEffectSoundPlayer::Shutdown();
     std::exit(code);
 }
+
+// A test of the aquarium's frame, started as above, with no other top-level
+// window before or after it.
+class RunningAquariumTest : public TestEnvironment {
+protected:
+    void SetUp() override
+    {
+        TestEnvironment::SetUp();
+        CGuiDriver::CloseAllTopLevels();
+        m_frame = StartAquariumWithoutHunters();
+        ASSERT_NE(m_frame, nullptr);
+    }
+    void TearDown() override
+    {
+        CGuiDriver::CloseAllTopLevels();
+        TestEnvironment::TearDown();
+    }
+    CMainFrame* m_frame = nullptr;
+};
