@@ -14,8 +14,6 @@
 #include <utility>
 #include <vector>
 
-#include <strings.h>
-
 #include "platform/PrivateProfile.h"
 
 using namespace pelagora::platform;
@@ -48,9 +46,17 @@ std::string Take(const uint8_t*& p, const uint8_t* end)
     return s;
 }
 
+// ASCII letters in either case, every other byte as it is, as names are compared.
 bool Same(const std::string& a, const std::string& b)
 {
-    return a.size() == b.size() && strncasecmp(a.c_str(), b.c_str(), a.size()) == 0;
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        char x = a[i], y = b[i];
+        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
+        if (x != y) return false;
+    }
+    return true;
 }
 
 std::string Trim(const std::string& s)
@@ -60,26 +66,75 @@ std::string Trim(const std::string& s)
     return s.substr(b, s.find_last_not_of(" \t\r") - b + 1);
 }
 
-// Every (section, key) the file holds, as our reader would find them.
-std::vector<std::pair<std::string, std::string>> Keys(const std::string& content)
+// The file's lines, trimmed, without the byte-order marks before the first.
+std::vector<std::string> Lines(const std::string& content)
 {
-    std::vector<std::pair<std::string, std::string>> keys;
-    std::string section;
+    std::vector<std::string> lines;
     size_t start = 0;
+    while (content.compare(start, 3, "\xEF\xBB\xBF") == 0) start += 3;
     while (start < content.size()) {
         size_t end = content.find('\n', start);
         if (end == std::string::npos) end = content.size();
-        std::string line = Trim(content.substr(start, end - start));
+        lines.push_back(Trim(content.substr(start, end - start)));
         start = end + 1;
-        if (line.size() >= 2 && line[0] == '[' && line.find(']') != std::string::npos) {
-            section = Trim(line.substr(1, line.find(']') - 1));
+    }
+    return lines;
+}
+
+bool Header(const std::string& line, std::string& name)
+{
+    if (line.size() < 2 || line[0] != '[' || line.find(']') == std::string::npos) return false;
+    name = Trim(line.substr(1, line.find(']') - 1));
+    return true;
+}
+
+struct Key {
+    std::string section, key;
+    int header;  // which section line it stands under, counted from 1; 0 before any
+};
+
+// Every (section, key) the file holds, as our reader would find them.
+std::vector<Key> Keys(const std::string& content)
+{
+    std::vector<Key> keys;
+    std::string section, name;
+    int header = 0;
+    for (const std::string& line : Lines(content)) {
+        if (Header(line, name)) {
+            section = name;
+            ++header;
             continue;
         }
         if (line.empty() || line[0] == ';' || line[0] == '[') continue;
         const size_t eq = line.find('=');
-        if (eq != std::string::npos) keys.emplace_back(section, Trim(line.substr(0, eq)));
+        if (eq != std::string::npos) keys.push_back({section, Trim(line.substr(0, eq)), header});
     }
     return keys;
+}
+
+struct Count {
+    int first = 0;      // in the first section of the name, the one a write puts the key in
+    int elsewhere = 0;  // in the later sections of that name
+};
+
+Count CountKey(const std::string& content, const std::string& section, const std::string& key)
+{
+    std::string name;
+    int first = 0, header = 0;
+    for (const std::string& line : Lines(content)) {
+        if (!Header(line, name)) continue;
+        ++header;
+        if (Same(name, Trim(section))) {
+            first = header;
+            break;
+        }
+    }
+    Count count;
+    for (const Key& k : Keys(content)) {
+        if (!Same(Trim(k.section), Trim(section)) || !Same(k.key, Trim(key))) continue;
+        ++(k.header == first ? count.first : count.elsewhere);
+    }
+    return count;
 }
 
 }  // namespace
@@ -100,7 +155,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const std::string before = ReadAll(path);
         const auto keys = Keys(before);
         std::vector<std::string> others;
-        for (const auto& [s, k] : keys) others.push_back(GetPrivateProfileString(s, k, "\n", path));
+        for (const Key& k : keys) others.push_back(GetPrivateProfileString(k.section, k.key, "\n", path));
         const bool ok = WritePrivateProfileString(section, key, value, path);
         const std::string after = ReadAll(path);
         if (!ok) {
@@ -109,17 +164,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
         if (GetPrivateProfileString(section, key, "\n", path) != value) std::abort();
         for (size_t i = 0; i < keys.size(); ++i) {
-            if (Same(Trim(keys[i].first), Trim(section)) && Same(keys[i].second, Trim(key))) continue;
-            if (GetPrivateProfileString(keys[i].first, keys[i].second, "\n", path) != others[i]) std::abort();
+            if (Same(Trim(keys[i].section), Trim(section)) && Same(keys[i].key, Trim(key))) continue;
+            if (GetPrivateProfileString(keys[i].section, keys[i].key, "\n", path) != others[i]) std::abort();
         }
         // The key written stands once in the first section of that name,
-        // unless the file held it more than once already.
-        int before_count = 0, after_count = 0;
-        for (const auto& [s, k] : keys)
-            if (Same(Trim(s), Trim(section)) && Same(k, Trim(key))) ++before_count;
-        for (const auto& [s, k] : Keys(after))
-            if (Same(Trim(s), Trim(section)) && Same(k, Trim(key))) ++after_count;
-        if (after_count > (before_count > 1 ? before_count : 1)) std::abort();
+        // unless that section held it more than once already; a later section
+        // of the name keeps what it held.
+        const Count was = CountKey(before, section, key), is = CountKey(after, section, key);
+        if (is.first < 1 || is.first > (was.first > 1 ? was.first : 1)) std::abort();
+        if (is.elsewhere != was.elsewhere) std::abort();
     }
     // The rest of the input as one section's keys, written at once and one by one.
     const std::string initial2 = ReadAll(path);

@@ -176,7 +176,10 @@ void SplitLines(std::string_view content, std::vector<std::string_view>& lines)
 {
     lines.clear();
     // Editors that save UTF-8 may put a byte-order mark first; it is no part of the first line.
-    size_t start = content.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+    // Every mark there goes, as a write leaves none: one kept would become the first at the next
+    // reading, and the same writes would leave other bytes after a restart.
+    size_t start = 0;
+    while (content.compare(start, 3, "\xEF\xBB\xBF") == 0) start += 3;
     while (start < content.size()) {
         size_t end = content.find('\n', start);
         if (end == std::string::npos) end = content.size();

@@ -205,6 +205,8 @@ TEST_F(PrivateProfileTest, ABatchOfWritesLeavesTheFileTheSingleWritesLeave)
         {"the first of two sections of a name",
          "[S]\na=1\n[Other]\nb=9\n[s]\na=7\n",
          {{"s", {{"A", "2"}, {"new", "n"}}}, {"S", {{"NEW", "m"}}}}},
+        {"a key only a later section of the name holds", "[S]\na=1\n[Other]\nb=9\n[s]\nk=7\n",
+         {{"S", {{"K", "8"}}}, {"s", {{"k", "9"}, {"a", "2"}}}}},
         {"a value written back to what it was", "[S]\na=1\nb=2\n",
          {{"S", {{"a", "9"}}}, {"S", {{"a", "1"}}}, {"S", {{"b", "2"}}}}},
         {"values that need quotes", "[S]\nq=\"x\"\n",
@@ -293,6 +295,9 @@ TEST_F(PrivateProfileTest, LinesAWriteLeavesAloneAreWrittenAsRead)
          "[S]\na=1\nc=v\n\n[T]\n"},
         {"a carriage return inside a line", "[S]\na=1\rz\nb=2\n", "S", "c", "[S]\na=1\rz\nb=2\nc=v\n"},
         {"a byte-order mark", "\xEF\xBB\xBF[S]\na=1\n", "S", "b", "[S]\na=1\nb=v\n"},
+        {"byte-order marks", "\xEF\xBB\xBF\xEF\xBB\xBFtop\n[S]\na=1\n", "S", "b", "top\n[S]\na=1\nb=v\n"},
+        {"a key only a later section of the name holds", "[S]\na=1\n[T]\n[s]\nc=7\n", "S", "c",
+         "[S]\na=1\nc=v\n[T]\n[s]\nc=7\n"},
     };
     for (const Case& c : cases) {
         Write(c.start);
