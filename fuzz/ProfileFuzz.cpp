@@ -46,18 +46,15 @@ std::string Take(const uint8_t*& p, const uint8_t* end)
     return s;
 }
 
-// ASCII letters in either case, every other byte as it is, as names are compared.
-bool Same(const std::string& a, const std::string& b)
+// Names are compared with ASCII letters in either case, every other byte as it is.
+std::string Lower(std::string s)
 {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-        if (x != y) return false;
-    }
-    return true;
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return s;
 }
+
+bool Same(const std::string& a, const std::string& b) { return Lower(a) == Lower(b); }
 
 std::string Trim(const std::string& s)
 {
