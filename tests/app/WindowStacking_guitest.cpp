@@ -5,9 +5,11 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <wx/filedlg.h>
+#include <wx/stopwatch.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 
@@ -485,6 +487,13 @@ TEST_F(WindowStacking, GameOverOverAnOpenChooserIsOnTopAndTakesTheClick)
     ToolkitWindow chooser = nullptr;
     int looksOnTop = 0;
     bool clicked = false, restarted = false;
+    // A Game Over that never came on top, or did not take the click, would
+    // hold the test in its loop: it is ended at last, as Restart would end
+    // it, and the test fails. The patience counts from its showing, as on a
+    // busy machine the chooser alone can take most of a minute to come up.
+    bool forced = false;
+    wxStopWatch overShown;
+    bool overSeen = false;
     auto others = [&] {
         std::vector<Window> w;
         for (wxWindow* known : Known())
@@ -504,7 +513,13 @@ TEST_F(WindowStacking, GameOverOverAnOpenChooserIsOnTopAndTakesTheClick)
             CGameOverDlg* over = nullptr;
             for (wxWindow* window : wxTopLevelWindows)
                 if (auto* found = dynamic_cast<CGameOverDlg*>(window); found && found->IsModal()) over = found;
-            if (clicked) {
+            if (over && !std::exchange(overSeen, true)) overShown.Start();
+            if (over && overShown.Time() > CGuiDriver::kPatience) {
+                forced = true;
+                over->EndModal(IDOK);
+                return;
+            }
+            if (clicked || forced) {
                 if (!over) step = kAfter;
                 return;
             }
@@ -524,25 +539,27 @@ TEST_F(WindowStacking, GameOverOverAnOpenChooserIsOnTopAndTakesTheClick)
             step = kDone;
         }
     });
-    // A Game Over that never came on top, or did not take the click, would
-    // hold the test in its loop: it is ended at last, and the test fails.
-    bool forced = false;
+    // A chooser that never comes on the screen would hold the test in its
+    // loop as well: it is cancelled at last, and the test fails.
+    bool chooserCancelled = false;
     wxTimer giveUp;
     giveUp.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        for (wxWindow* window : wxTopLevelWindows)
-            if (auto* over = dynamic_cast<CGameOverDlg*>(window); over && over->IsModal()) {
-                forced = true;
-                over->EndModal(wxID_OK);
-            }
+        if (step != kChooser) return;
+        if (ToolkitWindow shown = ShownFileChooser()) {
+            chooserCancelled = true;
+            AnswerChooser(shown, false);
+        }
     });
     script.Start(50);
-    giveUp.StartOnce(CGuiDriver::kPatience);
+    giveUp.StartOnce(CGuiDriver::kPatience * 2);
     // The Add button, clicked as the user clicks it.
     CGuiDriver::Click(pictures->FindWindow(CBackgroundDlg::IDC_ADD));
     // Game Over's loop runs inside the chooser's: this loop sees the chooser's end.
-    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return step == kDone && !ShownFileChooser(); }, CGuiDriver::kPatience * 3));
+    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return (step == kDone || chooserCancelled) && !ShownFileChooser(); },
+                                     CGuiDriver::kPatience * 3));
     script.Stop();
     giveUp.Stop();
+    ASSERT_FALSE(chooserCancelled) << "the chooser never came on the screen";
     EXPECT_FALSE(forced) << "Game Over " << (clicked ? "did not take the click" : "was never on top");
     EXPECT_TRUE(restarted);
     EXPECT_TRUE(m_exits.empty());
