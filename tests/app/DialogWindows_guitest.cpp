@@ -170,13 +170,21 @@ TEST_F(DialogWindows, EachWindowIsItsDrawnSizeAndHoldsItsControls)
         const wxSize size = m_x.Size(xid);
         EXPECT_EQ(size, c.drawn) << "the window is " << size.x << "x" << size.y;
         // Each control, in the window's own coordinates, within the window.
-        const wxPoint origin = window->ClientToScreen(wxPoint(0, 0));
+        // A window manager may still place the window while this looks, so a
+        // place counts only if the window stood still while it was taken.
+        const auto placeInWindow = [window](wxWindow* child) {
+            for (int tries = 0;; ++tries) {
+                const wxPoint origin = window->ClientToScreen(wxPoint(0, 0));
+                const wxPoint place = child->GetScreenPosition() - origin;
+                if (window->ClientToScreen(wxPoint(0, 0)) == origin || tries == 100) return place;
+            }
+        };
         std::function<void(wxWindow*)> inside = [&](wxWindow* parent) {
             for (wxWindow* child : parent->GetChildren()) {
                 if (child->IsTopLevel() || !child->IsShown()) continue;
                 if (std::find(c.beyondTheEdge.begin(), c.beyondTheEdge.end(), child->GetId()) != c.beyondTheEdge.end())
                     continue;
-                const wxRect r(child->GetScreenPosition() - origin, child->GetSize());
+                const wxRect r(placeInWindow(child), child->GetSize());
                 EXPECT_TRUE(wxRect(size).Contains(r))
                     << child->GetClassInfo()->GetClassName() << " \"" << child->GetLabel() << "\" at " << r.x << ","
                     << r.y << " " << r.width << "x" << r.height;
