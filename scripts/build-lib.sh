@@ -7,6 +7,12 @@
 # values that a configure does not reset unless told.
 PELAGORA_OPTIMISED=(-DCMAKE_BUILD_TYPE=Release -DPELAGORA_TESTS=ON -DPELAGORA_BENCH=ON
                     -DPELAGORA_WERROR=ON -DPELAGORA_SANITIZE=OFF -DPELAGORA_ODR_CHECK=OFF)
+# The game alone (run.sh): the optimised build's options without the tests
+# and benchmarks, whose packages a player does not install. The game's
+# objects are built the same way, so test.sh, which turns the tests on in
+# the same folder, builds only what the game did not need.
+PELAGORA_GAME=(-DCMAKE_BUILD_TYPE=Release -DPELAGORA_TESTS=OFF -DPELAGORA_BENCH=OFF
+               -DPELAGORA_WERROR=ON -DPELAGORA_SANITIZE=OFF -DPELAGORA_ODR_CHECK=OFF)
 PELAGORA_SANITIZED=(-DCMAKE_BUILD_TYPE=Debug -DPELAGORA_TESTS=ON -DPELAGORA_BENCH=OFF
                     -DPELAGORA_WERROR=ON -DPELAGORA_SANITIZE=ON -DPELAGORA_ODR_CHECK=OFF)
 PELAGORA_ODR=(-DCMAKE_BUILD_TYPE=None -DPELAGORA_TESTS=OFF -DPELAGORA_BENCH=OFF

@@ -1,20 +1,34 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Pelagora builds, runs and tests with.
-# Does nothing when every package is already present.
+# Installs the Debian packages Pelagora needs, only the missing ones:
+#   install-deps.sh          what building and playing the game needs
+#   install-deps.sh --tests  that, and what the tests, benchmarks and fuzzers need
+# Does nothing when every package asked for is already present.
 set -euo pipefail
 
-PACKAGES=(
+# Building and running the game.
+GAME_PACKAGES=(
   build-essential cmake ninja-build pkg-config
-  libwxgtk3.2-dev libwxgtk-gl3.2-1 libgtk-3-dev
-  libgl-dev libglu1-mesa-dev libegl-dev libgl1-mesa-dri libegl-mesa0
+  libwxgtk3.2-dev libwxgtk-gl3.2-1 libgtk-3-dev libx11-dev
+  libgl-dev libglu1-mesa-dev libgl1-mesa-dri
   libsdl2-mixer-dev libasound2-dev libvorbis-dev libsoil-dev libstb-dev libjpeg62-turbo-dev libftgl-dev libfreetype-dev libfontconfig-dev
   fonts-dejavu-core
+)
+# Only the tests, the benchmarks and the fuzzers: a player never needs these.
+TEST_PACKAGES=(
+  libegl-dev libegl-mesa0
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth imagemagick x11-utils xdotool libx11-dev libxtst-dev
+  xvfb xauth imagemagick x11-utils xdotool libxtst-dev python3
   # The window managers the window tests run the program under, each with a D-Bus session of its own.
   mutter kwin-x11 xfwm4 openbox dbus-x11
   clang libclang-rt-14-dev llvm
 )
+
+PACKAGES=("${GAME_PACKAGES[@]}")
+case "${1:-}" in
+  "") ;;
+  --tests) PACKAGES+=("${TEST_PACKAGES[@]}") ;;
+  *) echo "usage: install-deps.sh [--tests]" >&2; exit 2 ;;
+esac
 
 # One query for the whole list: a package it does not name as installed is missing.
 installed=" $(dpkg-query -W -f='${Package}=${Status}\n' "${PACKAGES[@]}" 2>/dev/null |

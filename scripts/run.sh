@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Starts Pelagora on the current display, first installing what is missing and
+# Starts Pelagora on the current display, first installing what the game needs
+# and is missing (not what only the tests need) and
 # building it when needed. A built, up-to-date tree starts at once: the
 # packages are checked again only when the package list or the machine's
 # installed packages changed since the last check, CMake configures only a
@@ -20,10 +21,12 @@ if [ ! -f "$stamp" ] || [ "$(cat "$stamp")" != "$(deps_state)" ]; then
   deps_state > "$stamp"
 fi
 
-# build/ is test.sh's optimised build too, with the same options: the game
-# built here is not built again there, nor the other way round.
+# build/ is test.sh's optimised build too, with the same options but for the
+# tests and benchmarks, which test.sh turns on: the game built here is not
+# built again there, nor the other way round. A folder test.sh configured
+# keeps its tests; its packages are on the machine then.
 if [ ! -f build/CMakeCache.txt ] || [ ! -f build/build.ninja ]; then
-  configure_build . build "${PELAGORA_OPTIMISED[@]}"
+  configure_build . build "${PELAGORA_GAME[@]}"
 fi
 ninja -C build ${PELAGORA_JOBS:+-j "$PELAGORA_JOBS"} pelagora
 exec ./build/pelagora

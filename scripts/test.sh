@@ -6,7 +6,7 @@
 set -uo pipefail
 cd "$(dirname "$0")/.."
 . scripts/build-lib.sh
-bash scripts/install-deps.sh || exit 1
+bash scripts/install-deps.sh --tests || exit 1
 # Parallel build and test jobs: every core unless told otherwise (a shared
 # machine: PELAGORA_JOBS=4 PELAGORA_TEST_JOBS=3).
 jobs=${PELAGORA_JOBS:-$(nproc)}
