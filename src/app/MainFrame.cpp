@@ -75,8 +75,11 @@ void WatchWindow(wxWindow* window, XEventWatcher watcher, void* data, bool watch
 
 }  // namespace
 
+// Close and minimise are in the window's hints for the window manager, which
+// offers (mutter: allows at all) only what those name; the frame draws none.
 CMainFrame::CMainFrame()
-    : wxFrame(nullptr, wxID_ANY, "Pelagora", wxDefaultPosition, wxDefaultSize, wxBORDER_NONE | wxWANTS_CHARS | wxCLOSE_BOX)
+    : wxFrame(nullptr, wxID_ANY, "Pelagora", wxDefaultPosition, wxDefaultSize,
+              wxBORDER_NONE | wxWANTS_CHARS | wxCLOSE_BOX | wxMINIMIZE_BOX)
 {
     s_pLive = this;
     wxEvtHandler::AddFilter(this);
@@ -247,15 +250,25 @@ void CMainFrame::KeepToolWindowsAboveSoon()
 void CMainFrame::KeepToolWindowsAbove()
 {
     if (s_pLive != this || !m_pCanvas || IsBeingDeleted()) return;
+    // The user has gone to another program: what they went to stays on top.
+    // A window manager that raises a window's group with it (xfwm4) would
+    // put the tank itself back over it, keyboard and all left behind.
+    if (KeyboardHeldElsewhere()) return;
     // A window destroyed on its own (as a test's teardown does) is gone from
     // the list while the view still names it.
     auto alive = [](wxWindow* w) {
         return w && !w->IsBeingDeleted() &&
                std::find(wxTopLevelWindows.begin(), wxTopLevelWindows.end(), w) != wxTopLevelWindows.end();
     };
-    if (alive(m_view.StatusStrip())) RaiseWithoutFocus(m_view.StatusStrip());
+    // Only those left beneath the tank: a raise is a request to the window
+    // manager, and xfwm4 answers one of a dialog's by handing it the
+    // keyboard, which the tank had just been given.
+    auto raiseIfBelow = [this](wxWindow* window) {
+        if (!StackedAbove(window->GetHandle(), GetHandle())) RaiseWithoutFocus(window);
+    };
+    if (alive(m_view.StatusStrip())) raiseIfBelow(m_view.StatusStrip());
     for (wxWindow* dialog : m_shownOrder)
-        if (IsToolWindow(dialog) && alive(dialog)) RaiseWithoutFocus(dialog);
+        if (IsToolWindow(dialog) && alive(dialog)) raiseIfBelow(dialog);
     // A modal dialog still open stays above them all.
     for (wxWindow* window : wxTopLevelWindows) {
         if (window->IsBeingDeleted()) continue;

@@ -89,6 +89,60 @@ void RaiseWindow(ToolkitWindow window)
     if (GdkWindow* gdk = GdkWindowOf(window)) gdk_window_raise(gdk);
 }
 
+bool KeyboardHeldElsewhere()
+{
+    GdkDisplay* gdk = gdk_display_get_default();
+    if (!gdk || !GDK_IS_X11_DISPLAY(gdk)) return false;
+    // Asked of the server, not of the toolkit's focus events: those of a
+    // switch still under way may not have come in yet.
+    Window focus = None;
+    int revert = 0;
+    XGetInputFocus(GDK_DISPLAY_XDISPLAY(gdk), &focus, &revert);
+    if (focus == None || focus == PointerRoot) return false;
+    // Every X window of the program's is one the toolkit made and knows.
+    return gdk_x11_window_lookup_for_display(gdk, focus) == nullptr;
+}
+
+namespace {
+
+// The child of the root that holds the window: the window manager's frame
+// of it, or the window itself without one.
+Window TopOfStack(Display* display, Window window)
+{
+    for (;;) {
+        Window root = None, parent = None, *children = nullptr;
+        unsigned count = 0;
+        if (!XQueryTree(display, window, &root, &parent, &children, &count)) return None;
+        if (children) XFree(children);
+        if (parent == root || parent == None) return window;
+        window = parent;
+    }
+}
+
+}  // namespace
+
+bool StackedAbove(ToolkitWindow upper, ToolkitWindow lower)
+{
+    GdkWindow* upperGdk = GdkWindowOf(upper);
+    GdkWindow* lowerGdk = GdkWindowOf(lower);
+    if (!upperGdk || !lowerGdk || !GDK_IS_X11_WINDOW(upperGdk) || !GDK_IS_X11_WINDOW(lowerGdk)) return false;
+    Display* display = GDK_WINDOW_XDISPLAY(upperGdk);
+    const Window a = TopOfStack(display, gdk_x11_window_get_xid(upperGdk));
+    const Window b = TopOfStack(display, gdk_x11_window_get_xid(lowerGdk));
+    if (a == None || b == None || a == b) return false;
+    Window root = None, parent = None, *children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) return false;
+    // Bottom to top.
+    long at = -1, bt = -1;
+    for (unsigned i = 0; i < count; ++i) {
+        if (children[i] == a) at = i;
+        if (children[i] == b) bt = i;
+    }
+    if (children) XFree(children);
+    return at >= 0 && bt >= 0 && at > bt;
+}
+
 void RaiseMessageBoxes()
 {
     GList* windows = gtk_window_list_toplevels();

@@ -16,6 +16,14 @@ using ToolkitWindow = void*;
 // Raises the top-level window in the stacking order and nothing else: wx's
 // Raise presents the window, which also takes the keyboard.
 void RaiseWindow(ToolkitWindow window);
+// Whether the keyboard is another program's: the server gives it to a window
+// that is not the program's own (a window manager's own window counts as
+// another's). No when nobody holds it, or with no X display.
+bool KeyboardHeldElsewhere();
+// Whether the server stacks the top-level window above the other: the
+// windows a window manager frames them in are compared. No when either is
+// not on the screen.
+bool StackedAbove(ToolkitWindow upper, ToolkitWindow lower);
 // Raises each message box of the toolkit that is on the screen.
 void RaiseMessageBoxes();
 // Tells the window manager never to give the top-level window the keyboard

@@ -279,4 +279,160 @@ case_wm_alt_f4() {
   echo "PASS: Alt+F4 on the tank ends the program with 0 under ${PELAGORA_TEST_WM:-none}"
 }
 
+# The other program a user leaves the game for (PELAGORA_OTHER_PROGRAM, built
+# with the tests), started with the given options: its X window in $other
+# once it is on the screen; what reaches it goes to $work/other.log.
+start_other() {
+  "$PELAGORA_OTHER_PROGRAM" "$@" > "$work/other.log" 2>&1 & other_pid=$!
+  for _ in $(seq 1 2400); do grep -q '^window ' "$work/other.log" && break; sleep 0.05; done
+  other=$(awk '/^window / {print $2; exit}' "$work/other.log")
+  [ -n "$other" ] || fail "the other program did not show"
+}
+# until_within SECONDS COMMAND...: true as soon as the command is, false
+# once the seconds are over.
+until_within() {
+  local deadline=$(( $(date +%s) + $1 )); shift
+  until "$@"; do [ "$(date +%s)" -lt "$deadline" ] || return 1; sleep 0.05; done
+}
+# holds_for SECONDS COMMAND...: the command stays true at every look for the seconds.
+holds_for() {
+  local end=$(( $(date +%s%N) + $1 * 1000000000 )); shift
+  while [ "$(date +%s%N)" -lt "$end" ]; do "$@" || return 1; sleep 0.1; done
+}
+keyboard_is() { [ "$(( $(xdotool getwindowfocus 2>/dev/null || echo 0) ))" -eq "$(( $1 ))" ]; }
+# Whether window $1 is above window $2: in the window manager's stacking
+# (bottom to top), or with none in the server's (xwininfo lists top first).
+above() {
+  local order w seen=""
+  if [ "${PELAGORA_TEST_WM:-none}" != none ]; then
+    order=$(xprop -root -notype _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g')
+  else
+    order=$(xwininfo -root -children | awk '/^ +0x/ {print $1}' | tac)
+  fi
+  for w in $order; do
+    [ "$((w))" -eq "$(( $2 ))" ] && seen=yes
+    [ "$((w))" -eq "$(( $1 ))" ] && { [ -n "$seen" ]; return; }
+  done
+  return 1
+}
+stacking() { xprop -root -notype _NET_CLIENT_LIST_STACKING 2>/dev/null | sed 's/.*# //'; }
+wm_state() { xprop -id "$1" -notype WM_STATE 2>/dev/null | awk '/window state:/ {print $3}'; }
+# 8 x 8 pixels of the screen at x y, as bytes.
+look_at() { import -silent -window root -crop "8x8+$1+$2" -depth 8 rgb:- 2>/dev/null | od -An -v -tu1 | tr -s ' \n' ' '; }
+# Whether the screen shows the other program's colour (orange) in its middle.
+other_shows() {
+  local r g b
+  read -r r g b < <(import -silent -window root -crop 1x1+600+450 -depth 8 rgb:- 2>/dev/null | od -An -tu1)
+  [ "$r $g $b" = "255 128 0" ]
+}
+# The window manager's Alt+Tab to the window. A window manager now and then
+# drops a shortcut (kwin the first one after it starts): pressed again while
+# the keyboard has not moved. A switch whose Alt came up before the window
+# manager had the keyboard waits for Alt's release (openbox).
+alt_tab_to() {
+  for _ in 1 2 3; do
+    python3 "$(dirname "$0")/../support/press_keys.py" Alt_L+Tab
+    until_within 20 keyboard_is "$1" && return 0
+    python3 "$(dirname "$0")/../support/press_keys.py" Alt_L
+    until_within 5 keyboard_is "$1" && return 0
+  done
+  return 1
+}
+# The game as the user left it: the tank under its strip, above the other
+# program, with the keyboard.
+in_game() { keyboard_is "$tank" && above "$strip" "$tank" && above "$tank" "$other"; }
+# Away from it: the other program above the tank and the strip, with the keyboard.
+away() { keyboard_is "$other" && above "$other" "$tank" && above "$other" "$strip"; }
+# The program up and drawing, its windows in $tank and $strip.
+start_and_draw() {
+  screen=$(xdpyinfo | awk '/dimensions:/ {print $2}')
+  local desktop
+  desktop=$(centre)
+  "$program" & pid=$!
+  find_tank_and_strip
+  [ "$(first_frame_ms "$(date +%s%N)" "$desktop")" -lt 999999 ] || fail "no first frame"
+  for _ in $(seq 1 3000); do grep -q "Fish24" "$XDG_CACHE_HOME/pelagora/Pelagora.ini" 2>/dev/null && break; sleep 0.02; done
+}
+# Escape on the keyboard ends the program with 0: the tank holds the keyboard.
+escape_ends_it() {
+  python3 "$(dirname "$0")/../support/press_keys.py" Escape
+  wait_gone "$pid" 60 || fail "Escape did not end the program $1"
+  wait "$pid"; code=$?
+  [ "$code" -eq 0 ] || fail "exit code $code after Escape $1"
+}
+
+# Alt+Tab to another program and back, as a desktop user leaves a game and
+# comes back. Away, the other program stays on top with the keyboard: the
+# game once put the tank back over it half a second later (xfwm4), while the
+# keys still went to the program now hidden. Back, the tank is on top under
+# its strip and holds the keyboard.
+case_wm_leave_and_return() {
+  start_and_draw
+  start_other
+  xdotool windowactivate "$tank" 2>/dev/null
+  until_within 60 in_game || fail "the game did not come back above the other program (focus: $(xdotool getwindowfocus), stacking: $(stacking))"
+  alt_tab_to "$other" || fail "Alt+Tab did not reach the other program (focus: $(xdotool getwindowfocus))"
+  holds_for 3 away || fail "away from the game, the other program did not stay on top with the keyboard (focus: $(xdotool getwindowfocus), other $other, tank $tank, strip $strip, stacking: $(stacking))"
+  other_shows || fail "the other program is not what the screen shows"
+  python3 "$(dirname "$0")/../support/press_keys.py" a
+  until_within 30 grep -q '^key a$' "$work/other.log" || fail "a key pressed away from the game did not reach the other program"
+  echo "PASS: away from the game, the other program stays on top with the keyboard"
+  alt_tab_to "$tank" || fail "Alt+Tab did not bring the game back (focus: $(xdotool getwindowfocus))"
+  until_within 60 in_game || fail "back in the game, the tank is not on top under its strip with the keyboard (focus: $(xdotool getwindowfocus), stacking: $(stacking))"
+  escape_ends_it "back in the game"
+  echo "PASS: back in the game, the tank is on top under its strip and holds the keyboard (window manager: $PELAGORA_TEST_WM)"
+}
+
+# The window manager's minimise (a panel's, a key's) with the music dialog
+# open: the tank, its strip and the dialog go; a restore, as a panel's
+# activate does it, brings all three back with the tank drawn again at once
+# and holding the keyboard.
+case_wm_minimise_and_restore() {
+  start_and_draw
+  # The menu's "Music...".
+  python3 "$(dirname "$0")/../support/press_keys.py" Menu Down Down Down Down Down Return
+  dialog=$(timeout 120 xdotool search --sync --onlyvisible --name '^Pelagora - Music Settings$' | head -n 1)
+  [ -n "$dialog" ] || fail "the music dialog did not open"
+  # Back to playing, the dialog left open above the tank.
+  xdotool windowactivate "$tank" 2>/dev/null
+  until_within 60 eval 'keyboard_is "$tank" && above "$dialog" "$tank"' ||
+    fail "the tank did not take the keyboard with the dialog open above it (focus: $(xdotool getwindowfocus), stacking: $(stacking))"
+  xdotool windowminimize "$tank"
+  until_within 60 eval '[ "$(wm_state "$tank")" = Iconic ]' ||
+    fail "the window manager did not minimise the tank (its state: $(wm_state "$tank"); allowed: $(xprop -id "$tank" _NET_WM_ALLOWED_ACTIONS))"
+  # Gone with it (a compositing manager keeps minimised windows mapped, but
+  # draws them no more).
+  until_within 60 eval '[ "$(wm_state "$strip")" = Iconic ] && [ "$(wm_state "$dialog")" = Iconic ]' ||
+    fail "the strip or the dialog was not minimised with the tank (strip: $(wm_state "$strip"), dialog: $(wm_state "$dialog"))"
+  # Beside the dialog: what shows there while the tank is away.
+  gone=$(look_at 300 800)
+  xdotool windowactivate "$tank" 2>/dev/null
+  until_within 60 eval '[ "$(wm_state "$tank")" = Normal ] && [ "$(wm_state "$strip")" = Normal ] && [ "$(wm_state "$dialog")" = Normal ]' ||
+    fail "the restore did not bring the tank, its strip and the dialog back (tank: $(wm_state "$tank"))"
+  until_within 60 eval 'above "$strip" "$tank" && above "$dialog" "$tank" && keyboard_is "$tank"' ||
+    fail "restored, the strip and the dialog are not above the tank, or the tank lacks the keyboard (focus: $(xdotool getwindowfocus), stacking: $(stacking))"
+  until_within 60 eval '[ "$(look_at 300 800)" != "$gone" ]' || fail "restored, the tank is not drawn"
+  echo "PASS: minimised and restored with its strip and the music dialog, drawn and with the keyboard (window manager: $PELAGORA_TEST_WM)"
+  # The first Escape hides the dialog, the second ends the game.
+  python3 "$(dirname "$0")/../support/press_keys.py" Escape
+  until_within 60 eval '[ "$(wm_state "$dialog")" != Normal ]' || fail "Escape did not hide the music dialog"
+  escape_ends_it "after the restore"
+}
+
+# With no window manager another program that maps itself above the tank and
+# takes the keyboard keeps both: nothing of the game's comes over it.
+case_other_program_on_top() {
+  start_and_draw
+  start_other --take-keyboard
+  holds_for 3 away || fail "the other program did not stay on top with the keyboard (focus: $(xdotool getwindowfocus), children: $(xwininfo -root -children | awk '/^ +0x/ {printf "%s ", $1}'))"
+  other_shows || fail "the other program is not what the screen shows"
+  python3 "$(dirname "$0")/../support/press_keys.py" a
+  until_within 30 grep -q '^key a$' "$work/other.log" || fail "a key pressed did not reach the other program"
+  kill "$other_pid"; wait "$other_pid"
+  # Without a window manager the keyboard follows the pointer once the other program is gone.
+  xdotool mousemove 1500 900
+  escape_ends_it "once the other program is gone"
+  echo "PASS: another program above the tank keeps the keyboard and its place"
+}
+
 run_case "${2:-}"

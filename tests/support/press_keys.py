@@ -7,6 +7,7 @@ makes a window manager (mutter) take back and renew its key grabs: a key
 pressed meanwhile goes past them."""
 import ctypes
 import sys
+import time
 
 x11 = ctypes.cdll.LoadLibrary("libX11.so.6")
 xtst = ctypes.cdll.LoadLibrary("libXtst.so.6")
@@ -30,9 +31,15 @@ for chord in sys.argv[1:]:
         if not code:
             sys.exit(f"press_keys: no key for {name}")
         codes.append(code)
+    # A moment apart, as a hand presses them: a window manager grabs the
+    # keyboard as its chord goes down (openbox's Alt+Tab), and a release
+    # that came before the grab never ends what the chord began.
     for code in codes:
         xtst.XTestFakeKeyEvent(display, code, 1, 0)
+        x11.XSync(display, 0)
+        time.sleep(0.03)
     for code in reversed(codes):
         xtst.XTestFakeKeyEvent(display, code, 0, 0)
-    x11.XSync(display, 0)
+        x11.XSync(display, 0)
+        time.sleep(0.03)
 x11.XCloseDisplay(display)
