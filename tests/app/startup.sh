@@ -419,6 +419,26 @@ case_wm_minimise_and_restore() {
   escape_ends_it "after the restore"
 }
 
+# A panel's "show desktop" and back: the tank and its strip go and stay
+# gone, then come back drawn, the strip above the tank and the keyboard the
+# tank's. A window manager hides them its own way: minimised (mutter,
+# xfwm4) or only unmapped (openbox).
+hidden() { [ "$(wm_state "$1")" = Iconic ] || ! xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+case_wm_show_desktop() {
+  start_and_draw
+  until_within 60 eval 'keyboard_is "$tank" && above "$strip" "$tank"' || fail "the game was not on top with the keyboard at the start"
+  python3 "$(dirname "$0")/../support/show_desktop.py" on
+  until_within 60 eval 'hidden "$tank" && hidden "$strip"' || fail "showing the desktop left the tank or the strip on the screen (tank: $(wm_state "$tank"))"
+  gone=$(look_at 300 800)
+  holds_for 3 eval 'hidden "$tank" && hidden "$strip"' || fail "the tank or the strip came back over the desktop by itself"
+  python3 "$(dirname "$0")/../support/show_desktop.py" off
+  until_within 60 eval '! hidden "$tank" && ! hidden "$strip" && above "$strip" "$tank" && keyboard_is "$tank"' ||
+    fail "the desktop's end did not bring the game back on top with the keyboard (focus: $(xdotool getwindowfocus), stacking: $(stacking))"
+  until_within 60 eval '[ "$(look_at 300 800)" != "$gone" ]' || fail "back from the desktop, the tank is not drawn"
+  escape_ends_it "back from the desktop"
+  echo "PASS: the desktop shown and back (window manager: $PELAGORA_TEST_WM)"
+}
+
 # With no window manager another program that maps itself above the tank and
 # takes the keyboard keeps both: nothing of the game's comes over it.
 case_other_program_on_top() {
