@@ -6,9 +6,11 @@
 # sanitizer or libFuzzer, ends with a status other than 0, or has an input
 # that failed it in build-fuzz/ (NAME-crash-*, NAME-leak-*, ...); its whole
 # output is kept in build-fuzz/fuzz-NAME.log. Every harness runs; the failed
-# ones are named at the end.
+# ones are named at the end. A harness runs without the shell's display and
+# session bus, so that a desktop session, live or gone, has no say in it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/fuzz-lib.sh
 seconds=${1:-60}
 CXX=clang++ cmake -S fuzz -B build-fuzz -G Ninja >/dev/null
 ninja -C build-fuzz -j "${PELAGORA_JOBS:-$(nproc)}"
@@ -21,9 +23,6 @@ if [ ! -x "$symbolizer" ]; then
 fi
 export UBSAN_OPTIONS="print_stacktrace=1:external_symbolizer_path=$symbolizer${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
 export ASAN_OPTIONS="external_symbolizer_path=$symbolizer${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
-# A report of any sanitizer, UBSan's "runtime error", or libFuzzer's own
-# (a deadly signal, a timeout, out of memory).
-reports='==[0-9]+==ERROR: |runtime error:|deadly signal|ERROR: libFuzzer'
 failed=()
 for name in profile bitmap picture bmpruns wave music; do
   corpus=build-fuzz/corpus-$name
@@ -35,22 +34,9 @@ for name in profile bitmap picture bmpruns wave music; do
   esac
   for s in $seeds; do cp -n "$s"/* "$corpus"/; done
   echo "=== fuzzing $name for ${seconds}s"
-  log=build-fuzz/fuzz-$name.log
-  status=0
   # shellcheck disable=SC2086
-  (cd build-fuzz && ./fuzz_$name -max_total_time="$seconds" $options -rss_limit_mb=4096 \
-      -print_final_stats=1 -artifact_prefix="$name-" "corpus-$name" >"fuzz-$name.log" 2>&1) || status=$?
-  grep -E "^(#[0-9]+ +DONE|stat::number_of_executed_units|stat::peak_rss|Done|SUMMARY)" "$log" || true
-  why=""
-  if grep -qE "$reports" "$log"; then why+=" a report (the first below);"; fi
-  if [ "$status" -ne 0 ]; then why+=" exit status $status;"; fi
-  inputs=$(shopt -s nullglob; echo build-fuzz/"$name"-{crash,leak,timeout,oom}-*)
-  if [ -n "$inputs" ]; then why+=" inputs left: $inputs;"; fi
-  if [ -n "$why" ]; then
-    echo "fuzzing $name FAILED:$why all its output is in $log"
-    grep -m1 -A30 -E "$reports" "$log" || true
-    failed+=("$name")
-  fi
+  fuzz_harness build-fuzz "$name" -max_total_time="$seconds" $options -rss_limit_mb=4096 \
+      -print_final_stats=1 -artifact_prefix="$name-" "corpus-$name" || failed+=("$name")
 done
 if [ ${#failed[@]} -gt 0 ]; then
   echo "=== fuzzing failed: ${failed[*]}"
