@@ -165,8 +165,8 @@ void CAquariumCanvas::OnSize(wxSizeEvent& event)
     }
 }
 
-// The tick waits while the toolkit has input, drawing or posted calls to
-// hand on (a low-priority timer): a key pressed during the start-up once
+// The tick waits while the toolkit has input or drawing to hand on (a
+// low-priority timer): a key pressed during the start-up once
 // stood a whole frame behind each window event queued before it, and the
 // pointer's motion, held by the toolkit until it draws, never came at all.
 void CAquariumCanvas::OnTimer()
