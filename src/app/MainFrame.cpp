@@ -250,10 +250,6 @@ void CMainFrame::KeepToolWindowsAboveSoon()
 void CMainFrame::KeepToolWindowsAbove()
 {
     if (s_pLive != this || !m_pCanvas || IsBeingDeleted()) return;
-    // The user has gone to another program: what they went to stays on top.
-    // A window manager that raises a window's group with it (xfwm4) would
-    // put the tank itself back over it, keyboard and all left behind.
-    if (KeyboardHeldElsewhere()) return;
     // A window destroyed on its own (as a test's teardown does) is gone from
     // the list while the view still names it.
     auto alive = [](wxWindow* w) {
@@ -261,8 +257,10 @@ void CMainFrame::KeepToolWindowsAbove()
                std::find(wxTopLevelWindows.begin(), wxTopLevelWindows.end(), w) != wxTopLevelWindows.end();
     };
     // Only those left beneath the tank: a raise is a request to the window
-    // manager, and xfwm4 answers one of a dialog's by handing it the
-    // keyboard, which the tank had just been given.
+    // manager, and xfwm4 answers one by raising the window's group, the tank
+    // too (over the program the user has just switched to, keys left
+    // behind), and one of a dialog's by handing it the keyboard the tank had
+    // just been given.
     auto raiseIfBelow = [this](wxWindow* window) {
         if (!StackedAbove(window->GetHandle(), GetHandle())) RaiseWithoutFocus(window);
     };

@@ -31,7 +31,6 @@ public:
     void ReleaseView();
     // Puts the status strip and the open dialogs back above the frame, where
     // a box or a dialog that belonged to the frame may have left them beneath.
-    // Nothing while another program holds the keyboard.
     void KeepToolWindowsAbove();
     // The same, once the events being handled now are done.
     void KeepToolWindowsAboveSoon();

@@ -1,5 +1,7 @@
 #include "view/AquariumCanvas.h"
 
+#include <utility>
+
 #include <wx/dcclient.h>
 #include <wx/display.h>
 #include "dialogs/AquariumSettingsDlg.h"
@@ -175,6 +177,9 @@ void CAquariumCanvas::OnTimer()
     const wxLongLong start = wxGetLocalTimeMillis();
     SetCurrent(*m_pContext);
     m_view.OnTimer(1);
+    // Asked of the server only while something waits.
+    if (!m_waitingForUser.empty() && !KeyboardHeldElsewhere())
+        for (auto& work : std::exchange(m_waitingForUser, {})) CallAfter(std::move(work));
     // The next tick is due a period after this one began. A frame that took
     // longer gets the next tick at once, but never a queue of them: ticks
     // that would have piled up meanwhile are dropped.
@@ -267,6 +272,8 @@ void CAquariumCanvas::OnMouse(wxMouseEvent& event)
 }
 
 void CAquariumCanvas::CallAfterTick(std::function<void()> work) { CallAfter(std::move(work)); }
+
+void CAquariumCanvas::CallAfterTickWithUserHere(std::function<void()> work) { m_waitingForUser.push_back(std::move(work)); }
 
 int CAquariumCanvas::RunGameOverDialog(bool won, const std::string& time)
 {

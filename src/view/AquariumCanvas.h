@@ -1,4 +1,7 @@
 #pragma once
+#include <functional>
+#include <vector>
+
 #include <wx/glcanvas.h>
 #include "platform/Toolkit.h"
 
@@ -32,6 +35,7 @@ public:
     void StopFrameTimer() override;
     void SetToolCursor(int cursorId) override;
     void CallAfterTick(std::function<void()> work) override;
+    void CallAfterTickWithUserHere(std::function<void()> work) override;
     int RunGameOverDialog(bool won, const std::string& time) override;
     void RunSettingsDialog(int command) override;
     wxWindow* Window() override { return this; }
@@ -63,6 +67,9 @@ private:
     CAquariumView& m_view;
     wxGLContext* m_pContext = nullptr;
     platform::LowPriorityTimer m_timer;
+    // Work that waits for the user to come back from another program; each
+    // tick looks whether they have.
+    std::vector<std::function<void()>> m_waitingForUser;
     bool m_bDestroyed = false;
     long m_nFrames = 0;
     int m_nPeriodMs = 10;

@@ -830,8 +830,9 @@ void CAquariumView::OnEffectSound() { PlayEffectSound(); }
 void CAquariumView::OnGameOver(bool won, const std::string& time)
 {
     // A modal dialog must not run inside the tick: the frame timer would
-    // stand still behind it. It opens as soon as this tick is over.
-    if (m_pHost) m_pHost->CallAfterTick([this, won, time] { RunGameOver(won, time); });
+    // stand still behind it. It opens as soon as this tick is over, or, while
+    // the user is at another program, once they are back.
+    if (m_pHost) m_pHost->CallAfterTickWithUserHere([this, won, time] { RunGameOver(won, time); });
 }
 
 void CAquariumView::DrawFishPass()

@@ -33,6 +33,10 @@ public:
     // Runs the work once the current tick has returned, so that a modal
     // dialog it opens leaves the frame timer running behind it.
     virtual void CallAfterTick(std::function<void()> work) = 0;
+    // The same, but not while the user is at another program: the work (a
+    // dialog that would come over that program and take its keyboard) waits
+    // for the user to come back.
+    virtual void CallAfterTickWithUserHere(std::function<void()> work) { CallAfterTick(std::move(work)); }
     // The game-over dialog, modal; IDOK to restart.
     virtual int RunGameOverDialog(bool won, const std::string& time) = 0;
     // Runs the modal settings dialog of a command: fish (1034) or plants (1053).

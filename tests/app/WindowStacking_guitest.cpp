@@ -2,6 +2,7 @@
 // manager or under one (PELAGORA_TEST_WM): the dialogs take the keyboard,
 // after any box the status strip and the open dialogs are still above the
 // full-screen frame, and a modal window that comes over an open one is on top.
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -32,7 +33,9 @@
 #include "common/ViewTestAccess.h"
 
 // Last: Xlib's macros clash with names in the headers above.
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 using namespace pelagora::app;
 using namespace pelagora::controls;
@@ -564,6 +567,146 @@ TEST_F(WindowStacking, GameOverOverAnOpenChooserIsOnTopAndTakesTheClick)
     EXPECT_TRUE(restarted);
     EXPECT_TRUE(m_exits.empty());
     EXPECT_TRUE(FramesGoOn());
+}
+
+// Another program's window, on a connection of its own as another program
+// has: one colour, and the keyboard when the window manager gives it.
+class OtherProgramWindow {
+public:
+    OtherProgramWindow() : m_display(XOpenDisplay(nullptr))
+    {
+        if (!m_display) return;
+        const Window root = DefaultRootWindow(m_display);
+        m_window = XCreateSimpleWindow(m_display, root, 200, 200, 800, 500, 0, 0, 0x00FF8000);
+        XStoreName(m_display, m_window, "Other Program");
+        XWMHints hints{};
+        hints.flags = InputHint;
+        hints.input = True;
+        XSetWMHints(m_display, m_window, &hints);
+        XSelectInput(m_display, m_window, PropertyChangeMask);
+        XMapRaised(m_display, m_window);
+        XSync(m_display, False);
+    }
+    ~OtherProgramWindow()
+    {
+        if (!m_display) return;
+        XDestroyWindow(m_display, m_window);
+        XCloseDisplay(m_display);
+    }
+    bool Ok() const { return m_display && m_window; }
+    Window Id() const { return m_window; }
+    // The user comes to the window (this one, or another program's), as a
+    // panel brings it: the program notes the time of the user's last input
+    // (_NET_WM_USER_TIME), by which a window manager tells a window the user
+    // asked for from one that would take the keyboard away.
+    void Activate(Window window)
+    {
+        // The server's time now: that of a change of a property of its own.
+        const Atom userTime = XInternAtom(m_display, "_NET_WM_USER_TIME", False);
+        long now = 0;
+        XChangeProperty(m_display, m_window, userTime, XA_CARDINAL, 32, PropModeReplace,
+                        reinterpret_cast<unsigned char*>(&now), 1);
+        XEvent changed;
+        XWindowEvent(m_display, m_window, PropertyChangeMask, &changed);
+        now = static_cast<long>(changed.xproperty.time);
+        XChangeProperty(m_display, m_window, userTime, XA_CARDINAL, 32, PropModeReplace,
+                        reinterpret_cast<unsigned char*>(&now), 1);
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window;
+        event.xclient.message_type = XInternAtom(m_display, "_NET_ACTIVE_WINDOW", False);
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = 2;
+        event.xclient.data.l[1] = now;
+        XSendEvent(m_display, DefaultRootWindow(m_display), False, SubstructureRedirectMask | SubstructureNotifyMask,
+                   &event);
+        XSync(m_display, False);
+    }
+    Window Focus() const
+    {
+        Window focus = 0;
+        int revert = 0;
+        XGetInputFocus(m_display, &focus, &revert);
+        return focus;
+    }
+    bool HasKeyboard() const { return Focus() == m_window; }
+
+private:
+    Display* m_display;
+    Window m_window = 0;
+};
+
+// The game ends while the user is at another program: nothing of the game's
+// comes over that program, which keeps the keyboard; Game Over waits until
+// the user is back, and then comes on top of the tank.
+TEST_F(WindowStacking, GameOverWhileAwayWaitsForTheUsersReturn)
+{
+    if (!std::getenv("PELAGORA_TEST_WM")) GTEST_SKIP() << "with no window manager nothing switches to another program";
+    ASSERT_NO_FATAL_FAILURE(Start());
+    OtherProgramWindow other;
+    ASSERT_TRUE(other.Ok());
+    wxWindow* strip = ViewTestAccess::StatusStrip(View());
+    auto gameOver = [] {
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* found = dynamic_cast<CGameOverDlg*>(window); found && found->IsShown()) return found;
+        return static_cast<CGameOverDlg*>(nullptr);
+    };
+    auto away = [&] {
+        std::vector<Window> ours{XidOf(m_frame), XidOf(strip)};
+        if (CGameOverDlg* over = gameOver()) ours.push_back(XidOf(over));
+        return other.HasKeyboard() && m_stack.OnTopOf(other.Id(), ours);
+    };
+    other.Activate(other.Id());
+    ASSERT_TRUE(CGuiDriver::RunUntil(away)) << "the other program never came on top with the keyboard";
+    CAquariumGame& game = ViewTestAccess::Game(View());
+    // Three seconds away once the game has ended, looked at every tick; then
+    // back, as a panel brings the tank, until Game Over is on top of the
+    // game's windows; then Restart. The script runs from a timer, as a Game
+    // Over that comes early runs a loop of its own.
+    enum { kPlaying, kAway, kBack, kDone } step = kPlaying;
+    wxStopWatch watch;
+    int looks = 0, wrong = 0;
+    bool onTop = false;
+    std::string first;
+    wxTimer script;
+    script.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        CGameOverDlg* over = gameOver();
+        if (step == kPlaying) {
+            const GameSnapshot now = game.Snapshot();
+            if (now.shownLives != 0 || now.gameOverAllowed) return;
+            step = kAway;
+            watch.Start();
+        }
+        if (step == kAway) {
+            ++looks;
+            if (!away() && ++wrong == 1)
+                first = "after " + std::to_string(watch.Time()) + " ms, Game Over " + (over ? "shown" : "not shown") +
+                        ", the keyboard " + (other.HasKeyboard() ? "the other program's" : "not the other program's");
+            if (watch.Time() < 3000) return;
+            step = kBack;
+            watch.Start();
+            other.Activate(XidOf(m_frame));
+            return;
+        }
+        if (step != kBack || !over || !over->IsModal()) return;
+        if (!onTop) onTop = m_stack.OnTopOf(XidOf(over), {XidOf(m_frame), XidOf(strip), other.Id()});
+        // One never on top would hold the test in its loop: ended at last, as Restart would.
+        if (onTop || watch.Time() > CGuiDriver::kPatience) {
+            step = kDone;
+            over->EndModal(IDOK);
+        }
+    });
+    script.Start(50);
+    GameTestAccess::SetLives(game, 1);
+    GameTestAccess::Player(game).m_bHidden = 1;
+    ASSERT_TRUE(CGuiDriver::RunUntil([&] { return step == kDone && game.Snapshot().lives == 3; },
+                                     CGuiDriver::kPatience * 3))
+        << "the game did not end, or Game Over never came";
+    script.Stop();
+    EXPECT_EQ(wrong, 0) << "of " << looks << " looks away, the other program was not on top with the keyboard; first "
+                        << first;
+    EXPECT_TRUE(onTop) << "back at the game, Game Over did not come on top";
+    EXPECT_TRUE(m_exits.empty());
 }
 
 // A picture listed in the settings that is gone: its box comes before the
