@@ -9,21 +9,16 @@ import ctypes
 import sys
 import time
 
-x11 = ctypes.cdll.LoadLibrary("libX11.so.6")
+from xlib import open_display, x11
+
 xtst = ctypes.cdll.LoadLibrary("libXtst.so.6")
-x11.XOpenDisplay.restype = ctypes.c_void_p
-x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
 x11.XStringToKeysym.restype = ctypes.c_ulong
 x11.XStringToKeysym.argtypes = [ctypes.c_char_p]
 x11.XKeysymToKeycode.restype = ctypes.c_ubyte
 x11.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
-x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
-x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
 xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
 
-display = x11.XOpenDisplay(None)
-if not display:
-    sys.exit("press_keys: no display")
+display = open_display("press_keys")
 for chord in sys.argv[1:]:
     codes = []
     for name in chord.split("+"):

@@ -5,6 +5,8 @@ panel's "show desktop" button does (_NET_SHOWING_DESKTOP):
 import ctypes
 import sys
 
+from xlib import open_display, x11
+
 
 class ClientMessage(ctypes.Structure):
     _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
@@ -18,20 +20,13 @@ class XEvent(ctypes.Union):
 
 if len(sys.argv) != 2 or sys.argv[1] not in ("on", "off"):
     sys.exit("usage: show_desktop.py on|off")
-x11 = ctypes.cdll.LoadLibrary("libX11.so.6")
-x11.XOpenDisplay.restype = ctypes.c_void_p
-x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
 x11.XDefaultRootWindow.restype = ctypes.c_ulong
 x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
 x11.XInternAtom.restype = ctypes.c_ulong
 x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
 x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.POINTER(XEvent)]
-x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
-x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
 
-display = x11.XOpenDisplay(None)
-if not display:
-    sys.exit("show_desktop: no display")
+display = open_display("show_desktop")
 root = x11.XDefaultRootWindow(display)
 event = XEvent()
 event.xclient.type = 33  # ClientMessage
