@@ -47,7 +47,7 @@ bool WaitUntilViewable(ToolkitWindow window, const std::function<bool()>& stop);
 
 // A one-shot timer of the main loop that fires only once no input or drawing
 // waits, as a system's timer message does; posted work (wx's idle) runs at
-// its level, neither waiting for the other. At the loop's default
+// its level. At the loop's default
 // priority a timer due on every turn (a frame longer than its period) keeps the
 // toolkit from ever drawing, and the toolkit hands on the pointer's motion only
 // after a drawing turn: the motion waited for good. Fires and is stopped on the
