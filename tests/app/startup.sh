@@ -26,8 +26,10 @@ box_then_failure() {
   wait "$pid"; code=$?
   [ "$code" -ne 0 ] || fail "exit code 0 $1"
 }
+# 8 x 8 pixels of the screen at x y, as bytes.
+look_at() { import -silent -window root -crop "8x8+$1+$2" -depth 8 rgb:- 2>/dev/null | od -An -v -tu1 | tr -s ' \n' ' '; }
 # The screen's centre, as bytes.
-centre() { import -silent -window root -crop 8x8+956+536 -depth 8 rgb:- 2>/dev/null | od -An -v -tu1 | tr -s ' \n' ' '; }
+centre() { look_at 956 536; }
 # Milliseconds from the given start (date +%s%N) until the screen's centre
 # turns from black to the tank: the first frame. With a second argument, from
 # that (the desktop a window manager draws before the tank is there).
@@ -258,12 +260,7 @@ case_desktop() {
 # Alt+F4, pressed on the keyboard while the tank is the active window, reaches
 # the window manager, whose close ends the program with 0.
 case_wm_alt_f4() {
-  screen=$(xdpyinfo | awk '/dimensions:/ {print $2}')
-  desktop=$(centre)
-  "$program" & pid=$!
-  find_tank_and_strip
-  [ "$(first_frame_ms "$(date +%s%N)" "$desktop")" -lt 999999 ] || fail "no first frame"
-  grep -q "Fish24" "$XDG_CACHE_HOME/pelagora/Pelagora.ini" 2>/dev/null || fail "no settings file after the first frame"
+  start_and_draw
   # A window manager now and then drops a shortcut (kwin the first one after
   # it starts): pressed again while the program runs. Without a close offered
   # to the window manager, no press ends it.
@@ -317,8 +314,6 @@ above() {
 }
 stacking() { xprop -root -notype _NET_CLIENT_LIST_STACKING 2>/dev/null | sed 's/.*# //'; }
 wm_state() { xprop -id "$1" -notype WM_STATE 2>/dev/null | awk '/window state:/ {print $3}'; }
-# 8 x 8 pixels of the screen at x y, as bytes.
-look_at() { import -silent -window root -crop "8x8+$1+$2" -depth 8 rgb:- 2>/dev/null | od -An -v -tu1 | tr -s ' \n' ' '; }
 # Whether the screen shows the other program's colour (orange) in its middle.
 other_shows() {
   local r g b
@@ -351,7 +346,7 @@ start_and_draw() {
   "$program" & pid=$!
   find_tank_and_strip
   [ "$(first_frame_ms "$(date +%s%N)" "$desktop")" -lt 999999 ] || fail "no first frame"
-  for _ in $(seq 1 3000); do grep -q "Fish24" "$XDG_CACHE_HOME/pelagora/Pelagora.ini" 2>/dev/null && break; sleep 0.02; done
+  grep -q "Fish24" "$XDG_CACHE_HOME/pelagora/Pelagora.ini" 2>/dev/null || fail "no settings file after the first frame"
 }
 # Escape on the keyboard ends the program with 0: the tank holds the keyboard.
 escape_ends_it() {
