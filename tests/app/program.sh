@@ -22,6 +22,16 @@ sigterm_ends_with_zero() {
   echo "PASS: SIGTERM ends the program with 0 after $(( ($(date +%s%N) - sent) / 1000000 )) ms$1"
 }
 
+# Whether the popup menu is on the screen: the toolkit's window named after
+# the program in lower case, of a menu's height.
+menu_open() {
+  local w
+  for w in $(xdotool search --onlyvisible --name '^pelagora$' 2>/dev/null); do
+    xwininfo -id "$w" 2>/dev/null | awk '/Height:/ {h=$2} END {exit !(h > 100 && h < 600)}' && return 0
+  done
+  return 1
+}
+
 # run_case NAME: runs the script's case_NAME; with no name, every case. Each
 # case starts from nothing of its own, so ctest runs them one per process, side
 # by side, each under its own limit.

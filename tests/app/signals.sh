@@ -74,14 +74,6 @@ case_settings_dialog() {
   [ -n "$win" ] || fail "no window"
   settle
   xdotool mousemove 400 400
-  # The popup menu is the toolkit's window named after the program in lower case.
-  menu_open() {
-    local w
-    for w in $(xdotool search --onlyvisible --name '^pelagora$' 2>/dev/null); do
-      xwininfo -id "$w" | awk '/Height:/ {h=$2} END {exit !(h > 100 && h < 600)}' && return 0
-    done
-    return 1
-  }
   xdotool key --window "$win" Menu
   for _ in $(seq 1 300); do menu_open && break; sleep 0.1; done
   menu_open || fail "the menu did not open"

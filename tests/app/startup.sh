@@ -296,6 +296,10 @@ holds_for() {
   local end=$(( $(date +%s%N) + $1 * 1000000000 )); shift
   while [ "$(date +%s%N)" -lt "$end" ]; do "$@" || return 1; sleep 0.1; done
 }
+# Whether a window of the name is on the screen: the first such in $found.
+# A search that meets a window as it goes (the menu closing) says nothing,
+# and the next look is made.
+shown_named() { found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1); [ -n "$found" ]; }
 keyboard_is() { [ "$(( $(xdotool getwindowfocus 2>/dev/null || echo 0) ))" -eq "$(( $1 ))" ]; }
 # Whether window $1 is above window $2: in the window manager's stacking
 # (bottom to top), or with none in the server's (xwininfo lists top first).
@@ -384,10 +388,13 @@ case_wm_leave_and_return() {
 # and holding the keyboard.
 case_wm_minimise_and_restore() {
   start_and_draw
-  # The menu's "Music...".
-  python3 "$(dirname "$0")/../support/press_keys.py" Menu Down Down Down Down Down Return
-  dialog=$(timeout 120 xdotool search --sync --onlyvisible --name '^Pelagora - Music Settings$' | head -n 1)
-  [ -n "$dialog" ] || fail "the music dialog did not open"
+  # The menu's "Music...", chosen once the menu is on the screen: keys
+  # pressed before it would go to the tank.
+  python3 "$(dirname "$0")/../support/press_keys.py" Menu
+  until_within 120 menu_open || fail "the menu did not open"
+  python3 "$(dirname "$0")/../support/press_keys.py" Down Down Down Down Down Return
+  until_within 120 shown_named '^Pelagora - Music Settings$' || fail "the music dialog did not open"
+  dialog=$found
   # Back to playing, the dialog left open above the tank.
   xdotool windowactivate "$tank" 2>/dev/null
   until_within 60 eval 'keyboard_is "$tank" && above "$dialog" "$tank"' ||
